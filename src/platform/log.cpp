@@ -1,0 +1,37 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/services.h"
+
+namespace tw {
+namespace {
+
+// An error that repeats every frame must not fill the memory of a game left running.
+constexpr std::size_t kMostErrorsKept = 100;
+
+const char* labelOf(Log::Level level) {
+    switch (level) {
+        case Log::Level::Info: return "info";
+        case Log::Level::Warning: return "warning";
+        default: return "error";
+    }
+}
+
+}  // namespace
+
+void Log::write(Level level, const std::string& line) {
+    if (level >= printFrom) std::fprintf(stderr, "%s: %s\n", labelOf(level), line.c_str());
+    if (level == Level::Error && _errors.size() < kMostErrorsKept) _errors.push_back(line);
+}
+
+std::vector<std::string> Log::takeErrors() {
+    return std::exchange(_errors, {});
+}
+
+void logLine(Log::Level level, const std::string& line) {
+    service<Log>().write(level, line);
+}
+
+}  // namespace tw

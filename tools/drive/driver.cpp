@@ -1,0 +1,1 @@
+// The driver library; see driver.h.
