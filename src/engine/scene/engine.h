@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "platform/services.h"
+
+namespace tw {
+
+class Component;
+class Scenes;
+class Sequences;
+
+/// Time as the frames have counted it. Game time follows `scale`; real time does not.
+struct FrameTime {
+    float scale = 1;
+    float delta = 0;
+    float realDelta = 0;
+    double now = 0;
+    double realNow = 0;
+    long frame = 0;
+};
+
+/// A service with work in every frame. It joins the running engine when `service<T>()` first makes it.
+class System {
+public:
+    System();
+    virtual ~System();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    /// Before the components' updates: input.
+    virtual void beginFrame() {}
+    /// After updates and sequences: tweens.
+    virtual void afterUpdate() {}
+    /// After late updates and the frame's destructions: layout.
+    virtual void beforeDraw() {}
+    /// Last of all.
+    virtual void endFrame() {}
+};
+
+/// One running game: its services, scenes, sequences and time. Make one, load a scene, and step it; drawing is apart.
+class Engine {
+public:
+    /// A longer frame counts as this long, so that a stall does not skip a stage of an animation.
+    static constexpr float kLongestFrameSeconds = 0.25f;
+
+    Engine();
+    /// Gives every component its last call while the services are still there.
+    ~Engine();
+
+    void step(float realSeconds);
+    /// Tell every active component; a repeat of the present state is ignored.
+    void setPaused(bool paused);
+    void setFocused(bool focused);
+
+    /// Asks whoever steps the engine to close the game.
+    void quit() { _quitting = true; }
+    bool isQuitting() const { return _quitting; }
+
+    FrameTime time;
+    Scenes& scenes() { return *_scenes; }
+    Sequences& sequences() { return *_sequences; }
+
+private:
+    friend class Component;
+    friend class System;
+
+    /// Lists a component that became active and enabled for its start and per-frame steps.
+    void schedule(Component& component);
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void runSystems(void (System::*phase)());
+    void notifyAll(const char* step, void (Component::*callback)(bool), bool value);
+
+    std::vector<System*> _systems;
+    std::vector<Ref<Component>> _toStart;
+    std::vector<Ref<Component>> _scheduled;
+    std::unique_ptr<Sequences> _sequences;
+    std::unique_ptr<Scenes> _scenes;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitting = false;
+    // Last, so that the services end while the rest is still whole.
+    Services _services;
+};
+
+/// The running engine; throws when there is none.
+Engine& engine();
+
+inline FrameTime& frameTime() {
+    return engine().time;
+}
+
+}  // namespace tw
