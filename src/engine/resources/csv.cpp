@@ -30,10 +30,8 @@ std::vector<CsvRow> readCsv(std::string_view text) {
         cellStart = at + 1;
         if (letter == '\n') rows.push_back(std::exchange(row, {}));
     }
-    if (cellStart < text.size() || !row.empty()) {
-        row.push_back(finishCell(text.substr(cellStart)));
-        rows.push_back(std::move(row));
-    }
+    if (cellStart < text.size()) row.push_back(finishCell(text.substr(cellStart)));
+    if (!row.empty()) rows.push_back(std::move(row));
     return rows;
 }
 
