@@ -1,0 +1,92 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+
+#include <fstream>
+
+#include "engine/render/sdl_painter.h"
+#include "engine/widgets/draw_order.h"
+
+namespace tw {
+namespace {
+
+Affine canvasToWindowMap(Vec2 windowSize) {
+    const Rect area = canvasAreaIn(windowSize);
+    return Affine::of(area.centre(), 0, {area.width() / kCanvasSize.x, -area.height() / kCanvasSize.y});
+}
+
+}  // namespace
+
+Rect canvasAreaIn(Vec2 windowSize) {
+    const float scale = std::min(windowSize.x / kCanvasSize.x, windowSize.y / kCanvasSize.y);
+    const Vec2 size{std::round(kCanvasSize.x * scale), std::round(kCanvasSize.y * scale)};
+    const Vec2 corner{std::floor((windowSize.x - size.x) / 2), std::floor((windowSize.y - size.y) / 2)};
+    return {corner, corner + size};
+}
+
+Vec2 windowToCanvas(Vec2 point, Vec2 windowSize) {
+    return canvasToWindowMap(windowSize).inverse().apply(point);
+}
+
+Vec2 canvasToWindow(Vec2 point, Vec2 windowSize) {
+    return canvasToWindowMap(windowSize).apply(point);
+}
+
+/// A window of SDL's "offscreen" driver, which needs no display.
+class Display::Offscreen {
+public:
+    explicit Offscreen(Vec2 size) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would turn Ctrl+C into an event that nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+        if (started) window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window) return;
+        const std::string reason = SDL_GetError();
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot draw without a display (is libegl-mesa0 installed?): " + reason);
+    }
+    ~Offscreen() {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+};
+
+Display::Display() = default;
+Display::~Display() = default;
+
+void Display::attach(SDL_Window* window) {
+    _painter.reset();
+    if (window) _painter = std::make_unique<SdlPainter>(window, SdlPainter::Pace::WithScreen);
+}
+
+SdlPainter& Display::paint() {
+    if (!_painter) {
+        if (!_offscreen) _offscreen = std::make_unique<Offscreen>(offscreenSize);
+        _painter = std::make_unique<SdlPainter>(_offscreen->window, SdlPainter::Pace::Free);
+    }
+    _painter->beginFrame();
+    drawScenes(*_painter);
+    return *_painter;
+}
+
+void Display::drawFrame() {
+    paint().present();
+}
+
+Bitmap Display::capture() {
+    return paint().readPixels();
+}
+
+void Display::saveScreenshot(const std::filesystem::path& file) {
+    const std::string png = capture().encodePng();
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+}  // namespace tw

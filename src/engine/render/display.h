@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/math/geometry.h"
+
+struct SDL_Window;
+
+namespace tw {
+
+class SdlPainter;
+
+/// Where the canvas lies in a window of this size: centred, in proportion, on whole pixels.
+Rect canvasAreaIn(Vec2 windowSize);
+/// From a window's points, counted from its upper left corner, to the canvas; and back.
+Vec2 windowToCanvas(Vec2 point, Vec2 windowSize);
+Vec2 canvasToWindow(Vec2 point, Vec2 windowSize);
+
+/// Where the game's picture goes, as a service: a window once one is attached, else an unseen surface that is made
+/// only when something is first drawn. Functions throw when OpenGL cannot be had.
+class Display {
+public:
+    Display();
+    ~Display();
+
+    /// Draws in this window from now on, until it is given null. The window must last until then, or outlive the game.
+    void attach(SDL_Window* window);
+    /// The unseen surface's size in pixels. Set it before the first drawing.
+    Vec2 offscreenSize{540, 960};
+
+    /// Draws the loaded scenes and shows them.
+    void drawFrame();
+    /// Draws the loaded scenes and gives the canvas's pixels.
+    Bitmap capture();
+    /// The same as a PNG file; throws when that cannot be written.
+    void saveScreenshot(const std::filesystem::path& file);
+
+private:
+    class Offscreen;
+
+    SdlPainter& paint();
+
+    std::unique_ptr<Offscreen> _offscreen;
+    std::unique_ptr<SdlPainter> _painter;
+};
+
+}  // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture_cache.h"
+
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace tw {
+
+/// Paints in a window with SDL's OpenGL renderer. Triangles that share a texture and a clip go out as one batch.
+class SdlPainter final : public Painter {
+public:
+    enum class Pace { Free, WithScreen };
+
+    SdlPainter(SDL_Window* window, Pace pace);
+    ~SdlPainter() override;
+
+    /// Fits the canvas into the window as it is now, and clears it.
+    void beginFrame();
+    void present();
+
+    void drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
+                       float magnification) override;
+    Vec2 pixelSize() const override { return _area.size(); }
+    Bitmap readPixels() override;
+
+private:
+    void append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
+                std::span<const int> indices, bool asFlash);
+    void flush();
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    TextureCache _textures;
+    /// The canvas in the window's pixels, y down.
+    Rect _area;
+    Affine _canvasToWindow;
+
+    SDL_Texture* _batchTexture = nullptr;
+    Rect _batchClip;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
+
+namespace tw {
+
+/// What a `Sprite` stands for.
+struct SpriteData {
+    struct Patch {
+        int x, y, width, height;
+    };
+
+    std::string path;
+    Vec2 size;
+    Slices slices;
+    /// Produces the pixels, which may be finer than `size`.
+    std::function<Bitmap()> read;
+
+    /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
+    Bitmap atlas;
+    std::vector<Patch> patches;
+};
+
+/// The index of the built sprites, as a service.
+class SpriteLibrary {
+public:
+    SpriteLibrary();
+
+    /// Makes a sprite findable by its path.
+    void add(const Sprite& sprite) { _sprites[sprite.path()] = sprite; }
+
+private:
+    friend class Sprite;
+
+    std::map<std::string, Sprite, std::less<>> _sprites;
+    std::map<std::pair<const SpriteData*, const SpriteData*>, Sprite> _masked;
+};
+
+}  // namespace tw

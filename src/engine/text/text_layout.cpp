@@ -1,0 +1,127 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <limits>
+
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
+#include "platform/services.h"
+
+namespace tw {
+namespace {
+
+constexpr float kShrinkStep = 0.96f;
+constexpr float kSmallestScale = 0.15f;
+/// A word too long for its line is shrunk this far before it is broken.
+constexpr float kBreakWordsBelowScale = 0.5f;
+/// So that a text fits a box of exactly its own preferred size, despite rounding.
+constexpr float kSlack = 0.01f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+    /// In font sizes, without trailing spaces.
+    float width;
+};
+
+/// A text with what line breaking needs to know of each character.
+struct Paragraphs {
+    std::vector<RichCharacter> characters;
+    std::vector<float> advances;
+    std::vector<char> breakAfter;
+
+    Paragraphs(std::string_view text, const TextFormat& format) {
+        if (format.richText) {
+            characters = parseRichText(text);
+        } else {
+            for (const char32_t character : decodeUtf8(text)) characters.push_back({character});
+        }
+        std::vector<utf32_t> codes;
+        for (const RichCharacter& shown : characters) {
+            codes.push_back(shown.character);
+            advances.push_back(service<Typefaces>().advance(format.font, shown.character));
+        }
+        [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
+        breakAfter.resize(codes.size());
+        if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breakAfter.data());
+    }
+
+    Line lineFrom(std::size_t begin, float limit, bool breakWords) const {
+        Line line{begin, begin, 0};
+        std::optional<Line> atLastBreak;
+        float pen = 0;
+        for (std::size_t i = begin; i < characters.size(); ++i) {
+            const char32_t character = characters[i].character;
+            pen += advances[i];
+            if (character > U' ') {
+                if (pen > limit && atLastBreak) return *atLastBreak;
+                if (pen > limit && breakWords && i > begin) return line;
+                line.width = pen;
+            }
+            line.end = i + 1;
+            if (character == U'\n') break;
+            if (breakAfter[i] == LINEBREAK_ALLOWBREAK) atLastBreak = line;
+        }
+        return line;
+    }
+
+    std::vector<Line> lines(float limit, bool breakWords) const {
+        std::vector<Line> result{lineFrom(0, limit, breakWords)};
+        while (result.back().end < characters.size()) result.push_back(lineFrom(result.back().end, limit, breakWords));
+        return result;
+    }
+};
+
+Vec2 sizeOf(const std::vector<Line>& lines, float fontSize, float lineSpacing) {
+    const float width = std::ranges::max(lines, {}, &Line::width).width;
+    return Vec2{width, kLineHeight * (1 + (lines.size() - 1) * lineSpacing)} * fontSize;
+}
+
+/// The share of the spare room that lies before the text: the enumerators run from start through middle to end.
+template <class Alignment>
+float shareBefore(Alignment alignment) {
+    return static_cast<int>(alignment) / 2.0f;
+}
+
+}  // namespace
+
+TextLayout layOutText(std::string_view text, const TextFormat& format) {
+    if (!(format.size > 0)) return {};
+    const Paragraphs paragraphs(text, format);
+    const Vec2 room{format.box.x > 0 ? format.box.x + kSlack : kUnlimited,
+                    format.box.y > 0 ? format.box.y + kSlack : kUnlimited};
+
+    TextLayout layout;
+    std::vector<Line> lines;
+    for (float scale = 1;; scale *= kShrinkStep) {
+        layout.fontSize = format.size * scale;
+        lines = paragraphs.lines(format.wrap ? room.x / layout.fontSize : kUnlimited,
+                                 !format.shrink || scale < kBreakWordsBelowScale);
+        layout.size = sizeOf(lines, layout.fontSize, format.lineSpacing);
+        // The blank above the first line and below the last may stick out.
+        const float inkHeight = layout.size.y - (kLineHeight - 1) * layout.fontSize;
+        if (!format.shrink || scale < kSmallestScale || (layout.size.x <= room.x && inkHeight <= room.y)) break;
+    }
+
+    const float top = format.box.y - (format.box.y - layout.size.y) * shareBefore(format.verticalAlign);
+    const auto leftFor = [&](float width) { return (format.box.x - width) * shareBefore(format.align); };
+    const Vec2 lowerLeft{leftFor(layout.size.x), top - layout.size.y};
+    layout.bounds = {lowerLeft, lowerLeft + layout.size};
+    layout.lineCount = static_cast<int>(lines.size());
+
+    float baseline = top - (kLineHeight / 2 + kMiddleAboveBaseline) * layout.fontSize;
+    for (const Line& line : lines) {
+        Vec2 pen{leftFor(line.width * layout.fontSize), baseline};
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            layout.glyphs.push_back({paragraphs.characters[i].character, pen, paragraphs.characters[i].color});
+            pen.x += paragraphs.advances[i] * layout.fontSize;
+        }
+        layout.end = pen;
+        baseline -= kLineHeight * format.lineSpacing * layout.fontSize;
+    }
+    return layout;
+}
+
+}  // namespace tw
