@@ -5,6 +5,7 @@
 #include "engine/scene/declare.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/localization.h"
+#include "platform/services.h"
 
 namespace tw {
 namespace {

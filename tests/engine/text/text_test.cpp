@@ -1,0 +1,92 @@
+#include "engine/widgets/text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/layout/layout_value.h"
+#include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+using TextTest = EngineTest;
+
+std::vector<std::string> linesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i == 0 || layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) lines.emplace_back();
+        lines.back() += encodeUtf8({&layout.glyphs[i].character, 1});
+    }
+    return lines;
+}
+
+TEST(Utf8, CountsAndCutsByCharactersAndSurvivesBrokenBytes) {
+    EXPECT_EQ(characterCount("aé※😀"), 4);
+    EXPECT_EQ(utf16Length("aé※😀"), 5);
+    EXPECT_EQ(substringByCharacters("aé※😀", 1), "é※😀");
+    EXPECT_EQ(substringByCharacters("※⑩x", 1, 1), "⑩");
+    EXPECT_EQ(substringByCharacters("ab", 5), "");
+    EXPECT_EQ(decodeUtf8("\xc0\xafz\xe2\x80"), U"\ufffd\ufffdz\ufffd\ufffd");
+}
+
+TEST(RichText, TagsNestStayWholeInAPrefixAndCanBeEscaped) {
+    const std::string text = "a<color=green>骑<color=#ff000080>c</color>d</color>e";
+    const std::vector<RichCharacter> shown = parseRichText(text);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[2].color, Color::parse("#ff000080"));
+    EXPECT_EQ(shown[3].color, Color::parse("green"));
+    EXPECT_FALSE(shown[4].color);
+    EXPECT_EQ(richPrefix(text, 2), "a<color=green>骑</color>");
+    EXPECT_EQ(richPrefix(text, 99), text);
+    EXPECT_EQ(plainText("1 < 2 <color=nope>x<color="), "1 < 2 <color=nope>x<color=");
+    EXPECT_EQ(plainText(escapeRichText(text)), text);
+}
+
+TEST_F(TextTest, BreaksBetweenWordsAndNeverBeforeChinesePunctuation) {
+    const TextFormat format{.size = 30, .box = {130, 0}};
+    EXPECT_THAT(linesOf(layOutText("Hire a knight\nnow", format)), testing::ElementsAre("Hire a ", "knight\n", "now"));
+    EXPECT_THAT(linesOf(layOutText("骑士酒馆，欢迎", format)), testing::ElementsAre("骑士酒", "馆，欢迎"));
+}
+
+TEST_F(TextTest, ShrinksUntilEverythingIsInsideItsBox) {
+    const TextFormat format{.size = 40, .box = {200, 60}};
+    EXPECT_EQ(layOutText("Fits", format).fontSize, 40);
+    EXPECT_EQ(layOutText("Unbreakable", format).lineCount, 1);
+    for (const std::string& text : {std::string("A far longer line than the button was made for"), std::string(90, 'W')}) {
+        const TextLayout layout = layOutText(text, format);
+        EXPECT_EQ(layout.glyphs.size(), text.size());
+        for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_TRUE(Rect({}, format.box).contains(glyph.pen)) << text;
+    }
+}
+
+TEST_F(TextTest, KeyFollowsTheLanguageUntilALiteralReplacesIt) {
+    Localization& localization = service<Localization>();
+    localization.addTable("fixture", "Key,English,Chinese (Simplified),Chinese (Traditional)\nFixtureWord,Knight,骑士,騎士\n");
+    const Ref<Text> text = loadScene("<object name='a'><Text key='FixtureWord'/></object>").inChildren<Text>();
+    EXPECT_EQ(text->layout().glyphs.size(), 6u);
+    localization.setLanguage("Chinese (Traditional)");
+    EXPECT_EQ(text->layout().glyphs.size(), 2u);
+    text->setText("12");
+    localization.setLanguage("English");
+    EXPECT_EQ(text->text(), "12");
+    EXPECT_THROW(loadScene("<object name='a'><Text key='NoSuchKey'/></object>"), LayoutError);
+}
+
+using ShippedTexts = EngineTest;
+
+TEST_F(ShippedTexts, EveryCharacterHasAGlyph) {
+    const auto check = [](const std::string& key, const std::string& text) {
+        for (const char32_t character : decodeUtf8(text)) {
+            EXPECT_TRUE(service<Typefaces>().has(character)) << key << ": " << encodeUtf8({&character, 1});
+        }
+    };
+    check("signs written in code", "※—⑩：×★容量盔甲手持饰品药水");
+    for (const auto& [key, translations] : service<Localization>().terms()) {
+        for (const std::string& text : translations) check(key, text);
+    }
+}
+
+}  // namespace
+}  // namespace tw
