@@ -44,5 +44,14 @@ void drawBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(drawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What the figure above spends on clearing and reading back; a frame in play reads nothing back.
+void drawEmptyFrame(benchmark::State& state) {
+    const Engine running;
+    Display& display = service<Display>();
+    display.capture();
+    for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(display.capture());
+}
+BENCHMARK(drawEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace tw

@@ -67,7 +67,8 @@ std::string Bitmap::encodePng() const {
     std::vector<Pixel> plain = pixels;
     for (Pixel& pixel : plain) {
         if (pixel.a == 0 || pixel.a == kFull) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(kFull, *channel * kFull / pixel.a);
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = std::min(kFull, *channel * kFull / pixel.a);
     }
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * sizeof(Pixel),
                                                              SDL_PIXELFORMAT_RGBA32),

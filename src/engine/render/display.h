@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/bitmap.h"
 #include "engine/math/geometry.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Window;
 

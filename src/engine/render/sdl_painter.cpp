@@ -14,13 +14,15 @@ constexpr SDL_Color kBackdrop{0x1e, 0x14, 0x30, 0xff};
 
 SDL_Renderer* createRenderer(SDL_Window* window, SdlPainter::Pace pace) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (pace == SdlPainter::Pace::WithScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (pace == SdlPainter::Pace::WithScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     // With premultiplied colours, light is added by a colour without opacity, so one mode serves for everything.
     SDL_SetRenderDrawBlendMode(
-        renderer, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        renderer,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     return renderer;
 }
 
@@ -32,12 +34,14 @@ SDL_Color premultiplied(Color color, const PaintState& state, bool asFlash) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * state.alpha * (asFlash ? std::min(state.flash, 1.0f) : 1);
     if (asFlash) color = {};
     if (state.grey) color.r = color.g = color.b = brightness(color.r, color.g, color.b);
-    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(state.additive ? 0 : alpha)};
+    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
+            toByte(state.additive ? 0 : alpha)};
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x), whole(rect.max.y) - whole(rect.min.y)};
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ void SdlPainter::append(SDL_Texture* texture, const Affine& toWindow, std::span<
     for (const int index : indices) _indices.push_back(first + index);
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toWindow.apply(vertex.position);
-        _vertices.push_back({{position.x, position.y}, premultiplied(vertex.color, state, asFlash), {vertex.uv.x, 1 - vertex.uv.y}});
+        _vertices.push_back(
+            {{position.x, position.y}, premultiplied(vertex.color, state, asFlash), {vertex.uv.x, 1 - vertex.uv.y}});
     }
 }
 

@@ -65,7 +65,8 @@ std::vector<Sprite> Sprite::loadAll(std::string_view folder) {
     const std::string prefix = std::string(folder) + (folder.ends_with('/') ? "" : "/");
     const auto& sprites = service<SpriteLibrary>()._sprites;
     std::vector<Sprite> result;
-    for (auto entry = sprites.lower_bound(prefix); entry != sprites.end() && entry->first.starts_with(prefix); ++entry) {
+    for (auto entry = sprites.lower_bound(prefix); entry != sprites.end() && entry->first.starts_with(prefix);
+         ++entry) {
         result.push_back(entry->second);
     }
     std::ranges::sort(result, [](const Sprite& a, const Sprite& b) {
@@ -113,7 +114,9 @@ Sprite Sprite::maskedBy(const Sprite& mask) const {
     if (!_data || !mask) return *this;
     Sprite& masked = service<SpriteLibrary>()._masked[{_data.get(), mask._data.get()}];
     if (!masked) {
-        const auto read = [picture = _data, stencil = mask._data] { return applyMask(picture->read(), stencil->read()); };
+        const auto read = [picture = _data, stencil = mask._data] {
+            return applyMask(picture->read(), stencil->read());
+        };
         masked = Sprite(std::make_shared<SpriteData>(SpriteData{path(), size(), slices(), read}));
     }
     return masked;

@@ -38,7 +38,8 @@ struct FaceFile {
 FaceFile findFace(const char* family, int weight, const char* package) {
     // Listing, unlike matching, never substitutes another family.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, nullptr);
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, nullptr);
     FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
     FcFontSet* found = FcFontList(config, pattern, wanted);
     FaceFile file;
@@ -51,7 +52,8 @@ FaceFile findFace(const char* family, int weight, const char* package) {
     FcObjectSetDestroy(wanted);
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
-    if (file.path.empty()) throw std::runtime_error(std::string("the font ") + family + " is missing: install " + package);
+    if (file.path.empty())
+        throw std::runtime_error(std::string("the font ") + family + " is missing: install " + package);
     return file;
 }
 
@@ -99,7 +101,8 @@ struct Typefaces::Faces {
 
     FT_Face open(const FaceFile& file) const {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.path.c_str(), file.index, &face)) throw std::runtime_error("cannot read " + file.path);
+        if (FT_New_Face(library, file.path.c_str(), file.index, &face))
+            throw std::runtime_error("cannot read " + file.path);
         return face;
     }
 
@@ -155,7 +158,8 @@ Coverage Typefaces::rasterise(Font font, FontStyle style, char32_t character, fl
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
 
     const FT_Bitmap& bitmap = slot->bitmap;
-    Coverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot->bitmap_left, slot->bitmap_top};
+    Coverage coverage{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot->bitmap_left,
+                      slot->bitmap_top};
     for (int y = 0; y < coverage.height; ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
         coverage.values.insert(coverage.values.end(), row, row + coverage.width);

@@ -35,7 +35,8 @@ Coverage grown(const Coverage& shape, float radius, float drop) {
         }
     }
     const auto isSolid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < shape.width && y < shape.height && shape.values[y * shape.width + x] == UINT8_MAX;
+        return x >= 0 && y >= 0 && x < shape.width && y < shape.height &&
+               shape.values[y * shape.width + x] == UINT8_MAX;
     };
     for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
@@ -66,13 +67,15 @@ const Glyph& GlyphCache::glyph(const GlyphRequest& request) {
     const int size = steps(request.size);
     const int outline = steps(request.outline);
     const int drop = steps(request.drop);
-    const Key key{request.font.index(), static_cast<int>(request.style),     size,         outline,
-                  drop,                 static_cast<int>(request.character), request.phase};
+    const Key key{
+        request.font.index(), static_cast<int>(request.style), size, outline, drop, static_cast<int>(request.character),
+        request.phase};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
 
     Coverage coverage = service<Typefaces>().rasterise(request.font, request.style, request.character, size * kSizeStep,
                                                        static_cast<float>(request.phase) / GlyphRequest::kPhases);
-    if (!coverage.values.empty() && outline + drop > 0) coverage = grown(coverage, outline * kSizeStep, drop * kSizeStep);
+    if (!coverage.values.empty() && outline + drop > 0)
+        coverage = grown(coverage, outline * kSizeStep, drop * kSizeStep);
     Glyph packed = pack(coverage);
     return _glyphs[key] = std::move(packed);
 }
@@ -82,7 +85,8 @@ void GlyphCache::startPage() {
         _glyphs.clear();
         _pageCount = 1;
     }
-    _page = std::make_shared<SpriteData>(SpriteData{.size = Vec2(kPageSize, kPageSize), .atlas = {kPageSize, kPageSize}});
+    _page =
+        std::make_shared<SpriteData>(SpriteData{.size = Vec2(kPageSize, kPageSize), .atlas = {kPageSize, kPageSize}});
     _x = _shelfTop = _shelfHeight = 0;
 }
 

@@ -33,7 +33,8 @@ struct Reader {
         if (!rest.starts_with(kOpening)) return false;
         const std::size_t end = rest.find(U'>');
         if (end == rest.npos) return false;
-        const std::optional<Color> color = Color::parse(encodeUtf8(rest.substr(kOpening.size(), end - kOpening.size())));
+        const std::optional<Color> color =
+            Color::parse(encodeUtf8(rest.substr(kOpening.size(), end - kOpening.size())));
         if (!color) return false;
         open.push_back(*color);
         rest.remove_prefix(end + 1);

@@ -48,7 +48,8 @@ std::string encodeUtf8(std::u32string_view characters) {
     for (const char32_t character : characters) {
         auto trails = std::ranges::upper_bound(kLeast, character) - std::begin(kLeast) - 1;
         text += static_cast<char>(kLeadMarks[trails] | character >> (trails * kBitsPerTrail));
-        while (trails-- > 0) text += static_cast<char>(kTrailMark | (character >> (trails * kBitsPerTrail) & kTrailBits));
+        while (trails-- > 0)
+            text += static_cast<char>(kTrailMark | (character >> (trails * kBitsPerTrail) & kTrailBits));
     }
     return text;
 }

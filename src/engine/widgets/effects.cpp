@@ -37,7 +37,8 @@ void drawRings(Painter& painter, std::span<const Ring> rings) {
     std::vector<int> indices;
     for (int inner = 0; inner + kRingPoints < std::ssize(vertices); ++inner) {
         const int next = inner - inner % kRingPoints + (inner + 1) % kRingPoints;
-        indices.insert(indices.end(), {inner, next, next + kRingPoints, inner, next + kRingPoints, inner + kRingPoints});
+        indices.insert(indices.end(),
+                       {inner, next, next + kRingPoints, inner, next + kRingPoints, inner + kRingPoints});
     }
     painter.drawTriangles({}, vertices, indices);
 }

@@ -16,8 +16,8 @@ public:
     /// Adds its light to what lies beneath instead of covering it.
     bool additive = false;
 
-    /// The painter is set to the object's own space, in which `rect` is the object's rectangle, and to the opacity, clip
-    /// and effects of its parents. Applying `color` is up to this function, which must not change the tree.
+    /// The painter is set to the object's own space, in which `rect` is the object's rectangle, and to the opacity,
+    /// clip and effects of its parents. Applying `color` is up to this function, which must not change the tree.
     virtual void draw(Painter& painter, const Rect& rect) = 0;
     /// Whether a point of the object's own space is on the graphic.
     virtual bool covers(Vec2 point, const Rect& rect) const { return !rect.empty() && rect.contains(point); }

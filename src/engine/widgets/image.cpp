@@ -56,7 +56,8 @@ struct Pieces {
         const auto onEdge = [&](float sector) {
             const float angle = sector * kDegreesPerSector * kRadiansPerDegree;
             const Vec2 direction{std::sin(angle), std::cos(angle)};
-            const Vec2 uv = kUnitRect.centre() + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
+            const Vec2 uv =
+                kUnitRect.centre() + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
             return Vertex{rect.at(uv), uv, color};
         };
         static constexpr int kTriangle[] = {0, 1, 2};

@@ -24,7 +24,8 @@ Color darkenedForLightGround(Color color) {
 
 /// One of a few sizes, so that a text that is growing does not have its glyphs made anew in every frame.
 float coarseSize(float pixelSize) {
-    return std::min(kLargestRasterSize, std::exp2(std::ceil(std::log2(pixelSize) * kSizesPerDoubling) / kSizesPerDoubling));
+    return std::min(kLargestRasterSize,
+                    std::exp2(std::ceil(std::log2(pixelSize) * kSizesPerDoubling) / kSizesPerDoubling));
 }
 
 Vec2 rounded(Vec2 point) {
@@ -110,7 +111,8 @@ Vec2 Text::preferredSize(float width) const {
 Vec2 Text::caretPosition(int character) const {
     const TextLayout& set = layout();
     const bool inside = character >= 0 && character < std::ssize(set.glyphs);
-    return object().rect().min + (inside ? set.glyphs[character].pen : set.end) + Vec2{0, kMiddleAboveBaseline * set.fontSize};
+    return object().rect().min + (inside ? set.glyphs[character].pen : set.end) +
+           Vec2{0, kMiddleAboveBaseline * set.fontSize};
 }
 
 void Text::draw(Painter& painter, const Rect& rect) {
@@ -155,7 +157,8 @@ void Text::draw(Painter& painter, const Rect& rect) {
             const Glyph& glyph = cache.glyph(request);
             if (!glyph.page) continue;
             Color tint = asOutline ? outlineColor : color.withAlpha(1);
-            if (placed.color && !asOutline) tint = onLightGround ? darkenedForLightGround(*placed.color) : *placed.color;
+            if (placed.color && !asOutline)
+                tint = onLightGround ? darkenedForLightGround(*placed.color) : *placed.color;
             if (placed.color && asOutline) tint.a *= placed.color->a;
             tint.a *= color.a;
             painter.drawQuad(glyph.page, {pen + glyph.rect.min, pen + glyph.rect.max}, tint, glyph.part, 1);

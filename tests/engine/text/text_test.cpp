@@ -54,7 +54,8 @@ TEST_F(TextTest, ShrinksUntilEverythingIsInsideItsBox) {
     const TextFormat format{.size = 40, .box = {200, 60}};
     EXPECT_EQ(layOutText("Fits", format).fontSize, 40);
     EXPECT_EQ(layOutText("Unbreakable", format).lineCount, 1);
-    for (const std::string& text : {std::string("A far longer line than the button was made for"), std::string(90, 'W')}) {
+    for (const std::string& text :
+         {std::string("A far longer line than the button was made for"), std::string(90, 'W')}) {
         const TextLayout layout = layOutText(text, format);
         EXPECT_EQ(layout.glyphs.size(), text.size());
         for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_TRUE(Rect({}, format.box).contains(glyph.pen)) << text;
@@ -63,7 +64,8 @@ TEST_F(TextTest, ShrinksUntilEverythingIsInsideItsBox) {
 
 TEST_F(TextTest, KeyFollowsTheLanguageUntilALiteralReplacesIt) {
     Localization& localization = service<Localization>();
-    localization.addTable("fixture", "Key,English,Chinese (Simplified),Chinese (Traditional)\nFixtureWord,Knight,骑士,騎士\n");
+    localization.addTable("fixture",
+                          "Key,English,Chinese (Simplified),Chinese (Traditional)\nFixtureWord,Knight,骑士,騎士\n");
     const Ref<Text> text = loadScene("<object name='a'><Text key='FixtureWord'/></object>").inChildren<Text>();
     EXPECT_EQ(text->layout().glyphs.size(), 6u);
     localization.setLanguage("Chinese (Traditional)");

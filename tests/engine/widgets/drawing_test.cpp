@@ -23,7 +23,8 @@ protected:
         Bitmap frame(60, 60);
         for (int y = 0; y < 60; ++y) {
             for (int x = 0; x < 60; ++x) {
-                frame.at(x, y) = x / 20 == 1 && y / 20 == 1 ? Bitmap::Pixel{0, 0, 255, 255} : Bitmap::Pixel{255, 0, 0, 255};
+                frame.at(x, y) =
+                    x / 20 == 1 && y / 20 == 1 ? Bitmap::Pixel{0, 0, 255, 255} : Bitmap::Pixel{255, 0, 0, 255};
             }
         }
         service<SpriteLibrary>().add(Sprite::fromBitmap(frame, "Sprites/Fixture/frame", {20, 20, 20, 20}));
@@ -67,7 +68,8 @@ TEST_F(DrawingTest, TapsGoToTheTopmostByDepthThenOrderThenTree) {
 TEST_F(DrawingTest, MainCameraMovesItsSceneAndConvertsBothWays) {
     const Ref<Camera> camera = loadScene(R"(
         <object name='Main Camera'><Camera viewport='0.1 0 1.1 1'/></object>
-        <object name='dot' size='20'><Image/></object>)").inChildren<Camera>();
+        <object name='dot' size='20'><Image/></object>)")
+                                   .inChildren<Camera>();
     EXPECT_EQ(tapped({108, 0}), "dot");
     EXPECT_NEAR(camera->worldToScreen({1, 0}).x, 540 + 108 + 192, 0.01);
     EXPECT_NEAR(camera->worldToViewport({}).x, 0.5, 1e-4);
@@ -78,7 +80,8 @@ TEST_F(DrawingTest, MainCameraMovesItsSceneAndConvertsBothWays) {
 TEST_F(DrawingTest, ImageTakesItsSpritesSizeOnlyWhenGivenNone) {
     const auto images = loadScene(R"(
         <object name='free'><Image sprite='Fixture/frame'/></object>
-        <object name='sized' size='60'><Image sprite='Sprites/Fixture/frame'/></object>)").allInChildren<Image>();
+        <object name='sized' size='60'><Image sprite='Sprites/Fixture/frame'/></object>)")
+                            .allInChildren<Image>();
     EXPECT_EQ(images[0]->object().size(), Vec2(60, 60));
     for (const Ref<Image>& image : images) image->setSprite(Sprite::fromBitmap({8, 4}));
     EXPECT_EQ(images[0]->object().size(), Vec2(8, 4));
@@ -118,12 +121,13 @@ TEST_F(DrawingTest, PaintsSlicesFillsClipsAndEffects) {
             outlineColor='#0000ff'/></object>)");
     root.find("lost")->get<Image>()->setSprite("Sprites/Fixture/none");
     const Bitmap screen = service<Display>().capture();
-    const std::pair<Vec2, Color> expected[] = {
-        {{-290, 800}, kRed},        {{-200, 800}, kBlue}, {{200, 800}, kBlack},
-        {{20, 620}, {}},            {{-20, 620}, kBlack}, {{0, 400}, {0.25f, 0.25f, 0.25f}},
-        {{60, 400}, kBlack},        {{20, 200}, {0.3f, 0.3f, 0.3f}}, {{0, 0}, {0.5f, 0.5f, 1}},
-        {{0, -200}, {1, 0, 1}},     {{0, -400}, kBlack},  {{0, -700}, kRed},
-        {{26, -700}, kBlue}};
+    const std::pair<Vec2, Color> expected[] = {{{-290, 800}, kRed},       {{-200, 800}, kBlue},
+                                               {{200, 800}, kBlack},      {{20, 620}, {}},
+                                               {{-20, 620}, kBlack},      {{0, 400}, {0.25f, 0.25f, 0.25f}},
+                                               {{60, 400}, kBlack},       {{20, 200}, {0.3f, 0.3f, 0.3f}},
+                                               {{0, 0}, {0.5f, 0.5f, 1}}, {{0, -200}, {1, 0, 1}},
+                                               {{0, -400}, kBlack},       {{0, -700}, kRed},
+                                               {{26, -700}, kBlue}};
     for (const auto& [point, color] : expected) EXPECT_TRUE(shows(screen, point, color)) << point.x << " " << point.y;
 }
 
