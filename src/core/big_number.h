@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/number.h"
+
+/// The short texts of amounts, in the current language.
+namespace tw::BigNumber {
+
+/// Plain digits below 10,000; above, one truncated decimal and a unit: "12.3K", "1.0M", "1.2万".
+std::string getBigNumber(int num);
+/// The same in English only, and plain up to 99,999.
+std::string getUnitBigNumber(int num);
+/// What follows an amount of a billion or more.
+std::string unitName(NumberUnits unit);
+
+}  // namespace tw::BigNumber

@@ -1,0 +1,20 @@
+#include "core/translate.h"
+
+#include "engine/text/localization.h"
+#include "platform/services.h"
+
+namespace tw {
+
+std::string_view currentLanguage() {
+    return service<Localization>().language();
+}
+
+std::string T(std::string_view key) {
+    return service<Localization>().translate(std::string(key));
+}
+
+std::string formatTexts(std::string_view pattern, std::initializer_list<std::string> texts) {
+    return fillPlaceholders(pattern, texts);
+}
+
+}  // namespace tw
