@@ -1,0 +1,34 @@
+#include "core/game.h"
+
+#include "engine/input/input.h"
+#include "engine/layout/layouts.h"
+#include "engine/scene/scenes.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kFirstScene = "Logo";
+constexpr const char* kGalleryScene = "Gallery";
+
+}  // namespace
+
+Game::Game(LaunchOptions options) {
+    if (!std::filesystem::is_directory(options.assetRoot / "layouts")) {
+        throw std::runtime_error("the game's assets are not in " + options.assetRoot.string());
+    }
+    service<LaunchOptions>() = std::move(options);
+    service<Input>();
+    checkOverrides();
+}
+
+Game::~Game() {
+    _engine.setFocused(false);
+    _engine.setPaused(true);
+}
+
+void Game::start(const std::string& scene) {
+    const char* opening = service<Layouts>().hasScene(kFirstScene) ? kFirstScene : kGalleryScene;
+    scenes().loadNow(scene.empty() ? opening : scene);
+}
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "platform/launch_options.h"
+
+namespace tw {
+
+/// One whole game, from launch to close. Make it, `provide` any services of your own, start it, then step it or hand
+/// it to a window. Destroying it closes the game as a player would, and another can then be made.
+class Game {
+public:
+    /// Throws when the assets are missing or an override is wrong.
+    explicit Game(LaunchOptions options);
+    /// Takes the focus away and pauses first, which is when the game saves.
+    ~Game();
+
+    /// Loads the named scene, or the one that the game opens with. Throws `LayoutError`.
+    void start(const std::string& scene = {});
+    void step(float realSeconds) { _engine.step(realSeconds); }
+
+private:
+    Engine _engine;
+};
+
+}  // namespace tw

@@ -1,0 +1,163 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/resources/resources.h"
+
+namespace tw {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// A little under a sixtieth of a second, so that a screen's own pace is never missed.
+constexpr std::chrono::milliseconds kShortestFrame{15};
+constexpr std::chrono::milliseconds kShortestUnseenFrame{33};
+constexpr float kShareOfDesktop = 0.9f;
+constexpr Vec2 kSmallestSize{270, 480};
+constexpr Vec2 kFallbackSize{540, 960};
+
+Vec2 openingSize() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackSize;
+    return canvasAreaIn(Vec2(desktop.w, desktop.h) * kShareOfDesktop).size();
+}
+
+Key keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return Key::Other;
+    }
+}
+
+/// Takes over a text that SDL allocated.
+std::string takeText(char* text) {
+    const std::unique_ptr<char, void (*)(void*)> owned(text, SDL_free);
+    return text ? text : "";
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // Without a display SDL falls back on drivers that show nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev")) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, const std::string& icon) : _window(nullptr, SDL_DestroyWindow) {
+    const Vec2 opening = openingSize();
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
+    if (SDL_Surface* picture = IMG_Load(assetPath(icon).c_str())) {
+        SDL_SetWindowIcon(_window.get(), picture);
+        SDL_FreeSurface(picture);
+    }
+    service<Display>().attach(_window.get());
+}
+
+Window::~Window() {
+    service<Display>().attach(nullptr);
+}
+
+Vec2 Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+void Window::run() {
+    Stopwatch::time_point frameStart = Stopwatch::now();
+    while (true) {
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (engine().isQuitting()) return;
+
+        const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
+        engine().step(std::chrono::duration<float>(frameStart - previous).count());
+        followTextFocus();
+        const bool seen = !(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        if (seen) service<Display>().drawFrame();
+        std::this_thread::sleep_until(frameStart + (seen ? kShortestFrame : kShortestUnseenFrame));
+    }
+}
+
+void Window::handle(const SDL_Event& event) {
+    const auto onCanvas = [this](int x, int y) { return windowToCanvas(Vec2(x, y), size()); };
+    switch (event.type) {
+        case SDL_QUIT: engine().quit(); break;
+        case SDL_MOUSEMOTION: input().sendMove(onCanvas(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input().sendPress(onCanvas(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input().sendRelease(onCanvas(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: input().sendWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
+                input().sendText(takeText(SDL_GetClipboardText()));
+            } else {
+                input().sendKeyDown(keyOf(event.key.keysym.sym));
+            }
+            break;
+        case SDL_KEYUP: input().sendKeyUp(keyOf(event.key.keysym.sym)); break;
+        case SDL_TEXTINPUT: input().sendText(event.text.text); break;
+        case SDL_TEXTEDITING: input().sendComposition(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT: input().sendComposition(takeText(event.editExt.text)); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine().setFocused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input().sendCancel();
+                engine().setFocused(false);
+            }
+            break;
+        default: break;
+    }
+}
+
+void Window::followTextFocus() {
+    const Ref<Object> field = input().textFocus;
+    if (!field) {
+        // An input method that stayed on would swallow the keys.
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    const Rect bounds = field->canvasBounds();
+    const Vec2 corner = canvasToWindow(bounds.at({0, 1}), size());
+    const Vec2 extent = canvasToWindow(bounds.at({1, 0}), size()) - corner;
+    const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(extent.x),
+                        static_cast<int>(extent.y)};
+    SDL_SetTextInputRect(&area);
+}
+
+}  // namespace tw

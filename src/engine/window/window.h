@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/geometry.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace tw {
+
+/// The desktop window of the running engine, and the loop that steps and draws it. It opens in portrait, to fit the
+/// desktop. While it is minimised the game goes on and nothing is drawn.
+class Window {
+public:
+    /// `icon` is the path of a built PNG. Throws when there is no display.
+    Window(const std::string& title, const std::string& icon);
+    ~Window();
+
+    /// Returns when the player closes the window or the game quits.
+    void run();
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void handle(const SDL_Event& event);
+    void followTextFocus();
+    Vec2 size() const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+};
+
+}  // namespace tw

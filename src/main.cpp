@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+
+#include "core/game.h"
+#include "engine/window/window.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+int fail(const char* reason, int status) {
+    fmt::print(stderr, "tarnwick: {}\n", reason);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tw::LaunchOptions options{.dataDir = tw::defaultDataDir()};
+    CLI::App app("Tarnwick: hire knights, win battles, grow a castle.", "tarnwick");
+    app.add_option("--data-dir", options.dataDir, "Keep saves and settings in this folder")->type_name("DIR");
+    app.add_option("--set", options.overrides, "Override a value that a scene sets")
+        ->type_name("Component.field=value")
+        ->allow_extra_args(false);
+    try {
+        app.parse(argc, argv);
+        if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
+        tw::Game game(std::move(options));
+        tw::Window window("Tarnwick", "Sprites/AppIcon.png");
+        game.start();
+        window.run();
+        return EXIT_SUCCESS;
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return fail(error.what(), kBadUsage);
+    } catch (const std::exception& error) {
+        return fail(error.what(), EXIT_FAILURE);
+    }
+}

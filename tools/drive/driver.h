@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "drive/drive_options.h"
+#include "drive/script.h"
+
+namespace tw {
+
+class Game;
+class Log;
+
+/// Plays a whole game by script, with no display (see docs/driver.md). Between calls the game is the running one, so a
+/// test may look at it and change it through `scenes()` and `service<T>()`.
+class Driver {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    /// Starts the game. `prepare` runs before the first scene loads, after each restart too: provide services or add
+    /// layouts there.
+    explicit Driver(DriveOptions options = {}, std::function<void()> prepare = {});
+    ~Driver();
+
+    /// Runs the lines and answers what they print. Throws `DriveError`, naming `source` and the line, at the first
+    /// command that fails or during which the engine logs an error.
+    std::string run(std::string_view script, std::string_view source = "script", int firstLine = 1);
+    /// Closes the game as a player would; throws `DriveError` if that logs an error.
+    void close();
+
+    const std::filesystem::path& dataDir() const { return _options.dataDir; }
+
+private:
+    /// Answers what is not yet so, or nothing when all is.
+    using Condition = std::function<std::string()>;
+    struct TemporaryFolder;
+
+    void launch();
+    void execute(ScriptLine& line);
+    void step();
+    void stepSeconds(float seconds);
+    void failOnErrors();
+    void settle(const std::string& name);
+    void press(const std::string& name, float seconds);
+    static Condition readCondition(ScriptLine& line);
+
+    void tap(ScriptLine& line);
+    void hold(ScriptLine& line);
+    void drag(ScriptLine& line);
+    void type(ScriptLine& line);
+    void back(ScriptLine& line);
+    void wait(ScriptLine& line);
+    void until(ScriptLine& line);
+    void expect(ScriptLine& line);
+    void language(ScriptLine& line);
+    void restart(ScriptLine& line);
+    void tree(ScriptLine& line);
+    void shot(ScriptLine& line);
+
+    DriveOptions _options;
+    std::function<void()> _prepare;
+    std::unique_ptr<TemporaryFolder> _temporaryFolder;
+    /// Outlives each game, so that an error in closing is seen.
+    std::shared_ptr<Log> _log;
+    std::unique_ptr<Game> _game;
+    std::string _printed;
+};
+
+}  // namespace tw
