@@ -12,7 +12,10 @@ TW_ENUM(ChannelType, IOS, OFFICIAL, TAPTAP, GP, ADSONLY, ORLISK);
 TW_ENUM(DeviceTyoe, Andriod, Iphone, Ipad);
 TW_ENUM(ShareType, ALL, WeiBo, WechatMoments);
 /// What a rewarded ad pays for. The names are sent as analytics labels.
-TW_ENUM(AdsRewardType, REVIVE, DOUBLECOIN, COIN500, Gem5, CoinGem10, Gem10, Gem100, Gem500, Gem1000, KnightsRefresh, GoodsRefresh, RandomEquip, FreeCoin, UpgadeEquip, DiaKnights, LuckyWheel, Gem20, Gem20Store, DoubleAbility, AdsHire, AdsHeroSummon, AdsDailyGold, AdsDailyGem, AdsAchievement, AdsBattleSpeed, DailyNoviceGift, NewClass, Gem195, Gem30, NewerGift, None);
+TW_ENUM(AdsRewardType, REVIVE, DOUBLECOIN, COIN500, Gem5, CoinGem10, Gem10, Gem100, Gem500, Gem1000, KnightsRefresh,
+        GoodsRefresh, RandomEquip, FreeCoin, UpgadeEquip, DiaKnights, LuckyWheel, Gem20, Gem20Store, DoubleAbility,
+        AdsHire, AdsHeroSummon, AdsDailyGold, AdsDailyGem, AdsAchievement, AdsBattleSpeed, DailyNoviceGift, NewClass,
+        Gem195, Gem30, NewerGift, None);
 TW_ENUM(InterstitialAdsType, BackToHomeScene);
 TW_ENUM(BannerAdsType, BackToHomeScene);
 TW_ENUM(NovinceGiftType, NovinceGiftType1, NovinceGiftType2, NovinceGiftType3);
@@ -45,9 +48,16 @@ TW_ENUM(MpAddType, None, AddMp);
 TW_ENUM(CareerType, Soldier, Mage, Priest, Archer, Paladin, Thief, Tramp, Elf, Angel, Assassin, Pugilist, Shield, NONE);
 TW_ENUM(CharacterAnimType, Soldier, Mage, Priest, Archer, Paladin, Thief, Tramp, Elf, Angel, Assassin, Pugilist, Enemy);
 /// Each name's number is one above its value.
-TW_ENUM(CharacterModelType, CharacterModelType1, CharacterModelType2, CharacterModelType3, CharacterModelType4, CharacterModelType5, CharacterModelType6, CharacterModelType7, CharacterModelType8, CharacterModelType9, CharacterModelType10, CharacterModelType11, CharacterModelType12, CharacterModelType13, CharacterModelType14, CharacterModelType15, CharacterModelType16, CharacterModelType17, CharacterModelType18, CharacterModelType19, CharacterModelType20, CharacterModelType21, CharacterModelType22, CharacterModelType23, CharacterModelType24, CharacterModelType25, CharacterModelType26, CharacterModelType27, CharacterModelType28, CharacterModelType29, CharacterModelType30);
+TW_ENUM(CharacterModelType, CharacterModelType1, CharacterModelType2, CharacterModelType3, CharacterModelType4,
+        CharacterModelType5, CharacterModelType6, CharacterModelType7, CharacterModelType8, CharacterModelType9,
+        CharacterModelType10, CharacterModelType11, CharacterModelType12, CharacterModelType13, CharacterModelType14,
+        CharacterModelType15, CharacterModelType16, CharacterModelType17, CharacterModelType18, CharacterModelType19,
+        CharacterModelType20, CharacterModelType21, CharacterModelType22, CharacterModelType23, CharacterModelType24,
+        CharacterModelType25, CharacterModelType26, CharacterModelType27, CharacterModelType28, CharacterModelType29,
+        CharacterModelType30);
 /// Why the knight picker is open.
-TW_ENUM(KnightSelectType, NewClass, Battle, Dispatch, Mission, Recruit, All, UsePotion, Train, TrainConsume, PromoteConsume, StarUp, Wake, Replace, Promote);
+TW_ENUM(KnightSelectType, NewClass, Battle, Dispatch, Mission, Recruit, All, UsePotion, Train, TrainConsume,
+        PromoteConsume, StarUp, Wake, Replace, Promote);
 TW_ENUM(KnightStatusType, Idle, Battle);
 
 // Items, forge and bag
@@ -72,7 +82,8 @@ TW_ENUM(BonusType, Armor, Handheld, Stone, Gold, Potion, Gem, SpeedX5);
 
 // Town and goals
 
-TW_ENUM(BuildingType, Wall, Garden, CongressHall, KnightResidence, KnightRestaurant, Altar, Stable, UtilityRoom, MageHall, Theater);
+TW_ENUM(BuildingType, Wall, Garden, CongressHall, KnightResidence, KnightRestaurant, Altar, Stable, UtilityRoom,
+        MageHall, Theater);
 TW_ENUM(MineType, WoodMine, StoneMine, CopperMine);
 TW_ENUM(JobsType, JobsType1, JobsType2, JobsType3, JobsType4, JobsType5, JobsType6);
 /// The numbers are saved.

@@ -21,8 +21,8 @@ TW_ENUM(NumberUnits, N, K, M, B, T, AA, AB, AC, AD, AE, AF, AG, AH, AI, AJ, AK, 
         AV, AW, AX, AY, AZ, BA, BB, BC, BD, BE = 34, BF, BG, BH, BI, BJ, BK, BL, BM, BN, BO, BP, BQ, BR, BS, BT, BU, BV,
         BW, BX, BY, BZ);
 
-/// A big whole number that is never negative: gold, experience, prices and stats. It is a plain value, kept in groups of
-/// three digits.
+/// A big whole number that is never negative: gold, experience, prices and stats. It is a plain value, kept in groups
+/// of three digits.
 ///
 /// Sums and differences are exact; a difference stops at zero and everything stops just below 1000^56. A product goes
 /// through a 32-bit factor and keeps 15 digits, and a quotient is a product with the reciprocal, so 1250 / 100 is 12.
@@ -34,8 +34,7 @@ public:
 
     constexpr Number() = default;
     template <std::integral Int>
-        requires(!std::same_as<Int, bool>)
-    Number(Int value) {
+    requires(!std::same_as<Int, bool>) Number(Int value) {
         const auto bits = static_cast<std::uint64_t>(value);
         setWhole(value > 0 ? bits : 0 - bits);
     }
@@ -71,7 +70,8 @@ public:
     static int ConvertNumberToInt(const Number& number) { return number.ConvertNumberToInt(); }
     static std::int64_t ConvertNumberToLong(const Number& number) { return number.ConvertNumberToLong(); }
     static double ConvertNumberToDouble(const Number& number) { return number.ConvertNumberToDouble(); }
-    /// The short text that the player sees, in the current language: "9999", "12.3K", "1.234B". Formatting gives it too.
+    /// The short text that the player sees, in the current language: "9999", "12.3K", "1.234B". Formatting gives it
+    /// too.
     std::string ToString() const;
 
     // The groups, least significant first.

@@ -7,8 +7,8 @@
 
 namespace tw {
 
-/// The base of a manager of which a game has one, on an object that survives scene changes. The manager may be placed in
-/// a scene or not at all. The first copy to wake, or to be found, is the one; a later copy destroys its object.
+/// The base of a manager of which a game has one, on an object that survives scene changes. The manager may be placed
+/// in a scene or not at all. The first copy to wake, or to be found, is the one; a later copy destroys its object.
 ///
 /// An override of `wake` calls this one first, and does its own set-up only if `isInstance()`.
 template <class Manager>

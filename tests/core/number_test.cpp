@@ -10,10 +10,18 @@
 namespace tw {
 
 TEST(Number, ReadsDigitsAndUnits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "0"},           {"-123", "123"},       {"1000005", "1000005"}, {"0 N", "0"},
-        {"1.5 K", "1500"},   {"2.25 M", "2250000"}, {"1.2345 K", "1234"},   {"7.9 N", "7"},
-        {"1500 K", "1500000"}, {"12x", "0"},        {"1 ZZ", "0"},          {" ", "0"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "0"},
+                                                         {"-123", "123"},
+                                                         {"1000005", "1000005"},
+                                                         {"0 N", "0"},
+                                                         {"1.5 K", "1500"},
+                                                         {"2.25 M", "2250000"},
+                                                         {"1.2345 K", "1234"},
+                                                         {"7.9 N", "7"},
+                                                         {"1500 K", "1500000"},
+                                                         {"12x", "0"},
+                                                         {"1 ZZ", "0"},
+                                                         {" ", "0"}};
     for (const auto& [text, stored] : cases) EXPECT_EQ(Number(text).ConvertNumberToString(), stored) << text;
 
     EXPECT_EQ(Number(INT_MIN), Number("2147483648"));
@@ -60,12 +68,14 @@ TEST(Number, StopsAtItsLimits) {
 }
 
 TEST(Number, CountsAndRatios) {
-    const std::array<int, 4> counts[] = {{10, 3, 9, 2}, {3, 10, 9, 2}, {9, 3, 9, 1}, {3, 3, 9, 0}, {99, 1, 9, 9}, {9, 1, -1, 0}};
+    const std::array<int, 4> counts[] = {{10, 3, 9, 2}, {3, 10, 9, 2}, {9, 3, 9, 1},
+                                         {3, 3, 9, 0},  {99, 1, 9, 9}, {9, 1, -1, 0}};
     for (const auto& [a, b, max, count] : counts) EXPECT_EQ(Number::DivTowNumber(a, b, max), count) << a << " " << b;
 
     const std::tuple<long, long, float> fills[] = {
-        {500, 1000, 0.5f}, {5, 1000, 0.01f}, {0, 1000, 0.01f}, {1000, 0, 1}, {1'000'000, 1000, 1},
-        {0, 5, 0},         {5, 0, 0},        {2000, 1000, 2},  {3'000'000'000, 12'000'000'000, 0.25f}};
+        {500, 1000, 0.5f}, {5, 1000, 0.01f},     {0, 1000, 0.01f},
+        {1000, 0, 1},      {1'000'000, 1000, 1}, {0, 5, 0},
+        {5, 0, 0},         {2000, 1000, 2},      {3'000'000'000, 12'000'000'000, 0.25f}};
     for (const auto& [a, b, fill] : fills) EXPECT_EQ(Number::ModTwoNumber(a, b), fill) << a << " of " << b;
 }
 

@@ -97,10 +97,10 @@ std::string Driver::run(std::string_view script, std::string_view source, int fi
 
 void Driver::execute(ScriptLine& line) {
     static constexpr std::pair<std::string_view, void (Driver::*)(ScriptLine&)> kCommands[] = {
-        {"tap", &Driver::tap},           {"hold", &Driver::hold},     {"drag", &Driver::drag},
-        {"type", &Driver::type},         {"back", &Driver::back},     {"wait", &Driver::wait},
-        {"until", &Driver::until},       {"expect", &Driver::expect}, {"language", &Driver::language},
-        {"tree", &Driver::tree},         {"shot", &Driver::shot},
+        {"tap", &Driver::tap},     {"hold", &Driver::hold},     {"drag", &Driver::drag},
+        {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
+        {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
+        {"tree", &Driver::tree},   {"shot", &Driver::shot},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");

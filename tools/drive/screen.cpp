@@ -68,8 +68,8 @@ Screen::Screen() {
 bool Screen::shows(const Object& object) const {
     if (const auto drawn = _drawn.find(&object); drawn != _drawn.end()) return drawn->second.seen;
     // What has nothing to draw, a collider for one, goes by its rectangle.
-    return object.activeInHierarchy() && !object.inChildren<Graphic>() &&
-           object.canvasBounds().overlaps(kCanvasRect) && CanvasGroup::inheritedAlpha(object) > kFaintestSeen;
+    return object.activeInHierarchy() && !object.inChildren<Graphic>() && object.canvasBounds().overlaps(kCanvasRect) &&
+           CanvasGroup::inheritedAlpha(object) > kFaintestSeen;
 }
 
 bool Screen::isOwnGraphicSeen(const Object& object) const {

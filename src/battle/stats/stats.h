@@ -5,8 +5,8 @@
 #include "core/enums.h"
 #include "core/number.h"
 
-// The stats of a knight, an enemy or a piece of equipment, and the rules that grow a knight's. Every step rounds, so the
-// order of the steps, and of the operations within them, is part of the balance.
+// The stats of a knight, an enemy or a piece of equipment, and the rules that grow a knight's. Every step rounds, so
+// the order of the steps, and of the operations within them, is part of the balance.
 
 namespace tw {
 

@@ -123,7 +123,8 @@ void Animator::enter(const AnimationState* state, float fadeSeconds) {
 void Animator::pose() {
     const AnimationState* state = _current;
     if (!state) return;
-    const float time = static_cast<float>(state->loop ? std::fmod(_time, state->length) : std::min<double>(_time, state->length));
+    const float time =
+        static_cast<float>(state->loop ? std::fmod(_time, state->length) : std::min<double>(_time, state->length));
     // Activating an object runs its code, which may change the state.
     for (std::size_t i = 0; i < state->tracks.size() && _current == state && isActiveAndEnabled(); ++i) {
         const Track& track = state->tracks[i];

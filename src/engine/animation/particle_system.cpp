@@ -91,7 +91,8 @@ void ParticleSystem::startEmitting() {
 }
 
 void ParticleSystem::skip(float seconds) {
-    for (float left = seconds; left > 0 && isPlaying(); left -= kSkipStepSeconds) advance(std::min(left, kSkipStepSeconds));
+    for (float left = seconds; left > 0 && isPlaying(); left -= kSkipStepSeconds)
+        advance(std::min(left, kSkipStepSeconds));
 }
 
 void ParticleSystem::update() {
@@ -150,7 +151,8 @@ void ParticleSystem::draw(Painter& painter, const Rect&) {
         const float spent = particle.age / particle.life;
         const float magnification = particle.size * sizeOverLife.at(spent) / natural.x;
         const Vec2 drift{sway * heading(particle.phase + particle.age * kSwayDegreesPerSecond).y, 0};
-        const float course = alignToMotion ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : 0;
+        const float course =
+            alignToMotion ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : 0;
         Color tint = color * mix(Color(), endTint, spent);
         tint.a *= alphaOverLife.at(spent);
         painter.draw(sprite, Affine::of(particle.position + drift, particle.rotation + course, {1, 1}),

@@ -8,8 +8,8 @@
 
 namespace tw {
 
-/// Throws out small sprites from within its object's rectangle (a point, without a size), in game time. Distances are in
-/// the object's own space. Each `Vec2` that is not a vector is a range, "least most", drawn from for each particle.
+/// Throws out small sprites from within its object's rectangle (a point, without a size), in game time. Distances are
+/// in the object's own space. Each `Vec2` that is not a vector is a range, "least most", drawn from for each particle.
 ///
 /// The controls act on the systems below this one too, so that an effect of several layers is handled as one.
 class ParticleSystem : public Graphic {

@@ -20,8 +20,7 @@ template <class T>
 T& needed(const Track& track) {
     const Ref<T> component = track.target->get<T>();
     if (component) return *component;
-    throw std::runtime_error(
-        fmt::format("\"{}\" has no {} to animate", track.target->name, enumName(track.property)));
+    throw std::runtime_error(fmt::format("\"{}\" has no {} to animate", track.target->name, enumName(track.property)));
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ void readField(const LayoutValue& value, Keyframes& field);
 
 /// The keyframes of one property of one object.
 struct Track {
-    /// `alpha` is the canvas group's, or else the graphic's. `active` is on from 1 up. `frame` counts through `sprites`.
-    TW_MEMBER_ENUM(Property, x, y, scale, scaleX, scaleY, rotation, width, height, alpha, brightness, fill, active, frame);
+    /// `alpha` is the canvas group's, or else the graphic's. `active` is on from 1 up. `frame` counts through
+    /// `sprites`.
+    TW_MEMBER_ENUM(Property, x, y, scale, scaleX, scaleY, rotation, width, height, alpha, brightness, fill, active,
+                   frame);
 
     /// Both throw when the object lacks the component that the property needs.
     float read() const;

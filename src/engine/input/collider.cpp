@@ -82,9 +82,8 @@ std::vector<Ref<Collider>> Collider::allAt(Vec2 canvasPoint, int layerMask) {
             found.push_back(collider);
         }
     }
-    std::ranges::stable_sort(found, {}, [&](const Ref<Collider>& collider) {
-        return (collider->bounds().centre() - canvasPoint).length();
-    });
+    std::ranges::stable_sort(
+        found, {}, [&](const Ref<Collider>& collider) { return (collider->bounds().centre() - canvasPoint).length(); });
     return found;
 }
 

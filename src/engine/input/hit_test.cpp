@@ -32,7 +32,8 @@ Rect grownForTouch(const Rect& bounds) {
 }
 
 float distanceTo(const Rect& bounds, Vec2 point) {
-    const Vec2 nearest{std::clamp(point.x, bounds.min.x, bounds.max.x), std::clamp(point.y, bounds.min.y, bounds.max.y)};
+    const Vec2 nearest{std::clamp(point.x, bounds.min.x, bounds.max.x),
+                       std::clamp(point.y, bounds.min.y, bounds.max.y)};
     return (point - nearest).length();
 }
 
@@ -75,7 +76,8 @@ bool answersTaps(const Object& control) {
 }
 
 void ensureTouchArea(Object& object) {
-    if (std::ranges::none_of(object.getAll<Graphic>(), [](const Ref<Graphic>& graphic) { return graphic->takesTaps; })) {
+    if (std::ranges::none_of(object.getAll<Graphic>(),
+                             [](const Ref<Graphic>& graphic) { return graphic->takesTaps; })) {
         object.add<TouchArea>();
     }
 }

@@ -49,7 +49,8 @@ void PointerDispatch::move(Vec2 position) {
 void PointerDispatch::beginDrag() {
     const Vec2 travel = _pointer.position - _pointer.pressPosition;
     if (travel.length() < kDragThreshold) return;
-    _dragging = nearestHandlers(_pressedObject, [&](const PointerHandler& handler) { return handler.takesDrag(travel); });
+    _dragging =
+        nearestHandlers(_pressedObject, [&](const PointerHandler& handler) { return handler.takesDrag(travel); });
     if (_dragging.empty()) return;
     _control = nullptr;
     _pressedObject = nullptr;

@@ -36,7 +36,8 @@ Tween moveAlong(float Vec2::*axis, Ref<Object> object, Space space, float to, fl
         position.*axis = value;
         place(*object, space, position);
     };
-    return property(object, [=] { return positionOf(*object, space).*axis; }, set, to, seconds);
+    return property(
+        object, [=] { return positionOf(*object, space).*axis; }, set, to, seconds);
 }
 
 /// The point that lies `fraction` of the way along a line through `points`, by distance.
@@ -71,12 +72,14 @@ std::vector<Vec2> jolts(const Shake& shake, float seconds) {
 }  // namespace
 
 Tween value(const Target& target, float from, float to, float seconds, std::function<void(float)> show) {
-    return property(target, [from] { return from; }, std::move(show), to, seconds);
+    return property(
+        target, [from] { return from; }, std::move(show), to, seconds);
 }
 
 Tween move(Ref<Object> object, Space space, Vec2 to, float seconds) {
     const auto set = [=](Vec2 position) { place(*object, space, position); };
-    return property(object, [=] { return positionOf(*object, space); }, set, to, seconds);
+    return property(
+        object, [=] { return positionOf(*object, space); }, set, to, seconds);
 }
 
 Tween moveX(Ref<Object> object, Space space, float to, float seconds) {
@@ -158,7 +161,9 @@ Tween fontSize(Ref<Text> text, float to, float seconds) {
 
 Tween typewrite(Ref<Text> text, std::string words, float seconds) {
     const int length = visibleLength(words);
-    const auto show = [=](float typed) { text->setText(typed >= length ? words : richPrefix(words, static_cast<int>(typed))); };
+    const auto show = [=](float typed) {
+        text->setText(typed >= length ? words : richPrefix(words, static_cast<int>(typed)));
+    };
     return value(text, 0, static_cast<float>(length), seconds, show).ease(Ease::Linear);
 }
 

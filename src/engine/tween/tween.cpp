@@ -185,7 +185,8 @@ void killAll() {
 }
 
 bool isTweening(const Target& target) {
-    return std::ranges::any_of(service<TweenPlayer>().tweens, [&](const auto& tween) { return belongsTo(*tween, target); });
+    return std::ranges::any_of(service<TweenPlayer>().tweens,
+                               [&](const auto& tween) { return belongsTo(*tween, target); });
 }
 
 }  // namespace tween

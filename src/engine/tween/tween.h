@@ -103,14 +103,16 @@ Tween custom(const Target& target, float seconds, std::function<Apply()> begin);
 template <class Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get>>>
 Tween property(const Target& target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
     return custom(target, seconds, [=]() -> Apply {
-        return [=, from = T(get())](float progress) { set(progress == 1 ? to : static_cast<T>(mix(from, to, progress))); };
+        return
+            [=, from = T(get())](float progress) { set(progress == 1 ? to : static_cast<T>(mix(from, to, progress))); };
     });
 }
 
 /// A member of the target: `tween::field(bar, bar->fillAmount, 1, 0.5f)`.
 template <class T>
 Tween field(const Target& target, T& member, std::type_identity_t<T> to, float seconds) {
-    return property(target, [&member] { return member; }, [&member](T value) { member = value; }, to, seconds);
+    return property(
+        target, [&member] { return member; }, [&member](T value) { member = value; }, to, seconds);
 }
 
 /// A number that is handed to `show`: for a counter.

@@ -6,7 +6,8 @@
 
 namespace tw {
 
-/// What a `Tween` stands for: one changing value, or a timeline of others. It can be put at any time, in either direction.
+/// What a `Tween` stands for: one changing value, or a timeline of others. It can be put at any time, in either
+/// direction.
 struct TweenState {
     struct Entry {
         double at;

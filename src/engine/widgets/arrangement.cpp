@@ -134,7 +134,8 @@ void Grid::arrange() {
     const int count = static_cast<int>(children.size());
     const Vec2 pitch = cell + spacing;
     const float room = object().size().x - padding.total().x;
-    const int across = std::max(1, columns > 0 ? columns : static_cast<int>((room + spacing.x) / std::max(pitch.x, 1.0f)));
+    const int across =
+        std::max(1, columns > 0 ? columns : static_cast<int>((room + spacing.x) / std::max(pitch.x, 1.0f)));
     const int rows = (count + across - 1) / across;
     if (fit) setSide(object(), &Vec2::y, std::max(0.0f, rows * pitch.y - spacing.y) + padding.total().y);
 

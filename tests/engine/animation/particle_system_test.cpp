@@ -12,7 +12,8 @@ TEST_F(ParticleSystemTest, ABurstFliesDiesAndReplaysWithItsLayers) {
         <object name="Hit">
           <ParticleSystem burst="5" duration="0.1" speed="100" direction="90"/>
           <object name="Smoke"><ParticleSystem burst="2" delay="0.7" duration="0.1"/></object>
-        </object>)").find("Hit");
+        </object>)")
+                                .find("Hit");
     const Ref<ParticleSystem> sparks = hit->get<ParticleSystem>();
     const Ref<ParticleSystem> smoke = hit->find("Smoke")->get<ParticleSystem>();
     stepSeconds(0.5f);
