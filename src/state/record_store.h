@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/record_ref.h"
+#include "state/saved_value.h"
+
+namespace tw {
+
+/// Everything that outlives a run of the game. The master layer holds the defaults and never changes; the modified
+/// layer holds every field that was ever set, and is what is saved. The game works on it through records (record.h).
+///
+/// The operations act on the running game's store. Those that touch storage never throw: they log what went wrong.
+class GDEDataManager {
+public:
+    /// The name of the game's defaults asset.
+    static constexpr std::string_view kDefaultsAsset = "gde_data";
+
+    /// Reads the defaults from "Data/<filePath>.json", then the best copy of the save. Enciphered defaults are refused.
+    static bool Init(std::string_view filePath = kDefaultsAsset, bool encrypted = false);
+    static bool InitFromText(std::string_view json);
+    /// Whether the save was looked for. Until then nothing is written, so an empty store cannot replace a good save.
+    static bool IsLoaded();
+    static const std::string& masterDataPath();
+
+    /// Writes the save file and its copy in the preferences.
+    static void Save();
+    /// False from a failed `Save` to the next good one. No backup is written meanwhile.
+    static bool canSaveFile();
+    static void SaveBackup();
+    /// Keeps the present state in a file of its own before a download replaces it.
+    static void SaveDownloadingBackup();
+    /// The save as hexadecimal text, for an upload.
+    static std::string GetSavedData();
+    /// Replaces the save file and the modified layer by a downloaded save, or changes nothing and answers false.
+    /// Records built earlier keep their old values, and the next start reads the old preference copy unless `Save`
+    /// follows.
+    static bool SaveByLeanCloudDData(std::string_view text);
+    /// Deletes the save file and its backup and empties the modified layer. The preference copy is the caller's to
+    /// clear.
+    static void ClearSaved();
+    /// The bytes of the preference copy's text. Throws `SaveFormatError`.
+    static std::string HexStringToBytes(std::string_view text);
+
+    /// An item's defaults, or null.
+    static const SavedItem* Get(std::string_view key);
+    /// An item's stored fields, or null.
+    static const SavedItem* GetStored(std::string_view key);
+    static const SavedLayer& ModifiedData();
+
+    /// Adds an item that holds only its schema's name, unless the item is there.
+    static void RegisterItem(std::string_view schema, std::string_view key);
+    static void SaveValue(std::string_view key, std::string_view field, SavedValue value);
+    /// Removes one stored field or, when `fieldName` is empty, the whole item.
+    static void ResetToDefault(std::string_view itemName, std::string_view fieldName = {});
+
+    // Typed reads of the modified layer. A stored list is shared, not copied, and is null when it is of another type.
+    static int GetInt(std::string_view key, std::string_view field, int fallback);
+    static bool GetBool(std::string_view key, std::string_view field, bool fallback);
+    static float GetFloat(std::string_view key, std::string_view field, float fallback);
+    static std::string GetString(std::string_view key, std::string_view field, std::string fallback);
+    static SharedList<int> GetIntList(std::string_view key, std::string_view field, SharedList<int> fallback);
+    static SharedList<bool> GetBoolList(std::string_view key, std::string_view field, SharedList<bool> fallback);
+    static SharedList<std::string> GetStringList(std::string_view key, std::string_view field,
+                                                 SharedList<std::string> fallback);
+
+    /// The record that a field names: `fallback` itself when it has that key, none when the stored key is empty.
+    template <class Record>
+    static RecordRef<Record> GetCustom(std::string_view key, std::string_view field, RecordRef<Record> fallback) {
+        const std::string fallbackKey = fallback ? fallback->Key() : std::string();
+        const std::string storedKey = GetString(key, field, fallbackKey);
+        if (storedKey == fallbackKey) return fallback;
+        return storedKey.empty() ? nullptr : makeRecord<Record>(storedKey);
+    }
+    /// A newly built record for each key that a field lists.
+    template <class Record>
+    static SavedList<RecordRef<Record>> GetCustomList(std::string_view key, std::string_view field,
+                                                      SavedList<RecordRef<Record>> fallback) {
+        const SharedList<std::string> keys = GetStringList(key, field, nullptr);
+        if (!keys) return fallback;
+        SavedList<RecordRef<Record>> records;
+        for (const std::string& storedKey : *keys) records.push_back(makeRecord<Record>(storedKey));
+        return records;
+    }
+
+    static void SetInt(std::string_view key, std::string_view field, int value);
+    static void SetBool(std::string_view key, std::string_view field, bool value);
+    static void SetFloat(std::string_view key, std::string_view field, float value);
+    static void SetString(std::string_view key, std::string_view field, std::string value);
+    static void SetIntList(std::string_view key, std::string_view field, SharedList<int> list);
+    static void SetBoolList(std::string_view key, std::string_view field, SharedList<bool> list);
+    static void SetStringList(std::string_view key, std::string_view field, SharedList<std::string> list);
+};
+
+}  // namespace tw

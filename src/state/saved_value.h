@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tw {
+
+/// The list of a record. Its length comes from a save, so a bad index throws instead of reaching past the end.
+template <class T>
+class SavedList : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+    SavedList(std::vector<T> entries) : std::vector<T>(std::move(entries)) {}
+
+    decltype(auto) operator[](std::size_t index) { return this->at(index); }
+    decltype(auto) operator[](std::size_t index) const { return this->at(index); }
+    int count() const { return static_cast<int>(this->size()); }
+};
+
+/// A list that a record and the store hold together.
+template <class T>
+using SharedList = std::shared_ptr<SavedList<T>>;
+
+/// What one field holds in the store. Another record is held as its item key.
+using SavedValue =
+    std::variant<int, bool, float, std::string, SharedList<int>, SharedList<bool>, SharedList<std::string>>;
+/// Values by field key.
+using SavedItem = std::map<std::string, SavedValue, std::less<>>;
+/// Items by item key: the defaults, or everything that a save holds.
+using SavedLayer = std::map<std::string, SavedItem, std::less<>>;
+
+/// The field in which an item names its record class.
+inline constexpr std::string_view kSchemaField = "_gdeSchema";
+
+/// The value as an int, bool, float or text; nothing when it has no such form. A list's text is joined by commas.
+template <class T>
+std::optional<T> convertValue(const SavedValue& value);
+
+}  // namespace tw
