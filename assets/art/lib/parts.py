@@ -5,7 +5,7 @@ import re
 import zlib
 
 from .draw import group
-from .palette import highlight, shade
+from .palette import highlight, mix, shade
 
 ART = pathlib.Path(__file__).resolve().parent.parent
 
@@ -26,3 +26,8 @@ def recolour(markup, swaps):
     """Replaces each colour of `swaps` (old: new), and its shade and highlight with it, all at once."""
     table = {tone(old): tone(new) for old, new in swaps.items() for tone in (shade, highlight)} | swaps
     return re.sub(r"#[0-9a-f]{6}\b", lambda match: table.get(match[0], match[0]), markup)
+
+
+def tint(markup, towards, amount):
+    """Moves every colour but those of gradients part of the way towards another: haze, dusk, firelight."""
+    return re.sub(r"#[0-9a-f]{6}\b", lambda match: mix(match[0], towards, amount), markup)
