@@ -43,12 +43,12 @@ def sky(mood, *heavens):
 
 def lake(mood):
     cap = mix(WHITE, mood.peaks, 0.1 + mood.haze)
-    far = mix(mood.peaks, mood.sky[-1], 0.45)
+    far = lighten(mood.peaks, 0.25 - mood.haze / 2)
     return "".join((
         peak(250, HORIZON, 0.7, far, cap), peak(470, HORIZON, 0.8, far, cap), peak(60, HORIZON, 1.15, mood.peaks, cap),
         peak(680, HORIZON, 1.25, mood.peaks, cap),
         *(pine(x, HORIZON + 6, 0.34 + x % 5 / 30, mood.woods, False) for x in range(0, 740, 17)),
-        band(720, HORIZON, 900, *mood.water),
+        band(720, HORIZON, 950, *mood.water),
         scatter(1, 22, (-20, HORIZON + 14, 700, 830), lambda x, y: stroke(f"M{x} {y}h{24 + x % 40}", WHITE, 3, 0.55 - mood.haze))))
 
 
@@ -68,7 +68,8 @@ def meadow(mood, top=820):
     area = (10, top + 40, 710, 1260)
     plants = scatter(3, 34, area, tuft) + scatter(4, 20, area, flower)
     return (flat(shore, gradient(lighten(mood.grass, 0.25), mood.grass, darken(mood.grass, 0.3)), 5, lighten(mood.grass, 0.45))
-            + fill(ellipse(360, top + 170, 300, 84), SUNLIGHT, 0.16) + tint(plants, mood.grass, mood.haze * 1.5))
+            + fill(ellipse(360, top + 170, 380, 130), gradient((SUNLIGHT, 0.3), (SUNLIGHT, 0), kind="outward"))
+            + tint(plants, mood.grass, mood.haze * 1.5))
 
 
 def undergrowth(mood, y=1290):
