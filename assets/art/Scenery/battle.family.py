@@ -1,6 +1,6 @@
 """The five battlefields. The back picture is sky, peaks, tree line and floor; the front one frames it."""
 
-from lib.draw import document, fill, flat, form, glow, gradient, group, mirrored, rays, rod, stroke
+from lib.draw import clip, document, fill, flat, form, glow, gradient, group, mirrored, rays, rod, stroke
 from lib.landscape import band, bush, cloud, peak, pine, scatter, shards
 from lib.palette import GOLD, WHITE, darken, lighten
 from lib.parts import read_part
@@ -42,8 +42,23 @@ def glacier():
     return back + cracks, cave("#8fcdf0", shards(26, 450, 1.7, "#a9e6fa"), shards(14, 1000, 1.5, "#7fc4f0")) + motes(WHITE)
 
 
+def molten(shore, area):
+    """A flow of lava between scorched banks, with crust and bubbles afloat in `area`."""
+    def flotsam(x, y):
+        if x % 3 == 0:
+            return group(flat("M-15 2L-8 -5L8 -6L17 1L6 6H-7Z", "#5a3040", 2.5, "#e0502e"), x=x, y=y, scale=0.7 + y % 5 / 8)
+        return stroke(f"M{x - 16} {y}q8 -5 16 0t16 0", "#fff0a0", 3, 0.85) + fill(circle(x + 24, y - 6, 2.5), "#fff0a0")
+
+    heat = "".join(stroke(shore, "#ff7a2e", width, 0.12) for width in (44, 28))
+    surface = stroke(shore, "#e0502e", 12, 0.8) + scatter(area[0], (area[2] - area[0]) // 28, area, flotsam)
+    return heat + stroke(shore, "#3a2030", 8) + fill(shore, gradient("#f0602e", GOLD, "#ff8a2e")) + clip(shore, surface)
+
+
 def lava():
-    river = rod("M-9 420Q120 392 250 420M480 418Q600 392 729 424M-9 940Q360 1050 729 925", "#ffc83d", 12, 6, "#f0602e")
+    river = (molten("M-9 398Q50 386 110 398T230 394Q290 392 306 404Q270 412 250 426Q190 444 130 440Q70 470 -9 474Z", (10, 406, 200, 436))
+             + molten("M729 396Q660 388 600 400T490 396Q450 396 446 406Q490 414 510 430Q580 432 620 452Q680 456 729 480Z", (530, 406, 710, 432))
+             + molten("M-9 912Q90 950 200 966T420 978Q600 968 729 896V1010Q660 1050 560 1044Q470 1086 350 1066Q240 1084 160 1042Q60 1040 -9 1000Z",
+                      (90, 990, 630, 1036)))
     crater = glow(420, 160, 130, "#ffc83d") + cloud(450, 140, 0.9, "#6b3a48", "#522c44")
     back = land(("#47203f", "#c4433c", "#ffb04a"), "#6b3448", "#ff9f2e", ("#6b3a42", "#472838", "#2f1c30"),
                 ("#b9826a", "#8a5a52"), "#f0782e", row(lambda x, y, s: shards(x, y, s, "#5f3446")) + river, crater)

@@ -1,16 +1,19 @@
-"""The ground of the home map and of the field, and the buildings that stand on them."""
+"""The ground of the home map by the lake, and of the autumn farmland outside the walls."""
 
-from lib.draw import document, fill, flat, form, glow, gradient, ground_shadow, group, outline, rod, stroke
-from lib.landscape import band, bush, cloud, flower, peak, pine, scatter, shards, tree, tuft
-from lib.palette import BLUE, GOLD, LAMPLIGHT, OAK, PINK, PURPLE, RED, STONE, TEAL, TIMBER, WALNUT, WHITE, darken
-from lib.parts import read_icon, read_part
-from lib.shapes import arch, circle, ellipse, rect, star
+from lib.draw import document, fill, flat, form, glow, gradient, group, rod, stroke
+from lib.landscape import band, bush, cloud, flower, peak, pine, scatter, tree, tuft
+from lib.masonry import THATCH, boulder, fence
+from lib.palette import GOLD, ORANGE, STONE, WHITE, darken, lighten
+from lib.parts import read_part, tint
+from lib.shapes import ellipse, rect
 
 WIDTH = 1440
 ROADS = "M720 600Q700 760 716 900T720 1300M150 770Q430 740 712 776Q1000 740 1290 770M170 980Q450 950 718 984Q1000 950 1270 980"
+LANES = ("M-20 780Q200 720 400 768T760 770T1120 760T1460 776M-20 975Q220 1010 420 978T780 984T1140 990T1460 970"
+         "M700 764Q770 870 716 984T740 1300")
 
 
-def ground(hill):
+def home_ground():
     trees = ((30, 660), (370, 640), (1070, 636), (1410, 670), (20, 900), (1424, 890), (60, 1170), (380, 1160), (1060, 1170),
              (1380, 1160))
     return document(
@@ -24,7 +27,7 @@ def ground(hill):
         scatter(2, 9, (0, 660, WIDTH, 1200), lambda x, y: fill(ellipse(x, y, 130, 30), "#d4f08a", 0.22)),
         scatter(3, 70, (0, 600, WIDTH, 1260), tuft), scatter(4, 50, (0, 600, WIDTH, 1260), flower),
         rod(ROADS, "#f3dfa6", 56, 3, "#d4b070"),
-        scatter(5, 26, (702, 640, 728, 1270), lambda x, y: fill(ellipse(x, y, 7, 3.5), "#d4b070", 0.6)), hill,
+        scatter(5, 26, (702, 640, 728, 1270), lambda x, y: fill(ellipse(x, y, 7, 3.5), "#d4b070", 0.6)), castle_hill(),
         *((pine if index % 3 else tree)(x, y, 1.25) for index, (x, y) in enumerate(trees)))
 
 
@@ -36,50 +39,45 @@ def castle_hill():
             + pine(516, 508, 0.8) + pine(926, 506, 0.85) + bush(640, 630, 0.85) + bush(802, 630, 0.85))
 
 
-def house(roof, emblem, wall="#fdf0d2"):
-    return (form(rect(-68, -88, 136, 88, 3), wall, 3.5, lit=0.92) + stroke("M-62 -80V-16M62 -80V-16", TIMBER, 5)
-            + flat(rect(-70, -14, 140, 14, 2), "#bdb3b5") + flat(arch(0, 0, 34, 52), "#8a4a2b") + fill(circle(9, -22, 2.5), GOLD)
-            + "".join(flat(arch(x, -28, 20, 30), LAMPLIGHT) + stroke(f"M{x} -56v27m-9 -13h18", WALNUT, 2) for x in (-40, 40))
-            + flat(rect(30, -166, 20, 40, 2), "#bdb3b5")
-            + form("M-50 -146Q0 -138 50 -146Q64 -104 88 -76Q0 -64 -88 -76Q-64 -104 -50 -146Z", roof, 3.5, lit=0.9,
-                   detail=stroke("".join(f"M-90 {y}" + "q9 10 18 0" * 10 for y in (-126, -108, -90)), darken(roof, 0.4), 2))
-            + form(circle(0, -104, 27), WALNUT, 3) + group(read_icon(emblem), y=-104, scale=0.64))
+def wheat(x, y):
+    """A fenced patch whose front left corner is (x, y)."""
+    ears = (stroke(f"M{a} {b}v-16", "#b07a30", 2) + flat(ellipse(a, b - 22, 4, 9), GOLD, 1.5, "#b07a30")
+            for b in (-42, -26, -10) for a in range(6 - b // 4, 124 + b // 4, 11))
+    return group(flat("M0 0L14 -50H114L128 0Z", "#c98a42", 2.5, "#8a5a34"), *ears, fence(0, 6, 9), x=x, y=y)
 
 
-def temple(dome):
-    return (form("M-50 -116C-50 -180 50 -180 50 -116Z", dome, 3.5) + flat(star(0, -176, 13, 6), GOLD)
-            + flat(rect(-62, -92, 124, 76), "#8a7c9c") + flat(arch(0, -20, 30, 52), "#aef0fa")
-            + "".join(form(rect(x, -90, 15, 70), WHITE, 3) for x in (-66, -38, 23, 51))
-            + flat(rect(-72, -100, 144, 13), GOLD) + form("M-78 -100L0 -138L78 -100Z", WHITE, 3.5)
-            + flat(circle(0, -114, 7), PURPLE) + flat(rect(-74, -22, 148, 11, 2), WHITE) + flat(rect(-84, -11, 168, 11, 2), STONE))
+def haystack(x, y):
+    straws = stroke("M-16 -8l4 -14M2 -24l1 -12M16 -6l-3 -14", "#b07a30", 2)
+    return group(form("M-32 0Q-30 -48 0 -50Q30 -48 32 0Q0 8 -32 0Z", THATCH, 2.5, "#8a5a34", detail=straws), x=x, y=y)
 
 
-def mountain(door, rock):
-    return (form("M-108 0L-70 -90L-46 -78L0 -184L44 -100L62 -112L108 0Z", rock, 3.5,
-                 detail=fill("M0 -190L-34 -122L-12 -134L2 -112L16 -134L40 -120Z", WHITE))
-            + flat(arch(0, 0, 56, 66), "#2b2035") + glow(0, -24, 30, door) + rod("M-32 -2V-62M32 -2V-62M-40 -62H40", OAK, 8)
-            + shards(72, 4, 0.7, door))
+def farmland(top, lean, colour):
+    hill = f"M-9 {top}Q240 {top - lean} 480 {top}T960 {top}T1449 {top}V640H-9Z"
+    furrows = "".join(f"M{x} {top - 60}q30 90 {(x - 720) // 5} 220" for x in range(0, WIDTH, 36))
+    return form(hill, colour, 3, lighten(colour, 0.35), lit=1, detail=stroke(furrows, darken(colour, 0.3), 5, 0.2))
 
 
-def buildings():
-    sail = rod("M0 0V-74", TIMBER, 3, 2) + flat(rect(2, -74, 22, 54), WHITE) + stroke("M2 -56h22M2 -38h22", "#d4b070", 2)
-    return {
-        "temple": temple(TEAL), "altar": temple(PURPLE), "store": house(BLUE, "purse"), "forge": house("#6b6484", "anvil", STONE),
-        "guild": house(RED, "guild"), "hut": house("#e6b84f", "skull", "#d9a66b"), "treasury": house(GOLD, "chest", STONE),
-        "mountain": mountain(PURPLE, "#9aa0cc"), "mine": mountain(GOLD, "#b8987c"),
-        "windmill": form("M-40 0L-26 -104H26L40 0Z", "#fdf0d2", 3.5) + flat(arch(0, 0, 26, 40), "#8a4a2b")
-        + form("M-36 -100L0 -146L36 -100Z", "#ff9f2e", 3.5)
-        + "".join(group(sail, y=-104, turn=28 + 90 * i) for i in range(4)) + flat(circle(0, -104, 8), RED),
-        "relic-tree": form("M-52 0Q-22 -20 -24 -90H24Q22 -20 52 0Z", TIMBER, 3.5) + flat(arch(0, 0, 30, 48), "#8ff5c0")
-        + bush(0, -72, 2.3, PINK) + bush(0, -110, 1.7, PINK) + outline("M-58 -64v12M58 -64v12", 2)
-        + "".join(group(read_icon("elf-stone"), x=x, y=-44, scale=0.36) for x in (-58, 58)),
-    }
+def field_ground():
+    leaves = ("#f0b03f", "#e6783a", "#9ac24a")
+    trees = ((30, 650), (376, 640), (1066, 636), (1410, 660), (16, 920), (1426, 910), (50, 1180), (470, 1200), (960, 1190), (1390, 1170))
+    castle = group(tint(read_part("Scenery/parts/castle"), "#cfd8f0", 0.35), x=630, y=258, scale=0.44)
+    pond = (flat(ellipse(1170, 1130, 140, 48), gradient("#9fe6f5", "#4fb4ea"), 6, "#e6eeb0") + stroke("M1100 1120h50M1180 1146h60", WHITE, 3, 0.6)
+            + boulder(1050, 1166) + bush(1280, 1106, 0.8))
+    return document(
+        WIDTH, 1280, band(WIDTH, 0, 480, "#5fa8e8", "#b4dcf0", "#ffeec0"), glow(420, 330, 280, "#fffbe0"),
+        *(cloud(x, 170 + x % 110, 1.05, belly="#f5e0dc") for x in (90, 470, 960, 1330)),
+        *(peak(x, 450, size, "#b4b0e0") for x, size in ((60, 0.9), (260, 0.65), (1130, 0.8), (1350, 1.15))),
+        castle, farmland(428, -50, "#a8cc8a"), *(pine(x, 456 + x % 9, 0.45, "#6fa888", False) for x in range(10, WIDTH, 23) if x % 400 < 210),
+        farmland(486, 70, "#f0cf6b"), farmland(530, -56, "#b4cf62"),
+        flat("M-9 570Q360 548 720 574T1449 566V1290H-9Z", gradient("#cfdc6b", "#a3c450", "#7aa848"), 5, "#eef0b0"),
+        scatter(7, 80, (0, 610, WIDTH, 1260), tuft),
+        scatter(8, 60, (0, 610, WIDTH, 1260), lambda x, y: group(fill(ellipse(0, 0, 6, 3), ORANGE, 0.8), x=x, y=y, turn=x)),
+        rod(LANES, "#e6c48f", 46, 3, "#bf9660"), pond, wheat(656, 690), wheat(150, 1160), wheat(290, 1130), haystack(380, 900),
+        haystack(1066, 900), haystack(600, 1110), fence(640, 590, 11), boulder(850, 1100),
+        *(tree(x, y, 1.35, leaves[index % 3]) for index, (x, y) in enumerate(trees)))
 
 
 def generate(out):
-    out.sprite("Town/home-ground", ground(castle_hill()))
-    out.sprite("Town/field-ground", ground(tree(670, 600, 1.3) + pine(720, 610, 1.5) + tree(775, 606, 1.2, "#f0b03f")))
-    out.sprite("Town/castle", document(420, 420, read_part("Scenery/parts/castle")))
-    out.sprite("Town/tavern", document(240, 250, read_part("Scenery/parts/tavern")))
-    for name, markup in buildings().items():
-        out.sprite(f"Town/{name}", document(240, 250, ground_shadow(6, 0, 100, 0.18), markup, origin=(120, 220)))
+    out.sprite("Town/home-ground", home_ground())
+    out.sprite("Town/field-ground", field_ground())
+    out.sprite("Town/wheat", document(144, 92, wheat(8, 80)))
