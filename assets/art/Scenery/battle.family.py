@@ -1,6 +1,6 @@
 """The five battlefields. The back picture is sky, peaks, tree line and floor; the front one frames it."""
 
-from lib.draw import clip, document, fill, flat, form, glow, gradient, group, mirrored, rays, rod, stroke
+from lib.draw import clip, document, fill, flat, form, glow, gradient, group, mirrored, rays, stroke
 from lib.landscape import band, bush, cloud, peak, pine, scatter, shards
 from lib.palette import GOLD, WHITE, darken, lighten
 from lib.parts import read_part
@@ -63,7 +63,7 @@ def lava():
     back = land(("#47203f", "#c4433c", "#ffb04a"), "#6b3448", "#ff9f2e", ("#6b3a42", "#472838", "#2f1c30"),
                 ("#b9826a", "#8a5a52"), "#f0782e", row(lambda x, y, s: shards(x, y, s, "#5f3446")) + river, crater)
     cracks = stroke("M70 700l50 -12l30 18l44 -6M500 600l40 14l36 -14l50 8M330 870l44 -14l40 12", "#ffb04a", 3, 0.6)
-    seam = rod("M40 120L24 220L36 290L20 380", GOLD, 3, 2.5, "#f0602e")
+    seam = glow(20, 290, 90, "#ff7a2e", 0.4) + flat("M40 120L30 220L44 286L26 340L24 400L12 338L26 288L18 222Z", GOLD, 2.5, "#f0602e")
     return back + cracks, cave("#5a3040", seam, shards(14, 1000, 1.5, "#472838")) + motes("#ff9f2e")
 
 

@@ -7,11 +7,12 @@ from lib.masonry import (FOOTING, LINE, PLASTER, SLATE, THATCH, banner, barrel, 
                          window)
 from lib.palette import (BLUE, GOLD, GREEN, INK, LAMPLIGHT, OAK, ORANGE, PINK, PURPLE, RED, STEEL, STONE, TEAL, TIMBER,
                          WALNUT, WELL, WHITE, darken)
-from lib.parts import read_part
+from lib.parts import read_part, recolour
 from lib.shapes import arch, circle, ellipse, rect, star, twinkle
 
 WATER = "#7fd8f5"
 MAGIC = "#aef0fa"
+CASTLE_ROOF = "#4a86e0"
 
 
 def dome(x, y, radius, colour):
@@ -124,9 +125,10 @@ def port():
 
 
 def building_site():
-    return (stonework("M-76 0V-84H-40V-66H-8V-46H30V-28H58V0Z") + rod("M-86 0V-116M-22 0V-116M-94 -100H-12M-86 -50L-22 -100", OAK, 5)
-            + rod("M74 0V-164M96 -150L6 -168M74 -116L38 -160", TIMBER, 7) + stroke("M14 -164V-120", INK, 2.5)
-            + form(block(14, -98, 34, 24), STONE, 3) + crate(90, 6) + fence(-56, 10, 5))
+    rafters = rod("M-70 -84L0 -156L70 -84ZM0 -156V-84M-34 -120L0 -84L34 -120M-62 -84V-10M62 -84V-10", OAK, 7)
+    ladder = rod("M66 4L48 -92M88 4L70 -92M62 -16h22M58 -38h22M54 -60h22M50 -80h22", TIMBER, 3, 2)
+    return (rafters + tiles("M-82 -78L-12 -152L-2 -128L-22 -112L-18 -78Z", RED) + pennant(0, -160, GOLD)
+            + stonework("M-70 0V-66H-38V-50H-16V0Z") + stonework("M16 0V-28H42V-44H70V0Z") + ladder + crate(-88, 6) + emblem("wood", -46, -8, 0.6))
 
 
 def wall():
@@ -212,7 +214,17 @@ DECORATIONS = {"Wall": wall, "Garden": garden, "CongressHall": congress_hall, "K
                "MageHall": mage_hall}
 
 
+def reborn(markup):
+    """A building as many rebirths leave it: the same drawing in royal colours, to fade in over the first."""
+    colours = {RED: PURPLE, BLUE: GOLD, CASTLE_ROOF: GOLD, TEAL: PINK, SLATE: PURPLE, STONE: "#f0eaff", PLASTER: "#f4eeff"}
+    return recolour(markup, colours)
+
+
 def generate(out):
+    out.sprite("Skin/castle", document(420, 420, reborn(read_part("Scenery/parts/castle"))))
+    out.sprite("Skin/tavern", document(240, 250, reborn(read_part("Scenery/parts/tavern"))))
+    for name in ("guild", "store", "forge"):
+        out.sprite(f"Skin/{name}", document(240, 250, reborn(TOWN[name]()), origin=(120, 220)))
     out.sprite("Town/castle", document(420, 420, read_part("Scenery/parts/castle")))
     out.sprite("Town/tavern", document(240, 250, read_part("Scenery/parts/tavern")))
     out.sprite("Town/boat", document(70, 84, group(boat(), scale=0.62), origin=(35, 77)))

@@ -8,7 +8,7 @@ from lib.palette import BLUE, GOLD, GREY, INK, ORANGE, PARCHMENT, PURPLE, STONE,
 from lib.shapes import arch, circle, ellipse, rect
 from vista import STORM, actor, lake, sky
 
-TRAIL = "M360 1300Q200 1180 330 1060T400 860T330 680T380 520T360 400"
+TRAIL = "M360 1300Q200 1180 330 1060T400 860T330 680T380 530Q400 480 360 440"
 
 
 def citadel():
@@ -31,7 +31,7 @@ def backdrop():
     return (band(720, 0, 440, "#3f62c9", "#9a8ce0", "#ffd0b4") + cloud(110, 200, 1, "#fff0e6") + cloud(620, 150, 0.9, "#fff0e6")
             + peak(110, 430, 1, "#a79ade") + peak(620, 430, 1.15, "#a79ade") + hills + group(citadel(), x=360, y=408, scale=0.72)
             + scatter(2, 50, (10, 600, 710, 1270), tuft) + scatter(3, 26, (10, 760, 710, 1270), flower)
-            + stroke(TRAIL, "#d4b070", 50) + stroke(TRAIL, "#f3dfa6", 43) + steps(360, 428, 96, 2, "#8a7cac")
+            + stroke(TRAIL, "#d4b070", 50) + stroke(TRAIL, "#f3dfa6", 43) + steps(360, 428, 110, 2, "#8a7cac")
             + scatter(5, 13, (0, 470, 110, 1250), wood) + scatter(9, 13, (610, 470, 720, 1250), wood)
             + boulder(190, 900, 1.1) + boulder(540, 660, 0.8) + mirrored(bush(40, 1300, 2.6, "#2f8a5c"), about=360))
 
@@ -57,8 +57,8 @@ def desert():
         crown = mirrored(*(group(frond, turn=turn) for turn in (-48, -10, 28)))
         return group(form("M-9 0Q-8 -70 10 -120H20Q6 -60 9 0Z", "#b0703f", 2.2, "#5c3526"), group(crown, x=15, y=-120), x=x, y=y, scale=scale)
 
-    return (band(600, 0, 240, "#4fa8f0", "#bfe4f0", "#ffe9a8") + rays(130, 80, 220, SUNLIGHT, 0.5) + fill(circle(130, 80, 34), SUNLIGHT)
-            + cloud(500, 80, 0.7) + pyramid(490, 226, 0.7) + pyramid(320, 236, 1.15) + flat(arch(310, 232, 32, 50), "#5c3526", 2.5, "#a8643f")
+    return (band(600, 0, 260, "#4fa8f0", "#bfe4f0", "#ffe9a8") + rays(130, 80, 220, SUNLIGHT, 0.5) + fill(circle(130, 80, 34), SUNLIGHT)
+            + cloud(500, 80, 0.7) + pyramid(490, 250, 0.8) + pyramid(320, 252, 1.25) + flat(arch(310, 246, 32, 60), "#5c3526", 2.5, "#a8643f")
             + flat("M-9 220Q120 196 280 232T609 216V370H-9Z", gradient("#ffe0a0", "#e6a862"), 3, "#fff0c4")
             + flat("M-9 310Q200 330 380 290T609 290V370H-9Z", "#f0bc74", 3, "#ffe0a0") + flat(ellipse(170, 292, 96, 22), "#6fd0f0", 5, "#9ad85a")
             + stroke("M130 288h34M180 298h40", WHITE, 3, 0.7) + palm(60, 300, 1.25) + palm(112, 270, 0.8) + bush(262, 304, 0.7)

@@ -5,12 +5,12 @@ from lib.landscape import band, bush, cloud, flower, peak, pine, scatter, tree, 
 from lib.masonry import THATCH, boulder, fence
 from lib.palette import GOLD, ORANGE, STONE, WHITE, darken, lighten
 from lib.parts import read_part, tint
-from lib.shapes import ellipse, rect
+from lib.shapes import ellipse, rect, twinkle
 
 WIDTH = 1440
 ROADS = "M720 600Q700 760 716 900T720 1300M150 770Q430 740 712 776Q1000 740 1290 770M170 980Q450 950 718 984Q1000 950 1270 980"
 LANES = ("M-20 780Q200 720 400 768T760 770T1120 760T1460 776M-20 975Q220 1010 420 978T780 984T1140 990T1460 970"
-         "M700 764Q770 870 716 984T740 1300")
+         "M712 784Q770 870 716 984T740 1300")
 
 
 def home_ground():
@@ -77,7 +77,16 @@ def field_ground():
         *(tree(x, y, 1.35, leaves[index % 3]) for index, (x, y) in enumerate(trees)))
 
 
+def enchantment():
+    """Northern lights and sparkles, to fade in over the home ground."""
+    curtains = (fill(f"M0 {y}q180 -90 360 0t360 0t360 0t360 0v130q-180 90 -360 0t-360 0t-360 0t-360 0Z",
+                     gradient((colour, 0), (colour, 0.55), (colour, 0))) for y, colour in ((130, "#5ff0c4"), (220, "#ff8fbd")))
+    sparkles = scatter(9, 110, (0, 110, WIDTH, 1240), lambda x, y: fill(twinkle(x, y, 4 + x % 6), WHITE, 0.85))
+    return document(WIDTH, 1280, band(WIDTH, 0, 560, ("#3b1f8e", 0.85), ("#7a4fd0", 0.5), ("#a262e8", 0)), *curtains, sparkles)
+
+
 def generate(out):
+    out.sprite("Skin/ground", enchantment())
     out.sprite("Town/home-ground", home_ground())
     out.sprite("Town/field-ground", field_ground())
     out.sprite("Town/wheat", document(144, 92, wheat(8, 80)))

@@ -30,10 +30,10 @@ def stonework(path, colour=STONE):
     return form(path, colour, LINE, detail=stones, lit=0.88)
 
 
-def planks(path, colour=OAK, step=14):
+def planks(path, colour=OAK, step=14, line=LINE):
     left, top, right, bottom = (int(edge) for edge in bounds(path))
     joints = "".join(f"M{x} {top}V{bottom}" for x in range(left + step, right, step))
-    return form(path, colour, LINE, lit=0.9, detail=stroke(joints, darken(colour, 0.4), 2))
+    return form(path, colour, line, lit=0.9, detail=stroke(joints, darken(colour, 0.4), line * 0.57))
 
 
 def tiles(path, colour):
@@ -99,12 +99,12 @@ def banner(x, y, colour=RED, scale=1):
 
 
 def barrel(x, y, scale=1):
-    return group(planks("M-13 0Q-20 -17 -13 -34H13Q20 -17 13 0Z", OAK, 10), stroke("M-15 -9H15M-15 -25H15", WALNUT, 3),
+    return group(planks("M-13 0Q-20 -17 -13 -34H13Q20 -17 13 0Z", OAK, 10, 3 / scale), stroke("M-15 -9H15M-15 -25H15", WALNUT, 3),
                  x=x, y=y, scale=scale)
 
 
 def crate(x, y, scale=1):
-    return group(form(block(0, 0, 32, 30), "#dba15c", 3), stroke(rect(-11, -25, 22, 20) + "M-11 -5L11 -25", TIMBER, 2.5),
+    return group(form(block(0, 0, 32, 30), "#dba15c", 3 / scale), stroke(rect(-11, -25, 22, 20) + "M-11 -5L11 -25", TIMBER, 2.5),
                  x=x, y=y, scale=scale)
 
 
