@@ -32,14 +32,16 @@ def arched(letters, draw):
     x = -sum(width for _, width in letters) / 2
     placed = []
     for letter, width in letters:
-        placed.append(group(group(draw(letter), y=-ARCH_RADIUS), y=ARCH_RADIUS, turn=(x + width / 2) * DEGREES_PER_UNIT))
+        placed.append(group(group(draw(letter), y=-ARCH_RADIUS), y=ARCH_RADIUS,
+                            turn=(x + width / 2) * DEGREES_PER_UNIT))
         x += width
     return "".join(placed)
 
 
 def logo(letters, size, motto):
     shield = "M0 -176Q50 -152 104 -160Q116 -10 0 60Q-116 -10 -104 -160Q-50 -152 0 -176Z"
-    crown = (form("M-48 0L-60 -66L-28 -42L0 -82L28 -42L60 -66L48 0Q0 -12 -48 0Z", GOLD, 4.5) + flat(circle(0, -32, 10), RED)
+    crown = (form("M-48 0L-60 -66L-28 -42L0 -82L28 -42L60 -66L48 0Q0 -12 -48 0Z", GOLD, 4.5)
+             + flat(circle(0, -32, 10), RED)
              + "".join(flat(circle(x, y, 7), WHITE) for x, y in ((-60, -68), (0, -84), (60, -68))))
     crest = (mirrored(group(sword(), x=-128, y=-140, turn=-52, scale=0.56)) + form(shield, GOLD, 5)
              + group(form(shield, BLUE, 4), y=-10, scale=0.84) + group(crown, y=-128))
@@ -52,7 +54,8 @@ def logo(letters, size, motto):
             + arched(letters, lambda letter: lettering(letter, size, INK, 10))
             + arched(letters, lambda letter: lettering(letter, size, gilding, 3, ink="#a8501f", weight=weight)))
     sparkles = "".join(flat(twinkle(*at), WHITE, 2) for at in ((-262, -84, 17), (268, -66, 13)))
-    return document(640, 360, crest, ribbon, name, lettering(motto, 30, WHITE, 3, 69, weight=weight * 0.7), sparkles, origin=(320, 224))
+    return document(640, 360, crest, ribbon, name, lettering(motto, 30, WHITE, 3, 69, weight=weight * 0.7), sparkles,
+                    origin=(320, 224))
 
 
 def studio(word):
@@ -62,8 +65,10 @@ def studio(word):
     wing = form("M0 14Q-14 -26 -70 -52Q-72 -30 -56 -22Q-58 -6 -42 -2Q-40 14 -22 14Q-16 26 0 34Z", WHITE, 3.5)
     bird = (mirrored(wing) + form("M0 -22Q16 -20 13 6L8 30L16 50H-16L-8 30L-13 6Q-16 -20 0 -22Z", TEAL, 3.5)
             + flat("M-5 -5H5L0 5Z", GOLD, 2) + mirrored(fill(circle(6, -10, 2.2), INK)))
-    badge = form(circle(0, 0, 102), GOLD, 5) + form(circle(0, 0, 86), BLUE, 4, detail=view) + group(bird, y=-6) + glint(-66, -66, 8)
-    return document(440, 380, badge, lettering("Vostrel", 84, WHITE, 5, 196), lettering(word, 30, GOLD, 3, 244, weight=0), origin=(220, 112))
+    badge = form(circle(0, 0, 102), GOLD, 5) + form(circle(0, 0, 86), BLUE, 4,
+                                                    detail=view) + group(bird, y=-6) + glint(-66, -66, 8)
+    return document(440, 380, badge, lettering("Vostrel", 84, WHITE, 5, 196), lettering(word, 30, GOLD, 3, 244,
+                                                                                        weight=0), origin=(220, 112))
 
 
 def generate(out):

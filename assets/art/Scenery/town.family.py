@@ -14,7 +14,8 @@ LANES = ("M-20 780Q200 720 400 768T760 770T1120 760T1460 776M-20 975Q220 1010 42
 
 
 def home_ground():
-    trees = ((30, 660), (370, 640), (1070, 636), (1410, 670), (20, 900), (1424, 890), (60, 1170), (380, 1160), (1060, 1170),
+    trees = ((30, 660), (370, 640), (1070, 636), (1410, 670), (20, 900), (1424, 890), (60, 1170), (380, 1160),
+             (1060, 1170),
              (1380, 1160))
     return document(
         WIDTH, 1280, band(WIDTH, 0, 450, "#4fa8f0", "#8fd0f8", "#e0f4f4"), glow(480, 260, 220, "#fffbe0", 0.7),
@@ -59,20 +60,24 @@ def farmland(top, lean, colour):
 
 def field_ground():
     leaves = ("#f0b03f", "#e6783a", "#9ac24a")
-    trees = ((30, 650), (376, 640), (1066, 636), (1410, 660), (16, 920), (1426, 910), (50, 1180), (470, 1200), (960, 1190), (1390, 1170))
+    trees = ((30, 650), (376, 640), (1066, 636), (1410, 660), (16, 920), (1426, 910), (50, 1180), (470, 1200),
+             (960, 1190), (1390, 1170))
     castle = group(tint(read_part("Scenery/parts/castle"), "#cfd8f0", 0.35), x=630, y=258, scale=0.44)
-    pond = (flat(ellipse(1170, 1130, 140, 48), gradient("#9fe6f5", "#4fb4ea"), 6, "#e6eeb0") + stroke("M1100 1120h50M1180 1146h60", WHITE, 3, 0.6)
-            + boulder(1050, 1166) + bush(1280, 1106, 0.8))
+    pond = (flat(ellipse(1170, 1130, 140, 48), gradient("#9fe6f5", "#4fb4ea"), 6, "#e6eeb0")
+            + stroke("M1100 1120h50M1180 1146h60", WHITE, 3, 0.6) + boulder(1050, 1166) + bush(1280, 1106, 0.8))
     return document(
         WIDTH, 1280, band(WIDTH, 0, 480, "#5fa8e8", "#b4dcf0", "#ffeec0"), glow(420, 330, 280, "#fffbe0"),
         *(cloud(x, 170 + x % 110, 1.05, belly="#f5e0dc") for x in (90, 470, 960, 1330)),
         *(peak(x, 450, size, "#b4b0e0") for x, size in ((60, 0.9), (260, 0.65), (1130, 0.8), (1350, 1.15))),
-        castle, farmland(428, -50, "#a8cc8a"), *(pine(x, 456 + x % 9, 0.45, "#6fa888", False) for x in range(10, WIDTH, 23) if x % 400 < 210),
+        castle, farmland(428, -50, "#a8cc8a"), *(pine(x, 456 + x % 9, 0.45, "#6fa888", False)
+                                                 for x in range(10, WIDTH, 23) if x % 400 < 210),
         farmland(486, 70, "#f0cf6b"), farmland(530, -56, "#b4cf62"),
         flat("M-9 570Q360 548 720 574T1449 566V1290H-9Z", gradient("#cfdc6b", "#a3c450", "#7aa848"), 5, "#eef0b0"),
         scatter(7, 80, (0, 610, WIDTH, 1260), tuft),
-        scatter(8, 60, (0, 610, WIDTH, 1260), lambda x, y: group(fill(ellipse(0, 0, 6, 3), ORANGE, 0.8), x=x, y=y, turn=x)),
-        rod(LANES, "#e6c48f", 46, 3, "#bf9660"), pond, wheat(656, 690), wheat(150, 1160), wheat(290, 1130), haystack(380, 900),
+        scatter(8, 60, (0, 610, WIDTH, 1260), lambda x, y: group(fill(ellipse(0, 0, 6, 3), ORANGE, 0.8), x=x, y=y,
+                                                                 turn=x)),
+        rod(LANES, "#e6c48f", 46, 3, "#bf9660"), pond, wheat(656, 690), wheat(150, 1160), wheat(290, 1130),
+        haystack(380, 900),
         haystack(1066, 900), haystack(600, 1110), fence(640, 590, 11), boulder(850, 1100),
         *(tree(x, y, 1.35, leaves[index % 3]) for index, (x, y) in enumerate(trees)))
 
@@ -80,9 +85,11 @@ def field_ground():
 def enchantment():
     """Northern lights and sparkles, to fade in over the home ground."""
     curtains = (fill(f"M0 {y}q180 -90 360 0t360 0t360 0t360 0v130q-180 90 -360 0t-360 0t-360 0t-360 0Z",
-                     gradient((colour, 0), (colour, 0.55), (colour, 0))) for y, colour in ((130, "#5ff0c4"), (220, "#ff8fbd")))
+                     gradient((colour, 0), (colour, 0.55), (colour, 0))) for y, colour in ((130, "#5ff0c4"),
+                                                                                           (220, "#ff8fbd")))
     sparkles = scatter(9, 110, (0, 110, WIDTH, 1240), lambda x, y: fill(twinkle(x, y, 4 + x % 6), WHITE, 0.85))
-    return document(WIDTH, 1280, band(WIDTH, 0, 560, ("#3b1f8e", 0.85), ("#7a4fd0", 0.5), ("#a262e8", 0)), *curtains, sparkles)
+    return document(WIDTH, 1280, band(WIDTH, 0, 560, ("#3b1f8e", 0.85), ("#7a4fd0", 0.5), ("#a262e8", 0)), *curtains,
+                    sparkles)
 
 
 def generate(out):

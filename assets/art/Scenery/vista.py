@@ -13,9 +13,11 @@ HORIZON = 640
 
 Mood = namedtuple("Mood", "sky cloud peaks woods water grass haze")
 DAY = Mood(("#4fa8f0", "#8fd0f8", "#e9f7f0"), "#ffffff", "#a3aee6", "#6fb8a0", ("#a9eaf5", "#4fb4ea"), "#8fd056", 0)
-DAWN = Mood(("#3f62c9", "#7fa8ee", "#f7c4cf", "#ffe9a8"), "#fff0e6", "#a79ade", "#6f9fae", ("#ffe9c4", "#62b4e6"), "#8fd056", 0)
+DAWN = Mood(("#3f62c9", "#7fa8ee", "#f7c4cf", "#ffe9a8"), "#fff0e6", "#a79ade", "#6f9fae", ("#ffe9c4", "#62b4e6"),
+            "#8fd056", 0)
 STORM = Mood(("#1e1440", "#5a2a6b", "#e0585a"), "#6b4488", "#563a7a", "#3b2c60", ("#c4566b", "#43306e"), "#4f6a5c", 0.4)
-NIGHT = Mood(("#171238", "#2f3480", "#5f7ac0"), "#5a62a8", "#4a52a0", "#2c3a74", ("#7f9fd8", "#34448f"), "#3f7a6b", 0.45)
+NIGHT = Mood(("#171238", "#2f3480", "#5f7ac0"), "#5a62a8", "#4a52a0", "#2c3a74", ("#7f9fd8", "#34448f"), "#3f7a6b",
+             0.45)
 
 FEET = {"stump": (120, 236)}
 KNIGHT_FEET = (110, 206)
@@ -24,11 +26,13 @@ KNIGHT_FEET = (110, 206)
 def actor(name, x, y, scale=1, flip=False, turn=0, shadow=True):
     feet_x, feet_y = FEET.get(name, KNIGHT_FEET)
     figure = group(read_part(f"Scenery/parts/cast/{name}"), x=-feet_x, y=-feet_y)
-    return (ground_shadow(x, y - 2, 50 * scale) if shadow else "") + group(figure, x=x, y=y, scale=scale, flip=flip, turn=turn)
+    return (ground_shadow(x, y - 2, 50 * scale) if shadow else "") + group(figure, x=x, y=y, scale=scale, flip=flip,
+                                                                           turn=turn)
 
 
 def stars(count=50, bottom=420):
-    return scatter(11, count, (10, 10, 710, bottom), lambda x, y: fill(twinkle(x, y, 3 + x % 5), WHITE, 0.4 + y % 5 / 10))
+    return scatter(11, count, (10, 10, 710, bottom), lambda x, y: fill(twinkle(x, y, 3 + x % 5), WHITE, 0.4
+                                                                       + y % 5 / 10))
 
 
 def fireflies(area, count=16, colour="#fff3a0"):
@@ -49,7 +53,8 @@ def lake(mood):
         peak(680, HORIZON, 1.25, mood.peaks, cap),
         *(pine(x, HORIZON + 6, 0.34 + x % 5 / 30, mood.woods, False) for x in range(0, 740, 17)),
         band(720, HORIZON, 950, *mood.water),
-        scatter(1, 22, (-20, HORIZON + 14, 700, 830), lambda x, y: stroke(f"M{x} {y}h{24 + x % 40}", WHITE, 3, 0.55 - mood.haze))))
+        scatter(1, 22, (-20, HORIZON + 14, 700, 830), lambda x, y: stroke(f"M{x} {y}h{24 + x % 40}", WHITE, 3,
+                                                                          0.55 - mood.haze))))
 
 
 def island(x, y, scale, mood):
@@ -59,7 +64,8 @@ def island(x, y, scale, mood):
             + flat(ellipse(0, -50, 232, 46), "#aadb62", 3, "#4f8a44"))
     castle = group(read_part("Scenery/parts/castle"), x=-205, y=-412)
     garden = pine(-204, -50, 0.9) + pine(206, -48, 1) + bush(-140, -22, 0.9) + bush(140, -22, 0.9)
-    return group(fill(ellipse(0, 16, 270, 36), WHITE, 0.3 - mood.haze / 2), tint(rock + castle + garden, mood.woods, mood.haze),
+    return group(fill(ellipse(0, 16, 270, 36), WHITE, 0.3 - mood.haze / 2), tint(rock + castle + garden, mood.woods,
+                                                                                 mood.haze),
                  x=x, y=y, scale=scale)
 
 
@@ -67,7 +73,8 @@ def meadow(mood, top=820):
     shore = f"M-9 {top + 14}Q160 {top - 26} 380 {top}T729 {top - 10}V1290H-9Z"
     area = (10, top + 40, 710, 1260)
     plants = scatter(3, 34, area, tuft) + scatter(4, 20, area, flower)
-    return (flat(shore, gradient(lighten(mood.grass, 0.25), mood.grass, darken(mood.grass, 0.3)), 5, lighten(mood.grass, 0.45))
+    return (flat(shore, gradient(lighten(mood.grass, 0.25), mood.grass, darken(mood.grass, 0.3)), 5,
+                 lighten(mood.grass, 0.45))
             + fill(ellipse(360, top + 170, 380, 130), gradient((SUNLIGHT, 0.3), (SUNLIGHT, 0), kind="outward"))
             + tint(plants, mood.grass, mood.haze * 1.5))
 
@@ -90,11 +97,13 @@ def sword():
     """Point down, 400 long, the middle of its guard at (0, 0)."""
     blade = "M-27 8H27L24 250L0 296L-24 250Z"
     runes = "".join(fill(twinkle(0, y, 9), "#5ff0e0") for y in (52, 84, 116))
-    edge = fill("M0 0H30V300H0Z", "#a3b0d6") + fill(rect(-7, 20, 14, 124, 7), "#5a72b4") + stroke("M-17 34V150", WHITE, 4) + runes
+    edge = fill("M0 0H30V300H0Z", "#a3b0d6") + fill(rect(-7, 20, 14, 124, 7), "#5a72b4") + stroke("M-17 34V150", WHITE,
+                                                                                                  4) + runes
     guard = "M0 -16Q40 -10 62 -26Q84 -30 80 -6Q66 22 24 16L0 34L-24 16Q-66 22 -80 -6Q-84 -30 -62 -26Q-40 -10 0 -16Z"
     return "".join((
         form(blade, "#eaf3fc", 4.5, lit=1, detail=edge),
-        form(rect(-12, -76, 24, 66, 6), BLUE, 4, detail=stroke("M-12 -56l24 -8M-12 -42l24 -8M-12 -28l24 -8", darken(BLUE, 0.5), 2.5)),
+        form(rect(-12, -76, 24, 66, 6), BLUE, 4, detail=stroke("M-12 -56l24 -8M-12 -42l24 -8M-12 -28l24 -8",
+                                                               darken(BLUE, 0.5), 2.5)),
         form(circle(0, -84, 19), GOLD), flat(circle(0, -84, 8), RED, 2.5), form(guard, GOLD, 4.5),
         stroke("M-68 -16Q-50 -4 -30 -5", SUNLIGHT, 3.5), form("M0 -16L15 3L0 22L-15 3Z", TEAL, 3), glint(-4, -2, 4)))
 
@@ -106,8 +115,10 @@ def stone():
               + stroke("M-104 -84L-84 -56L-94 -24M112 -78L86 -58L92 -30M0 -146L-8 -128L8 -118L0 -104", "#6b6484")
               + form("M-150 -70L-104 -90L-84 -134L-50 -142Q-40 -118 -62 -112Q-58 -88 -82 -92Q-90 -62 -112 -70Q-124 -44 -150 -52Z",
                      "#7cc450", 2.5, "#3f7a44"))
-    rune = glow(2, -52, 58, "#5ff0e0", 0.7) + stroke(circle(2, -52, 28), "#c4fff4", 4) + fill(twinkle(2, -52, 21), WHITE)
-    return (ground_shadow(8, 4, 190) + form(rock, "#b9b8d0", 4.5, detail=facets) + rune + boulder(-146, 14, 1.3, "#b9b8d0")
+    rune = glow(2, -52, 58, "#5ff0e0", 0.7) + stroke(circle(2, -52, 28), "#c4fff4", 4) + fill(twinkle(2, -52, 21),
+                                                                                              WHITE)
+    return (ground_shadow(8, 4, 190) + form(rock, "#b9b8d0", 4.5, detail=facets) + rune
+            + boulder(-146, 14, 1.3, "#b9b8d0")
             + boulder(136, 18, 1, "#b9b8d0") + bush(172, 6, 0.8) + flower(-96, 20) + flower(84, 26))
 
 

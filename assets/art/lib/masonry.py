@@ -80,7 +80,8 @@ def window(x, y, width=18, height=26, light=LAMPLIGHT):
 
 
 def door(x, y, width=32, height=48, colour="#8a4a2b"):
-    return planks(arch(x, y, width, height), colour, width // 3 + 1) + fill(circle(x + width * 0.27, y - height * 0.42, 2.6), GOLD)
+    return planks(arch(x, y, width, height), colour, width // 3 + 1) + fill(circle(x + width * 0.27, y - height * 0.42,
+                                                                                   2.6), GOLD)
 
 
 def steps(x, y, width, count=2, colour=STONE):
@@ -99,12 +100,14 @@ def banner(x, y, colour=RED, scale=1):
 
 
 def barrel(x, y, scale=1):
-    return group(planks("M-13 0Q-20 -17 -13 -34H13Q20 -17 13 0Z", OAK, 10, 3 / scale), stroke("M-15 -9H15M-15 -25H15", WALNUT, 3),
+    return group(planks("M-13 0Q-20 -17 -13 -34H13Q20 -17 13 0Z", OAK, 10, 3 / scale), stroke("M-15 -9H15M-15 -25H15",
+                                                                                              WALNUT, 3),
                  x=x, y=y, scale=scale)
 
 
 def crate(x, y, scale=1):
-    return group(form(block(0, 0, 32, 30), "#dba15c", 3 / scale), stroke(rect(-11, -25, 22, 20) + "M-11 -5L11 -25", TIMBER, 2.5),
+    return group(form(block(0, 0, 32, 30), "#dba15c", 3 / scale), stroke(rect(-11, -25, 22, 20) + "M-11 -5L11 -25",
+                                                                         TIMBER, 2.5),
                  x=x, y=y, scale=scale)
 
 
@@ -126,8 +129,10 @@ def smoke(x, y, colour=WHITE):
 
 def lantern(x, y, scale=1):
     """Hangs from (x, y)."""
-    return group(glow(0, 30, 46, LAMPLIGHT, 0.6), stroke("M0 0V14", INK, 2.5), flat(rect(-8, 19, 16, 22, 4), LAMPLIGHT, 2.5),
-                 fill(circle(0, 30, 4), WHITE), flat("M-11 20L0 11L11 20ZM-9 40H9V44H-9Z", SLATE, 2.5), x=x, y=y, scale=scale)
+    return group(glow(0, 30, 46, LAMPLIGHT, 0.6), stroke("M0 0V14", INK, 2.5), flat(rect(-8, 19, 16, 22, 4), LAMPLIGHT,
+                                                                                    2.5),
+                 fill(circle(0, 30, 4), WHITE), flat("M-11 20L0 11L11 20ZM-9 40H9V44H-9Z", SLATE, 2.5), x=x, y=y,
+                 scale=scale)
 
 
 def boulder(x, y, scale=1, colour=STEEL):
