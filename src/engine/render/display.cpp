@@ -42,6 +42,7 @@ public:
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+        if (started) keepDriverLoaded();
         if (started) window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (window) return;
         const std::string reason = SDL_GetError();
@@ -54,6 +55,15 @@ public:
     }
 
     SDL_Window* window = nullptr;
+
+private:
+    /// Tests and the driver make and drop many games in one process. Loading the GL driver again for each costs time,
+    /// and the driver leaves allocations behind whenever it is unloaded, so the first offscreen window keeps it loaded
+    /// until the process ends.
+    static void keepDriverLoaded() {
+        static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)kept;
+    }
 };
 
 Display::Display() = default;
