@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <set>
-#include <tuple>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/resources/resources.h"
 #include "engine/strings.h"
@@ -128,7 +128,8 @@ private:
     }
 
     RigPose pose(const pugi::xml_node& element) const {
-        return {position(element).value_or(Vec2{}), number(element, "rotation", 0), scale(element).value_or(Vec2{1, 1})};
+        return {position(element).value_or(Vec2{}), number(element, "rotation", 0),
+                scale(element).value_or(Vec2{1, 1})};
     }
 
     Sprite sprite(const pugi::xml_node& element) const {
@@ -146,7 +147,8 @@ private:
         if (element.attribute("parent")) {
             bone.parent = _rig.boneIndex(element.attribute("parent").value());
             if (bone.parent < 0)
-                fail(element, fmt::format("the parent \"{}\" must be a bone written above", element.attribute("parent").value()));
+                fail(element, fmt::format("the parent \"{}\" must be a bone written above",
+                                          element.attribute("parent").value()));
         }
         _rig.bones.push_back(std::move(bone));
     }
@@ -161,9 +163,11 @@ private:
     }
 
     Ease ease(const pugi::xml_node& element) const {
-        static const std::map<std::string, Ease, std::less<>> kEases{
-            {"linear", Ease::Linear}, {"in", Ease::InQuad},     {"out", Ease::OutQuad},
-            {"inout", Ease::InOutQuad}, {"step", Ease::Step}};
+        static const std::map<std::string, Ease, std::less<>> kEases{{"linear", Ease::Linear},
+                                                                     {"in", Ease::InQuad},
+                                                                     {"out", Ease::OutQuad},
+                                                                     {"inout", Ease::InOutQuad},
+                                                                     {"step", Ease::Step}};
         const std::string name = element.attribute("ease").as_string("linear");
         const auto found = kEases.find(name);
         if (found == kEases.end())
@@ -195,7 +199,8 @@ private:
             }
             if (kind != "key") fail(child, fmt::format("<{}> is not part of an animation", kind));
             const bool onSlot = child.attribute("slot");
-            if (onSlot == static_cast<bool>(child.attribute("bone"))) fail(child, "a key names either a bone or a slot");
+            if (onSlot == static_cast<bool>(child.attribute("bone")))
+                fail(child, "a key names either a bone or a slot");
             int target = 0;
             if (onSlot) {
                 allow(child, {"slot", "time", "pos", "rotation", "scale", "alpha", "sprite", "ease"});

@@ -13,8 +13,10 @@ using testing::HasSubstr;
 class ArmatureTest : public EngineTest {
 protected:
     Ref<Armature> dummy(const std::string& attributes = "") {
-        Object& root = loadScene("<object name='Unit'><CanvasGroup alpha='0.5'/><object name='Armature'>"
-                                 "<Armature rig='rigs/dev/dummy' " + attributes + "/></object></object>");
+        Object& root = loadScene(
+            "<object name='Unit'><CanvasGroup alpha='0.5'/><object name='Armature'>"
+            "<Armature rig='rigs/dev/dummy' " +
+            attributes + "/></object></object>");
         return root.find("Unit/Armature")->get<Armature>();
     }
     static Object& slotObject(const Ref<Armature>& armature, std::string_view name) {
@@ -128,11 +130,13 @@ TEST_F(ArmatureTest, FaultsInARigNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<rig>\n<bone name='a'/>\n<bone name='b' parent='c'/></rig>", "rig.xml:3: the parent \"c\""},
         {"<rig>\n<bone name='a' pos='1'/></rig>", "rig.xml:2: pos is"},
-        {"<rig>\n<bone name='a'/>\n<slot name='s' bone='a' sprite='Icon/none'/></rig>", "rig.xml:3: there is no sprite"},
+        {"<rig>\n<bone name='a'/>\n<slot name='s' bone='a' sprite='Icon/none'/></rig>",
+         "rig.xml:3: there is no sprite"},
         {"<rig>\n<bone name='a'/><animation name='x'>\n<key bone='b' time='0'/></animation></rig>", "rig.xml:3:"},
         {"<rig><bone name='a'/>\n<animation name='x' length='1'><key bone='a' time='2'/></animation></rig>",
          "rig.xml:2: time 2 lies beyond"},
-        {"<rig><bone name='a'/>\n<animation name='x'><key bone='a' ease='wobbly'/></animation></rig>", "rig.xml:2: ease"},
+        {"<rig><bone name='a'/>\n<animation name='x'><key bone='a' ease='wobbly'/></animation></rig>",
+         "rig.xml:2: ease"},
         {"<rig><bone name='a' colour='red'/></rig>", "has no attribute \"colour\""},
         {"<rig default='walk'><bone name='a'/></rig>", "no animation \"walk\""},
         {"<rig>\n<bone name='a'>", "rig.xml:2:"},
