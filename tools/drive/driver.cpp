@@ -10,6 +10,7 @@
 #include "engine/strings.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -40,7 +41,27 @@ std::string textMismatch(const std::string& name, const std::string& wanted) {
     return fmt::format("\"{}\" shows \"{}\", not \"{}\"", name, fmt::join(texts, "\", \""), wanted);
 }
 
+std::vector<std::pair<std::string, Driver::Command>>& addedCommands() {
+    static std::vector<std::pair<std::string, Driver::Command>> commands;
+    return commands;
+}
+
+std::vector<Driver::ConditionReader>& addedConditions() {
+    static std::vector<Driver::ConditionReader> readers;
+    return readers;
+}
+
 }  // namespace
+
+bool Driver::addCommand(std::string name, Command command) {
+    addedCommands().emplace_back(std::move(name), std::move(command));
+    return true;
+}
+
+bool Driver::addCondition(ConditionReader reader) {
+    addedConditions().push_back(std::move(reader));
+    return true;
+}
 
 struct Driver::TemporaryFolder {
     TemporaryFolder() {
@@ -69,6 +90,7 @@ void Driver::launch() {
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _options.dataDir, .overrides = _options.overrides});
     provide<Log>(_log);
     service<Display>().offscreenSize = _options.shotSize;
+    if (_restartAt) service<Clock>().set(*std::exchange(_restartAt, std::nullopt));
     if (_prepare) _prepare();
     _game->start(_options.scene);
     step();
@@ -100,18 +122,22 @@ void Driver::execute(ScriptLine& line) {
         {"tap", &Driver::tap},     {"hold", &Driver::hold},     {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
         {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
-        {"tree", &Driver::tree},   {"shot", &Driver::shot},
+        {"tree", &Driver::tree},   {"shot", &Driver::shot},     {"clock", &Driver::clock},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
     for (const auto& [name, command] : kCommands) {
         if (line.accept(name)) return (this->*command)(line);
     }
+    for (const auto& [name, command] : addedCommands()) {
+        if (line.accept(name)) return command(*this, line);
+    }
     throw DriveError("unknown command");
 }
 
 void Driver::step() {
     if (engine().isQuitting()) return;
+    if (_clockSet) service<Clock>().advanceSeconds(kFrameSeconds);
     _game->step(kFrameSeconds);
     failOnErrors();
 }
@@ -218,6 +244,9 @@ Driver::Condition Driver::readCondition(ScriptLine& line) {
         const std::string name = line.word("NAME");
         return [name, wanted = line.rest("TEXT")] { return textMismatch(name, wanted); };
     }
+    for (const ConditionReader& reader : addedConditions()) {
+        if (Condition condition = reader(line)) return condition;
+    }
     throw DriveError("unknown condition");
 }
 
@@ -244,6 +273,7 @@ void Driver::language(ScriptLine& line) {
 
 void Driver::restart(ScriptLine& line) {
     line.end();
+    if (_clockSet) _restartAt = service<Clock>().now();
     close();
     launch();
 }
@@ -257,6 +287,20 @@ void Driver::shot(ScriptLine& line) {
     const fs::path file = fs::absolute(_options.shotFolder / line.rest("FILE"));
     fs::create_directories(file.parent_path());
     service<Display>().saveScreenshot(file);
+}
+
+}  // namespace tw
+
+namespace tw {
+
+void Driver::clock(ScriptLine& line) {
+    const std::string stamp = line.word("yyyyMMddHHmmss");
+    line.end();
+    const std::optional<DateTime> time = DateTime::parseExact(stamp, "yyyyMMddHHmmss");
+    if (!time) throw DriveError(fmt::format("\"{}\" is no time of the form yyyyMMddHHmmss", stamp));
+    service<Clock>().set(*time);
+    _clockSet = true;
+    step();
 }
 
 }  // namespace tw
