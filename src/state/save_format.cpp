@@ -435,6 +435,7 @@ private:
         for (int shift = 0;; shift += 7) {
             if (shift > 28) broken("a text's length is too long");
             const std::uint8_t part = byte();
+            if (shift == 28 && part > 0x07) broken("a text's length is too long");
             length |= std::uint32_t(part & 0x7F) << shift;
             if (!(part & 0x80)) break;
         }
