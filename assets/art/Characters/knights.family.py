@@ -286,7 +286,7 @@ def card_portrait(defs, figure, colour):
 def action_icon(defs, figure, colour):
     """A round head for the turn-order strip."""
     disc = circle(0, 0, 33)
-    head = group(figure, x=-2, y=62, scale=0.6)
+    head = group(figure, x=-2, y=48, scale=0.46)
     return document(72, 72, defs, form(disc, mix(colour, WHITE, 0.25), 0),
                     clip(disc, fill(circle(-8, -10, 26), WHITE, 0.25), head),
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
