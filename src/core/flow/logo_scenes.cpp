@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "state/record_ref.h"
+#include "state/record_store.h"
 #include "state/records/settings.h"
 
 namespace tw {
@@ -29,6 +30,8 @@ void EHLogoScene::start() {
 }
 
 Sequence EHLogoScene::IEShowLogo() {
+    // The first scene of a launch: the saved state must be read before any scene looks at a record.
+    if (!GDEDataManager::IsLoaded()) GDEDataManager::Init();
     // The font manager is made here once the language and font layer has it.
     healthImg->alpha = 0;
     showHealth = false;

@@ -92,6 +92,7 @@ Sequence WMLoadingSceneController::IELoadScene() {
     }
 
     isTransitingScene = true;
+    _holdsTransit = true;
     const Ref<Scene> own = object().scene();
     mainUI->alpha = 0;
     blackLayer->color = Color::rgb(0x000000, 0);
@@ -133,10 +134,16 @@ Sequence WMLoadingSceneController::IELoadScene() {
     co_await waitSeconds(kCoverSeconds);
 
     isTransitingScene = false;
+    _holdsTransit = false;
     if (own) scenes().unload(own);
     co_await nextFrame();
     co_await waitSeconds(kUnloadSettleSeconds);
     object().destroy();
+}
+
+void WMLoadingSceneController::onDestroy() {
+    // An overlay that dies mid-change, with the game that ran it, must not refuse every later change.
+    if (_holdsTransit) isTransitingScene = false;
 }
 
 void WMLoadingSceneController::update() {

@@ -48,6 +48,7 @@ private:
 
     void start() override;
     void update() override;
+    void onDestroy() override;
     Sequence IELoadScene();
     void typeRandomHint();
     void setFillTarget(float target);
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<SceneLoad> _asyncOperation;
     float _fillTarget = 0;
     float fillamount = 0;
+    bool _holdsTransit = false;
 };
 
 }  // namespace tw
