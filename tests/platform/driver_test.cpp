@@ -7,9 +7,8 @@
 namespace tw {
 namespace {
 
-const bool kEchoAdded = Driver::addCommand("echo", [](Driver& driver, ScriptLine& line) {
-    driver.print(line.rest("TEXT") + "\n");
-});
+const bool kEchoAdded =
+    Driver::addCommand("echo", [](Driver& driver, ScriptLine& line) { driver.print(line.rest("TEXT") + "\n"); });
 const bool kConditionAdded = Driver::addCondition([](ScriptLine& line) -> Driver::Condition {
     if (!line.accept("always")) return {};
     return [answer = line.rest("ANSWER")] { return answer == "yes" ? "" : "it said " + answer; };
