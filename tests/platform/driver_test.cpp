@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 
 namespace tw {
 namespace {
@@ -13,14 +12,6 @@ const bool kConditionAdded = Driver::addCondition([](ScriptLine& line) -> Driver
     if (!line.accept("always")) return {};
     return [answer = line.rest("ANSWER")] { return answer == "yes" ? "" : "it said " + answer; };
 });
-
-TEST(DriverTest, TheClockRunsWithTheFramesAndOutlivesARestart) {
-    Driver driver(DriveOptions{.scene = "Gallery"});
-    driver.run("clock 20260215235930\nwait 31\nrestart\nwait 1");
-    EXPECT_EQ(service<Clock>().now().format("yyyyMMddHHmmss"), "20260216000002");
-    EXPECT_THROW(driver.run("clock 2026-02-15"), DriveError);
-    driver.close();
-}
 
 TEST(DriverTest, OtherFilesAddCommandsAndConditions) {
     Driver driver(DriveOptions{.scene = "Gallery"});

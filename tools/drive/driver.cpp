@@ -11,7 +11,6 @@
 #include "engine/strings.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -91,7 +90,6 @@ void Driver::launch() {
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _options.dataDir, .overrides = _options.overrides});
     provide<Log>(_log);
     service<Display>().offscreenSize = _options.shotSize;
-    if (_restartAt) service<Clock>().set(*std::exchange(_restartAt, std::nullopt));
     if (_prepare) _prepare();
     _game->start(_options.scene);
     step();
@@ -123,7 +121,7 @@ void Driver::execute(ScriptLine& line) {
         {"tap", &Driver::tap},     {"hold", &Driver::hold},     {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
         {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
-        {"tree", &Driver::tree},   {"shot", &Driver::shot},     {"clock", &Driver::clock},
+        {"tree", &Driver::tree},   {"shot", &Driver::shot},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
@@ -139,7 +137,6 @@ void Driver::execute(ScriptLine& line) {
 
 void Driver::step() {
     if (engine().isQuitting()) return;
-    if (_clockSet) service<Clock>().advanceSeconds(kFrameSeconds);
     _game->step(kFrameSeconds);
     failOnErrors();
 }
@@ -275,7 +272,6 @@ void Driver::language(ScriptLine& line) {
 
 void Driver::restart(ScriptLine& line) {
     line.end();
-    if (_clockSet) _restartAt = service<Clock>().now();
     close();
     launch();
 }
@@ -289,20 +285,6 @@ void Driver::shot(ScriptLine& line) {
     const fs::path file = fs::absolute(_options.shotFolder / line.rest("FILE"));
     fs::create_directories(file.parent_path());
     service<Display>().saveScreenshot(file);
-}
-
-}  // namespace tw
-
-namespace tw {
-
-void Driver::clock(ScriptLine& line) {
-    const std::string stamp = line.word("yyyyMMddHHmmss");
-    line.end();
-    const std::optional<DateTime> time = DateTime::parseExact(stamp, "yyyyMMddHHmmss");
-    if (!time) throw DriveError(fmt::format("\"{}\" is no time of the form yyyyMMddHHmmss", stamp));
-    service<Clock>().set(*time);
-    _clockSet = true;
-    step();
 }
 
 }  // namespace tw

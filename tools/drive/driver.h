@@ -2,12 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "drive/drive_options.h"
 #include "drive/script.h"
-#include "platform/date_time.h"
 
 namespace tw {
 
@@ -73,7 +71,6 @@ private:
     void restart(ScriptLine& line);
     void tree(ScriptLine& line);
     void shot(ScriptLine& line);
-    void clock(ScriptLine& line);
 
     DriveOptions _options;
     std::function<void()> _prepare;
@@ -82,9 +79,6 @@ private:
     std::shared_ptr<Log> _log;
     std::unique_ptr<Game> _game;
     std::string _printed;
-    /// Set by `clock`: from then on the game's clock moves with the frames, and a restart keeps it.
-    bool _clockSet = false;
-    std::optional<DateTime> _restartAt;
 };
 
 }  // namespace tw
