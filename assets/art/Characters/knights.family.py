@@ -9,7 +9,7 @@ from heads import SKINS, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
 from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, mix, shade
 from lib.shapes import circle, rect, star, twinkle
-from rig import Rig, pos, rot
+from rig import Checked, Rig, pos, rot
 
 # Career: drawing, emblem colour, how it attacks ("swing", "cast" or "shoot"), cloth colour of its drawing.
 CAREERS = {
@@ -117,6 +117,11 @@ BOXES = {
 BONE_OF = {"aura": "body", "back": "body", "hairBack": "head", "rightFoot": "rightFoot", "leftFoot": "leftFoot",
            "body": "body", "leftHand": "leftHand", "head": "head", "hat": "head", "rightEquip": "rightHand",
            "rightHand": "rightHand", "leftEquip": "leftHand"}
+# Bodies that some looks wear in place of their career's own: plate, tunic or robe, from the drawing that has it.
+BODIES = {"plate": "soldier", "tunic": "archer", "robe": "mage"}
+BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3": "plate", "knight/Archer4": "plate",
+           "knight/Elf3": "robe", "knight/Angel4": "plate", "knight/Tramp3": "robe", "knight/Thief3": "robe",
+           "knight/Assassin3": "plate", "knight/Paladin3": "robe"}
 CAPE = ('<path d="M-16 -60 C-34 -52 -42 -30 -56 -14 Q-42 -4 -30 -11 Q-16 -3 10 -14 L14 -58Z" fill="{0}" '
         'stroke="#33202a" stroke-width="4"/><path d="M-28 -38 Q-32 -24 -38 -14" fill="none" stroke="{1}" '
         'stroke-width="3"/>')
@@ -172,6 +177,8 @@ def build_look(career, look):
         pieces = assassin(pieces)
     elif career == "Pugilist":
         pieces = pugilist(pieces)
+    if rig_name in BODY_OF:
+        pieces["body"] = career_pieces(BODIES[BODY_OF[rig_name]])[1]["body"]
     if hair:
         pieces["hair"], pieces["hairBack"] = hair_markup(hair)
     if hair_colour:
@@ -292,7 +299,8 @@ def action_icon(defs, figure, colour):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow", document(120, 34, ground_shadow(0, 0, 48), origin=(60, 17), density=1))
     for career, looks in LOOKS.items():
         for look in looks:
@@ -310,3 +318,4 @@ def generate(out):
             out.sprite(look[3], action_icon(defs, figure, colour))
             out.sprite(f"{folder}/whole", document(220, 220, defs, ground_shadow(0, 0, 46), whole(pieces),
                                                    origin=(110, 206)))
+    out.finish()

@@ -7,7 +7,7 @@ from figure import PARTS, read_drawing, swap
 from lib.draw import clip, document, fill, flat, form, glint, glow, ground_shadow, group, mirrored, rod, stroke
 from lib.palette import GOLD, INK, SHADOW, STEEL, STONE, WHITE, darken, lighten, mix, shade
 from lib.shapes import circle, ellipse, polygon, rect, star, twinkle
-from rig import Rig, pos, rot
+from rig import Checked, Rig, pos, rot
 
 LANDS = {
     # land: (skin colours of the seven kinds, accent, eye, leaf/crystal colour, dragon number)
@@ -112,7 +112,7 @@ def draw(kind, land, colours):
             land, 6, -84)
         return {"body": body, "head": head}, False, 90
     if kind == "mushroom" or kind == "king":
-        big = 1.0 if kind == "mushroom" else 1.18
+        big = 1.0
         stem = colours["stem"]
         body = (flat(ellipse(-20, -5, 16, 8), shade(stem), 4) + flat(ellipse(20, -5, 16, 8), shade(stem), 4)
                 + form("M-28 -80 L28 -80 C40 -52 46 -8 0 -7 C-46 -8 -40 -52 -28 -80Z", stem, 4.5)
@@ -220,7 +220,8 @@ def dragon(land, colours):
             + flat("M-44 -104 L-40 -96 L-36 -103Z M-28 -103 L-24 -95 L-20 -103Z", WHITE, 2)
             + accessory(land, 18, -166, 0.7))
     flame = glow(-60, -110, 28, colours["accent"], 0.6)
-    return {"back": wings, "body": body, "head": head, "rightEquip": flame}
+    return {name: group(markup, scale=0.8) for name, markup in
+            (("back", wings), ("body", body), ("head", head), ("rightEquip", flame))}
 
 
 # Boxes round each piece, in the drawings' frame, and the joint that it turns about.
@@ -229,7 +230,7 @@ PIVOTS = {"body": (0, -10), "head": (0, -60), "rightEquip": (-30, -50), "back": 
 
 def bounds_of(kind):
     if kind == "dragon":
-        return (-120, -220, 130, 16)
+        return (-100, -180, 104, 14)
     if kind == "ent":
         return (-120, -230, 110, 16)
     if kind == "king":
@@ -312,7 +313,8 @@ def portrait(markup, defs, colour, top):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow-big", document(240, 60, ground_shadow(0, 0, 96), origin=(120, 30)))
     for land, colours in LANDS.items():
         for label, kind, style in ROSTER:
@@ -321,7 +323,7 @@ def generate(out):
                 defs, slots = ent(land, colours)
                 flies, height = False, 200
             elif kind == "dragon":
-                slots, flies, height = dragon(land, colours), False, 190
+                slots, flies, height = dragon(land, colours), False, 150
             else:
                 slots, flies, height = draw(kind, land, colours)
             name = {"boss": f"boss_{land.lower()}", "boss_dragon": f"boss_dragon{colours['number']}"}.get(
@@ -340,3 +342,4 @@ def generate(out):
                                                    origin=(-left, -top)))
             back = mix(colours.get(kind, colours["accent"]) if kind in colours else colours["accent"], WHITE, 0.35)
             out.sprite(name, portrait(whole, defs, back, height))
+    out.finish(elsewhere=("Characters/shadow",))
