@@ -16,7 +16,7 @@ CAREERS = {
     "Soldier": ("soldier", RED, "swing"), "Mage": ("mage", PURPLE, "cast"), "Priest": ("priest", TEAL, "cast"),
     "Archer": ("archer", GREEN, "shoot"), "Paladin": ("paladin", GOLD, "swing"), "Thief": ("thief", "#5a55a0", "swing"),
     "Tramp": ("tramp", "#c47c40", "swing"), "Elf": ("elf", "#2f8056", "cast"), "Angel": ("angel", PINK, "swing"),
-    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "swing"),
+    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "punch"),
 }
 
 # Each look: (rig name, model number, card portrait, action-bar icon, hair, hair colour, face, eye, skin, cloth, rank).
@@ -101,7 +101,7 @@ LOOKS = {
            1)),
         L(("knight/Pugilist3", 2403, "pugilist03", "pugilist03_action", "buns", "#ff9ec0", "cheer", "#3f9fee", 2,
            GREEN, 2)),
-        L(("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#d9483b", "brave", "#ffc83d", 3,
+        L(("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#ffe08a", "brave", "#ffc83d", 3,
            "#2b2035", 3)),
     ],
 }
@@ -154,10 +154,12 @@ def pugilist(pieces):
     pieces["hat"] = band
     glove = lambda x, y: form(circle(x, y, 12), RED, 3.5) + stroke(f"M{x - 6} {y - 4}Q{x} {y - 8} {x + 6} {y - 4}",
                                                                        "#bb424c", 2.5)
-    pieces["rightEquip"] = glove(46, -39)
+    tunic = career_pieces("archer")[1]
+    pieces["leftHand"], pieces["rightHand"] = tunic["leftHand"], tunic["rightHand"] + glove(46, -39)
+    pieces["rightEquip"] = ""
     pieces["leftEquip"] = glove(-28, -33)
     pieces["back"] = ""
-    pieces["body"] = career_pieces("archer")[1]["body"]
+    pieces["body"] = tunic["body"]
     return pieces
 
 
@@ -244,6 +246,12 @@ def knight_rig(name, folder, attack):
                 ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(6, "out"), **pos(-4, 0)}),
                 ("bone:body", 0.24, {**rot(-10, "in"), **pos(10, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)}),
                 ("bone:head", 0.24, rot(-6)), ("bone:head", 0.5, rot(0))]
+    elif attack == "punch":
+        keys = [("bone:rightHand", 0, {**rot(0), **pos(0, 0)}), ("bone:rightHand", 0.14, {**rot(10, "out"), **pos(-10, 0)}),
+                ("bone:rightHand", 0.22, {**rot(32, "in"), **pos(22, 0)}), ("bone:rightHand", 0.5, {**rot(0), **pos(0, 0)}),
+                ("bone:leftHand", 0.14, rot(20)), ("bone:leftHand", 0.22, rot(-10)), ("bone:leftHand", 0.5, rot(0)),
+                ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(5, "out"), **pos(-6, 0)}),
+                ("bone:body", 0.22, {**rot(-8, "in"), **pos(12, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)})]
     elif attack == "cast":
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.15, rot(55, "out")),
                 ("bone:rightHand", 0.35, rot(60)), ("bone:rightHand", 0.5, rot(0, "inout")),

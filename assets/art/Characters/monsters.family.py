@@ -238,13 +238,18 @@ def bounds_of(kind):
     return (-110, -180, 100, 16)
 
 
+# Kinds whose prop is a pair of arms or fists swing them about the middle of the body.
+PROP_PIVOTS = {"ent": (0, -96), "golem": (0, -44), "dragon": (-20, -60)}
+
+
 def monster_rig(name, folder, slots, kind, style, flies):
+    pivots = {**PIVOTS, "rightEquip": PROP_PIVOTS.get(kind, PIVOTS["rightEquip"])}
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
     rig.bone("body", "figure", PIVOTS["body"])
     rig.bone("head", "body", PIVOTS["head"], PIVOTS["body"])
-    rig.bone("prop", "body", PIVOTS["rightEquip"], PIVOTS["body"])
+    rig.bone("prop", "body", pivots["rightEquip"], PIVOTS["body"])
     rig.bone("wings", "body", PIVOTS["back"], PIVOTS["body"])
     left, top, right, bottom = bounds_of(kind)
     centre = ((left + right) / 2, (top + bottom) / 2)
@@ -253,7 +258,7 @@ def monster_rig(name, folder, slots, kind, style, flies):
     for slot in ("back", "body", "head", "rightEquip"):
         if slot in slots:
             bone = {"back": "wings", "rightEquip": "prop"}.get(slot, slot)
-            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, PIVOTS[slot])
+            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, pivots[slot])
     bob = 10 if flies else 4
     rig.animation("idle", 1.4, [
         ("bone:body", 0, {**pos(0, 0), "scale": "1"}),
@@ -267,7 +272,13 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("bone:prop", 0, rot(0)), ("bone:prop", 0.7, rot(-5, "inout")),
         ("bone:prop", 1.4, rot(0, "inout")),
     ], loop=True)
-    if style == "melee":
+    if kind in PROP_PIVOTS:
+        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(8, 6, "out"), **rot(-6)}),
+                ("bone:body", 0.25, {**pos(-24, 0, "in"), **rot(10)}), ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
+                ("bone:prop", 0, {"scale": "1"}), ("bone:prop", 0.15, {"scale": "0.94 1.06", "ease": "out"}),
+                ("bone:prop", 0.25, {"scale": "1.12 0.92", "ease": "in"}), ("bone:prop", 0.6, {"scale": "1", "ease": "inout"}),
+                ("bone:head", 0.15, rot(-6)), ("bone:head", 0.25, rot(8)), ("bone:head", 0.6, rot(0))]
+    elif style == "melee":
         keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(10, 0, "out"), **rot(-8)}),
                 ("bone:body", 0.25, {**pos(-26, 0, "in"), **rot(12)}), ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
                 ("bone:prop", 0, rot(0)), ("bone:prop", 0.15, rot(-50, "out")),
@@ -275,8 +286,8 @@ def monster_rig(name, folder, slots, kind, style, flies):
     else:
         keys = [("bone:body", 0, {"scale": "1"}), ("bone:body", 0.18, {"scale": "0.94 1.08", "ease": "out"}),
                 ("bone:body", 0.3, {"scale": "1.06 0.95", "ease": "in"}), ("bone:body", 0.6, {"scale": "1", "ease": "inout"}),
-                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(-40, "out")),
-                ("bone:prop", 0.3, rot(-50)), ("bone:prop", 0.6, rot(0, "inout"))]
+                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(30, "out")),
+                ("bone:prop", 0.3, rot(38)), ("bone:prop", 0.6, rot(0, "inout"))]
     rig.animation("attack", 0.6, keys, events=[(0.25, "hit")])
     rig.alias("attack01", "attack")
     rig.animation("hurt", 0.4, [
