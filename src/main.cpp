@@ -23,12 +23,15 @@ int main(int argc, char** argv) {
     app.add_option("--set", options.overrides, "Override a value that a scene sets")
         ->type_name("Component.field=value")
         ->allow_extra_args(false);
+    std::string scene;
+    // For trying out one scene, such as the widget gallery; not a player's option.
+    app.add_option("--scene", scene, "Open with this scene")->type_name("NAME")->group("");
     try {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
-        tw::Window window("Tarnwick", "Sprites/AppIcon.png");
-        game.start();
+        tw::Window window("Tarnwick", "Sprites/app-icon.png");
+        game.start(scene);
         window.run();
         return EXIT_SUCCESS;
     } catch (const CLI::CallForHelp& help) {

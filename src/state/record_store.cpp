@@ -1,17 +1,45 @@
 #include "state/record_store.h"
 
+#include <array>
+
 #include "engine/resources/resources.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "state/defaults.h"
+#include "state/save_format.h"
 
 namespace tw {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoadError = "Error loading modified data, see the following exception for details.";
+constexpr const char* kSaveError = "Error saving modified data, see the following exception for details.";
+
+/// Where older installs kept the save, looked at in this order when there is no save file. The last repeats the first.
+constexpr std::array<std::string_view, 11> kOldInstallFolders = {
+    "storage/emulated/0/Android/data/",
+    "Android/data/",
+    "data/data/",
+    "storage/sdcard0/Android/data/",
+    "storage/sdcard1/Android/data/",
+    "mnt/sdcard/Android/data/",
+    "data/user/0/",
+    "data/user/1/",
+    "data/user/11/",
+    "mnt/expand/<uuid>/user/0/",
+    "storage/emulated/0/Android/data/",
+};
 
 struct Store {
     SavedLayer masterData;
     SavedLayer modifiedData;
     std::string masterDataPath;
+    fs::path oldInstallRoot = "/";
     bool loaded = false;
     bool canSaveFile = true;
 };
@@ -50,6 +78,112 @@ void storeList(std::string_view key, std::string_view field, SharedList<T> list)
     GDEDataManager::SaveValue(key, field, list ? std::move(list) : std::make_shared<SavedList<T>>());
 }
 
+fs::path inDataFolder(std::string_view name) {
+    const fs::path& folder = service<LaunchOptions>().dataDir;
+    return folder.empty() ? fs::path() : folder / name;
+}
+
+/// The save file, or else the first that an older install left; nothing when there is neither.
+fs::path fileToLoad() {
+    Files& files = service<Files>();
+    const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
+    if (saveFile.empty() || files.exists(saveFile)) return saveFile;
+    for (const std::string_view folder : kOldInstallFolders) {
+        const fs::path old =
+            store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile;
+        if (files.exists(old)) return old;
+    }
+    return {};
+}
+
+SavedLayer layerIn(std::string_view bytes) {
+    std::optional<SavedLayer> layer = deserializeLayer(bytes);
+    if (!layer) throw SaveFormatError("the save holds no map of items");
+    return std::move(*layer);
+}
+
+/// A copy that did not load is kept for whoever can mend it, and out of the way of the next save.
+void setAside(const fs::path& file) {
+    // An older install's file is not ours to move.
+    if (file != inDataFolder(GDEDataManager::kSaveFile) && file != inDataFolder(GDEDataManager::kBackupFile)) return;
+    try {
+        logWarning("the damaged save {} was moved to {}", file.string(), service<Files>().setAside(file).string());
+    } catch (const std::exception& error) {
+        logWarning("the damaged save {} cannot be moved: {}", file.string(), error.what());
+    }
+}
+
+void setAsidePreferenceCopy(std::string text) {
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    try {
+        const fs::path file = inDataFolder(GDEDataManager::kPreferenceKey);
+        if (!file.empty()) {
+            const fs::path aside = damagedNameFor(file);
+            service<Files>().replace(aside, text);
+            logWarning("the damaged preference copy of the save was moved to {}", aside.string());
+        }
+        prefs.DeleteKey(GDEDataManager::kPreferenceKey);
+        prefs.Save();
+    } catch (const std::exception& error) {
+        logWarning("the damaged preference copy of the save cannot be moved: {}", error.what());
+    }
+}
+
+/// The best copy of the save: the preference copy, the save file, then the backup. A copy that does not load passes
+/// the turn to the next.
+void loadModData() {
+    SavedLayer& layer = store().modifiedData;
+    const std::string copy = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey);
+    if (!copy.empty()) {
+        try {
+            layer = layerIn(GDEDataManager::HexStringToBytes(copy));
+            logInfo("the save was loaded from the preferences");
+            return;
+        } catch (const std::exception& error) {
+            logWarning("{} {}", kLoadError, error.what());
+            setAsidePreferenceCopy(copy);
+        }
+    }
+
+    layer.clear();
+    bool loaded = false;
+    const fs::path file = fileToLoad();
+    logInfo("the save file is {}", file.string());
+    if (!file.empty()) {
+        try {
+            const std::optional<std::string> bytes = service<Files>().read(file);
+            if (bytes) {
+                layer = layerIn(*bytes);
+                loaded = true;
+            }
+        } catch (const std::exception& error) {
+            logWarning("{} {}", kLoadError, error.what());
+            setAside(file);
+        }
+    }
+    if (loaded && !layer.empty()) return;
+
+    const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
+    try {
+        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : service<Files>().read(backup);
+        layer = bytes ? layerIn(*bytes) : SavedLayer();
+        if (bytes) logInfo("the save was loaded from its backup");
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kLoadError, error.what());
+        setAside(backup);
+    }
+}
+
+void writeBackup(std::string_view name) {
+    if (!store().canSaveFile) return;
+    try {
+        const fs::path file = inDataFolder(name);
+        if (!file.empty()) service<Files>().replace(file, serializeLayer(store().modifiedData));
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kSaveError, error.what());
+    }
+}
+
 }  // namespace
 
 bool GDEDataManager::Init(std::string_view filePath, bool encrypted) {
@@ -73,8 +207,13 @@ bool GDEDataManager::InitFromText(std::string_view json) {
         logError("the record defaults cannot be read: {}", error.what());
         return false;
     }
+    loadModData();
     store().loaded = true;
     return true;
+}
+
+void GDEDataManager::SetOldInstallRoot(std::filesystem::path root) {
+    store().oldInstallRoot = std::move(root);
 }
 
 bool GDEDataManager::IsLoaded() {
@@ -85,13 +224,70 @@ const std::string& GDEDataManager::masterDataPath() {
     return store().masterDataPath;
 }
 
-void GDEDataManager::Save() {}
+void GDEDataManager::Save() {
+    if (!store().loaded) return;
+    try {
+        const std::string bytes = serializeLayer(store().modifiedData);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<Files>().replace(file, bytes);
+        PlayerPrefs& prefs = service<PlayerPrefs>();
+        prefs.SetString(kPreferenceKey, bytesToHexText(bytes));
+        prefs.Save();
+        store().canSaveFile = true;
+    } catch (const std::exception& error) {
+        store().canSaveFile = false;
+        logWarning("{} {}", kSaveError, error.what());
+    }
+}
+
+void GDEDataManager::SaveBackup() {
+    writeBackup(kBackupFile);
+}
+
+void GDEDataManager::SaveDownloadingBackup() {
+    writeBackup(kDownloadBackupFile);
+}
+
+std::string GDEDataManager::GetSavedData() {
+    try {
+        return bytesToHexText(serializeLayer(store().modifiedData));
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kSaveError, error.what());
+        return {};
+    }
+}
+
+bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
+    // Decoded in full before anything changes, so that a bad download cannot cost the save.
+    try {
+        const std::optional<std::string> bytes = hexPiecesToBytes(text);
+        if (!bytes) throw SaveFormatError("the downloaded text is not a save");
+        SavedLayer layer = layerIn(*bytes);
+        if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<Files>().replace(file, *bytes);
+        store().modifiedData = std::move(layer);
+        return true;
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kSaveError, error.what());
+        return false;
+    }
+}
+
+std::string GDEDataManager::HexStringToBytes(std::string_view text) {
+    return hexTextToBytes(text);
+}
 
 bool GDEDataManager::canSaveFile() {
     return store().canSaveFile;
 }
 
 void GDEDataManager::ClearSaved() {
+    for (const std::string_view name : {kSaveFile, kBackupFile}) {
+        try {
+            if (const fs::path file = inDataFolder(name); !file.empty()) service<Files>().remove(file);
+        } catch (const std::exception& error) {
+            logWarning("{} {}", kSaveError, error.what());
+        }
+    }
     store().modifiedData.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,19 @@ class GDEDataManager {
 public:
     /// The name of the game's defaults asset.
     static constexpr std::string_view kDefaultsAsset = "gde_data";
+    /// The save and its backups, in the data folder, and the key of the save's copy in the preferences.
+    static constexpr std::string_view kSaveFile = "gde_mod_data.bytes";
+    static constexpr std::string_view kBackupFile = "gde_mod_data.bytes_back";
+    static constexpr std::string_view kDownloadBackupFile = "gde_mod_data.bytes_downloadback";
+    static constexpr std::string_view kPreferenceKey = "PlayerPrefsSaveData";
 
     /// Reads the defaults from "Data/<filePath>.json", then the best copy of the save. Enciphered defaults are refused.
     static bool Init(std::string_view filePath = kDefaultsAsset, bool encrypted = false);
+    /// Takes the defaults, then the first copy of the save that loads: the preference copy, the save file (or one that
+    /// an older install left), the backup. A copy that does not load is moved aside, never written over.
     static bool InitFromText(std::string_view json);
+    /// Where the folders of older installs are looked for: the root of the file system unless a test says otherwise.
+    static void SetOldInstallRoot(std::filesystem::path root);
     /// Whether the save was looked for. Until then nothing is written, so an empty store cannot replace a good save.
     static bool IsLoaded();
     static const std::string& masterDataPath();

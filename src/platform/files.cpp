@@ -1,0 +1,121 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const char* what, const fs::path& file) {
+    throw std::system_error(errno, std::generic_category(), fmt::format("{} {}", what, file.string()));
+}
+
+/// Closes the descriptor unless it was handed over.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+void writeAll(int fd, std::string_view bytes, const fs::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) fail("cannot write", file);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace
+
+fs::path temporaryFileFor(const fs::path& file) {
+    fs::path temporary = file;
+    temporary += ".writing";
+    return temporary;
+}
+
+std::optional<std::string> Files::read(const fs::path& file) const {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        if (!exists(file)) return std::nullopt;
+        fail("cannot open", file);
+    }
+    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) fail("cannot read", file);
+    return bytes;
+}
+
+bool Files::exists(const fs::path& file) const {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+void Files::replace(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
+    const fs::path temporary = temporaryFileFor(file);
+    try {
+        Descriptor out;
+        beforeStep(Step::Open, file);
+        out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out.fd < 0) fail("cannot create", temporary);
+        // In two halves, so that a test can stop the write with part of the bytes on the disk.
+        const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
+        beforeStep(Step::Write, file);
+        writeAll(out.fd, firstHalf, temporary);
+        beforeStep(Step::WriteRest, file);
+        writeAll(out.fd, bytes.substr(firstHalf.size()), temporary);
+        beforeStep(Step::Flush, file);
+        if (::fsync(out.fd) != 0) fail("cannot flush", temporary);
+        beforeStep(Step::Close, file);
+        const int fd = std::exchange(out.fd, -1);
+        if (::close(fd) != 0) fail("cannot close", temporary);
+        beforeStep(Step::Rename, file);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) fail("cannot rename to", file);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    // The rename is done; flushing the folder makes it last through a power cut.
+    beforeStep(Step::FlushFolder, file);
+    Descriptor dir;
+    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd < 0 || ::fsync(dir.fd) != 0) fail("cannot flush the folder of", file);
+}
+
+void Files::remove(const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) throw std::system_error(error, "cannot remove " + file.string());
+}
+
+fs::path damagedNameFor(const fs::path& file) {
+    for (int attempt = 1;; ++attempt) {
+        fs::path aside = file;
+        aside += fmt::format(".damaged{}", attempt);
+        std::error_code ignored;
+        if (!fs::exists(aside, ignored)) return aside;
+    }
+}
+
+fs::path Files::setAside(const fs::path& file) {
+    const fs::path aside = damagedNameFor(file);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) throw std::system_error(error, "cannot set aside " + file.string());
+    return aside;
+}
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace tw {
+
+/// The game's own files, as a service. A replacement goes through a temporary file, a flush, a rename and a flush of
+/// the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure throws
+/// `std::system_error`.
+class Files {
+public:
+    /// The steps of a replacement, in order. A test may fail or stop the write before any of them.
+    enum class Step { Open, Write, WriteRest, Flush, Close, Rename, FlushFolder };
+
+    virtual ~Files() = default;
+
+    /// The whole file, or nothing when there is none.
+    std::optional<std::string> read(const std::filesystem::path& file) const;
+    bool exists(const std::filesystem::path& file) const;
+    /// Writes `bytes` in place of the file, making its folder if need be. On failure the file is as it was.
+    void replace(const std::filesystem::path& file, std::string_view bytes);
+    /// Removes the file if there is one.
+    void remove(const std::filesystem::path& file);
+    /// Moves a file that cannot be read aside, under a name that no other file has, and answers that name.
+    std::filesystem::path setAside(const std::filesystem::path& file);
+
+protected:
+    /// Called before each step of a replacement.
+    virtual void beforeStep(Step /*step*/, const std::filesystem::path& /*file*/) {}
+};
+
+/// A name beside `file` for a damaged copy of it, which no file has yet.
+std::filesystem::path damagedNameFor(const std::filesystem::path& file);
+
+/// The temporary file that a replacement of `file` writes first.
+std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
+
+}  // namespace tw

@@ -1,0 +1,118 @@
+#include "platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/launch_options.h"
+#include "platform/log.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+fs::path PlayerPrefs::file() const {
+    const fs::path& folder = service<LaunchOptions>().dataDir;
+    return folder.empty() ? fs::path() : folder / kFileName;
+}
+
+void PlayerPrefs::open() {
+    if (_opened) return;
+    _opened = true;
+    const fs::path path = file();
+    if (path.empty()) return;
+    std::optional<std::string> text;
+    try {
+        text = service<Files>().read(path);
+    } catch (const std::exception& error) {
+        logWarning("the preferences cannot be read: {}", error.what());
+    }
+    if (!text) return;
+    try {
+        const nlohmann::json root = nlohmann::json::parse(*text);
+        for (const auto& [key, value] : root.items()) {
+            if (value.is_number_integer()) {
+                _values.emplace(key, value.get<int>());
+            } else if (value.is_number()) {
+                _values.emplace(key, value.get<float>());
+            } else if (value.is_string()) {
+                _values.emplace(key, value.get<std::string>());
+            }
+        }
+    } catch (const std::exception& error) {
+        // Kept for whoever can mend it, and never written over.
+        _values.clear();
+        try {
+            logWarning("the damaged preferences were moved to {}: {}", service<Files>().setAside(path).string(),
+                       error.what());
+        } catch (const std::exception& moveError) {
+            logWarning("the preferences are damaged and cannot be moved: {}", moveError.what());
+        }
+    }
+}
+
+template <class T>
+static T valueOr(const std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values,
+                 std::string_view key, T fallback) {
+    const auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+    open();
+    return valueOr(_values, key, fallback);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+    open();
+    return valueOr(_values, key, fallback);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string fallback) {
+    open();
+    return valueOr(_values, key, std::move(fallback));
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    open();
+    _values.insert_or_assign(std::string(key), value);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    open();
+    _values.insert_or_assign(std::string(key), value);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string value) {
+    open();
+    _values.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    open();
+    return _values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    open();
+    if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
+}
+
+void PlayerPrefs::DeleteAll() {
+    open();
+    _values.clear();
+}
+
+void PlayerPrefs::Save() {
+    open();
+    const fs::path path = file();
+    if (path.empty()) return;
+    nlohmann::json root = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);
+    }
+    service<Files>().replace(path, root.dump());
+}
+
+}  // namespace tw

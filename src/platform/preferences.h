@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/services.h"
+
+namespace tw {
+
+/// Small values by key that outlive a run, as a service: one file in the data folder, read on first use and written by
+/// `Save`. Without a data folder they live in memory only.
+class PlayerPrefs {
+public:
+    static constexpr std::string_view kFileName = "preferences.json";
+
+    int GetInt(std::string_view key, int fallback = 0);
+    float GetFloat(std::string_view key, float fallback = 0);
+    std::string GetString(std::string_view key, std::string fallback = {});
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the file now. Throws `std::system_error` when it cannot, and the file keeps what it had.
+    void Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    void open();
+    std::filesystem::path file() const;
+
+    bool _opened = false;
+    std::map<std::string, Value, std::less<>> _values;
+};
+
+}  // namespace tw
