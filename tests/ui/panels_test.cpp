@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
+#include "engine/layout/template.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -21,27 +22,40 @@ constexpr char kPanels[] = R"(
 class Panels : public EngineTest {
 protected:
     Panels() {
+        Layouts& layouts = service<Layouts>();
+        layouts.add("fixture-panels.xml", fmt::format("<template name='fixture/Panels'><object name='Panels' "
+                                                      "anchor='fill'>{}</object></template>",
+                                                      kPanels));
+        // The back key goes by the scene's name; a scene that the game does not have yet is made up here.
         for (const char* scene : {"HomeScene", "GameScene", "Open", "new"}) {
-            service<Layouts>().add(std::string(scene) + ".xml",
-                                   fmt::format("<scene name='{}'>{}</scene>", scene, kPanels));
+            if (!layouts.hasScene(scene))
+                layouts.add(scene + std::string(".xml"), fmt::format("<scene name='{}'/>", scene));
         }
     }
 
     void enter(const std::string& scene) {
         scenes().loadNow(scene);
+        instantiate("fixture/Panels");
         EHAndroidBackController::Instance();
         step();
-        shop = scenes().findByName("Shop");
-        bag = scenes().findByName("Bag");
-        if (!shop) shop = scenes().active().root().find("Shop");
-        if (!bag) bag = scenes().active().root().find("Bag");
+        shop = panel("Shop");
+        bag = panel("Bag");
     }
-    Ref<Object> panel(const char* name) const { return scenes().active().root().find(name); }
+    Ref<Object> panel(const char* name) const { return scenes().active().root().find(std::string("Panels/") + name); }
     void pressBack() {
         input().sendKeyDown(Key::Escape);
         step();
         input().sendKeyUp(Key::Escape);
         step();
+    }
+
+    /// Through the loader, which takes a few seconds.
+    bool reaches(std::string_view scene) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (scenes().active().name() == scene && !scenes().find("WMLoadScene")) return true;
+            step();
+        }
+        return false;
     }
 
     UIEffectManager& effects() { return UIEffectManager::Instance(); }
@@ -126,8 +140,7 @@ TEST_F(Panels, TheBackKeyClosesTheLatestPanelThenLeavesTheScene) {
     EXPECT_TRUE(stack().empty());
 
     pressBack();
-    stepSeconds(0.5f);
-    EXPECT_EQ(scenes().active().name(), "Open");
+    EXPECT_TRUE(reaches("Open"));
 }
 
 TEST_F(Panels, TheBackKeyClosesAnOpenBoxAloneAndAsksBeforeLeaving) {
@@ -146,8 +159,7 @@ TEST_F(Panels, TheBackKeyClosesAnOpenBoxAloneAndAsksBeforeLeaving) {
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->messageText->text(), BXGameManager::T("BACK_HOME_HINT"));
     ask->ConfirmTapped();
-    stepSeconds(0.5f);
-    EXPECT_EQ(scenes().active().name(), "HomeScene");
+    EXPECT_TRUE(reaches("HomeScene"));
     EXPECT_TRUE(BXGameManager::Instance().isShowInteAds);
 }
 

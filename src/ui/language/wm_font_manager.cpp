@@ -45,6 +45,14 @@ void WMFontManager::Init() {
     object().surviveSceneChanges();
 }
 
+void WMFontManager::wake() {
+    if (!Instance()) {
+        Init();
+    } else if (Instance().get() != this) {
+        object().destroy();
+    }
+}
+
 bool WMFontManager::CheckFont() {
     if (isCurrentSceneFontReady) {
         isCurrentSceneFontReady = false;

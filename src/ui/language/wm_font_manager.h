@@ -56,6 +56,8 @@ public:
     Sequence FontChange(std::vector<Ref<Object>> roots);
 
 private:
+    /// A manager placed in a scene becomes the one, unless there is one already.
+    void wake() override;
     void applyFont(Text& text);
     void applyBelow(Object& root);
 };

@@ -1,5 +1,6 @@
 #include "ui/panels/eh_android_back_controller.h"
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
@@ -103,7 +104,8 @@ void EHAndroidBackController::changeScene() {
     BXGameManager& game = BXGameManager::Instance();
     if (scene == kHomeScene) {
         clearStack();
-        scenes().load(kTitleScene);
+        WMLoadingSceneController::loadingScenePreAnimationName = "";
+        WMLoadingSceneController::LoadScene(kTitleScene);
     } else if (scene == kTitleScene) {
         confirmBox(BXGameManager::T("ASK_QUIT_GAME"), [](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (!confirmed(answer)) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "engine/math/arithmetic.h"
@@ -151,7 +152,8 @@ void EHSettingPanel::backHomeBtnTapped() {
         [](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer != PopoutWindowAlertActionType::OnConfirm) return;
             BXGameManager& game = BXGameManager::Instance();
-            scenes().load(kHomeScene);
+            WMLoadingSceneController::loadingScenePreAnimationName = "";
+            WMLoadingSceneController::LoadScene(kHomeScene);
             game.goldRate = 1;
             game.isShowInteAds = true;
         },
