@@ -51,9 +51,14 @@ constexpr char kTraditionalFont[] = "Font/font_cnt";
 
 }  // namespace
 
-void BXGameManager::start() {
+void BXGameManager::wake() {
+    PersistentSingleton::wake();
+    if (!isInstance()) return;
     if (templateExists(kSoundTemplate)) audioManager = instantiate(kSoundTemplate, object())->get<WMSoundManager>();
     UpdateMusicAndSoundState();
+}
+
+void BXGameManager::start() {
     service<Device>().setKeepAwake(true);
     deviceStartTime = localNow();
 }

@@ -174,6 +174,8 @@ public:
     Ref<EHSettingPanel> settingPanelOrlisk;
 
 private:
+    /// The sound manager is made here, so that a scene that starts in the same frame can already ask for music.
+    void wake() override;
     void start() override;
     void update() override;
 };

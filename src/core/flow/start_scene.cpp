@@ -95,6 +95,7 @@ void EHStartScene::start() {
     refreshLogo();
     animControl->StartAnimation();
     BXGameManager::Instance().isUploadingKTData = false;
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->ChangeMusicTo("musicMapScene");
 }
 
 bool EHStartScene::isPartnerEdition() const {

@@ -27,7 +27,7 @@ inline constexpr char Top[] = "Top";
 class WMFontManager : public Component {
 public:
     /// Of the Chinese outline.
-    static constexpr float kOutlineWidth = 2;
+    static constexpr float kOutlineWidth = 1.2f;
 
     /// Set by `Init`; empty before.
     static Ref<WMFontManager> Instance();
