@@ -1,0 +1,73 @@
+#include "core/flow/logo_scenes.h"
+
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
+#include "platform/log.h"
+#include "state/record_ref.h"
+#include "state/record_store.h"
+#include "state/records/settings.h"
+
+namespace tw {
+
+TW_COMPONENT(EHLogoScene) {
+    TW_FIELD(showHealth);
+    TW_FIELD(healthImg);
+    TW_FIELD(logoAnimCN);
+    TW_FIELD(logoAnimEN);
+}
+
+TW_COMPONENT(EHOpenScene) {
+    TW_OPTIONAL(publishText);
+    TW_OPERATION(gotoSwordInTheStoneScene);
+    TW_OPERATION(skipAnimBtnTapped);
+}
+
+void EHLogoScene::start() {
+    run(IEShowLogo());
+}
+
+Sequence EHLogoScene::IEShowLogo() {
+    // The first scene of a launch: the saved state must be read before any scene looks at a record.
+    if (!GDEDataManager::IsLoaded()) GDEDataManager::Init();
+    // The font manager is made here once the language and font layer has it.
+    healthImg->alpha = 0;
+    showHealth = false;
+    if (currentLanguage() == kChineseSimplified) {
+        logoAnimCN->setActive(true);
+        co_await waitSeconds(kChineseFirstSeconds);
+        co_await waitSeconds(kChineseMoreSeconds);
+    } else {
+        logoAnimEN->setActive(true);
+        co_await waitSeconds(kEnglishSeconds);
+    }
+    WMLoadingSceneController::LoadScene("open");
+    WMLoadingSceneController::loadingScenePreAnimationName = "black";
+}
+
+void EHOpenScene::start() {
+    if (publishText) publishText->setText(BXGameManager::T("PUBLISH_BY_VOSTREL"));
+}
+
+void EHOpenScene::gotoSwordInTheStoneScene() {
+    if (flag) return;
+    run(IEGotoTitle());
+}
+
+Sequence EHOpenScene::IEGotoTitle() {
+    flag = true;
+    co_await waitSeconds(kHandOverSeconds);
+    WMLoadingSceneController::LoadScene("Open");
+    WMLoadingSceneController::loadingScenePreAnimationName = "black";
+    makeRecord<GDESettingData>("settings")->StartAnimWatchTimes.add(1);
+}
+
+void EHOpenScene::skipAnimBtnTapped() {
+    const int watched = makeRecord<GDESettingData>("settings")->StartAnimWatchTimes();
+    logInfo("open load{}", watched);
+    if (watched > kWatchesBeforeSkip) gotoSwordInTheStoneScene();
+}
+
+}  // namespace tw

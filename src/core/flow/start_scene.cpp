@@ -1,0 +1,300 @@
+#include "core/flow/start_scene.h"
+
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
+#include "engine/widgets/toggle.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "state/record_ref.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
+#include "ui/story/select_sex.h"
+
+namespace tw {
+
+TW_COMPONENT(EHStartScene) {
+    TW_FIELD(animControl);
+    TW_FIELD(kingdomNamePanel);
+    TW_OPTIONAL(kingdomSexPanel);
+    TW_FIELD(inputField);
+    TW_FIELD(kingdomNameHint);
+    TW_FIELD(logoImg);
+    TW_FIELD(logoSps);
+    TW_FIELD(buttonStart);
+    TW_FIELD(buttonStartText_EN);
+    TW_FIELD(buttonStartText_CN);
+    TW_FIELD(buttonStartText_CNT);
+    TW_FIELD(buttonStartLoading);
+    TW_OPTIONAL(permissionPanel);
+    TW_OPTIONAL(permissionCN);
+    TW_OPTIONAL(permissionEN);
+    TW_OPTIONAL(lordChoice);
+    TW_FIELD(privacyToggle);
+    TW_FIELD(privacy);
+    TW_FIELD(ifCheckPermission);
+    TW_OPERATION(startBtnTapped);
+    TW_OPERATION(getRandomNameBtnTapped);
+    TW_OPERATION(confirmNameBtnTapped);
+    TW_OPERATION(nextBtnTapped);
+    TW_OPERATION(refreshBottomPanel);
+}
+
+TW_COMPONENT(LogoAnimControl) {
+    TW_FIELD(startScene);
+    TW_FIELD(firePoint);
+    TW_FIELD(energy);
+    TW_FIELD(main);
+    TW_FIELD(startAnimDuration);
+    TW_FIELD(firePointShowTime);
+    TW_FIELD(energyDuration);
+    TW_OPERATION(StartBtnTapped);
+}
+
+namespace {
+
+RecordRef<GDESettingData> settings() {
+    return makeRecord<GDESettingData>("settings");
+}
+
+RecordRef<GDEPlayerData> player() {
+    return makeRecord<GDEPlayerData>("playerData");
+}
+
+// The host activity is a phone's; on this machine its calls are written to the log, and no reply comes.
+void callHost(std::string_view method, std::string_view argument) {
+    logInfo("host call {}({})", method, argument);
+}
+
+constexpr int kSexWoman = 2;
+
+}  // namespace
+
+const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
+    static const std::vector<std::string> english{"William", "Henry",     "Stephen",   "Richard", "John",   "Edward",
+                                                  "Mary",    "Elizabeth", "James",     "Ann",     "George", "Victoria",
+                                                  "Anna",    "Alice",     "Katherine", "Maria",   "Melody"};
+    static const std::vector<std::string> chinese{"亚历山大", "威廉", "亨利",     "斯蒂芬", "理查",   "约翰",
+                                                  "爱德华",   "玛丽", "伊丽莎白", "詹姆士", "安妮",   "乔治",
+                                                  "维多利亚", "路易", "安娜",     "爱丽丝", "凯特琳", "玛丽亚"};
+    return language == kEnglishLanguage ? english : chinese;
+}
+
+void EHStartScene::start() {
+    // Analytics start here once the online services exist.
+    privacy->setActive(!settings()->hasReadPrivacy());
+    settings()->IsDebug(false);
+    refreshLogo();
+    animControl->StartAnimation();
+    BXGameManager::Instance().isUploadingKTData = false;
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->ChangeMusicTo("musicMapScene");
+}
+
+bool EHStartScene::isPartnerEdition() const {
+    const BXGameManager& game = BXGameManager::Instance();
+    return game.channelType == ChannelType::ORLISK && !game.isTapTapVersion;
+}
+
+void EHStartScene::refreshLogo() {
+    const bool partner = BXGameManager::Instance().channelType == ChannelType::ORLISK;
+    const std::string_view language = currentLanguage();
+    const bool english = language == kEnglishLanguage;
+    if (permissionEN) permissionEN->setActive(english);
+    if (permissionCN) permissionCN->setActive(!english);
+    if (english) {
+        if (!partner) logoImg->setSprite(logoSps[1]);
+    } else {
+        logoImg->setSprite(logoSps[0]);
+        if (language == kChineseTraditional && !partner) logoImg->setSprite(logoSps[2]);
+    }
+    kingdomNamePanel->setActive(false);
+    if (kingdomSexPanel) kingdomSexPanel->setActive(false);
+    buttonStart->setActive(false);
+}
+
+void EHStartScene::refreshBottomPanel() {
+    buttonStart->setActive(true);
+    kingdomNamePanel->setActive(false);
+    if (kingdomSexPanel) kingdomSexPanel->setActive(false);
+    run(IEShowButtonStart());
+    if (player()->sex() == 0 && BXGameManager::Instance().channelType != ChannelType::ORLISK) player()->sex(kSexWoman);
+}
+
+Sequence EHStartScene::IEShowButtonStart() {
+    buttonStartText_EN->setActive(false);
+    buttonStartText_CN->setActive(false);
+    buttonStartText_CNT->setActive(false);
+    buttonStartLoading->setActive(true);
+    buttonStartLoading->rotation = 0;
+    tween::rotate(buttonStartLoading, -720, kSpinnerTurnSeconds);
+    co_await waitSeconds(kSpinnerSeconds);
+    const std::string_view language = currentLanguage();
+    if (language == kChineseSimplified) {
+        buttonStartText_CN->setActive(true);
+    } else if (language == kChineseTraditional) {
+        buttonStartText_CNT->setActive(true);
+    } else {
+        buttonStartText_EN->setActive(true);
+    }
+    tween::kill(buttonStartLoading);
+    buttonStartLoading->setActive(false);
+}
+
+bool EHStartScene::CheckPrivacy() {
+    const RecordRef<GDESettingData> record = settings();
+    if (!record->hasReadPrivacy() && privacyToggle->isOn() && privacy->activeInHierarchy()) {
+        record->hasReadPrivacy(true);
+    }
+    if (record->hasReadPrivacy()) return true;
+    WMPopoutController::CreatePopoutMessage(BXGameManager::T("NeedPrivacy"));
+    return false;
+}
+
+bool EHStartScene::passPermissionStep() {
+    if (ifCheckPermission) {
+        callHost("checkAllPermission", "cn");
+        logInfo("isAllPermissionOK {}", isAllPermissionOK);
+        if (!isAllPermissionOK) {
+            run(IEHandOverHome());
+            return false;
+        }
+    }
+    return true;
+}
+
+Sequence EHStartScene::IEHandOverHome() {
+    co_await waitSeconds(kPermissionHandOverSeconds);
+    WMLoadingSceneController::LoadScene("HomeScene");
+}
+
+bool EHStartScene::passPartnerSteps() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (!game.isKTLogin) {
+        callHost("loginBtnTapped", "");
+        return false;
+    }
+    const std::string account = player()->KTAccount();
+    if ((account.empty() || account != partnerUserId) && !canEnterGameFlag) {
+        // The partner's cloud restore enters the game by itself when it has finished.
+        logInfo("partner restore needed for {}", partnerUserId);
+        return false;
+    }
+    return true;
+}
+
+void EHStartScene::showNamePanel() {
+    kingdomNameHint->object().setActive(false);
+    kingdomNamePanel->setActive(true);
+    kingdomNamePanel->scale = {0.6f, 0.6f};
+    tween::scale(kingdomNamePanel, 1, kPanelSeconds).ease(Ease::OutBack);
+}
+
+bool EHStartScene::CanStartCheck() {
+    if (buttonStartLoading->activeSelf() || !CheckPrivacy()) return false;
+    const RecordRef<GDEPlayerData> record = player();
+    const bool partner = isPartnerEdition();
+    if (!record->kingdomName().empty() || partner) {
+        const bool permissions = settings()->GPDontLogin();
+        if (!partner) return !permissions || passPermissionStep();
+        if (!passPartnerSteps()) return false;
+        if (!record->kingdomName().empty()) {
+            BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
+            // The partner role report goes out here once the partner bridge exists.
+            // Only now may the missing permissions send the player home: the partner account is known.
+            return !permissions || passPermissionStep();
+        }
+    }
+    showNamePanel();
+    return false;
+}
+
+void EHStartScene::startBtnTapped() {
+    if (buttonStartLoading->activeSelf() || flag) return;
+    const RecordRef<GDEPlayerData> record = player();
+    const bool partner = isPartnerEdition();
+    if (record->kingdomName().empty() && !partner) {
+        showNamePanel();
+        return;
+    }
+    const bool permissions = settings()->GPDontLogin();
+    if (!partner) {
+        if (permissions && !passPermissionStep()) return;
+    } else {
+        if (!passPartnerSteps()) return;
+        if (record->kingdomName().empty()) {
+            showNamePanel();
+            return;
+        }
+        BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
+        if (permissions && !passPermissionStep()) return;
+    }
+    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();
+    WMLoadingSceneController::LoadScene(settings()->openSceneAnimPlayed() == 1 ? "HomeScene" : "new");
+    WMLoadingSceneController::loadingScenePreAnimationName = "";
+    flag = true;
+}
+
+void EHStartScene::getRandomNameBtnTapped() {
+    const std::vector<std::string>& names = kingdomNamesFor(currentLanguage());
+    inputField->setText(names[static_cast<std::size_t>(randomIndex(names.size()))]);
+}
+
+void EHStartScene::confirmNameBtnTapped() {
+    const std::string name = inputField->text();
+    if (name.empty()) {
+        kingdomNameHint->object().setActive(true);
+        return;
+    }
+    kingdomNameHint->object().setActive(false);
+    player()->kingdomName(name);
+    if (lordChoice) lordChoice->storeChoice();
+    logInfo("saveName:{}", name);
+    tween::scale(kingdomNamePanel, 0, kPanelSeconds).ease(Ease::InBack).onComplete([panel = kingdomNamePanel] {
+        if (panel) panel->setActive(false);
+    });
+    run(IEShowButtonStart());
+}
+
+void EHStartScene::nextBtnTapped() {
+    if (permissionPanel) permissionPanel->setActive(false);
+    const std::string_view language = currentLanguage();
+    callHost("checkPermission", language == kEnglishLanguage ? "en" : "cn");
+}
+
+void LogoAnimControl::StartAnimation() {
+    run(IEStartAnimation());
+}
+
+Sequence LogoAnimControl::IEStartAnimation() {
+    logInfo("{}timeScale", frameTime().scale);
+    main->play("start");
+    co_await waitSeconds(firePointShowTime);
+    const Ref<Image> fire = firePoint->object().get<Image>();
+    if (fire) fire->color = Color::rgb(0xffffff, 0);
+    firePoint->object().setActive(true);
+    if (fire) tween::fade(fire, 1, kFireFadeSeconds);
+    firePoint->play("firepoint");
+    startScene->refreshBottomPanel();
+}
+
+void LogoAnimControl::StartBtnTapped() {
+    if (!startScene->CanStartCheck()) return;
+    run(IEStart());
+}
+
+Sequence LogoAnimControl::IEStart() {
+    energy->object().setActive(true);
+    energy->play("energy");
+    co_await waitSeconds(energyDuration);
+    startScene->startBtnTapped();
+}
+
+}  // namespace tw

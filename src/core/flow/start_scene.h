@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Animator;
+class EHSelectSex;
+class Image;
+class Text;
+class TextInput;
+class Toggle;
+class LogoAnimControl;
+
+/// The title scene. Its start button runs a gate (privacy consent, a kingdom name, the host's permissions where the
+/// build asks, the partner's login and restore in the partner edition) and then opens the story or the home scene.
+class EHStartScene : public Component {
+public:
+    Ref<LogoAnimControl> animControl;
+    Ref<Object> kingdomNamePanel;
+    Ref<Object> kingdomSexPanel;
+    Ref<TextInput> inputField;
+    Ref<Text> kingdomNameHint;
+    Ref<Image> logoImg;
+    std::array<Sprite, 3> logoSps;
+    Ref<Object> buttonStart;
+    Ref<Object> buttonStartText_EN;
+    Ref<Object> buttonStartText_CN;
+    Ref<Object> buttonStartText_CNT;
+    /// While it shows, the start button is refused.
+    Ref<Object> buttonStartLoading;
+    Ref<Object> permissionPanel;
+    Ref<Object> permissionCN;
+    Ref<Object> permissionEN;
+    /// The lord's portrait choice inside the name panel; stored with the name.
+    Ref<EHSelectSex> lordChoice;
+    Ref<Toggle> privacyToggle;
+    /// The privacy notice, shown until the player has agreed once.
+    Ref<Object> privacy;
+
+    bool isDeviceSupportGooglePlay = false;
+    /// Set by the host's permission replies; false until the first.
+    bool isAllPermissionOK = false;
+    bool ifCheckPermission = false;
+    /// The partner account that the partner's login reports, and whether its cloud restore has finished.
+    std::string partnerUserId;
+    bool canEnterGameFlag = false;
+    /// The start has been accepted and the next scene requested.
+    bool flag = false;
+
+    bool CanStartCheck();
+    void startBtnTapped();
+    void refreshBottomPanel();
+    void getRandomNameBtnTapped();
+    void confirmNameBtnTapped();
+    void nextBtnTapped();
+
+    static constexpr float kSpinnerSeconds = 1.5f;
+    static constexpr float kSpinnerTurnSeconds = 5;
+    static constexpr float kPermissionHandOverSeconds = 1;
+    static constexpr float kPanelSeconds = 0.25f;
+
+private:
+    friend struct Declared<EHStartScene>;
+
+    void start() override;
+    void refreshLogo();
+    bool CheckPrivacy();
+    /// False when the gate stops here.
+    bool passPermissionStep();
+    bool passPartnerSteps();
+    bool isPartnerEdition() const;
+    void showNamePanel();
+    Sequence IEShowButtonStart();
+    Sequence IEHandOverHome();
+};
+
+/// The title's animation: the glade, the fire point and the burst of the start button.
+class LogoAnimControl : public Component {
+public:
+    Ref<EHStartScene> startScene;
+    Ref<Animator> firePoint;
+    Ref<Animator> energy;
+    Ref<Animator> main;
+    float startAnimDuration = 0;
+    float firePointShowTime = 1;
+    float energyDuration = 1;
+
+    void StartAnimation();
+    void StartBtnTapped();
+
+    static constexpr float kFireFadeSeconds = 4;
+
+private:
+    Sequence IEStartAnimation();
+    Sequence IEStart();
+};
+
+/// The first names that the random button offers, by language.
+const std::vector<std::string>& kingdomNamesFor(std::string_view language);
+
+}  // namespace tw
