@@ -8,8 +8,8 @@ import runpy
 
 from figure import career_pieces, recolour_hair, swap, tone_table
 from heads import SKINS, face_markup, hair_markup, recolour_back_hair
-from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
-from lib.palette import GOLD, INK, WHITE, mix, shade
+from lib.draw import clip, document, flat, form, glow, ground_shadow, group, stroke
+from lib.palette import GOLD, INK, shade
 from lib.parts import read_icon
 from lib.shapes import circle, rect
 
