@@ -7,7 +7,7 @@ from figure import career_pieces, recolour_hair
 from heads import EYES, FACES, FEMALE, HEAD, MALE, SKINS, face_markup, hair_markup
 from lib.draw import document
 
-BOX = (-66, -150, 66, -40)
+BOX = (-66, -151, 66, -41)  # centred where the knights' head slot shows its sprite
 HAIR_COLOURS = ("#8a4b2a", "#f5c451", "#3d3550", "#ff8a4a", "#e9e4f2", "#5c3526", "#ffe08a", "#d9483b", "#6b4aa8",
                 "#4a7fd0", "#c7ee8a", "#ff9ec0", "#f3e2b0", "#35856a", "#b07a4a", "#2b2035", "#ffb347", "#9aa0b8")
 ANGEL = ("#ffe08a", "#f3e2b0", "#ff9ec0", "#e9e4f2", "#f5c451")
