@@ -5,7 +5,7 @@ A look is a career's hat and weapon with its own hair, face, skin, cloth colour 
 
 from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, colours, recolour_hair, swap,
                     tone_table)
-from heads import SKINS, face_markup, hair_markup, recolour_back_hair
+from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
 from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, mix, shade
 from lib.shapes import circle, rect, star, twinkle
@@ -222,7 +222,7 @@ def whole(pieces, order=("aura", "back", "hairBack", "rightFoot", "leftFoot", "b
     return "".join(pieces.get(name, "") for name in order)
 
 
-def knight_rig(name, folder, attack):
+def knight_rig(name, folder, attack, blinks):
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
@@ -237,6 +237,9 @@ def knight_rig(name, folder, attack):
                  "rightHand", "leftEquip"):
         (left, top, right, bottom), pivot = BOXES[slot]
         rig.slot(slot, BONE_OF[slot], f"Sprites/{folder}/{slot}", ((left + right) / 2, (top + bottom) / 2), pivot)
+    head, shut = f"Sprites/{folder}/head", f"Sprites/{folder}/head-blink"
+    blink = [("slot:head", 0, {"sprite": head}), ("slot:head", 0.96, {"sprite": shut}),
+             ("slot:head", 1.06, {"sprite": head})] if blinks else []
     rig.animation("idle", 1.2, [
         ("bone:body", 0, {"scale": "1"}), ("bone:body", 0.6, {"scale": "1.03 0.97", "ease": "inout"}),
         ("bone:body", 1.2, {"scale": "1", "ease": "inout"}),
@@ -246,7 +249,7 @@ def knight_rig(name, folder, attack):
         ("bone:leftHand", 0, rot(0)), ("bone:leftHand", 0.6, rot(-4, "inout")), ("bone:leftHand", 1.2, rot(0, "inout")),
         ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.6, {"alpha": "1", "ease": "inout"}),
         ("slot:aura", 1.2, {"alpha": "0.7", "ease": "inout"}),
-    ], loop=True)
+    ] + blink, loop=True)
     if attack == "swing":
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.14, rot(45, "out")),
                 ("bone:rightHand", 0.24, rot(-75, "in")), ("bone:rightHand", 0.5, rot(0, "inout")),
@@ -330,7 +333,10 @@ def generate(build):
             baked["head"] = pieces["head"] + pieces["face"] + pieces["hair"]
             for slot in BOXES:
                 out.sprite(f"{folder}/{slot}", piece_document(defs, slot, baked[slot]))
-            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2]))
+            shut = eyes_shut(pieces["face"])
+            if shut != pieces["face"]:
+                out.sprite(f"{folder}/head-blink", piece_document(defs, "head", pieces["head"] + shut + pieces["hair"]))
+            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"]))
             figure = whole({**pieces, "aura": ""})
             colour = CAREERS[career][1]
             out.sprite(look[2], card_portrait(defs, figure, colour))
