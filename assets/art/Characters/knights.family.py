@@ -287,7 +287,7 @@ def knight_rig(name, folder, attack, blinks):
         ("bone:head", 0, rot(0)), ("bone:head", 0.08, rot(8, "out")), ("bone:head", 0.4, rot(0, "inout")),
         ("bone:rightHand", 0.08, rot(25)), ("bone:rightHand", 0.4, rot(0)),
         ("bone:leftHand", 0.08, rot(-25)), ("bone:leftHand", 0.4, rot(0)),
-    ])
+    ] + ([("slot:head", 0, {"sprite": shut}), ("slot:head", 0.3, {"sprite": head})] if blinks else []))
     rig.alias("injured", "hurt")
     rig.animation("die", 0.9, [
         ("bone:figure", 0, {**rot(0), **pos(0, 0)}), ("bone:figure", 0.15, {**rot(-8, "out"), **pos(6, 0)}),
