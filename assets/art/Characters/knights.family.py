@@ -68,7 +68,7 @@ LOOKS = {
         ("knight/Thief", 301, "death01", "death01_action", None, None, None, None, None, None, 0),
         ("knight/Thief2", 302, "death02", "death02_action", None, None, "smile", "#6cc644", 0, "#2f5e4d", 1),
         ("knight/Thief3", 303, "death03", "death03_action", None, None, "cheer", "#c58bff", 3, "#742c4b", 2),
-        ("hero/VampireTagore", 304, "death04", "death04_action", None, None, "brave", "#ea4f45", 0, "#2b2035", 3),
+        ("hero/VampireTagore", 304, "death04", "death04_action", None, None, "brave", "#ea4f45", 0, "#8a2f55", 3),
     ],
     "Tramp": [
         ("knight/Tramp", 401, "human01", "human01_action", None, None, None, None, None, None, 0),
@@ -95,7 +95,7 @@ LOOKS = {
           1),
         ("knight/Assassin3", 2303, "assassin03", "assassin03_action", None, None, "cheer", "#ffc83d", 1, "#3b2f7a",
           2),
-        ("hero/AssassinBaisan", 2304, "assassin04", "assassin04_action", None, None, "brave", "#c58bff", 2, "#2b2035",
+        ("hero/AssassinBaisan", 2304, "assassin04", "assassin04_action", None, None, "brave", "#c58bff", 2, "#4a2a6e",
           3),
     ],
     "Pugilist": [
@@ -106,7 +106,7 @@ LOOKS = {
         ("knight/Pugilist3", 2403, "pugilist03", "pugilist03_action", "buns", "#ff9ec0", "cheer", "#3f9fee", 2,
           GREEN, 2),
         ("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#ffe08a", "brave", "#ffc83d", 3,
-          "#2b2035", 3),
+          "#3b5bc9", 3),
     ],
 }
 

@@ -339,6 +339,18 @@ def portrait(markup, defs, colour, top):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
+BOSS_CARDS = {"king": "mini", "ent": "large", "dragon": "final"}
+
+
+def boss_card(markup, defs, colour, top):
+    """A boss standing in a round window, 200 across, for the level select and the boss entries."""
+    disc = circle(0, 0, 94)
+    scale = 150 / top
+    figure = group(ground_shadow(0, 0, 60) + markup, y=top * scale / 2 + 4, scale=scale)
+    return document(200, 200, defs, form(disc, colour, 0), clip(disc, glow(-20, -30, 90, WHITE, 0.35), figure),
+                    stroke(disc, INK, 5), origin=(100, 100), density=1.5)
+
+
 def generate(build):
     out = Checked(build)
     out.sprite("Characters/shadow-big", document(240, 60, ground_shadow(0, 0, 96), origin=(120, 30)))
@@ -368,4 +380,6 @@ def generate(build):
                                                    origin=(-left, -top)))
             back = mix(colours.get(kind, colours["accent"]) if kind in colours else colours["accent"], WHITE, 0.35)
             out.sprite(name, portrait(whole, defs, back, height))
+            if kind in BOSS_CARDS:
+                out.sprite(f"Characters/BossPortrait/{land}-{BOSS_CARDS[kind]}", boss_card(whole, defs, back, height))
     out.finish(elsewhere=("Characters/shadow",))
