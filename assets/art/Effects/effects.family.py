@@ -237,6 +237,13 @@ def swirl(colours):
     return glow(0, 0, 100, outer, 0.6) + arms + sparkles(((0, 0, 20), (50, 40, 9), (-50, -30, 8)))
 
 
+def ink():
+    blot = ("M0 -40Q14 -40 16 -24Q30 -34 36 -18Q30 -6 40 4Q36 22 18 20Q14 40 0 34Q-16 40 -18 22Q-38 24 -38 6"
+            "Q-44 -10 -26 -16Q-30 -36 0 -40Z")
+    drops = "".join(circle(x, y, r) for x, y, r in ((44, -34, 6), (-44, 32, 5), (30, 40, 4)))
+    return flat(blot + drops, "#3d3552", 3, "#1e1430") + fill(ellipse(-10, -14, 9, 6), "#6a5f85")
+
+
 def dust():
     return puff(46, "#efe4d2")
 
@@ -275,6 +282,7 @@ def effects():
                                           for x, y, length in ((-80, -30, 90), (-60, 0, 120), (-90, 30, 80)))),
         "poison": (140, 140, bubbles(POISON)),
         "poison-mark": (120, 120, skull_mark()),
+        "ink": (120, 120, ink()),
         "lightning": (160, 240, bolt(200, ("#fffbe0", "#ffe45c", "#c98a1a"))),
         "lightning-dark": (160, 240, bolt(200, DARK)),
         "fireball": (240, 120, group(comet(34, FIRE), x=40)),
