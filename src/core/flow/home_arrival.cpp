@@ -1,11 +1,13 @@
 #include "core/flow/home_arrival.h"
 
+#include "core/game_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/text.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 
@@ -18,6 +20,8 @@ void EHHomeArrival::start() {
     frameTime().scale = 1;
     // The name is the player's own text: tags in it are shown, not obeyed.
     kingdomNameText->setText(escapeRichText(makeRecord<GDEPlayerData>("playerData")->kingdomName()));
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
+        sound->ChangeMusicTo("musicHomeScene");
 }
 
 }  // namespace tw
