@@ -15,9 +15,9 @@ ART = pathlib.Path(__file__).resolve().parent.parent
 
 
 def load(path, name):
-    spec = importlib.util.spec_from_file_location(name, ART / path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, ART / path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
