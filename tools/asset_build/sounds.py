@@ -10,7 +10,7 @@ import re
 import tempfile
 
 from . import midi
-from .build import SourceError, digest, run_tool
+from .build import SourceError, digest, run_tool, signature
 
 SOUND_FONT = pathlib.Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 RATE = 44100
@@ -149,7 +149,7 @@ def examine(build, kind, source):
     origin = build.label(source)
     text = pathlib.Path(source).read_text(encoding="utf-8", errors="replace")
     if kind == "music":
-        key = digest("tune", TOOLS_DIGEST, text)
+        key = digest("tune", TOOLS_DIGEST, text, signature(SOUND_FONT))
         make = functools.partial(render_tune, origin, source)
     else:
         key = digest("effect", TOOLS_DIGEST, text)
