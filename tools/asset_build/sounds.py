@@ -41,12 +41,12 @@ def levels(origin, path):
     # sox's own windowed figure is unreliable on short clips, so it is measured here.
     channels = int(run_tool(origin, "soxi", "-c", path))
     samples = array.array("f", run_tool(origin, "sox", path, "-t", "f32", "-r", WINDOW_RATE, "-"))
-    window = WINDOW_RATE // 20 * channels
+    window = min(WINDOW_RATE // 20 * channels, len(samples))
     squares = [0.0]
     for sample in samples:
         squares.append(squares[-1] + sample * sample)
-    loudest = max((squares[end] - squares[max(0, end - window)]) / min(window, end)
-                  for end in range(channels, len(squares), channels)) if samples else 0
+    loudest = max((squares[end] - squares[end - window]) / window
+                  for end in range(window, len(squares), channels)) if samples else 0
     return float(found["Pk lev dB"]), float(found["RMS lev dB"]), decibels(loudest ** 0.5)
 
 
