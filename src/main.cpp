@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
-        tw::Window window("Tarnwick", "Sprites/AppIcon.png");
+        tw::Window window("Tarnwick", "Sprites/app-icon.png");
         game.start(scene);
         window.run();
         return EXIT_SUCCESS;

@@ -7,7 +7,7 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from asset_build import pictures
+from asset_build import pictures, sounds
 from asset_build.build import Build, SourceError
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -29,6 +29,7 @@ def main():
         with Build(options.source.resolve(), options.output.resolve()) as build:
             plan_copies(build)
             pictures.plan(build)
+            sounds.plan(build)
             build.finish()
     except (SourceError, OSError) as error:
         sys.exit(f"error: {error}")

@@ -89,7 +89,19 @@ enum Primitive : std::uint8_t {
 // ---------------------------------------------------------------------------------------------------------- writing
 
 /// The class layouts that the writer sends once and then names by the id of their first object.
-enum Layout { kRootMapFull, kRootMapEmpty, kItemMapFull, kItemMapEmpty, kComparer, kRootPair, kItemPair, kLists };
+enum Layout {
+    kRootMapFull,
+    kRootMapEmpty,
+    kItemMapFull,
+    kItemMapEmpty,
+    kComparer,
+    kRootPair,
+    kItemPair,
+    kIntListLayout,
+    kBoolListLayout,
+    kTextListLayout,
+    kLayoutCount
+};
 
 class Writer {
 public:
@@ -294,13 +306,13 @@ private:
             case Kind::ItemPairs: return pairs(pending.id, *static_cast<const SavedItem*>(pending.what));
             case Kind::IntList:
                 return listObject(pending.id, *static_cast<const SavedList<int>*>(pending.what), kIntListClass,
-                                  Layout(kLists), Kind::IntItems);
+                                  kIntListLayout, Kind::IntItems);
             case Kind::BoolList:
                 return listObject(pending.id, *static_cast<const SavedList<bool>*>(pending.what), kBoolListClass,
-                                  Layout(kLists + 1), Kind::BoolItems);
+                                  kBoolListLayout, Kind::BoolItems);
             case Kind::TextList:
                 return listObject(pending.id, *static_cast<const SavedList<std::string>*>(pending.what), kTextListClass,
-                                  Layout(kLists + 2), Kind::TextItems);
+                                  kTextListLayout, Kind::TextItems);
             case Kind::IntItems: {
                 const auto& entries = *static_cast<const SavedList<int>*>(pending.what);
                 primitiveArray(pending.id, entries.count(), kInt32);
@@ -335,7 +347,7 @@ private:
     std::int32_t _nextId = 1;
     std::int32_t _nextInlineId = -1;
     std::int32_t _comparerId = 0;
-    std::array<std::int32_t, kLists + 3> _layouts{};
+    std::array<std::int32_t, kLayoutCount> _layouts{};
     std::vector<Pending> _pending;
     std::unordered_map<std::string_view, std::int32_t> _texts;
     std::unordered_map<const void*, std::int32_t> _lists;
@@ -423,6 +435,7 @@ private:
         for (int shift = 0;; shift += 7) {
             if (shift > 28) broken("a text's length is too long");
             const std::uint8_t part = byte();
+            if (shift == 28 && part > 0x07) broken("a text's length is too long");
             length |= std::uint32_t(part & 0x7F) << shift;
             if (!(part & 0x80)) break;
         }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the widget gallery in a real window on a virtual X display, with real mouse and key events.
 
-Run inside xvfb-run: real_window.py GAME [SHOT.png]. Without a display the game must say so and stop."""
+Run inside xvfb-run: real_window.py GAME [SHOT.png]. First it checks that a wrong start, and a start without a display,
+give one clear line and no crash."""
 
 import os
 import pathlib
@@ -105,20 +106,34 @@ def expect_change(window, area, action, what):
         fail(f"{what} changed nothing on the screen")
 
 
-def without_display(game):
-    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    with tempfile.TemporaryDirectory() as data:
-        result = subprocess.run([game, "--data-dir", data], env=environment, capture_output=True, text=True, timeout=30)
-    if result.returncode == 0 or "no display" not in result.stderr:
-        fail(f"without a display the game answered {result.returncode}: {result.stderr.strip()!r}")
+# What the game must answer, in one line naming the fault, to a wrong start.
+REFUSALS = [
+    (["--bogus"], True, 2, "--bogus"),
+    (["--set", "Nope.x=1"], True, 1, 'unknown component "Nope"'),
+    (["--set", "Text.fontSize=big"], True, 1, '"big" is no number'),
+    ([], False, 1, "there is no display"),
+    (["--scene", "Nowhere"], True, 1, 'there is no scene "Nowhere"'),
+]
+
+
+def refusals(game):
+    hidden = ("DISPLAY", "WAYLAND_DISPLAY")
+    for arguments, display, status, message in REFUSALS:
+        environment = {key: value for key, value in os.environ.items() if display or key not in hidden}
+        with tempfile.TemporaryDirectory() as data:
+            result = subprocess.run([game, "--data-dir", data, *arguments], env=environment, capture_output=True,
+                                    text=True, timeout=30)
+        said = [line for line in result.stderr.splitlines() if line.startswith("tarnwick:")]
+        if result.returncode != status or len(said) != 1 or message not in said[0]:
+            fail(f"{arguments} answered {result.returncode}: {result.stderr.strip()!r}")
 
 
 def main():
     game = sys.argv[1]
     shot = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else None
-    without_display(game)
     if "DISPLAY" not in os.environ:
         fail("run me inside xvfb-run")
+    refusals(game)
     with tempfile.TemporaryDirectory() as data:
         process = subprocess.Popen([game, "--scene", "Gallery", "--data-dir", data], stderr=subprocess.PIPE, text=True)
         try:

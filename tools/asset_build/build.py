@@ -44,7 +44,8 @@ def run_tool(origin, *command, stdin=None):
     except FileNotFoundError:
         raise SourceError(f"{command[0]} is not installed (needed for {origin})") from None
     if result.returncode != 0:
-        raise SourceError(f"{origin}: {result.stderr.decode(errors='replace').strip()}")
+        said = result.stderr.strip() or result.stdout.strip()
+        raise SourceError(f"{origin}: {command[0]} failed: {said.decode(errors='replace')}")
     return result.stdout
 
 

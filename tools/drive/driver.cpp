@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/game.h"
+#include "drive/record_commands.h"
 #include "drive/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -104,6 +105,7 @@ void Driver::execute(ScriptLine& line) {
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
+    if (runRecordCommand(line, _printed)) return;
     for (const auto& [name, command] : kCommands) {
         if (line.accept(name)) return (this->*command)(line);
     }

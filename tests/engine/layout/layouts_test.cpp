@@ -131,6 +131,10 @@ TEST_F(LayoutsTest, EveryFaultNamesItsFileAndLine) {
         {"<no.Such/>", "unknown fragment or template \"no/Such\""},
         {"<object style='nope'/>", "unknown style \"nope\""},
         {"<object pos='${1 / 0}'/>", "${1 / 0} cannot be worked out"},
+        {"<image sprite='Kit/none'/>", "sprite: there is no sprite \"Kit/none\""},
+        {"<text key='No_Such_Key'/>", "key: there is no text with the key \"No_Such_Key\""},
+        {"<object><AudioSource clip='Sound/none'/></object>", "clip: there is no sound \"Sound/none\""},
+        {"<object><Armature rig='rigs/dev/none'/></object>", "<Armature>: there is no rig \"rigs/dev/none\""},
     };
     for (const auto& [xml, message] : cases) {
         EXPECT_THAT([&] { loadScene("\n\n" + xml); }, ThrowsMessage<LayoutError>(HasSubstr(".xml:3: " + message)));

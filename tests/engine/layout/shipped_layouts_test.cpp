@@ -1,4 +1,6 @@
 #include "engine/layout/layout_value.h"
+#include "engine/resources/resources.h"
+#include "engine/rig/rig_data.h"
 #include "engine/text/localization.h"
 #include "support/engine_test.h"
 
@@ -17,6 +19,14 @@ TEST_F(ShippedLayouts, EverySceneAndTemplateBuilds) {
     for (const std::string& path : layouts.templatePaths()) {
         const Scene inactive("holder");
         EXPECT_NO_THROW(layouts.instantiate(path, inactive.root())) << path;
+    }
+}
+
+// Every rig file reads, and each sprite it names exists; a fault names the file and line.
+TEST_F(ShippedLayouts, EveryRigLoads) {
+    for (const std::string& file : listAssets("rigs", ".xml")) {
+        const std::string path = file.substr(0, file.size() - 4);
+        EXPECT_NO_THROW(RigData::load(path)) << path;
     }
 }
 

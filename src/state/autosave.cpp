@@ -1,0 +1,50 @@
+#include "state/autosave.h"
+
+#include "core/time/time_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "state/record_store.h"
+
+namespace tw {
+
+TW_COMPONENT(EHSaveDataPerMin) {}
+
+namespace {
+
+/// Nothing is saved before the save was read, so that an empty store never replaces a good save.
+bool holdsTheSave() {
+    return GDEDataManager::IsLoaded();
+}
+
+}  // namespace
+
+void EHSaveDataPerMin::update() {
+    // Real time, so that neither the battle's speed nor a pause changes the pace.
+    const float seconds = frameTime().realDelta;
+    if (holdsTheSave()) {
+        t -= seconds;
+        if (t <= 0) {
+            t = kSaveSeconds;
+            GDEDataManager::Save();
+        }
+        backupt -= seconds;
+    }
+    if (backupt <= 0) {
+        backupt = kBackupSeconds;
+        GDEDataManager::SaveBackup();
+    }
+}
+
+void EHSaveDataPerMin::onPause(bool paused) {
+    if (paused && holdsTheSave()) GDEDataManager::Save();
+}
+
+void EHSaveDataPerMin::onFocus(bool focused) {
+    if (!holdsTheSave()) return;
+    if (!focused) return GDEDataManager::Save();
+    EHTimeManager& clock = EHTimeManager::Instance();
+    clock.flag = false;
+    clock.checkRealNetTime(false);
+}
+
+}  // namespace tw

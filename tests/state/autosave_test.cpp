@@ -1,0 +1,97 @@
+#include "state/autosave.h"
+
+#include <gmock/gmock.h>
+
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/launch_options.h"
+#include "state/record_store.h"
+#include "state/save_format.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A disk on which the save file cannot be written.
+struct FullDisk final : Files {
+    void beforeStep(Step, const fs::path& file) override {
+        if (file.filename() == GDEDataManager::kSaveFile) throw std::system_error(ENOSPC, std::generic_category());
+    }
+};
+
+class AutosaveTest : public EngineTest {
+protected:
+    static constexpr float kFrame = Engine::kLongestFrameSeconds;
+
+    AutosaveTest() {
+        std::string name = (fs::temp_directory_path() / "autosave-XXXXXX").string();
+        folder = mkdtemp(name.data());
+        service<Log>().printFrom = Log::Level::Silent;
+        service<LaunchOptions>().dataDir = folder;
+        GDEDataManager::InitFromText("{}");
+        saver = loadScene("<object name='saver'><EHSaveDataPerMin/></object>").inChildren<EHSaveDataPerMin>();
+    }
+    ~AutosaveTest() override { fs::remove_all(folder); }
+
+    static void gold(int value) { GDEDataManager::SetInt("playerData", "gold", value); }
+    /// The gold in a file, or -1 without one.
+    int goldIn(std::string_view name) const {
+        const std::optional<std::string> bytes = Files().read(folder / name);
+        return bytes ? std::get<int>(deserializeLayer(*bytes)->at("playerData").at("gold")) : -1;
+    }
+    static void run(float seconds) {
+        for (int frames = static_cast<int>(std::lround(seconds / kFrame)); frames > 0; --frames) engine().step(kFrame);
+    }
+
+    fs::path folder;
+    Ref<EHSaveDataPerMin> saver;
+};
+
+TEST_F(AutosaveTest, SavesEachMinuteOfRealTimeWhateverTheGameSpeed) {
+    for (const float scale : {3.0f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        fs::remove(folder / GDEDataManager::kSaveFile);
+        saver->t = EHSaveDataPerMin::kSaveSeconds;
+        frameTime().scale = scale;
+        gold(static_cast<int>(scale) + 1);
+        run(60 - kFrame);
+        EXPECT_EQ(goldIn(GDEDataManager::kSaveFile), -1);
+        run(kFrame);
+        EXPECT_EQ(goldIn(GDEDataManager::kSaveFile), static_cast<int>(scale) + 1);
+        EXPECT_EQ(saver->t, EHSaveDataPerMin::kSaveSeconds) << "what is left of the frame is dropped";
+    }
+}
+
+TEST_F(AutosaveTest, APauseOrALossOfFocusSavesAtOnceAndLeavesTheMinuteAsItWas) {
+    run(5);
+    gold(2);
+    engine().setPaused(true);
+    EXPECT_EQ(goldIn(GDEDataManager::kSaveFile), 2);
+    engine().setPaused(false);
+    gold(3);
+    engine().setFocused(false);
+    EXPECT_EQ(goldIn(GDEDataManager::kSaveFile), 3);
+    engine().setFocused(true);
+    EXPECT_NEAR(saver->t, EHSaveDataPerMin::kSaveSeconds - 5, 0.01);
+}
+
+TEST_F(AutosaveTest, BacksUpEvery401SecondsOnlyWhileSavesSucceed) {
+    gold(1);
+    run(401 - kFrame);
+    EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), -1);
+    run(kFrame);
+    EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), 1);
+
+    gold(2);
+    provide<Files>(std::make_shared<FullDisk>());
+    run(401);
+    EXPECT_FALSE(GDEDataManager::canSaveFile());
+    EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), 1);
+    EXPECT_EQ(saver->backupt, EHSaveDataPerMin::kBackupSeconds);
+}
+
+}  // namespace
+}  // namespace tw
