@@ -1,10 +1,19 @@
 #include "core/game_manager.h"
 
 #include "core/constants.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/layout/template.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_setting_panel.h"
+#include "ui/settings/shared_records.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 
@@ -35,9 +44,56 @@ TW_COMPONENT(BXGameManager) {
     TW_FIELD(DEBUG_SHOW_INVITE);
 }
 
+namespace {
+
+constexpr char kSoundTemplate[] = "Music/bgm";
+constexpr char kTraditionalFont[] = "Font/font_cnt";
+
+}  // namespace
+
+void BXGameManager::wake() {
+    PersistentSingleton::wake();
+    if (!isInstance()) return;
+    if (templateExists(kSoundTemplate)) audioManager = instantiate(kSoundTemplate, object())->get<WMSoundManager>();
+    UpdateMusicAndSoundState();
+}
+
 void BXGameManager::start() {
     service<Device>().setKeepAwake(true);
     deviceStartTime = localNow();
+}
+
+void BXGameManager::UpdateMusicAndSoundState() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (audioManager && audioManager->audioSource) {
+        audioManager->audioSource->ignoreListenerVolume = true;
+        audioManager->audioSource->volume = settings->isMusicOn() ? 1.0f : 0.0f;
+    }
+    service<Audio>().listenerVolume = settings->isSoundEffectOn() ? 1.0f : 0.0f;
+}
+
+std::optional<Font> BXGameManager::getDefaultFont() {
+    static const std::optional<Font> font = Font::load(kTraditionalFont);
+    return font;
+}
+
+void BXGameManager::gotoSettingPanelOrlisk() {
+    if (!settingPanelOrlisk) return;
+    const Ref<Object> panel(settingPanelOrlisk->object());
+    panel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(panel);
+    settingPanelOrlisk->initSettingPanel();
+}
+
+void BXGameManager::popUpploadingMessage() {
+    WMPopoutController::CreatePopoutMessage(T("请到主页的设置页面中上传云存档"));
+}
+
+void BXGameManager::popVersionContent() {
+    settingsRecord()->FirstTimeShowVersionContent201901(1);
+    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLongNewVersion1", T("Tip"), "",
+                                            WMPopoutController::kDefaultOrder, true,
+                                            PopoutWindowAlertType::ConfrimOrCancel, {});
 }
 
 void BXGameManager::update() {

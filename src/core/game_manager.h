@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/number.h"
 #include "core/persistent_singleton.h"
 #include "core/translate.h"
+#include "engine/text/font.h"
 #include "platform/date_time.h"
 
 namespace tw {
@@ -30,6 +32,17 @@ public:
     void prepareRun(GameType kind, int firstLevel, const Number& coins);
     /// Sets up the same run again after a success.
     void prepareReplay(const Number& coins);
+
+    /// Music and effects on or off, from the settings record. The music ignores the effects' volume.
+    void UpdateMusicAndSoundState();
+    /// The Traditional Chinese font, or none.
+    static std::optional<Font> getDefaultFont();
+    /// Opens the partner edition's settings panel, the one with the cloud upload, when the scene has one.
+    void gotoSettingPanelOrlisk();
+    /// Asks the player to upload the cloud save from the home screen's settings.
+    void popUpploadingMessage();
+    /// The announcement of this version's changes.
+    void popVersionContent();
 
     // The edition
 
@@ -161,6 +174,8 @@ public:
     Ref<EHSettingPanel> settingPanelOrlisk;
 
 private:
+    /// The sound manager is made here, so that a scene that starts in the same frame can already ask for music.
+    void wake() override;
     void start() override;
     void update() override;
 };

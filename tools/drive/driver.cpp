@@ -41,7 +41,27 @@ std::string textMismatch(const std::string& name, const std::string& wanted) {
     return fmt::format("\"{}\" shows \"{}\", not \"{}\"", name, fmt::join(texts, "\", \""), wanted);
 }
 
+std::vector<std::pair<std::string, Driver::Command>>& addedCommands() {
+    static std::vector<std::pair<std::string, Driver::Command>> commands;
+    return commands;
+}
+
+std::vector<Driver::ConditionReader>& addedConditions() {
+    static std::vector<Driver::ConditionReader> readers;
+    return readers;
+}
+
 }  // namespace
+
+bool Driver::addCommand(std::string name, Command command) {
+    addedCommands().emplace_back(std::move(name), std::move(command));
+    return true;
+}
+
+bool Driver::addCondition(ConditionReader reader) {
+    addedConditions().push_back(std::move(reader));
+    return true;
+}
 
 struct Driver::TemporaryFolder {
     TemporaryFolder() {
@@ -108,6 +128,9 @@ void Driver::execute(ScriptLine& line) {
     if (runRecordCommand(line, _printed)) return;
     for (const auto& [name, command] : kCommands) {
         if (line.accept(name)) return (this->*command)(line);
+    }
+    for (const auto& [name, command] : addedCommands()) {
+        if (line.accept(name)) return command(*this, line);
     }
     throw DriveError("unknown command");
 }
@@ -219,6 +242,9 @@ Driver::Condition Driver::readCondition(ScriptLine& line) {
     if (line.accept("text")) {
         const std::string name = line.word("NAME");
         return [name, wanted = line.rest("TEXT")] { return textMismatch(name, wanted); };
+    }
+    for (const ConditionReader& reader : addedConditions()) {
+        if (Condition condition = reader(line)) return condition;
     }
     throw DriveError("unknown condition");
 }

@@ -12,8 +12,8 @@ namespace tw {
 class Game;
 class Log;
 
-/// Plays a whole game by script, with no display (see docs/driver.md). Between calls the game is the running one, so a
-/// test may look at it and change it through `scenes()` and `service<T>()`.
+/// Plays a whole game by script, with no display (see docs/engine/driver.md). Between calls the game is the running
+/// one, so a test may look at it and change it through `scenes()` and `service<T>()`.
 class Driver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
@@ -31,15 +31,29 @@ public:
 
     const std::filesystem::path& dataDir() const { return _options.dataDir; }
 
-private:
     /// Answers what is not yet so, or nothing when all is.
     using Condition = std::function<std::string()>;
+    using Command = std::function<void(Driver&, ScriptLine&)>;
+    /// Reads a condition of `until` and `expect` that the built-in ones do not know, or answers none, leaving the line.
+    using ConditionReader = std::function<Condition(ScriptLine&)>;
+
+    /// Commands and conditions that other files add, each in a file of its own:
+    ///
+    ///     const bool added = Driver::addCommand("get", [](Driver& driver, ScriptLine& line) { ... });
+    static bool addCommand(std::string name, Command command);
+    static bool addCondition(ConditionReader reader);
+
+    /// One frame of play, failing on any engine error.
+    void step();
+    void stepSeconds(float seconds);
+    /// Adds to what the script prints.
+    void print(std::string_view text) { _printed += text; }
+
+private:
     struct TemporaryFolder;
 
     void launch();
     void execute(ScriptLine& line);
-    void step();
-    void stepSeconds(float seconds);
     void failOnErrors();
     void settle(const std::string& name);
     void press(const std::string& name, float seconds);

@@ -77,7 +77,8 @@ def hair_markup(kind, colour=BROWN):
         buns = "".join(f'<circle cx="{x}" cy="-132" r="15" fill="{dark}"/><circle cx="{x - 2}" cy="-134" r="12" '
                        f'fill="{base}"/><circle cx="{x}" cy="-132" r="15" fill="none" stroke="{INK}" stroke-width="4"/>'
                        for x in (-34, 30))
-    front = (f'<path d="{d}" fill="{base}"/><path d="M-42 -96 Q-44 -82 -38 -70" fill="none" stroke="{dark}" '
+    side = "M-42 -96 Q-44 -82 -38 -70" if kind in ("spiky", "bob", "buns", "long") else "M-43 -100 Q-45 -90 -42 -82"
+    front = (f'<path d="{d}" fill="{base}"/><path d="{side}" fill="none" stroke="{dark}" '
              f'stroke-width="6"/><path d="M-32 -114 Q-24 -126 -10 -127 M0 -128 L6 -127" fill="none" stroke="{streak}" '
              f'stroke-width="4.5"/><path d="{d}" fill="none" stroke="{INK}" stroke-width="4"/>' + buns)
     back = (f'<path d="{LONG_BACK}" fill="{mix(base, DUSK, 0.14)}" stroke="{INK}" stroke-width="4"/>'

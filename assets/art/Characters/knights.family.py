@@ -9,14 +9,14 @@ from heads import SKINS, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
 from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, mix, shade
 from lib.shapes import circle, rect, star, twinkle
-from rig import Rig, pos, rot
+from rig import Checked, Rig, pos, rot
 
 # Career: drawing, emblem colour, how it attacks ("swing", "cast" or "shoot"), cloth colour of its drawing.
 CAREERS = {
     "Soldier": ("soldier", RED, "swing"), "Mage": ("mage", PURPLE, "cast"), "Priest": ("priest", TEAL, "cast"),
     "Archer": ("archer", GREEN, "shoot"), "Paladin": ("paladin", GOLD, "swing"), "Thief": ("thief", "#5a55a0", "swing"),
     "Tramp": ("tramp", "#c47c40", "swing"), "Elf": ("elf", "#2f8056", "cast"), "Angel": ("angel", PINK, "swing"),
-    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "swing"),
+    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "punch"),
 }
 
 # Each look: (rig name, model number, card portrait, action-bar icon, hair, hair colour, face, eye, skin, cloth, rank).
@@ -101,7 +101,7 @@ LOOKS = {
            1)),
         L(("knight/Pugilist3", 2403, "pugilist03", "pugilist03_action", "buns", "#ff9ec0", "cheer", "#3f9fee", 2,
            GREEN, 2)),
-        L(("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#d9483b", "brave", "#ffc83d", 3,
+        L(("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#ffe08a", "brave", "#ffc83d", 3,
            "#2b2035", 3)),
     ],
 }
@@ -117,6 +117,11 @@ BOXES = {
 BONE_OF = {"aura": "body", "back": "body", "hairBack": "head", "rightFoot": "rightFoot", "leftFoot": "leftFoot",
            "body": "body", "leftHand": "leftHand", "head": "head", "hat": "head", "rightEquip": "rightHand",
            "rightHand": "rightHand", "leftEquip": "leftHand"}
+# Bodies that some looks wear in place of their career's own: plate, tunic or robe, from the drawing that has it.
+BODIES = {"plate": "soldier", "tunic": "archer", "robe": "mage"}
+BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3": "plate", "knight/Archer4": "plate",
+           "knight/Elf3": "robe", "knight/Angel4": "plate", "knight/Tramp3": "robe", "knight/Thief3": "robe",
+           "knight/Assassin3": "plate", "knight/Paladin3": "robe"}
 CAPE = ('<path d="M-16 -60 C-34 -52 -42 -30 -56 -14 Q-42 -4 -30 -11 Q-16 -3 10 -14 L14 -58Z" fill="{0}" '
         'stroke="#33202a" stroke-width="4"/><path d="M-28 -38 Q-32 -24 -38 -14" fill="none" stroke="{1}" '
         'stroke-width="3"/>')
@@ -149,10 +154,12 @@ def pugilist(pieces):
     pieces["hat"] = band
     glove = lambda x, y: form(circle(x, y, 12), RED, 3.5) + stroke(f"M{x - 6} {y - 4}Q{x} {y - 8} {x + 6} {y - 4}",
                                                                        "#bb424c", 2.5)
-    pieces["rightEquip"] = glove(46, -39)
+    tunic = career_pieces("archer")[1]
+    pieces["leftHand"], pieces["rightHand"] = tunic["leftHand"], tunic["rightHand"] + glove(46, -39)
+    pieces["rightEquip"] = ""
     pieces["leftEquip"] = glove(-28, -33)
     pieces["back"] = ""
-    pieces["body"] = career_pieces("archer")[1]["body"]
+    pieces["body"] = tunic["body"]
     return pieces
 
 
@@ -172,6 +179,8 @@ def build_look(career, look):
         pieces = assassin(pieces)
     elif career == "Pugilist":
         pieces = pugilist(pieces)
+    if rig_name in BODY_OF:
+        pieces["body"] = career_pieces(BODIES[BODY_OF[rig_name]])[1]["body"]
     if hair:
         pieces["hair"], pieces["hairBack"] = hair_markup(hair)
     if hair_colour:
@@ -237,6 +246,12 @@ def knight_rig(name, folder, attack):
                 ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(6, "out"), **pos(-4, 0)}),
                 ("bone:body", 0.24, {**rot(-10, "in"), **pos(10, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)}),
                 ("bone:head", 0.24, rot(-6)), ("bone:head", 0.5, rot(0))]
+    elif attack == "punch":
+        keys = [("bone:rightHand", 0, {**rot(0), **pos(0, 0)}), ("bone:rightHand", 0.14, {**rot(10, "out"), **pos(-10, 0)}),
+                ("bone:rightHand", 0.22, {**rot(32, "in"), **pos(22, 0)}), ("bone:rightHand", 0.5, {**rot(0), **pos(0, 0)}),
+                ("bone:leftHand", 0.14, rot(20)), ("bone:leftHand", 0.22, rot(-10)), ("bone:leftHand", 0.5, rot(0)),
+                ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(5, "out"), **pos(-6, 0)}),
+                ("bone:body", 0.22, {**rot(-8, "in"), **pos(12, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)})]
     elif attack == "cast":
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.15, rot(55, "out")),
                 ("bone:rightHand", 0.35, rot(60)), ("bone:rightHand", 0.5, rot(0, "inout")),
@@ -292,7 +307,8 @@ def action_icon(defs, figure, colour):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow", document(120, 34, ground_shadow(0, 0, 48), origin=(60, 17), density=1))
     for career, looks in LOOKS.items():
         for look in looks:
@@ -310,3 +326,4 @@ def generate(out):
             out.sprite(look[3], action_icon(defs, figure, colour))
             out.sprite(f"{folder}/whole", document(220, 220, defs, ground_shadow(0, 0, 46), whole(pieces),
                                                    origin=(110, 206)))
+    out.finish()

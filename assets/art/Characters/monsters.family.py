@@ -7,7 +7,7 @@ from figure import PARTS, read_drawing, swap
 from lib.draw import clip, document, fill, flat, form, glint, glow, ground_shadow, group, mirrored, rod, stroke
 from lib.palette import GOLD, INK, SHADOW, STEEL, STONE, WHITE, darken, lighten, mix, shade
 from lib.shapes import circle, ellipse, polygon, rect, star, twinkle
-from rig import Rig, pos, rot
+from rig import Checked, Rig, pos, rot
 
 LANDS = {
     # land: (skin colours of the seven kinds, accent, eye, leaf/crystal colour, dragon number)
@@ -112,7 +112,7 @@ def draw(kind, land, colours):
             land, 6, -84)
         return {"body": body, "head": head}, False, 90
     if kind == "mushroom" or kind == "king":
-        big = 1.0 if kind == "mushroom" else 1.18
+        big = 1.0
         stem = colours["stem"]
         body = (flat(ellipse(-20, -5, 16, 8), shade(stem), 4) + flat(ellipse(20, -5, 16, 8), shade(stem), 4)
                 + form("M-28 -80 L28 -80 C40 -52 46 -8 0 -7 C-46 -8 -40 -52 -28 -80Z", stem, 4.5)
@@ -220,7 +220,8 @@ def dragon(land, colours):
             + flat("M-44 -104 L-40 -96 L-36 -103Z M-28 -103 L-24 -95 L-20 -103Z", WHITE, 2)
             + accessory(land, 18, -166, 0.7))
     flame = glow(-60, -110, 28, colours["accent"], 0.6)
-    return {"back": wings, "body": body, "head": head, "rightEquip": flame}
+    return {name: group(markup, scale=0.8) for name, markup in
+            (("back", wings), ("body", body), ("head", head), ("rightEquip", flame))}
 
 
 # Boxes round each piece, in the drawings' frame, and the joint that it turns about.
@@ -229,7 +230,7 @@ PIVOTS = {"body": (0, -10), "head": (0, -60), "rightEquip": (-30, -50), "back": 
 
 def bounds_of(kind):
     if kind == "dragon":
-        return (-120, -220, 130, 16)
+        return (-100, -180, 104, 14)
     if kind == "ent":
         return (-120, -230, 110, 16)
     if kind == "king":
@@ -237,13 +238,18 @@ def bounds_of(kind):
     return (-110, -180, 100, 16)
 
 
+# Kinds whose prop is a pair of arms or fists swing them about the middle of the body.
+PROP_PIVOTS = {"ent": (0, -96), "golem": (0, -44), "dragon": (-20, -60)}
+
+
 def monster_rig(name, folder, slots, kind, style, flies):
+    pivots = {**PIVOTS, "rightEquip": PROP_PIVOTS.get(kind, PIVOTS["rightEquip"])}
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
     rig.bone("body", "figure", PIVOTS["body"])
     rig.bone("head", "body", PIVOTS["head"], PIVOTS["body"])
-    rig.bone("prop", "body", PIVOTS["rightEquip"], PIVOTS["body"])
+    rig.bone("prop", "body", pivots["rightEquip"], PIVOTS["body"])
     rig.bone("wings", "body", PIVOTS["back"], PIVOTS["body"])
     left, top, right, bottom = bounds_of(kind)
     centre = ((left + right) / 2, (top + bottom) / 2)
@@ -252,7 +258,7 @@ def monster_rig(name, folder, slots, kind, style, flies):
     for slot in ("back", "body", "head", "rightEquip"):
         if slot in slots:
             bone = {"back": "wings", "rightEquip": "prop"}.get(slot, slot)
-            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, PIVOTS[slot])
+            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, pivots[slot])
     bob = 10 if flies else 4
     rig.animation("idle", 1.4, [
         ("bone:body", 0, {**pos(0, 0), "scale": "1"}),
@@ -266,7 +272,13 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("bone:prop", 0, rot(0)), ("bone:prop", 0.7, rot(-5, "inout")),
         ("bone:prop", 1.4, rot(0, "inout")),
     ], loop=True)
-    if style == "melee":
+    if kind in PROP_PIVOTS:
+        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(8, 6, "out"), **rot(-6)}),
+                ("bone:body", 0.25, {**pos(-24, 0, "in"), **rot(10)}), ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
+                ("bone:prop", 0, {"scale": "1"}), ("bone:prop", 0.15, {"scale": "0.94 1.06", "ease": "out"}),
+                ("bone:prop", 0.25, {"scale": "1.12 0.92", "ease": "in"}), ("bone:prop", 0.6, {"scale": "1", "ease": "inout"}),
+                ("bone:head", 0.15, rot(-6)), ("bone:head", 0.25, rot(8)), ("bone:head", 0.6, rot(0))]
+    elif style == "melee":
         keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(10, 0, "out"), **rot(-8)}),
                 ("bone:body", 0.25, {**pos(-26, 0, "in"), **rot(12)}), ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
                 ("bone:prop", 0, rot(0)), ("bone:prop", 0.15, rot(-50, "out")),
@@ -274,8 +286,8 @@ def monster_rig(name, folder, slots, kind, style, flies):
     else:
         keys = [("bone:body", 0, {"scale": "1"}), ("bone:body", 0.18, {"scale": "0.94 1.08", "ease": "out"}),
                 ("bone:body", 0.3, {"scale": "1.06 0.95", "ease": "in"}), ("bone:body", 0.6, {"scale": "1", "ease": "inout"}),
-                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(-40, "out")),
-                ("bone:prop", 0.3, rot(-50)), ("bone:prop", 0.6, rot(0, "inout"))]
+                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(30, "out")),
+                ("bone:prop", 0.3, rot(38)), ("bone:prop", 0.6, rot(0, "inout"))]
     rig.animation("attack", 0.6, keys, events=[(0.25, "hit")])
     rig.alias("attack01", "attack")
     rig.animation("hurt", 0.4, [
@@ -312,7 +324,8 @@ def portrait(markup, defs, colour, top):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow-big", document(240, 60, ground_shadow(0, 0, 96), origin=(120, 30)))
     for land, colours in LANDS.items():
         for label, kind, style in ROSTER:
@@ -321,7 +334,7 @@ def generate(out):
                 defs, slots = ent(land, colours)
                 flies, height = False, 200
             elif kind == "dragon":
-                slots, flies, height = dragon(land, colours), False, 190
+                slots, flies, height = dragon(land, colours), False, 150
             else:
                 slots, flies, height = draw(kind, land, colours)
             name = {"boss": f"boss_{land.lower()}", "boss_dragon": f"boss_dragon{colours['number']}"}.get(
@@ -340,3 +353,4 @@ def generate(out):
                                                    origin=(-left, -top)))
             back = mix(colours.get(kind, colours["accent"]) if kind in colours else colours["accent"], WHITE, 0.35)
             out.sprite(name, portrait(whole, defs, back, height))
+    out.finish(elsewhere=("Characters/shadow",))

@@ -271,6 +271,8 @@ def effects():
         "sleep": (160, 160, moon()),
         "hide": (160, 140, puff(60, "#c9c2d8") + puff(30, "#e6e0f0")),
         "dust": (120, 100, dust()),
+        "speed-lines": (200, 100, "".join(stroke(f"M{x} {y}H{x + length}", WHITE, 6, 0.9)
+                                          for x, y, length in ((-80, -30, 90), (-60, 0, 120), (-90, 30, 80)))),
         "poison": (140, 140, bubbles(POISON)),
         "poison-mark": (120, 120, skull_mark()),
         "lightning": (160, 240, bolt(200, ("#fffbe0", "#ffe45c", "#c98a1a"))),

@@ -1,11 +1,13 @@
 #include "core/flow/home_arrival.h"
 
+#include "core/game_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/text.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 
@@ -21,6 +23,8 @@ void EHHomeArrival::start() {
     kingdomNameText->setText(escapeRichText(name));
     // A kingdom that was never named (a home scene opened directly) shows no empty plate.
     if (const Ref<Object> plate = kingdomNameText->object().parent()) plate->setActive(!name.empty());
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
+        sound->ChangeMusicTo("musicHomeScene");
 }
 
 }  // namespace tw

@@ -14,6 +14,8 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "ui/language/wm_font_manager.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 
@@ -45,7 +47,9 @@ constexpr const char* kBlackLook = "black";
 }  // namespace
 
 void WMLoadingSceneController::LoadScene(const std::string& name) {
-    // The back-button stack is cleared here once the panel stack exists.
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.clearStack();
+    back.enableBackBtn = true;
     if (isTransitingScene) {
         logInfo("scene still transiting, cant transit now");
         return;
@@ -121,8 +125,14 @@ Sequence WMLoadingSceneController::IELoadScene() {
     const Ref<Scene> target = _asyncOperation->scene;
     if (target) scenes().setActive(target);
 
-    // Fonts are fitted to the language by the font manager once it exists; until then the step is done at once.
-    setFillTarget(kLoadShare);
+    // The new scene's texts take the language's font, one a frame, in the second half of the bar.
+    WMFontManager& fonts = WMFontManager::Ensure();
+    fonts.CheckFont();
+    fonts.run(fonts.FontChange(target ? target->root().children() : std::vector<Ref<Object>>()));
+    while (!fonts.CheckFont()) {
+        setFillTarget(std::min(1.0f, kLoadShare + fonts.GetProgress() * (1 - kLoadShare)));
+        co_await nextFrame();
+    }
     setFillTarget(1);
     co_await waitSeconds(kHoldFullSeconds);
 

@@ -15,6 +15,8 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
 #include "ui/story/select_sex.h"
 
 namespace tw {
@@ -93,6 +95,7 @@ void EHStartScene::start() {
     refreshLogo();
     animControl->StartAnimation();
     BXGameManager::Instance().isUploadingKTData = false;
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->ChangeMusicTo("musicMapScene");
 }
 
 bool EHStartScene::isPartnerEdition() const {
@@ -151,8 +154,7 @@ bool EHStartScene::CheckPrivacy() {
         record->hasReadPrivacy(true);
     }
     if (record->hasReadPrivacy()) return true;
-    // The toast comes from the popout layer once it exists.
-    logInfo("{}", BXGameManager::T("NeedPrivacy"));
+    WMPopoutController::CreatePopoutMessage(BXGameManager::T("NeedPrivacy"));
     return false;
 }
 
@@ -234,7 +236,7 @@ void EHStartScene::startBtnTapped() {
         BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
         if (permissions && !passPermissionStep()) return;
     }
-    // The start sound plays here once the sound manager exists.
+    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();
     WMLoadingSceneController::LoadScene(settings()->openSceneAnimPlayed() == 1 ? "HomeScene" : "new");
     WMLoadingSceneController::loadingScenePreAnimationName = "";
     flag = true;

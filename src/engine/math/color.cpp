@@ -1,6 +1,8 @@
 #include "engine/math/color.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace tw {
@@ -42,6 +44,43 @@ std::optional<Color> Color::parse(std::string_view text) {
     const char* end = text.data() + text.size();
     if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
     return hasAlpha ? rgb(value >> 8, (value & 0xff) / 255.0f) : rgb(value);
+}
+
+Hsv toHsv(Color color) {
+    const float high = std::max({color.r, color.g, color.b});
+    const float low = std::min({color.r, color.g, color.b});
+    const float spread = high - low;
+    Hsv hsv{0, high > 0 ? spread / high : 0, high};
+    if (spread <= 0) return hsv;
+    if (high == color.r) {
+        hsv.h = (color.g - color.b) / spread;
+    } else if (high == color.g) {
+        hsv.h = 2 + (color.b - color.r) / spread;
+    } else {
+        hsv.h = 4 + (color.r - color.g) / spread;
+    }
+    hsv.h /= 6;
+    if (hsv.h < 0) hsv.h += 1;
+    return hsv;
+}
+
+Color fromHsv(Hsv hsv, float alpha) {
+    const float h = (hsv.h - std::floor(hsv.h)) * 6;
+    const float s = std::clamp(hsv.s, 0.0f, 1.0f);
+    const float v = std::clamp(hsv.v, 0.0f, 1.0f);
+    const int sector = std::min(static_cast<int>(h), 5);
+    const float f = h - static_cast<float>(sector);
+    const float p = v * (1 - s);
+    const float q = v * (1 - s * f);
+    const float t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0: return {v, t, p, alpha};
+        case 1: return {q, v, p, alpha};
+        case 2: return {p, v, t, alpha};
+        case 3: return {p, q, v, alpha};
+        case 4: return {t, p, v, alpha};
+        default: return {v, p, q, alpha};
+    }
 }
 
 }  // namespace tw

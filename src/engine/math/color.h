@@ -27,4 +27,15 @@ struct Color {
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
 };
 
+/// Hue, saturation and value, each from 0 to 1; a hue of 1 is red again.
+struct Hsv {
+    float h = 0;
+    float s = 0;
+    float v = 0;
+};
+
+Hsv toHsv(Color color);
+/// Values outside 0 to 1 are clamped, the hue wrapped.
+Color fromHsv(Hsv hsv, float alpha = 1);
+
 }  // namespace tw

@@ -71,7 +71,16 @@ Display::~Display() = default;
 
 void Display::attach(SDL_Window* window) {
     _painter.reset();
+    _window = window;
     if (window) _painter = std::make_unique<SdlPainter>(window, SdlPainter::Pace::WithScreen);
+}
+
+Vec2 Display::screenSize() const {
+    if (!_window) return offscreenSize;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 SdlPainter& Display::paint() {

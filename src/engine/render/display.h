@@ -29,6 +29,8 @@ public:
     void attach(SDL_Window* window);
     /// The unseen surface's size in pixels. Set it before the first drawing.
     Vec2 offscreenSize{540, 960};
+    /// The size in pixels of the window drawn in, or else of the unseen surface: what a screen's shape is judged by.
+    Vec2 screenSize() const;
 
     /// Draws the loaded scenes and shows them.
     void drawFrame();
@@ -44,6 +46,7 @@ private:
 
     std::unique_ptr<Offscreen> _offscreen;
     std::unique_ptr<SdlPainter> _painter;
+    SDL_Window* _window = nullptr;
 };
 
 }  // namespace tw

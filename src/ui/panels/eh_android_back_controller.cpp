@@ -1,0 +1,237 @@
+#include "ui/panels/eh_android_back_controller.h"
+
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "platform/log.h"
+#include "state/record_store.h"
+#include "state/records/player.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/shared_records.h"
+
+namespace tw {
+namespace {
+
+constexpr char kHomeScene[] = "HomeScene";
+constexpr char kBattleScene[] = "GameScene";
+constexpr char kTitleScene[] = "Open";
+constexpr char kStoryScene[] = "new";
+constexpr char kLogoScene[] = "Logo";
+constexpr char kBeginScene[] = "begin";
+
+std::string activeSceneName() {
+    return scenes().active().name();
+}
+
+void confirmBox(const std::string& message, PopoutAction action) {
+    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimOrCancel, std::move(action), "con");
+}
+
+void okBox(const std::string& message, PopoutAction action = {}) {
+    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage, std::move(action));
+}
+
+int playerDimension() {
+    return playerRecord()->dimension();
+}
+
+bool confirmed(PopoutWindowAlertActionType answer) {
+    return answer == PopoutWindowAlertActionType::OnConfirm;
+}
+
+}  // namespace
+
+TW_COMPONENT(BackKeyHold) {}
+
+TW_COMPONENT(EHAndroidBackController) {
+    TW_FIELD(enableBackBtn);
+    TW_OPTIONAL(loadingPanel);
+}
+
+// Cleared when it wakes rather than when it starts: the first panel to open may be what makes it.
+void EHAndroidBackController::wake() {
+    PersistentSingleton::wake();
+    if (isInstance()) popStacks.clear();
+}
+
+void EHAndroidBackController::addToStack(Ref<Object> panel) {
+    popStacks.push_back(std::move(panel));
+}
+
+void EHAndroidBackController::removeFromStack() {
+    if (popStacks.empty()) return;
+    const Ref<Object> top = popStacks.back();
+    const auto first = std::ranges::find(popStacks, top);
+    popStacks.erase(first);
+}
+
+void EHAndroidBackController::clearStack() {
+    popStacks.clear();
+}
+
+void EHAndroidBackController::update() {
+    if (cdTime > 0) {
+        cdTime -= frameTime().delta;
+        return;
+    }
+    if (uploadDataSuccessFlag) handleUploadOutcome();
+    if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
+    cdTime = kDebounceSeconds;
+    if (!WMPopoutController::shared().isShowingPopout) {
+        const bool finished = BXGameManager::Instance().isGameFinished;
+        if (popStacks.empty() || finished) {
+            changeScene();
+        } else if (const Ref<Object> top = popStacks.back(); top && top->get<BackKeyHold>()) {
+            // Closing it would skip what its own buttons do next, and leave the run stuck.
+        } else if (top) {
+            UIEffectManager::Instance().hideAnimFadeOutByScale(top);
+        } else {
+            removeFromStack();
+        }
+        resumeGame();
+    }
+    offerPartnerExit();
+}
+
+void EHAndroidBackController::changeScene() {
+    const std::string scene = activeSceneName();
+    BXGameManager& game = BXGameManager::Instance();
+    if (scene == kHomeScene) {
+        clearStack();
+        WMLoadingSceneController::loadingScenePreAnimationName = "";
+        WMLoadingSceneController::LoadScene(kTitleScene);
+    } else if (scene == kTitleScene) {
+        confirmBox(BXGameManager::T("ASK_QUIT_GAME"), [](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (!confirmed(answer)) return;
+            logInfo("==========================QUIT");
+            engine().quit();
+        });
+    } else if (scene == kBattleScene) {
+        confirmBox(BXGameManager::T("BACK_HOME_HINT"),
+                   [this, &game](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                       if (!confirmed(answer)) return;
+                       clearStack();
+                       scenes().load(kHomeScene);
+                       game.goldRate = 1;
+                       game.isShowInteAds = true;
+                   });
+    }
+}
+
+void EHAndroidBackController::resumeGame() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (activeSceneName() == kBattleScene) game.isGamePaused = game.isGameFinished;
+}
+
+// The partner edition
+
+void EHAndroidBackController::offerPartnerExit() {
+    const BXGameManager& game = BXGameManager::Instance();
+    if (game.channelType != ChannelType::ORLISK || game.isTapTapVersion || isExiting) return;
+    const std::string scene = activeSceneName();
+    if (scene == kLogoScene || scene == kBeginScene) {
+        exitKT();
+        return;
+    }
+    if (scene != kBattleScene && scene != kHomeScene && scene != kStoryScene && scene != kTitleScene) return;
+    isExiting = true;
+    confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
+               [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                   BXGameManager& manager = BXGameManager::Instance();
+                   if (confirmed(answer)) {
+                       if (scene == kBattleScene || scene == kHomeScene) {
+                           saveDataBeforeExit();
+                       } else if (scene == kStoryScene && playerDimension() != 0) {
+                           saveDataBeforeExit();
+                       } else {
+                           isExiting = false;
+                           exitKT();
+                       }
+                       return;
+                   }
+                   isExiting = false;
+                   if (scene == kHomeScene) manager.gotoSettingPanelOrlisk();
+                   if (scene == kBattleScene) manager.popUpploadingMessage();
+               });
+}
+
+void EHAndroidBackController::saveDataBeforeExit() {
+    okBox(BXGameManager::T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。"),
+          [this](WMPopoutController&, PopoutWindowAlertActionType answer) {
+              if (!confirmed(answer)) return;
+              BXGameManager::Instance().isUploadingKTData = true;
+              uploadData();
+          });
+}
+
+// The cloud backend is not part of this build, so the query cannot be made: the upload fails as one whose query throws.
+void EHAndroidBackController::uploadData() {
+    showLoading();
+    logWarning("no cloud backend to upload to");
+    uploadFinished(false);
+}
+
+void EHAndroidBackController::uploadFinished(bool succeeded) {
+    uploadDataFailed = !succeeded;
+    uploadDataSuccessFlag = true;
+}
+
+void EHAndroidBackController::handleUploadOutcome() {
+    hideLoading();
+    isExiting = false;
+    uploadDataSuccessFlag = false;
+    // Cleared on failure too: while it is set the story cannot be left and a rebirth does not reach the story.
+    BXGameManager::Instance().isUploadingKTData = false;
+    if (std::exchange(uploadDataFailed, false)) {
+        okBox(BXGameManager::T("OP_FAIL"));
+        return;
+    }
+    exitKT();
+}
+
+void EHAndroidBackController::popOutMsg(const std::string& message) {
+    hideLoading();
+    okBox(message);
+}
+
+void EHAndroidBackController::exitKT() {
+    GDEDataManager::Save();
+    if (InitGP()) logInfo("exitKT");
+}
+
+// There is no Android host on this machine.
+bool EHAndroidBackController::InitGP() {
+    logInfo("no host activity");
+    return false;
+}
+
+void EHAndroidBackController::showLoading() {
+    if (loadingPanel && !loadingPanel->isDoomed()) loadingPanel->setActive(true);
+}
+
+void EHAndroidBackController::hideLoading() {
+    if (loadingPanel && !loadingPanel->isDoomed()) loadingPanel->setActive(false);
+}
+
+// Saving on pause
+
+void EHAndroidBackController::saveInStoryScenes() {
+    const std::string scene = activeSceneName();
+    if ((scene == kTitleScene || scene == kStoryScene) && GDEDataManager::IsLoaded()) GDEDataManager::Save();
+}
+
+void EHAndroidBackController::onPause(bool paused) {
+    if (paused) saveInStoryScenes();
+}
+
+void EHAndroidBackController::onFocus(bool focused) {
+    if (!focused) saveInStoryScenes();
+}
+
+}  // namespace tw

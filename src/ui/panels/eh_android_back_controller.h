@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/persistent_singleton.h"
+
+namespace tw {
+
+/// Marks a panel that the back key must not close, such as a layer whose own buttons move the game on.
+class BackKeyHold : public Component {};
+
+/// What the back key does: it closes the topmost open panel, else asks before leaving the scene or the game. It holds
+/// the stack of open panels that the panel animations push and pop. The partner edition's exit uploads the save first.
+class EHAndroidBackController : public PersistentSingleton<EHAndroidBackController> {
+public:
+    static constexpr float kDebounceSeconds = 0.3f;
+
+    std::vector<Ref<Object>> popStacks;
+    bool enableBackBtn = true;
+    float cdTime = kDebounceSeconds;
+    bool uploadDataSuccessFlag = false;
+    /// Whether the upload that set the flag above failed.
+    bool uploadDataFailed = false;
+    /// The wait overlay of the scene that handed one over; it may be gone.
+    Ref<Object> loadingPanel;
+    bool isExiting = false;
+
+    void addToStack(Ref<Object> panel);
+    /// Removes the first entry that is the topmost one.
+    void removeFromStack();
+    void clearStack();
+    void changeScene();
+    void resumeGame();
+    void saveDataBeforeExit();
+    void uploadData();
+    void popOutMsg(const std::string& message);
+    void exitKT();
+    bool InitGP();
+    void showLoading();
+    void hideLoading();
+
+    /// The outcome of the exit upload, from wherever the reply arrives; the next frame acts on it.
+    void uploadFinished(bool succeeded);
+
+private:
+    void wake() override;
+    void update() override;
+    void onPause(bool paused) override;
+    void onFocus(bool focused) override;
+    void handleUploadOutcome();
+    void offerPartnerExit();
+    void saveInStoryScenes();
+};
+
+}  // namespace tw

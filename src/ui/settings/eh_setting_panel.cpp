@@ -1,0 +1,256 @@
+#include "ui/settings/eh_setting_panel.h"
+
+#include <cmath>
+
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "engine/math/arithmetic.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/rich_text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/shared_records.h"
+#include "ui/widgets/screen_adapters.h"
+
+namespace tw {
+namespace {
+
+constexpr float kOffAlpha = 125.0f / 255;
+constexpr float kOffTextAlpha = 0.5f;
+constexpr char kBattleScene[] = "GameScene";
+constexpr char kHomeScene[] = "HomeScene";
+
+void showSwitch(Image& image, bool on) {
+    image.color = on ? Color{} : Color{}.withAlpha(kOffAlpha);
+    const Object& holder = image.object();
+    if (const Ref<Object> onMark = holder.find("Image")) onMark->setActive(on);
+    if (const Ref<Object> offMark = holder.find("Image1")) offMark->setActive(!on);
+    // Turning a switch on leaves its label as dim as it was.
+    if (!on) {
+        if (const Ref<Object> label = holder.find("Text")) {
+            if (const Ref<Text> text = label->get<Text>()) text->color = Color{}.withAlpha(kOffTextAlpha);
+        }
+    }
+}
+
+int bestPassedLevel(const GDEPlayerData& player) {
+    switch (BXGameManager::Instance().gameType) {
+        case GameType::Hut: return player.maxHutPassLevel();
+        case GameType::Mountain: return player.maxMountainPassLv();
+        default: return player.maxPassLevel();
+    }
+}
+
+std::string generationOf(const GDEPlayerData& player) {
+    const int dimension = player.dimension();
+    return dimension == 0 ? "" : EHSettingPanel::getKindomDimension(dimension) + BXGameManager::T("Generation");
+}
+
+}  // namespace
+
+TW_COMPONENT(EHSettingPanel) {
+    TW_FIELD(musicImage);
+    TW_FIELD(soundImage);
+    TW_OPTIONAL(hapticImage);
+    TW_OPTIONAL(hapticBgImage);
+    TW_FIELD(backHomeBtn);
+    TW_OPTIONAL(kingdomNamePart1);
+    TW_FIELD(kingdomNamePart2);
+    TW_FIELD(playerInfoPanel);
+    TW_FIELD(playerInfoText);
+    TW_FIELD(playerInfoText2);
+    TW_FIELD(kingdomNameInfo1);
+    TW_FIELD(kingdomNameInfo2);
+    TW_FIELD(introPanel);
+    TW_OPTIONAL(FeedBackBtn);
+    TW_FIELD(storePageUrl);
+    TW_OPERATION(initSettingPanel);
+    TW_OPERATION(musicBtnTapped);
+    TW_OPERATION(soundEffectBtnTapped);
+    TW_OPERATION(hapticTouchBtnTapped);
+    TW_OPERATION(backHomeBtnTapped);
+    TW_OPERATION(showPlayerInfoPanel);
+    TW_OPERATION(hidePlayerInfoPanel);
+    TW_OPERATION(introBtnTapped);
+    TW_OPERATION(introCloseBtnTapped);
+    TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(FeedbackBtnTapped);
+    TW_OPERATION(VersionContentBtnTapped);
+}
+
+void EHSettingPanel::start() {
+    if (FeedBackBtn) FeedBackBtn->object().setActive(!settingsRecord()->feedback());
+}
+
+void EHSettingPanel::initSettingPanel() {
+    refreshSoundSwitches();
+    const std::string scene = scenes().active().name();
+    logInfo("Current Scene Name:{}", scene);
+    backHomeBtn->setActive(scene == kBattleScene);
+    refreshHapticSwitch();
+    refreshKingdomName();
+    if (hapticBgImage) {
+        const Ref<iPadHelper> tablet = object().inParents<iPadHelper>();
+        if (tablet && tablet->isIpad) hapticBgImage->object().setActive(false);
+    }
+}
+
+void EHSettingPanel::refreshSoundSwitches() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    showSwitch(*musicImage, settings->isMusicOn());
+    showSwitch(*soundImage, settings->isSoundEffectOn());
+    BXGameManager::Instance().UpdateMusicAndSoundState();
+}
+
+void EHSettingPanel::refreshHapticSwitch() {
+    if (!hapticImage || !hapticBgImage) return;
+    const Color color = settingsRecord()->enableHapticTouch() ? Color{} : Color{}.withAlpha(kOffAlpha);
+    hapticImage->color = color;
+    hapticBgImage->color = color;
+}
+
+void EHSettingPanel::refreshKingdomName() {
+    if (!kingdomNamePart1) return;
+    const RecordRef<GDEPlayerData> player = playerRecord();
+    kingdomNamePart1->setText(escapeRichText(player->kingdomName()));
+    kingdomNamePart2->setText(generationOf(*player));
+}
+
+void EHSettingPanel::musicBtnTapped() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    settings->isMusicOn(!settings->isMusicOn());
+    shareChanges(*settings);
+    refreshSoundSwitches();
+}
+
+void EHSettingPanel::soundEffectBtnTapped() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    settings->isSoundEffectOn(!settings->isSoundEffectOn());
+    shareChanges(*settings);
+    refreshSoundSwitches();
+}
+
+void EHSettingPanel::hapticTouchBtnTapped() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    settings->enableHapticTouch(!settings->enableHapticTouch());
+    shareChanges(*settings);
+    refreshHapticSwitch();
+}
+
+void EHSettingPanel::backHomeBtnTapped() {
+    WMPopoutController::CreatePopoutAlert(
+        BXGameManager::T("Tip"), BXGameManager::T("BACK_HOME_HINT"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimOrCancel,
+        [](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer != PopoutWindowAlertActionType::OnConfirm) return;
+            BXGameManager& game = BXGameManager::Instance();
+            WMLoadingSceneController::loadingScenePreAnimationName = "";
+            WMLoadingSceneController::LoadScene(kHomeScene);
+            game.goldRate = 1;
+            game.isShowInteAds = true;
+        },
+        "con");
+}
+
+std::string EHSettingPanel::minutesPlayed(int seconds) {
+    constexpr double kHundredths = 100;
+    const double minutes = std::nearbyint(seconds / 60.0 * kHundredths) / kHundredths;
+    return floatText(static_cast<float>(minutes));
+}
+
+void EHSettingPanel::showPlayerInfoPanel() {
+    playerInfoPanel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(playerInfoPanel);
+    const RecordRef<GDEPlayerData> player = playerRecord();
+    playerInfoText->setText(fmt::format("{}：\n{}：\n{}：\n", BXGameManager::T("PlayerGameTime"),
+                                        BXGameManager::T("PlayerBattleTimes"), BXGameManager::T("PlayerMaxPassLevel")));
+    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(player->onlineTime()),
+                                         BXGameManager::T("MINUTE"), settingsRecord()->battleTimes(),
+                                         bestPassedLevel(*player)));
+    kingdomNameInfo1->setText(escapeRichText(player->kingdomName()));
+    kingdomNameInfo2->setText(generationOf(*player));
+}
+
+void EHSettingPanel::hidePlayerInfoPanel() {
+    UIEffectManager::Instance().hideAnimFadeOut(playerInfoPanel);
+}
+
+void EHSettingPanel::introBtnTapped() {
+    UIEffectManager& effects = UIEffectManager::Instance();
+    effects.hideAnimFadeOut(object());
+    introPanel->setScale(1);
+    effects.showAnimFadeIn(introPanel);
+    BXGameManager::Instance().isGamePaused = true;
+}
+
+void EHSettingPanel::introCloseBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(introPanel);
+    BXGameManager::Instance().isGamePaused = false;
+}
+
+void EHSettingPanel::closeBtnTapped() {
+    BXGameManager::Instance().isGamePaused = false;
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+void EHSettingPanel::FeedbackBtnTapped() {
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (settings->feedback()) {
+        service<Device>().openUrl(storePageUrl);
+        return;
+    }
+    WMPopoutController::CreatePopoutAlert(
+        BXGameManager::T("Tip"), BXGameManager::T("FeedbackInfo"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimMessage, [this](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer != PopoutWindowAlertActionType::OnConfirm) return;
+            const RecordRef<GDESettingData> record = settingsRecord();
+            if (record->feedback()) return;
+            service<Device>().openUrl(storePageUrl);
+            if (FeedBackBtn) FeedBackBtn->object().setActive(false);
+            record->feedback(true);
+            shareChanges(*record);
+        });
+}
+
+void EHSettingPanel::VersionContentBtnTapped() {
+    BXGameManager::Instance().popVersionContent();
+}
+
+std::string EHSettingPanel::getChar(int digit) {
+    static constexpr std::array<std::string_view, 10> kNumerals{"零", "一", "二", "三", "四",
+                                                                "五", "六", "七", "八", "九"};
+    return digit >= 0 && digit <= 9 ? std::string(kNumerals[static_cast<std::size_t>(digit)]) : std::string();
+}
+
+std::string EHSettingPanel::getKindomDimension(int d) {
+    std::string text;
+    if (currentLanguage() == kEnglishLanguage) {
+        text = fmt::format("{} ", d);
+    } else if (d >= 1000) {
+        text = std::to_string(d);
+    } else if (d < 10) {
+        text = getChar(d);
+    } else {
+        if (d >= 100) text = getChar(d / 100) + "百";
+        const int rest = d % 100;
+        const int units = d % 10;
+        if (rest >= 10) {
+            text += getChar(rest / 10) + "十";
+            if (units != 0) text += getChar(units);
+        } else if (units != 0) {
+            text += "零" + getChar(units);
+        }
+    }
+    logInfo("{}:{}", d, text);
+    return text;
+}
+
+}  // namespace tw

@@ -1,0 +1,91 @@
+#include "ui/topbar/wm_player_info_controller.h"
+
+#include "core/game_manager.h"
+#include "core/notification_center.h"
+#include "core/number.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/text.h"
+#include "state/records/player.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/settings/eh_setting_panel.h"
+#include "ui/settings/shared_records.h"
+
+namespace tw {
+
+TW_COMPONENT(WMPlayerInfoController) {
+    TW_OPTIONAL(coinText);
+    TW_OPTIONAL(gemText);
+    TW_OPTIONAL(achievePanel);
+    TW_OPTIONAL(targetPanel);
+    TW_FIELD(settingPanelGP);
+    TW_OPTIONAL(inPurchaseStorePanelGP);
+    TW_OPTIONAL(tutPanel);
+    TW_OPTIONAL(tutBtn);
+    TW_OPERATION(CoinsNumberChanged);
+    TW_OPERATION(GemsNumberChanged);
+    TW_OPERATION(achieveBtnTapped);
+    TW_OPERATION(targetBtnTapped);
+    TW_OPERATION(settingBtnTapped);
+    TW_OPERATION(tutBtnTapped);
+    TW_OPERATION(StoreBtnTapped);
+}
+
+void WMPlayerInfoController::start() {
+    NotificationCenter& notices = NotificationCenter::DefaultCenter();
+    notices.AddObserver(this, notices::CoinsNumberChanged);
+    notices.AddObserver(this, notices::GemsNumberChanged);
+    CoinsNumberChanged();
+    GemsNumberChanged();
+    if (tutBtn) {
+        const bool chapters = playerRecord()->unlockedChapter() >= 1;
+        tutBtn->setActive(chapters && BXGameManager::Instance().currentLevel > kHelpFromLevel);
+    }
+}
+
+void WMPlayerInfoController::CoinsNumberChanged() {
+    if (coinText) coinText->setText(Number(playerRecord()->n_coin()).ToString());
+}
+
+void WMPlayerInfoController::GemsNumberChanged() {
+    if (gemText) gemText->setText(Number(playerRecord()->gem()).ToString());
+}
+
+void WMPlayerInfoController::open(const Ref<Object>& panel) {
+    if (!panel) return;
+    panel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(panel);
+}
+
+void WMPlayerInfoController::achieveBtnTapped() {
+    open(achievePanel);
+}
+
+void WMPlayerInfoController::targetBtnTapped() {
+    open(targetPanel);
+}
+
+void WMPlayerInfoController::settingBtnTapped() {
+    BXGameManager::Instance().isGamePaused = true;
+    open(Ref<Object>(settingPanelGP->object()));
+    settingPanelGP->initSettingPanel();
+}
+
+void WMPlayerInfoController::tutBtnTapped() {
+    if (!tutPanel) return;
+    UIEffectManager& effects = UIEffectManager::Instance();
+    if (tutPanel->activeSelf()) {
+        effects.hideAnimFadeOutByScale(tutPanel);
+    } else {
+        effects.showAnimFadeInByScale(tutPanel);
+    }
+}
+
+void WMPlayerInfoController::StoreBtnTapped() {
+    inPurchaseStoreBtnTapped(false, false);
+}
+
+void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool /*showTab2*/, bool /*showTab3*/) {
+    open(inPurchaseStorePanelGP);
+}
+
+}  // namespace tw

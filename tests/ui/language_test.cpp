@@ -1,0 +1,124 @@
+#include "ui/language/language_control.h"
+
+#include "core/game_manager.h"
+#include "engine/text/font.h"
+#include "engine/text/localization.h"
+#include "engine/widgets/text.h"
+#include "platform/device.h"
+#include "support/engine_test.h"
+#include "ui/language/wm_font_manager.h"
+
+namespace tw {
+namespace {
+
+using Language = EngineTest;
+
+TEST_F(Language, NamesMapToModesAndAnythingElseIsEnglish) {
+    EXPECT_EQ(LanguageControl::GetLanguage("Chinese (Simplified)"), LanguageMode::CN);
+    EXPECT_EQ(LanguageControl::GetLanguage("Chinese (Traditional)"), LanguageMode::CNT);
+    for (const char* other : {"English", "", "Russian"}) {
+        EXPECT_EQ(LanguageControl::GetLanguage(other), LanguageMode::ENGLISH) << other;
+    }
+}
+
+TEST_F(Language, TheStartChoiceNeverPicksSimplifiedChinese) {
+    struct Case {
+        SystemLanguage system;
+        bool chineseBuild;
+        bool forceTraditional;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {SystemLanguage::ChineseSimplified, true, false, "Chinese (Traditional)"},
+        {SystemLanguage::ChineseSimplified, false, false, "English"},
+        {SystemLanguage::English, true, false, "English"},
+        {SystemLanguage::English, false, true, "Chinese (Traditional)"},
+    };
+    for (const Case& test : cases) {
+        service<Device>().systemLanguage = test.system;
+        BXGameManager& game = BXGameManager::Instance();
+        game.DEBUG_CN_VERSION = test.chineseBuild;
+        game.DEBUG_TEST_TCN = test.forceTraditional;
+        Object& root = loadScene("<object name='Setup'><EHSetupLanguage/></object>");
+        EXPECT_EQ(service<Localization>().language(), test.expected);
+        stepSeconds(1.1f);
+        EXPECT_EQ(service<Localization>().language(), test.expected);
+        scenes().unload(root.scene());
+        step();
+    }
+}
+
+class Fonts : public EngineTest {
+protected:
+    Object& texts(int count, const char* tag = "Top") {
+        std::string objects;
+        for (int i = 0; i < count; ++i) objects += fmt::format("<text name='T{}' tag='{}' text='a'/>", i, tag);
+        return loadScene("<object name='Root'>" + objects + "</object>");
+    }
+    float pass(Object& root) {
+        WMFontManager& fonts = WMFontManager::Ensure();
+        fonts.CheckLanguage();
+        fonts.progress = 0;
+        fonts.run(fonts.FontChange({Ref<Object>(root)}));
+        for (int frame = 0; frame < 1000 && !fonts.isCurrentSceneFontReady; ++frame) step();
+        EXPECT_TRUE(fonts.isCurrentSceneFontReady);
+        return fonts.progress;
+    }
+};
+
+TEST_F(Fonts, TheScenePassStepsAHundredthForEachHundredthOfItsTexts) {
+    for (const auto& [count, progress] : {std::pair{0, 0.0f}, {50, 0.5f}, {200, 1.0f}, {250, 1.25f}}) {
+        EXPECT_NEAR(pass(texts(count)), progress, 1e-4) << count;
+        EXPECT_TRUE(WMFontManager::Ensure().CheckFont());
+        EXPECT_FLOAT_EQ(WMFontManager::Ensure().progress, 0);
+    }
+    // Texts that are not tagged are left to the panels that show them.
+    EXPECT_FLOAT_EQ(pass(texts(30, "Untagged")), 0);
+}
+
+TEST_F(Fonts, ChineseGetsItsFontAndABlackOutlineButFixedTextsKeepTheirs) {
+    Object& root = loadScene(R"(<object name='Root'>
+        <text name='Plain' text='a' fontStyle='Bold'/>
+        <text name='Outlined' text='a' outline='5' outlineColor='gold'/>
+        <text name='Fixed' tag='FontFixation' text='a' font='Font/hurtFont' fontStyle='Bold'/></object>)");
+    const auto text = [&](const char* name) { return root.find(std::string("Root/") + name)->get<Text>(); };
+    WMFontManager& fonts = WMFontManager::Ensure();
+
+    fonts.CheckLanguage();
+    fonts.CheckPrefabFont(root);
+    EXPECT_EQ(text("Plain")->fontStyle, FontStyle::Bold);
+    EXPECT_EQ(text("Outlined")->outlineColor, Color::parse("gold"));
+
+    service<Localization>().setLanguage("Chinese (Traditional)");
+    fonts.CheckLanguage();
+    fonts.CheckPrefabFont(root);
+    EXPECT_EQ(text("Plain")->font.path(), "Font/hd");
+    EXPECT_EQ(text("Plain")->fontStyle, FontStyle::Normal);
+    EXPECT_GT(text("Plain")->outline, 0);
+    EXPECT_EQ(text("Outlined")->outline, 5);
+    EXPECT_EQ(text("Outlined")->outlineColor, Color::rgb(0x000000));
+    EXPECT_EQ(text("Fixed")->font.path(), "Font/hurtFont");
+    EXPECT_EQ(text("Fixed")->fontStyle, FontStyle::Bold);
+    EXPECT_EQ(text("Fixed")->outline, 0);
+}
+
+TEST_F(Fonts, AnOffsetByLanguageDoesNotDriftWhenFontsAreAppliedAgain) {
+    Object& root = loadScene(R"(<object name='Root'>
+        <text name='Label' pos='10 20' text='a'><TextPositionAdaptive CN_Offset='0 -8' EN_Offset='4 0'/></text>
+        </object>)");
+    WMFontManager& fonts = WMFontManager::Ensure();
+    for (int opening = 0; opening < 3; ++opening) fonts.CheckPrefabFont(root);
+    EXPECT_EQ(root.find("Root/Label")->anchoredPosition, Vec2(14, 20));
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    fonts.CheckLanguage();
+    fonts.CheckPrefabFont(root);
+    EXPECT_EQ(root.find("Root/Label")->anchoredPosition, Vec2(10, 12));
+}
+
+TEST_F(Fonts, EveryFontDrawsTheSignsThatEveryLanguageShows) {
+    for (const char32_t sign : U"容量:盔甲手持饰品药水：※—⑩") EXPECT_TRUE(service<Typefaces>().has(sign));
+    for (const char* path : {"Font/Font", "Font/hd", "Font/font_cnt"}) EXPECT_TRUE(Font::load(path)) << path;
+}
+
+}  // namespace
+}  // namespace tw

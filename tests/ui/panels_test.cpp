@@ -1,0 +1,218 @@
+#include "ui/panels/ui_effect_manager.h"
+
+#include "core/game_manager.h"
+#include "engine/input/input.h"
+#include "engine/layout/layouts.h"
+#include "engine/layout/template.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "support/engine_test.h"
+#include "ui/panels/eh_android_back_controller.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr char kPanels[] = R"(
+    <object name="Shop" pos="0 40" active="false"><CanvasGroup/><image name="black" anchor="fill"/></object>
+    <object name="Bag" active="false"><CanvasGroup/></object>
+    <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>)";
+
+class Panels : public EngineTest {
+protected:
+    Panels() {
+        Layouts& layouts = service<Layouts>();
+        layouts.add("fixture-panels.xml", fmt::format("<template name='fixture/Panels'><object name='Panels' "
+                                                      "anchor='fill'>{}</object></template>",
+                                                      kPanels));
+        // The back key goes by the scene's name; a scene that the game does not have yet is made up here.
+        for (const char* scene : {"HomeScene", "GameScene", "Open", "new"}) {
+            if (!layouts.hasScene(scene))
+                layouts.add(scene + std::string(".xml"), fmt::format("<scene name='{}'/>", scene));
+        }
+    }
+
+    void enter(const std::string& scene) {
+        scenes().loadNow(scene);
+        instantiate("fixture/Panels");
+        EHAndroidBackController::Instance();
+        step();
+        shop = panel("Shop");
+        bag = panel("Bag");
+    }
+    Ref<Object> panel(const char* name) const { return scenes().active().root().find(std::string("Panels/") + name); }
+    void pressBack() {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
+    }
+
+    /// Through the loader, which takes a few seconds.
+    bool reaches(std::string_view scene) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (scenes().active().name() == scene && !scenes().find("WMLoadScene")) return true;
+            step();
+        }
+        return false;
+    }
+
+    UIEffectManager& effects() { return UIEffectManager::Instance(); }
+    std::vector<Ref<Object>>& stack() { return EHAndroidBackController::Instance().popStacks; }
+
+    Ref<Object> shop;
+    Ref<Object> bag;
+};
+
+TEST_F(Panels, ASlideOpensOverADarkeningBackgroundAndIgnoresCallsWhileItMoves) {
+    enter("HomeScene");
+    effects().showAnimFadeIn(shop);
+    EXPECT_EQ(shop->tag, "isAnim");
+    EXPECT_FALSE(shop->get<CanvasGroup>()->interactable);
+    effects().hideAnimFadeOut(shop);
+    EXPECT_EQ(stack().size(), 1U);
+    stepSeconds(0.5f);
+    EXPECT_EQ(shop->anchoredPosition, Vec2(0, 40));
+    EXPECT_TRUE(shop->get<CanvasGroup>()->interactable);
+    EXPECT_FLOAT_EQ(shop->find("black")->get<Image>()->color.a, 0.8f);
+
+    // Two taps on the close button close it once.
+    effects().hideAnimFadeOut(shop);
+    effects().hideAnimFadeOut(shop);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_EQ(shop->anchoredPosition, Vec2(0, 40));
+    EXPECT_TRUE(stack().empty());
+    EXPECT_FLOAT_EQ(shop->find("black")->get<Image>()->color.a, 0.8f);
+}
+
+TEST_F(Panels, APopByScaleKeepsAScaleItWasLeftAtUnlessItIsTiny) {
+    enter("HomeScene");
+    for (const auto& [left, reopened] : {std::pair{0.1f, 1.0f}, std::pair{0.8f, 0.8f}}) {
+        bag->setScale(left);
+        effects().showAnimFadeInByScale(bag);
+        stepSeconds(0.5f);
+        EXPECT_NEAR(bag->scale.x, reopened, 1e-4) << left;
+        EXPECT_EQ(bag->tag, "Untagged");
+        effects().hideAnimFadeOutByScale(bag);
+        stepSeconds(0.4f);
+        EXPECT_FALSE(bag->activeSelf());
+        EXPECT_NEAR(bag->scale.x, reopened, 1e-4);
+    }
+}
+
+TEST_F(Panels, EveryHideTakesTheTopmostEntryWhicheverPanelItHides) {
+    enter("HomeScene");
+    effects().showAnimFadeIn(shop);
+    effects().showAnimFadeIn(bag);
+    stepSeconds(0.5f);
+    effects().hideAnimFadeOut(shop);
+    ASSERT_EQ(stack().size(), 1U);
+    EXPECT_EQ(stack().front(), shop);
+}
+
+TEST_F(Panels, ASlideRunsOnGameTimeAndAPopOnRealTime) {
+    enter("GameScene");
+    frameTime().scale = 3;
+    effects().showAnimFadeIn(shop);
+    effects().showAnimFadeInByScale(bag);
+    stepSeconds(0.14f);
+    EXPECT_NE(shop->tag, "isAnim");
+    EXPECT_EQ(bag->tag, "isAnim");
+}
+
+TEST_F(Panels, TheBackKeyClosesTheLatestPanelThenLeavesTheScene) {
+    enter("HomeScene");
+    effects().showAnimFadeIn(shop);
+    effects().showAnimFadeIn(bag);
+    stepSeconds(0.5f);
+    pressBack();
+    // A second press 0.2 s later does nothing.
+    stepSeconds(0.2f);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(bag->activeSelf());
+    EXPECT_TRUE(shop->activeSelf());
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_TRUE(stack().empty());
+
+    pressBack();
+    EXPECT_TRUE(reaches("Open"));
+}
+
+TEST_F(Panels, TheBackKeyClosesAnOpenBoxAloneAndAsksBeforeLeaving) {
+    enter("GameScene");
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    WMPopoutController::CreatePopoutAlert("Tip", "?", 901, true, PopoutWindowAlertType::ConfrimMessage, {});
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shop->activeSelf());
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+
+    BXGameManager::Instance().isGameFinished = true;
+    pressBack();
+    const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), BXGameManager::T("BACK_HOME_HINT"));
+    ask->ConfirmTapped();
+    EXPECT_TRUE(reaches("HomeScene"));
+    EXPECT_TRUE(BXGameManager::Instance().isShowInteAds);
+}
+
+TEST_F(Panels, TheBackKeyLeavesTheStoryAloneAndAsksOnTheTitle) {
+    enter("new");
+    pressBack();
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    enter("Open");
+    stepSeconds(0.4f);
+    pressBack();
+    const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), BXGameManager::T("ASK_QUIT_GAME"));
+    ask->ConfirmTapped();
+    EXPECT_TRUE(engine().isQuitting());
+}
+
+TEST_F(Panels, TheBackKeyDoesNothingWhileAHeldLayerIsOnTop) {
+    enter("GameScene");
+    const Ref<Object> bonus = panel("Bonus");
+    effects().showAnimFadeInByScale(bonus);
+    stepSeconds(0.5f);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_EQ(stack().size(), 1U);
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+}
+
+TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {
+    enter("HomeScene");
+    BXGameManager& game = BXGameManager::Instance();
+    game.channelType = ChannelType::ORLISK;
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.loadingPanel = panel("Bag");
+    back.loadingPanel->destroy();
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    // The press closes the panel and offers the partner's exit at once.
+    pressBack();
+    EXPECT_TRUE(back.isExiting);
+    scenes().findFirst<WMPopoutController>()->ConfirmTapped();
+    stepSeconds(0.5f);
+    scenes().findFirst<WMPopoutController>()->ConfirmTapped();
+    EXPECT_TRUE(game.isUploadingKTData);
+    stepSeconds(0.6f);
+    EXPECT_FALSE(game.isUploadingKTData);
+    EXPECT_FALSE(back.isExiting);
+    const Ref<WMPopoutController> failure = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->messageText->text(), BXGameManager::T("OP_FAIL"));
+    EXPECT_FALSE(engine().isQuitting());
+}
+
+}  // namespace
+}  // namespace tw

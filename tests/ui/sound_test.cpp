@@ -1,0 +1,66 @@
+#include "ui/sound/wm_sound_manager.h"
+
+#include "core/game_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+#include "ui/settings/shared_records.h"
+
+namespace tw {
+namespace {
+
+class Sound : public EngineTest {
+protected:
+    Sound() {
+        BXGameManager::Instance();
+        step();
+        manager = BXGameManager::Instance().audioManager;
+    }
+    /// A clip that the tests may play whether or not it was built.
+    static AudioClip clip(const char* name) { return AudioClip{name, 2}; }
+
+    Ref<WMSoundManager> manager;
+};
+
+TEST_F(Sound, TheGameManagerMakesTheManagerWithALoopingMusicSource) {
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(WMSoundManager::Instance(), manager);
+    EXPECT_TRUE(manager->audioSource->loop);
+    EXPECT_TRUE(manager->audioSource->ignoreListenerVolume);
+}
+
+TEST_F(Sound, MusicByNameRestartsOnlyForAnotherTrack) {
+    manager->music[0] = clip("Sound/musicHomeScene");
+    manager->music[1] = clip("Sound/musicMapScene");
+    manager->ChangeMusicTo("musicHomeScene");
+    stepSeconds(0.5f);
+    manager->ChangeMusicTo("musicHomeScene");
+    manager->ChangeMusicTo("noSuchTrack");
+    EXPECT_EQ(manager->audioSource->clip.path, "Sound/musicHomeScene");
+    manager->ChangeMusicTo("musicMapScene");
+    const std::vector<Audio::Played>& played = service<Audio>().history();
+    ASSERT_EQ(played.size(), 2U);
+    EXPECT_EQ(played.back().path, "Sound/musicMapScene");
+}
+
+TEST_F(Sound, IndicesOutsideTheTableClickAndEffectsFollowTheSoundSwitch) {
+    EXPECT_EQ(WMSoundManager::effectName(13), "effect_btn_popWindow");
+    EXPECT_EQ(WMSoundManager::effectName(40), "effect_battle_deathDodge_skill");
+    for (const int outside : {0, 41, -1}) EXPECT_EQ(WMSoundManager::effectName(outside), "effect_btn_UI");
+
+    manager->effect_btn_UI = clip("Sound/effect_btn_UI");
+    manager->music[0] = clip("Sound/musicHomeScene");
+    settingsRecord()->isSoundEffectOn(false);
+    BXGameManager::Instance().UpdateMusicAndSoundState();
+    manager->ChangeMusicTo("musicHomeScene");
+    manager->PlayButtonSound(41);
+    const std::vector<Audio::Played>& played = service<Audio>().history();
+    ASSERT_EQ(played.size(), 2U);
+    EXPECT_FLOAT_EQ(played[0].volume, 1);
+    EXPECT_EQ(played[1].path, "Sound/effect_btn_UI");
+    EXPECT_FLOAT_EQ(played[1].volume, 0);
+}
+
+}  // namespace
+}  // namespace tw
