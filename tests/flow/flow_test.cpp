@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/flow/home_arrival.h"
+#include "core/flow/logo_scenes.h"
 #include "core/flow/scene_loader.h"
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
@@ -89,9 +90,12 @@ TEST_F(FlowTest, TheLogoHandsOverAfterItsLanguagesTime) {
          {std::pair{"English", 1.2f}, {"Chinese (Traditional)", 1.2f}, {"Chinese (Simplified)", 3.0f}}) {
         WMLoadingSceneController::sceneToLoad.clear();
         service<Localization>().setLanguage(language);
-        scenes().loadNow("Logo");
+        Object& logo = loadScene(R"(
+            <object name="Logo"><EHLogoScene/><object name="healthImg"><CanvasGroup/></object>
+              <object name="logoAnimCN" active="false"/><object name="logoAnimEN" active="false"/></object>)");
         stepSeconds(seconds - 0.1f);
         EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << language;
+        EXPECT_EQ(logo.find("Logo/logoAnimCN")->activeSelf(), language == std::string("Chinese (Simplified)"));
         stepSeconds(0.2f);
         EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "open") << language;
         EXPECT_EQ(WMLoadingSceneController::loadingScenePreAnimationName, "black");

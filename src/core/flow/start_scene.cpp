@@ -15,6 +15,7 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/story/select_sex.h"
@@ -257,14 +258,12 @@ void EHStartScene::confirmNameBtnTapped() {
     player()->kingdomName(name);
     if (lordChoice) lordChoice->storeChoice();
     logInfo("saveName:{}", name);
-    tween::scale(kingdomNamePanel, 0, kPanelSeconds).ease(Ease::InBack).onComplete([panel = kingdomNamePanel] {
-        if (panel) panel->setActive(false);
-    });
+    UIEffectManager::Instance().hideAnimFadeOutByScale(kingdomNamePanel);
     run(IEShowButtonStart());
 }
 
 void EHStartScene::nextBtnTapped() {
-    if (permissionPanel) permissionPanel->setActive(false);
+    if (permissionPanel) UIEffectManager::Instance().hideAnimToTop(permissionPanel);
     const std::string_view language = currentLanguage();
     callHost("checkPermission", language == kEnglishLanguage ? "en" : "cn");
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "ui/widgets/screen_adapters.h"
 
 namespace tw {
 
@@ -123,7 +124,7 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     }
     BXGameManager::Instance().isIntroProgess = true;
     _running = true;
-    // The screen adapter is added here once it exists.
+    if (!object().get<IPadPrefabHleper>()) object().add<IPadPrefabHleper>()->Check();
     continueButton->object().setActive(false);
     object().setActive(true);
     _currentEvents = set->events;
