@@ -5,6 +5,7 @@
 #include "core/flow/scene_loader.h"
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
@@ -122,6 +123,7 @@ protected:
 
 TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EHStartScene& scene = title();
+    EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
     EXPECT_FALSE(scene.CanStartCheck());
     EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
     EXPECT_FALSE(settings()->hasReadPrivacy());

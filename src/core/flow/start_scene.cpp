@@ -2,6 +2,7 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
@@ -93,6 +94,8 @@ void EHStartScene::start() {
     // Analytics start here once the online services exist.
     privacy->setActive(!settings()->hasReadPrivacy());
     settings()->IsDebug(false);
+    EHTimeManager& clock = EHTimeManager::Instance();
+    if (!clock.flag) clock.flag = true;
     refreshLogo();
     animControl->StartAnimation();
     BXGameManager::Instance().isUploadingKTData = false;
