@@ -321,12 +321,18 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("slot:shadow", 0, {"alpha": "1"}), ("slot:shadow", 0.8, {"alpha": "0.4"}),
     ])
     rig.alias("destory", "die")
-    rig.animation("born", 0.5, [
-        ("bone:body", 0, {**pos(0, 0), "scale": "1"}), ("bone:body", 0.12, {**pos(0, 0), "scale": "1.08 0.9"}),
-        ("bone:body", 0.25, {**pos(0, 22, "out"), "scale": "0.95 1.06"}),
-        ("bone:body", 0.45, {**pos(0, 0, "in"), "scale": "1"}), ("bone:body", 0.5, {"scale": "1.06 0.94"}),
-        ("bone:prop", 0.25, rot(-15)), ("bone:prop", 0.5, rot(0)),
-    ], loop=True)
+    if flies:
+        # Fliers come in flapping, the walkers hopping.
+        flap = [("bone:wings", time, {"scale": "1 0.7" if index % 2 else "1", "ease": "inout"})
+                for index, time in enumerate((0, 0.12, 0.25, 0.37, 0.5))]
+        born = [("bone:body", 0, pos(0, 0)), ("bone:body", 0.25, pos(0, 12, "inout")),
+                ("bone:body", 0.5, pos(0, 0, "inout"))] + flap
+    else:
+        born = [("bone:body", 0, {**pos(0, 0), "scale": "1"}), ("bone:body", 0.12, {**pos(0, 0), "scale": "1.08 0.9"}),
+                ("bone:body", 0.25, {**pos(0, 22, "out"), "scale": "0.95 1.06"}),
+                ("bone:body", 0.45, {**pos(0, 0, "in"), "scale": "1"}), ("bone:body", 0.5, {"scale": "1.06 0.94"}),
+                ("bone:prop", 0.25, rot(-15)), ("bone:prop", 0.5, rot(0))]
+    rig.animation("born", 0.5, born, loop=True)
     return rig.text()
 
 
