@@ -7,7 +7,7 @@ from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, co
                     tone_table)
 from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
-from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, mix, shade
+from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, lighten, mix, shade
 from lib.shapes import circle, rect, star, twinkle
 from rig import Checked, Rig, pos, rot
 
@@ -123,6 +123,11 @@ BOXES = {
 BONE_OF = {"aura": "body", "back": "body", "hairBack": "head", "rightFoot": "rightFoot", "leftFoot": "leftFoot",
            "body": "body", "leftHand": "leftHand", "head": "head", "hat": "head", "rightEquip": "rightHand",
            "rightHand": "rightHand", "leftEquip": "leftHand"}
+# The colours of each career's hat that follow a look's cloth: (old, how far the new one is lightened).
+HAT_CLOTH = {"Soldier": (("#ea4f45", 0),), "Archer": (("#4fa843", 0), ("#72b962", 0.2)), "Mage": (("#7d55d9", 0),),
+             "Thief": (("#4d4680", 0),), "Tramp": (("#ea4f45", 0),), "Priest": (("#35c7b4", 0),),
+             "Elf": (("#35c7b4", 0),), "Paladin": (("#ea4f45", 0),)}
+
 # Bodies that some looks wear in place of their career's own: plate, tunic or robe, from the drawing that has it.
 BODIES = {"plate": "soldier", "tunic": "archer", "robe": "mage"}
 BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3": "plate", "knight/Archer4": "plate",
@@ -210,6 +215,8 @@ def build_look(career, look):
         table = tone_table(cloth_of(pieces), cloth)
         for name in ("body", "leftHand", "rightHand", "back"):
             pieces[name] = swap(pieces[name], table)
+        for old, lift in HAT_CLOTH.get(career, ()):
+            pieces["hat"] = swap(pieces["hat"], tone_table(old, lighten(cloth, lift) if lift else cloth))
     pieces = trim(pieces, rank)
     if rank >= 2 and career not in ("Angel",) and not pieces["back"]:
         accent = {"Mage": "#3b2f7a", "Elf": "#2f8056"}.get(career, "#d04849")
