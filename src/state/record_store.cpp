@@ -156,9 +156,12 @@ void loadModData() {
                 layer = layerIn(*bytes);
                 loaded = true;
             }
-        } catch (const std::exception& error) {
+        } catch (const SaveFormatError& error) {
             logWarning("{} {}", kLoadError, error.what());
             setAside(file);
+        } catch (const std::exception& error) {
+            // A file that cannot be read now is no damaged file, and stays where it is.
+            logWarning("{} {}", kLoadError, error.what());
         }
     }
     if (loaded && !layer.empty()) return;
@@ -168,9 +171,11 @@ void loadModData() {
         const std::optional<std::string> bytes = backup.empty() ? std::nullopt : service<FileSystem>().read(backup);
         layer = bytes ? layerIn(*bytes) : SavedLayer();
         if (bytes) logInfo("the save was loaded from its backup");
-    } catch (const std::exception& error) {
+    } catch (const SaveFormatError& error) {
         logWarning("{} {}", kLoadError, error.what());
         setAside(backup);
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kLoadError, error.what());
     }
 }
 

@@ -89,3 +89,14 @@ def hair_markup(kind, colour=BROWN):
 def recolour_back_hair(markup, colour):
     found = colours(markup)
     return markup.replace(found[0], mix(colour, DUSK, 0.14)) if found else markup
+
+
+def eyes_shut(face):
+    """The face with its eyes closed, for blinking: the open eyes give way to lashes."""
+    parts = face.split("/>")
+    kept = [part for part in parts if 'ry="10"' not in part and 'ry="4.6"' not in part
+            and 'ry="4"' not in part and "#ffffff" not in part]
+    if len(kept) == len(parts):
+        return face
+    return "/>".join(kept) + (f'<path d="M-12 -84 Q-4 -78 4 -84 M19 -84 Q26 -78 33 -84" fill="none" stroke="{INK}" '
+                              f'stroke-width="4"/>')

@@ -7,9 +7,9 @@ import pathlib
 import runpy
 
 from figure import career_pieces, recolour_hair, swap, tone_table
-from heads import SKINS, face_markup, hair_markup, recolour_back_hair
-from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
-from lib.palette import GOLD, INK, WHITE, mix, shade
+from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
+from lib.draw import clip, document, flat, form, glow, ground_shadow, group, stroke
+from lib.palette import GOLD, INK, shade
 from lib.parts import read_icon
 from lib.shapes import circle, rect
 
@@ -97,16 +97,6 @@ def bust(defs, pieces):
     frame = rect(-150, -150, 300, 300, 24)
     body = group(whole({**pieces, "rightEquip": "", "leftEquip": ""}), x=-6, y=160, scale=1.9)
     return document(300, 300, defs, clip(frame, body), origin=(150, 150), density=1.5)
-
-
-def eyes_shut(face):
-    """The face with its eyes closed, for blinking: the open eyes give way to lashes."""
-    parts = face.split("/>")
-    kept = [part for part in parts if 'ry="10"' not in part and 'ry="4.6"' not in part
-            and 'ry="4"' not in part and "#ffffff" not in part]
-    if len(kept) == len(parts):
-        return face
-    return "/>".join(kept) + stroke("M-12 -84 Q-4 -78 4 -84 M19 -84 Q26 -78 33 -84", INK, 4)
 
 
 def generate(out):

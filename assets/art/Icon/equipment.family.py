@@ -7,6 +7,9 @@ from lib.palette import GOLD, WHITE, darken, lighten, mix, shade
 from lib.shapes import circle, ellipse, rect, star
 
 LEAN = 42
+# How each shape is fitted to the canvas: scale, then offset, so that nothing reaches the edge.
+FIT = {"sword": (0.86, 0, 6), "axe": (0.76, -2, 6), "hammer": (0.7, -2, 8), "scythe": (0.68, 6, 4),
+       "wand": (0.86, 0, 4), "crossbow": (0.86, 0, 6), "bow": (0.86, -2, 0), "charm": (0.86, 0, 2)}
 
 
 def jewel_or(metal, jewel):
@@ -127,8 +130,8 @@ def generate(out):
     for level, (name, metal, trim, jewel, grip) in enumerate(METALS, 1):
         for shape, draw in (WEAPONS | UPRIGHT).items():
             picture = draw(metal, trim, jewel, grip)
-            if shape in WEAPONS:
-                picture = group(picture, turn=LEAN, scale=0.86, y=6 if shape != "wand" else 4)
+            scale, x, y = FIT.get(shape, (1, 0, 0))
+            picture = group(picture, turn=LEAN if shape in WEAPONS else 0, scale=scale, x=x, y=y)
             glow_behind = aura(jewel or metal, (level - 6) / 4) if level >= 7 else ""
             stars = sparkle(24, -24, 6) if level >= 9 else ""
             out.sprite(f"EquipImage/{shape}_{name}", icon(glow_behind, picture, stars))

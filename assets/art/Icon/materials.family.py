@@ -214,7 +214,7 @@ def materials():
              10009: tooth("#9a6d4a", "horn"), 10010: tooth("#e0454f", "claws")}
     pearls = {10011: pearl("#8fd14a"), 10012: pearl("#9fb56a", 0.3), 10013: pearl("#bfeaff", 0.6),
               10014: pearl("#d7c8ff", 0.9), 10015: pearl("#ffc0a0", 1.2)}
-    plants = {10016: herb(), 10017: flower("#ff8fbd", "#ffe45c"), 10018: bell("#fffaf0"),
+    plants = {10016: group(herb(), scale=1.25, y=-14), 10017: flower("#ff8fbd", "#ffe45c"), 10018: bell("#fffaf0"),
               10019: flower("#6a3fa0", "#ffe45c", 5), 10020: aura(GOLD, 0.7) + flower(GOLD, ORANGE, 8)}
     badges = {10021: badge("#e39a5b", GREEN, "one"), 10022: badge(STEEL, BLUE, "two"), 10023: badge(GOLD, RED, "crown"),
               10024: aura(GOLD, 0.8) + badge(GOLD, PURPLE, "wings")}
@@ -239,7 +239,8 @@ def materials():
         10062: aura(ORANGE, 0.7) + rock("#ffb84a", "M-10 -6L10 8"),
         10063: shard("#d8d0e6", 0), 10064: shard("#6cc644", 1), 10065: shard("#3fc0ee", 2), 10066: shard(PURPLE, 3),
         10067: shard(GOLD, 4),
-        10073: spark(), 10075: training_post(), 10076: weight(), 10077: beads(), 10078: seal(), 10080: fox_mask(),
+        10073: spark(), 10075: group(training_post(), scale=0.86), 10076: group(weight(), scale=0.86),
+        10077: group(beads(), scale=0.86), 10078: seal(), 10080: fox_mask(),
         10081: throwing_star(), 10082: smoke_pellet(),
     }
 

@@ -75,13 +75,9 @@ def potion(kind, level):
     if level >= 4:
         parts.append(flat(rect(-neck_width / 2 - 5, cork_y + 6, neck_width + 10, 7, 3), GOLD, 3))
         parts.append(flat(ellipse(0, 27, 16, 4), GOLD, 2.5) if level == 4 else "")
-    if level == 3:
-        parts.append(flat(rect(-12, 4, 24, 17, 4), "#fbeccb", 2.5))
     mark = SIGNS[sign]
     ink_only = sign == "anger"
     painted = (stroke(mark, INK, 6) + stroke(mark, WHITE, 2.5)) if ink_only else flat(mark, WHITE, 2.2)
-    if level == 3:
-        painted = stroke(mark, brew, 3) if ink_only else flat(mark, brew, 2, INK)
     parts.append(group(painted, x=sx, y=sy, scale=size))
     if level >= 4:
         parts.append(fill(twinkle(20, -18, 6), "#ffffff"))

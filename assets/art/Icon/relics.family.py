@@ -16,9 +16,10 @@ def acorn(c, a):
 
 
 def horn(c, a):
-    return (form("M-28 18Q-30 -2 -10 -10L18 -24Q28 -26 28 -16Q22 4 0 14Q-12 20 -28 18Z", c)
-            + form("M18 -24Q28 -26 28 -16L20 -14Q22 -20 16 -20Z", a, 3)
-            + stroke("M-10 -8Q-4 2 -2 12M4 -16Q10 -6 10 6", a, 4) + rod("M-26 16Q-20 28 6 22", a, 3, 2))
+    """A curled horn: a tapering tube that opens into a bell at the upper right."""
+    tube = "M-28 22Q-30 4 -16 -2Q-2 -8 10 -18L22 -30L30 -8L16 -6Q2 8 -12 16Q-20 22 -28 22Z"
+    return (form(tube, c) + group(form(ellipse(0, 0, 6, 12), a, 3), x=26, y=-19, turn=-42)
+            + stroke("M-12 4Q-8 10 -4 12M2 -6Q6 0 10 2", a, 4) + rod("M-26 20Q-20 30 6 22", a, 3, 2))
 
 
 def horseshoe(c, a):

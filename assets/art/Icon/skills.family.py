@@ -15,9 +15,9 @@ ART = pathlib.Path(__file__).resolve().parent.parent
 
 
 def load(path, name):
-    spec = importlib.util.spec_from_file_location(name, ART / path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, ART / path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
@@ -176,5 +176,12 @@ def generate(out):
     gem_icon = read_icon("gem")
     out.sprite("ShareImage/diamond", icon(group(gem_icon, x=-14, y=12, scale=0.6), group(gem_icon, x=14, y=12, scale=0.6),
                                           group(gem_icon, y=-8, scale=0.8), sparkle(24, -24, 6)))
+    # A gem whose glint swells, turns and fades: eight frames of a loop.
+    for frame in range(8):
+        phase = frame / 8
+        size = 4 + 9 * (1 - abs(phase * 2 - 1))
+        out.sprite(f"ShareImage/animation_zuanshi_xing/{frame:02d}",
+                   icon(group(gem_icon, scale=0.9), group(fill(twinkle(0, 0, size), WHITE), x=14, y=-14, turn=45 * phase),
+                        fill(twinkle(-16, 12, max(0.1, size * 0.5 - 2)), "#fff0a0")))
     arrow = form("M-12 -20L12 0L-12 20Z", GOLD, 3.5)
     out.sprite("ShareImage/sudduX3", icon(group(arrow, x=-18), group(arrow, x=0), group(arrow, x=18)))

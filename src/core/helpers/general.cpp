@@ -30,4 +30,17 @@ Vec3 ZNHelper::GetScaleByScreenRatio(Vec3 scale, Vec2 screenSize) {
     return factor < 1 ? scale * factor : Vec3{1, 1, 1};
 }
 
+Ref<AudioSource> ZNHelper::PlayClipAtPoint(const AudioClip& clip, Vec2 position, float volume) {
+    const Ref<Object> host = Object::create("TempAudio");
+    host->setWorldPosition(position);
+    const Ref<AudioSource> source = host->add<AudioSource>();
+    source->clip = clip;
+    source->volume = volume;
+    source->play();
+    source->after(clip.length, [host] {
+        if (host) host->destroy();
+    });
+    return source;
+}
+
 }  // namespace tw

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/helpers/math_helper.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/graphic.h"
 
 namespace tw::ZNHelper {
 
@@ -29,5 +31,23 @@ template <class T>
 Ref<T> AddOrGetComponent(Object& object) {
     return object.getOrAdd<T>();
 }
+
+/// Its own component first, then every one on it and below it, its own again among them.
+template <class T>
+std::vector<Ref<T>> GetComponentInSelfAndChildren(const Object& object, bool includeInactive) {
+    std::vector<Ref<T>> found;
+    if (Ref<T> own = object.get<T>()) found.push_back(own);
+    for (Ref<T>& more : object.allInChildren<T>(includeInactive ? Search::All : Search::ActiveOnly))
+        found.push_back(more);
+    return found;
+}
+
+/// Keeps red, green and blue.
+inline void SetGraphicAlpha(Graphic& graphic, float alpha) {
+    graphic.color.a = alpha;
+}
+
+/// Plays a clip once on an object of its own at a point of the world, which goes when the clip ends.
+Ref<AudioSource> PlayClipAtPoint(const AudioClip& clip, Vec2 position, float volume = 1);
 
 }  // namespace tw::ZNHelper

@@ -2,6 +2,7 @@
 
 #include "core/helpers/general.h"
 #include "core/helpers/math_helper.h"
+#include "support/engine_test.h"
 
 namespace tw {
 namespace {
@@ -60,6 +61,29 @@ TEST(GeneralHelpers, TextsMasksAndScreenRatios) {
     EXPECT_NEAR(ZNHelper::ScreenRatioFactor({1080, 1920}), 0.99556f, 1e-5);
     EXPECT_NEAR(ZNHelper::ScreenRatioFactor({1536, 2048}), 0.74667f, 1e-5);
     EXPECT_EQ(ZNHelper::GetScaleByScreenRatio({2, 2, 2}, {1080, 2160}), (Vec3{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+using SoundHelpers = EngineTest;
+
+TEST_F(SoundHelpers, EachClipPlayedAtAPointHasAnObjectOfItsOwnUntilItEnds) {
+    const AudioClip shorter = AudioClip::load("Sound/effect_battl_addBuff");
+    const AudioClip longer = AudioClip::load("Sound/bossMusic");
+    ASSERT_LT(shorter.length, longer.length);
+    const Ref<AudioSource> first = ZNHelper::PlayClipAtPoint(shorter, {1, 2});
+    const Ref<AudioSource> second = ZNHelper::PlayClipAtPoint(longer, {0, 0}, 0.5f);
+    EXPECT_EQ(first->object().name, "TempAudio");
+    EXPECT_EQ(second->volume, 0.5f);
+    stepSeconds(shorter.length + 0.1f);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    stepSeconds(longer.length - shorter.length);
+    EXPECT_FALSE(second);
 }
 
 }  // namespace
