@@ -99,7 +99,7 @@ TableList DataTables::readTable(std::string_view path) {
     const std::string file = fmt::format("{}.csv", path);
     const std::optional<std::string> text = readAsset(file);
     if (!text) throw std::runtime_error(fmt::format("the table {} is missing", file));
-    return std::make_shared<const DataTable>(ZNHelper::ConvertCsvListToDictWithAttributes(readCsv(*text)));
+    return TableList(std::make_shared<const DataTable>(ZNHelper::ConvertCsvListToDictWithAttributes(readCsv(*text))));
 }
 
 TableList DataTables::keptOrRead(std::string_view name, Keeper keeper) {
@@ -129,7 +129,7 @@ TableList DataTables::ReadAnimDataFromCSV(std::string_view filename) {
 
 bool DataTables::isTableKept(std::string_view filename) const {
     for (const Kept& kept : keptTables())
-        if (kept.name == filename) return this->*kept.field != nullptr;
+        if (kept.name == filename) return static_cast<bool>(this->*kept.field);
     return false;
 }
 

@@ -43,8 +43,29 @@ private:
     mutable std::map<std::string, Index, std::less<>> _indexes;
 };
 
-/// Tables are shared: every reader of a kept table gets the same one, and nobody changes it.
-using TableList = std::shared_ptr<const DataTable>;
+/// A shared table: every reader of a kept table gets the same one, and nobody changes it. It can be walked as it is,
+/// and a reader of a kept table may hold on to its rows.
+class TableList {
+public:
+    TableList() = default;
+    explicit TableList(std::shared_ptr<const DataTable> table) : _table(std::move(table)) {}
+
+    const DataTable& operator*() const { return *_table; }
+    const DataTable* operator->() const { return _table.get(); }
+    explicit operator bool() const { return _table != nullptr; }
+    bool operator==(const TableList& other) const { return _table == other._table; }
+    operator const Table&() const { return _table->rows(); }
+
+    Table::const_iterator begin() const { return _table->begin(); }
+    Table::const_iterator end() const { return _table->end(); }
+    std::size_t size() const { return _table->size(); }
+    int count() const { return _table->count(); }
+    bool empty() const { return _table->empty(); }
+    const TableRow& operator[](std::size_t index) const { return (*_table)[index]; }
+
+private:
+    std::shared_ptr<const DataTable> _table;
+};
 
 /// Reads the game's data tables, "Data/<name>.csv" and "Data/animation/<name>.csv", keeps the ones in use after their
 /// first read, and parses their cells. A table that does not exist is an error: the tables ship with the game.

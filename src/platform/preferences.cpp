@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 
@@ -22,7 +22,7 @@ void PlayerPrefs::open() {
     if (path.empty()) return;
     std::optional<std::string> text;
     try {
-        text = service<Files>().read(path);
+        text = service<FileSystem>().read(path);
     } catch (const std::exception& error) {
         logWarning("the preferences cannot be read: {}", error.what());
     }
@@ -42,7 +42,7 @@ void PlayerPrefs::open() {
         // Kept for whoever can mend it, and never written over.
         _values.clear();
         try {
-            logWarning("the damaged preferences were moved to {}: {}", service<Files>().setAside(path).string(),
+            logWarning("the damaged preferences were moved to {}: {}", service<FileSystem>().setAside(path).string(),
                        error.what());
         } catch (const std::exception& moveError) {
             logWarning("the preferences are damaged and cannot be moved: {}", moveError.what());
@@ -112,7 +112,7 @@ void PlayerPrefs::Save() {
     for (const auto& [key, value] : _values) {
         std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);
     }
-    service<Files>().replace(path, root.dump());
+    service<FileSystem>().replace(path, root.dump());
 }
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "platform/device.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -85,7 +85,7 @@ fs::path inDataFolder(std::string_view name) {
 
 /// The save file, or else the first that an older install left; nothing when there is neither.
 fs::path fileToLoad() {
-    Files& files = service<Files>();
+    FileSystem& files = service<FileSystem>();
     const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
     if (saveFile.empty() || files.exists(saveFile)) return saveFile;
     for (const std::string_view folder : kOldInstallFolders) {
@@ -107,7 +107,7 @@ void setAside(const fs::path& file) {
     // An older install's file is not ours to move.
     if (file != inDataFolder(GDEDataManager::kSaveFile) && file != inDataFolder(GDEDataManager::kBackupFile)) return;
     try {
-        logWarning("the damaged save {} was moved to {}", file.string(), service<Files>().setAside(file).string());
+        logWarning("the damaged save {} was moved to {}", file.string(), service<FileSystem>().setAside(file).string());
     } catch (const std::exception& error) {
         logWarning("the damaged save {} cannot be moved: {}", file.string(), error.what());
     }
@@ -119,7 +119,7 @@ void setAsidePreferenceCopy(std::string text) {
         const fs::path file = inDataFolder(GDEDataManager::kPreferenceKey);
         if (!file.empty()) {
             const fs::path aside = damagedNameFor(file);
-            service<Files>().replace(aside, text);
+            service<FileSystem>().replace(aside, text);
             logWarning("the damaged preference copy of the save was moved to {}", aside.string());
         }
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
@@ -151,26 +151,31 @@ void loadModData() {
     logInfo("the save file is {}", file.string());
     if (!file.empty()) {
         try {
-            const std::optional<std::string> bytes = service<Files>().read(file);
+            const std::optional<std::string> bytes = service<FileSystem>().read(file);
             if (bytes) {
                 layer = layerIn(*bytes);
                 loaded = true;
             }
-        } catch (const std::exception& error) {
+        } catch (const SaveFormatError& error) {
             logWarning("{} {}", kLoadError, error.what());
             setAside(file);
+        } catch (const std::exception& error) {
+            // A file that cannot be read now is no damaged file, and stays where it is.
+            logWarning("{} {}", kLoadError, error.what());
         }
     }
     if (loaded && !layer.empty()) return;
 
     const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
     try {
-        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : service<Files>().read(backup);
+        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : service<FileSystem>().read(backup);
         layer = bytes ? layerIn(*bytes) : SavedLayer();
         if (bytes) logInfo("the save was loaded from its backup");
-    } catch (const std::exception& error) {
+    } catch (const SaveFormatError& error) {
         logWarning("{} {}", kLoadError, error.what());
         setAside(backup);
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kLoadError, error.what());
     }
 }
 
@@ -178,7 +183,7 @@ void writeBackup(std::string_view name) {
     if (!store().canSaveFile) return;
     try {
         const fs::path file = inDataFolder(name);
-        if (!file.empty()) service<Files>().replace(file, serializeLayer(store().modifiedData));
+        if (!file.empty()) service<FileSystem>().replace(file, serializeLayer(store().modifiedData));
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
     }
@@ -228,7 +233,7 @@ void GDEDataManager::Save() {
     if (!store().loaded) return;
     try {
         const std::string bytes = serializeLayer(store().modifiedData);
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<Files>().replace(file, bytes);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, bytes);
         PlayerPrefs& prefs = service<PlayerPrefs>();
         prefs.SetString(kPreferenceKey, bytesToHexText(bytes));
         prefs.Save();
@@ -263,7 +268,7 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
         if (!bytes) throw SaveFormatError("the downloaded text is not a save");
         SavedLayer layer = layerIn(*bytes);
         if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<Files>().replace(file, *bytes);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, *bytes);
         store().modifiedData = std::move(layer);
         return true;
     } catch (const std::exception& error) {
@@ -283,7 +288,7 @@ bool GDEDataManager::canSaveFile() {
 void GDEDataManager::ClearSaved() {
     for (const std::string_view name : {kSaveFile, kBackupFile}) {
         try {
-            if (const fs::path file = inDataFolder(name); !file.empty()) service<Files>().remove(file);
+            if (const fs::path file = inDataFolder(name); !file.empty()) service<FileSystem>().remove(file);
         } catch (const std::exception& error) {
             logWarning("{} {}", kSaveError, error.what());
         }

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "state/record_store.h"
 #include "state/save_format.h"
@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A disk on which the save file cannot be written.
-struct FullDisk final : Files {
+struct FullDisk final : FileSystem {
     void beforeStep(Step, const fs::path& file) override {
         if (file.filename() == GDEDataManager::kSaveFile) throw std::system_error(ENOSPC, std::generic_category());
     }
@@ -39,7 +39,7 @@ protected:
     static void gold(int value) { GDEDataManager::SetInt("playerData", "gold", value); }
     /// The gold in a file, or -1 without one.
     int goldIn(std::string_view name) const {
-        const std::optional<std::string> bytes = Files().read(folder / name);
+        const std::optional<std::string> bytes = FileSystem().read(folder / name);
         return bytes ? std::get<int>(deserializeLayer(*bytes)->at("playerData").at("gold")) : -1;
     }
     static void run(float seconds) {
@@ -86,7 +86,7 @@ TEST_F(AutosaveTest, BacksUpEvery401SecondsOnlyWhileSavesSucceed) {
     EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), 1);
 
     gold(2);
-    provide<Files>(std::make_shared<FullDisk>());
+    provide<FileSystem>(std::make_shared<FullDisk>());
     run(401);
     EXPECT_FALSE(GDEDataManager::canSaveFile());
     EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), 1);

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/device.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 /// Fails, or stops the program, at one step of one replacement: the first is the save file, the second the
 /// preferences.
-class FaultyFiles final : public Files {
+class FaultyFiles final : public FileSystem {
 public:
     enum class Fault { DiskFull, NoPermission, Kill };
 
@@ -42,17 +42,17 @@ private:
     int _seen = -1;
 };
 
-constexpr Files::Step kSteps[] = {Files::Step::Open,  Files::Step::Write,  Files::Step::WriteRest,  Files::Step::Flush,
-                                  Files::Step::Close, Files::Step::Rename, Files::Step::FlushFolder};
+constexpr FileSystem::Step kSteps[] = {FileSystem::Step::Open,  FileSystem::Step::Write,  FileSystem::Step::WriteRest,  FileSystem::Step::Flush,
+                                  FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
 
 class SavingTest : public testing::Test {
 protected:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
-        explicit Run(const fs::path& folder, std::shared_ptr<Files> files = nullptr) {
+        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
             service<Log>().printFrom = Log::Level::Silent;
             service<LaunchOptions>().dataDir = folder;
-            if (files) provide<Files>(std::move(files));
+            if (files) provide<FileSystem>(std::move(files));
             GDEDataManager::SetOldInstallRoot(folder / "old");
             EXPECT_TRUE(GDEDataManager::InitFromText("{}"));
         }
@@ -77,7 +77,7 @@ protected:
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static std::string read(const fs::path& path) { return *Files().read(path); }
+    static std::string read(const fs::path& path) { return *FileSystem().read(path); }
 
     /// A preference copy, a save file and a backup that hold 1, 2 and 3.
     void threeCopies() {
@@ -192,14 +192,14 @@ TEST_F(SavingTest, WithoutASaveFileTheFirstOldInstallPathThatHasOneLoads) {
 TEST_F(SavingTest, NoBackupFollowsAFailedSave) {
     Run run(folder);
     gold(1);
-    provide<Files>(std::make_shared<FaultyFiles>(FaultyFiles::Fault::DiskFull, 0, Files::Step::Open));
+    provide<FileSystem>(std::make_shared<FaultyFiles>(FaultyFiles::Fault::DiskFull, 0, FileSystem::Step::Open));
     GDEDataManager::Save();
     EXPECT_FALSE(GDEDataManager::canSaveFile());
     GDEDataManager::SaveBackup();
     GDEDataManager::SaveDownloadingBackup();
     EXPECT_FALSE(fs::exists(file(GDEDataManager::kBackupFile)));
 
-    provide<Files>(std::make_shared<Files>());
+    provide<FileSystem>(std::make_shared<FileSystem>());
     GDEDataManager::Save();
     GDEDataManager::SaveBackup();
     EXPECT_EQ(read(file(GDEDataManager::kBackupFile)), saveOf(1));
@@ -261,7 +261,7 @@ TEST_F(SavingTest, ALoadedListAndAWornPieceComeBackAsTheyWereLeft) {
 TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
     for (const FaultyFiles::Fault fault : {FaultyFiles::Fault::DiskFull, FaultyFiles::Fault::NoPermission}) {
         for (const int replacement : {0, 1}) {
-            for (const Files::Step step : kSteps) {
+            for (const FileSystem::Step step : kSteps) {
                 SCOPED_TRACE(testing::Message() << int(fault) << " " << replacement << " " << int(step));
                 fs::remove_all(folder);
                 {
@@ -269,7 +269,7 @@ TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
                     gold(1);
                     GDEDataManager::Save();
                     gold(2);
-                    provide<Files>(std::make_shared<FaultyFiles>(fault, replacement, step));
+                    provide<FileSystem>(std::make_shared<FaultyFiles>(fault, replacement, step));
                     GDEDataManager::Save();
                 }
                 {
@@ -288,7 +288,7 @@ TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
 
 TEST_F(SavingTest, AGameKilledAtAnyStepOfASaveComesBackWithTheOldOrTheNewSave) {
     for (const int replacement : {0, 1}) {
-        for (const Files::Step step : kSteps) {
+        for (const FileSystem::Step step : kSteps) {
             SCOPED_TRACE(testing::Message() << replacement << " " << int(step));
             fs::remove_all(folder);
             {

@@ -10,7 +10,7 @@ import re
 import tempfile
 
 from . import midi
-from .build import SourceError, digest, run_tool
+from .build import SourceError, digest, run_tool, signature
 
 SOUND_FONT = pathlib.Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 RATE = 44100
@@ -41,12 +41,12 @@ def levels(origin, path):
     # sox's own windowed figure is unreliable on short clips, so it is measured here.
     channels = int(run_tool(origin, "soxi", "-c", path))
     samples = array.array("f", run_tool(origin, "sox", path, "-t", "f32", "-r", WINDOW_RATE, "-"))
-    window = WINDOW_RATE // 20 * channels
+    window = min(WINDOW_RATE // 20 * channels, len(samples))
     squares = [0.0]
     for sample in samples:
         squares.append(squares[-1] + sample * sample)
-    loudest = max((squares[end] - squares[max(0, end - window)]) / min(window, end)
-                  for end in range(channels, len(squares), channels)) if samples else 0
+    loudest = max((squares[end] - squares[end - window]) / window
+                  for end in range(window, len(squares), channels)) if samples else 0
     return float(found["Pk lev dB"]), float(found["RMS lev dB"]), decibels(loudest ** 0.5)
 
 
@@ -149,7 +149,7 @@ def examine(build, kind, source):
     origin = build.label(source)
     text = pathlib.Path(source).read_text(encoding="utf-8", errors="replace")
     if kind == "music":
-        key = digest("tune", TOOLS_DIGEST, text)
+        key = digest("tune", TOOLS_DIGEST, text, signature(SOUND_FONT))
         make = functools.partial(render_tune, origin, source)
     else:
         key = digest("effect", TOOLS_DIGEST, text)

@@ -77,7 +77,8 @@ def hair_markup(kind, colour=BROWN):
         buns = "".join(f'<circle cx="{x}" cy="-132" r="15" fill="{dark}"/><circle cx="{x - 2}" cy="-134" r="12" '
                        f'fill="{base}"/><circle cx="{x}" cy="-132" r="15" fill="none" stroke="{INK}" stroke-width="4"/>'
                        for x in (-34, 30))
-    front = (f'<path d="{d}" fill="{base}"/><path d="M-42 -96 Q-44 -82 -38 -70" fill="none" stroke="{dark}" '
+    side = "M-42 -96 Q-44 -82 -38 -70" if kind in ("spiky", "bob", "buns", "long") else "M-43 -100 Q-45 -90 -42 -82"
+    front = (f'<path d="{d}" fill="{base}"/><path d="{side}" fill="none" stroke="{dark}" '
              f'stroke-width="6"/><path d="M-32 -114 Q-24 -126 -10 -127 M0 -128 L6 -127" fill="none" stroke="{streak}" '
              f'stroke-width="4.5"/><path d="{d}" fill="none" stroke="{INK}" stroke-width="4"/>' + buns)
     back = (f'<path d="{LONG_BACK}" fill="{mix(base, DUSK, 0.14)}" stroke="{INK}" stroke-width="4"/>'
@@ -88,3 +89,14 @@ def hair_markup(kind, colour=BROWN):
 def recolour_back_hair(markup, colour):
     found = colours(markup)
     return markup.replace(found[0], mix(colour, DUSK, 0.14)) if found else markup
+
+
+def eyes_shut(face):
+    """The face with its eyes closed, for blinking: the open eyes give way to lashes."""
+    parts = face.split("/>")
+    kept = [part for part in parts if 'ry="10"' not in part and 'ry="4.6"' not in part
+            and 'ry="4"' not in part and "#ffffff" not in part]
+    if len(kept) == len(parts):
+        return face
+    return "/>".join(kept) + (f'<path d="M-12 -84 Q-4 -78 4 -84 M19 -84 Q26 -78 33 -84" fill="none" stroke="{INK}" '
+                              f'stroke-width="4"/>')

@@ -5,111 +5,117 @@ A look is a career's hat and weapon with its own hair, face, skin, cloth colour 
 
 from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, colours, recolour_hair, swap,
                     tone_table)
-from heads import SKINS, face_markup, hair_markup, recolour_back_hair
+from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
-from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, mix, shade
+from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, mix, shade
 from lib.shapes import circle, rect, star, twinkle
-from rig import Rig, pos, rot
+from rig import Checked, Rig, pos, rot
 
 # Career: drawing, emblem colour, how it attacks ("swing", "cast" or "shoot"), cloth colour of its drawing.
 CAREERS = {
     "Soldier": ("soldier", RED, "swing"), "Mage": ("mage", PURPLE, "cast"), "Priest": ("priest", TEAL, "cast"),
     "Archer": ("archer", GREEN, "shoot"), "Paladin": ("paladin", GOLD, "swing"), "Thief": ("thief", "#5a55a0", "swing"),
     "Tramp": ("tramp", "#c47c40", "swing"), "Elf": ("elf", "#2f8056", "cast"), "Angel": ("angel", PINK, "swing"),
-    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "swing"),
+    "Assassin": ("thief", "#742c4b", "swing"), "Pugilist": ("soldier", ORANGE, "punch"),
 }
 
 # Each look: (rig name, model number, card portrait, action-bar icon, hair, hair colour, face, eye, skin, cloth, rank).
 # rank 0 plain, 1 gold trim, 2 and a cape, 3 and a glow. Hair and face None keep the drawing's own.
-L = tuple
 LOOKS = {
     "Soldier": [
-        L(("knight/Soldier", 1, "warrior01", "warrior01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Soldier2", 2, "warrior02", "warrior02_action", "crop", "#3d3550", "smile", "#6cc644", 1, RED, 1)),
-        L(("knight/Soldier3", 3, "warrior03", "warrior03_action", "bob", "#ff8a4a", "cheer", "#c58bff", 0, GREEN, 2)),
-        L(("hero/BraveKeith", 4, "warrior04", "warrior04_action", "spiky", "#f5c451", "brave", "#3f9fee", 0, "#3b5bc9",
-           3)),
+        ("knight/Soldier", 1, "warrior01", "warrior01_action", None, None, None, None, 0, None, 0),
+        ("knight/Soldier2", 2, "warrior02", "warrior02_action", "crop", "#3d3550", "smile", "#6cc644", 1, RED, 1),
+        ("knight/Soldier3", 3, "warrior03", "warrior03_action", "bob", "#ff8a4a", "cheer", "#c58bff", 0, GREEN, 2),
+        ("hero/BraveKeith", 4, "warrior04", "warrior04_action", "spiky", "#f5c451", "brave", "#3f9fee", 0, "#3b5bc9",
+          3),
     ],
     "Mage": [
-        L(("knight/Mage", 501, "magician01", "magician01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Mage2", 502, "magician02", "magician02_action", "swept", "#8a4b2a", "brave", "#35c7b4", 2, BLUE, 1)),
-        L(("knight/Mage3", 503, "magician03", "magician03_action", "long", "#e9e4f2", "smile", "#3f9fee", 0, TEAL, 2)),
-        L(("knight/Mage4", 504, "magician04", "magician04_action", "buns", "#6b4aa8", "cheer", "#ff8fbd", 1, RED, 2)),
-        L(("hero/MageBeca", 505, "magician05", "magician05_action", "long", "#ff5a6e", "smile", "#c58bff", 0, "#3b2f7a",
-           3)),
+        ("knight/Mage", 501, "magician01", "magician01_action", None, None, None, None, 0, None, 0),
+        ("knight/Mage2", 502, "magician02", "magician02_action", "swept", "#8a4b2a", "brave", "#35c7b4", 2, BLUE, 1),
+        ("knight/Mage3", 503, "magician03", "magician03_action", "long", "#e9e4f2", "smile", "#3f9fee", 0, TEAL, 2),
+        ("knight/Mage4", 504, "magician04", "magician04_action", "buns", "#6b4aa8", "cheer", "#ff8fbd", 1, RED, 2),
+        ("hero/MageBeca", 505, "magician05", "magician05_action", "long", "#ff5a6e", "smile", "#c58bff", 0, "#3b2f7a",
+          3),
     ],
     "Priest": [
-        L(("knight/Priest", 701, "pastor01", "priest01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Priest2", 702, "pastor02", "priest02_action", "long", "#f5c451", "smile", "#3f9fee", 0, None, 1)),
-        L(("knight/Priest3", 703, "pastor03", "priest03_action", "crop", "#8a4b2a", "brave", "#6cc644", 3, None, 1)),
-        L(("knight/Priest4", 704, "pastor04", "priest04_action", "buns", "#ffe08a", "cheer", "#35c7b4", 1, None, 2)),
-        L(("knight/Priest5", 705, "pastor05", "priest05_action", "swept", "#e9e4f2", "smile", "#c58bff", 2, None, 2)),
-        L(("knight/Priest6", 706, "human03", "priest06_action", "bob", "#4a7fd0", "cheer", "#ff8fbd", 0, None, 3)),
+        ("knight/Priest", 701, "pastor01", "priest01_action", None, None, None, None, 0, None, 0),
+        ("knight/Priest2", 702, "pastor02", "priest02_action", "long", "#f5c451", "smile", "#3f9fee", 0, None, 1),
+        ("knight/Priest3", 703, "pastor03", "priest03_action", "crop", "#8a4b2a", "brave", "#6cc644", 3, None, 1),
+        ("knight/Priest4", 704, "pastor04", "priest04_action", "buns", "#ffe08a", "cheer", "#35c7b4", 1, None, 2),
+        ("knight/Priest5", 705, "pastor05", "priest05_action", "swept", "#e9e4f2", "smile", "#c58bff", 2, None, 2),
+        ("knight/Priest6", 706, "human03", "priest06_action", "bob", "#4a7fd0", "cheer", "#ff8fbd", 0, None, 3),
     ],
     "Archer": [
-        L(("knight/Archer", 201, "archer01", "archer01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Archer2", 202, "archer02", "archer02_action", "crop", "#8a4b2a", "brave", "#a0652e", 1, None, 1)),
-        L(("knight/Archer3", 203, "archer03", "archer03_action", "long", "#ff8a4a", "smile", "#6cc644", 0, "#2f8056", 2)),
-        L(("knight/Archer4", 204, "archer04", "archer04_action", "swept", "#3d3550", "cheer", "#3f9fee", 3, "#c47c40",
-           2)),
-        L(("hero/AyaTheRanger", 205, "archer05", "archer05_action", "buns", "#f3e2b0", "smile", "#35c7b4", 0, "#35856a",
-           3)),
+        ("knight/Archer", 201, "archer01", "archer01_action", None, None, None, None, 0, None, 0),
+        ("knight/Archer2", 202, "archer02", "archer02_action", "crop", "#8a4b2a", "brave", "#a0652e", 1, None, 1),
+        ("knight/Archer3", 203, "archer03", "archer03_action", "long", "#ff8a4a", "smile", "#6cc644", 0, "#2f8056",
+          2),
+        ("knight/Archer4", 204, "archer04", "archer04_action", "swept", "#3d3550", "cheer", "#3f9fee", 3, "#c47c40",
+          2),
+        ("hero/AyaTheRanger", 205, "archer05", "archer05_action", "buns", "#f3e2b0", "smile", "#35c7b4", 0, "#35856a",
+          3),
     ],
     "Paladin": [
-        L(("knight/Paladin", 801, "paladin01", "paladin01_action", None, None, None, None, 3, None, 0)),
-        L(("knight/Paladin2", 802, "paladin02", "paladin02_action", "crop", "#8a4b2a", "smile", "#6cc644", 0, None, 1)),
-        L(("knight/Paladin3", 803, "paladin03", "paladin03_action", "long", "#ffe08a", "cheer", "#3f9fee", 0, None, 2)),
-        L(("knight/Paladin4", 804, "paladin04", "paladin04_action", "swept", "#3d3550", "brave", "#a0652e", 2, None, 2)),
-        L(("hero/KnightGuru", 805, "paladin05", "paladin05_action", "spiky", "#e9e4f2", "brave", "#35c7b4", 1, None, 3)),
+        ("knight/Paladin", 801, "paladin01", "paladin01_action", None, None, None, None, 3, None, 0),
+        ("knight/Paladin2", 802, "paladin02", "paladin02_action", "crop", "#8a4b2a", "smile", "#6cc644", 0, None, 1),
+        ("knight/Paladin3", 803, "paladin03", "paladin03_action", "long", "#ffe08a", "cheer", "#3f9fee", 0, None, 2),
+        ("knight/Paladin4", 804, "paladin04", "paladin04_action", "swept", "#3d3550", "brave", "#a0652e", 2, None,
+          2),
+        ("hero/KnightGuru", 805, "paladin05", "paladin05_action", "spiky", "#e9e4f2", "brave", "#35c7b4", 1, None,
+          3),
     ],
     "Thief": [
-        L(("knight/Thief", 301, "death01", "death01_action", None, None, None, None, None, None, 0)),
-        L(("knight/Thief2", 302, "death02", "death02_action", None, None, "smile", "#6cc644", 0, "#2f5e4d", 1)),
-        L(("knight/Thief3", 303, "death03", "death03_action", None, None, "cheer", "#c58bff", 3, "#742c4b", 2)),
-        L(("hero/VampireTagore", 304, "death04", "death04_action", None, None, "brave", "#ea4f45", 0, "#2b2035", 3)),
+        ("knight/Thief", 301, "death01", "death01_action", None, None, None, None, None, None, 0),
+        ("knight/Thief2", 302, "death02", "death02_action", None, None, "smile", "#6cc644", 0, "#2f5e4d", 1),
+        ("knight/Thief3", 303, "death03", "death03_action", None, None, "cheer", "#c58bff", 3, "#742c4b", 2),
+        ("hero/VampireTagore", 304, "death04", "death04_action", None, None, "brave", "#ea4f45", 0, "#8a2f55", 3),
     ],
     "Tramp": [
-        L(("knight/Tramp", 401, "human01", "human01_action", None, None, None, None, None, None, 0)),
-        L(("knight/Tramp2", 402, "human02", "human02_action", None, None, "smile", "#6cc644", 0, "#7d6a4a", 1)),
-        L(("knight/Tramp3", 403, "human04", "human03_action", None, None, "cheer", "#a0652e", 3, "#4f7ab0", 2)),
+        ("knight/Tramp", 401, "human01", "human01_action", None, None, None, None, None, None, 0),
+        ("knight/Tramp2", 402, "human02", "human02_action", None, None, "smile", "#6cc644", 0, "#7d6a4a", 1),
+        ("knight/Tramp3", 403, "human04", "human03_action", None, None, "cheer", "#a0652e", 3, "#4f7ab0", 2),
     ],
     "Elf": [
-        L(("knight/Elf", 601, "spirit01", "eif01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Elf2", 602, "spirit02", "eif02_action", None, "#ffe08a", "brave", "#3f9fee", 1, "#6cc644", 1)),
-        L(("knight/Elf3", 603, "spirit03", "eif03_action", "bob", "#e9e4f2", "cheer", "#35c7b4", 0, "#a262e8", 2)),
-        L(("knight/Elf4", 604, "spirit04", "eif04_action", "long", "#ff9ec0", "smile", "#6cc644", 2, "#ff9f2e", 2)),
-        L(("knight/Elf5", 605, "spirit05", "eif05_action", "buns", "#8a4b2a", "smile", "#c58bff", 0, "#3f9fee", 3)),
+        ("knight/Elf", 601, "spirit01", "eif01_action", None, None, None, None, 0, None, 0),
+        ("knight/Elf2", 602, "spirit02", "eif02_action", None, "#ffe08a", "brave", "#3f9fee", 1, "#6cc644", 1),
+        ("knight/Elf3", 603, "spirit03", "eif03_action", "bob", "#e9e4f2", "cheer", "#35c7b4", 0, "#a262e8", 2),
+        ("knight/Elf4", 604, "spirit04", "eif04_action", "long", "#ff9ec0", "smile", "#6cc644", 2, "#ff9f2e", 2),
+        ("knight/Elf5", 605, "spirit05", "eif05_action", "buns", "#8a4b2a", "smile", "#c58bff", 0, "#3f9fee", 3),
     ],
     "Angel": [
-        L(("knight/Angel", 101, "angel01", "angel01_action", None, None, None, None, 0, None, 0)),
-        L(("knight/Angel2", 102, "angel02", "angel02_action", None, "#ff9ec0", "cheer", "#c58bff", 0, "#ffd6e6", 1)),
-        L(("knight/Angel3", 103, "angel03", "angel03_action", "bob", "#e9e4f2", "smile", "#35c7b4", 1, "#d6ecff", 2)),
-        L(("knight/Angel4", 104, "angel04", "angel04_action", "buns", "#ff8a4a", "brave", "#3f9fee", 3, None, 2)),
-        L(("knight/Angel5", 105, "angel05", "angel05_action", None, "#f3e2b0", "smile", "#ffc83d", 2, "#fff0b3", 3)),
+        ("knight/Angel", 101, "angel01", "angel01_action", None, None, None, None, 0, None, 0),
+        ("knight/Angel2", 102, "angel02", "angel02_action", None, "#ff9ec0", "cheer", "#c58bff", 0, "#ffd6e6", 1),
+        ("knight/Angel3", 103, "angel03", "angel03_action", "bob", "#e9e4f2", "smile", "#35c7b4", 1, "#d6ecff", 2),
+        ("knight/Angel4", 104, "angel04", "angel04_action", "buns", "#ff8a4a", "brave", "#3f9fee", 3, None, 2),
+        ("knight/Angel5", 105, "angel05", "angel05_action", None, "#f3e2b0", "smile", "#ffc83d", 2, "#fff0b3", 3),
     ],
     "Assassin": [
-        L(("knight/Assassin", 2301, "assassin01", "assassin01_action", None, None, "brave", "#ea4f45", 0, None, 0)),
-        L(("knight/Assassin2", 2302, "assassin02", "assassin02_action", None, None, "smile", "#6cc644", 3, "#2f5e4d", 1)),
-        L(("knight/Assassin3", 2303, "assassin03", "assassin03_action", None, None, "cheer", "#ffc83d", 1, "#3b2f7a", 2)),
-        L(("hero/AssassinBaisan", 2304, "assassin04", "assassin04_action", None, None, "brave", "#c58bff", 2, "#2b2035",
-           3)),
+        ("knight/Assassin", 2301, "assassin01", "assassin01_action", None, None, "brave", "#ea4f45", 0, None, 0),
+        ("knight/Assassin2", 2302, "assassin02", "assassin02_action", None, None, "smile", "#6cc644", 3, "#2f5e4d",
+          1),
+        ("knight/Assassin3", 2303, "assassin03", "assassin03_action", None, None, "cheer", "#ffc83d", 1, "#3b2f7a",
+          2),
+        ("hero/AssassinBaisan", 2304, "assassin04", "assassin04_action", None, None, "brave", "#c58bff", 2, "#4a2a6e",
+          3),
     ],
     "Pugilist": [
-        L(("knight/Pugilist", 2401, "pugilist01", "pugilist01_action", "spiky", "#3d3550", "brave", "#a0652e", 1, None,
-           0)),
-        L(("knight/Pugilist2", 2402, "pugilist02", "pugilist02_action", "crop", "#ff8a4a", "smile", "#6cc644", 0, BLUE,
-           1)),
-        L(("knight/Pugilist3", 2403, "pugilist03", "pugilist03_action", "buns", "#ff9ec0", "cheer", "#3f9fee", 2,
-           GREEN, 2)),
-        L(("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#d9483b", "brave", "#ffc83d", 3,
-           "#2b2035", 3)),
+        ("knight/Pugilist", 2401, "pugilist01", "pugilist01_action", "spiky", "#3d3550", "brave", "#a0652e", 1, None,
+          0),
+        ("knight/Pugilist2", 2402, "pugilist02", "pugilist02_action", "crop", "#ff8a4a", "smile", "#6cc644", 0, BLUE,
+          1),
+        ("knight/Pugilist3", 2403, "pugilist03", "pugilist03_action", "buns", "#ff9ec0", "cheer", "#3f9fee", 2,
+          GREEN, 2),
+        ("hero/FighterNairo", 2404, "pugilist04", "pugilist04_action", "swept", "#ffe08a", "brave", "#ffc83d", 3,
+          "#3b5bc9", 3),
     ],
 }
 
 # Boxes round each piece, in the drawings' frame: (left, top, right, bottom), and the joint that it turns about.
 BOXES = {
-    "aura": ((-100, -210, 100, 10), HIPS), "back": ((-96, -126, 96, 12), HIPS), "hairBack": ((-70, -112, 62, -26), NECK),
-    "rightFoot": ((-6, -26, 34, 6), (13, 0)), "leftFoot": ((-32, -26, 8, 6), (-13, 0)), "body": ((-42, -68, 42, 4), HIPS),
+    "aura": ((-100, -210, 100, 10), HIPS), "back": ((-96, -126, 96, 12), HIPS), "hairBack": ((-70, -112, 62, -26),
+    NECK),
+    "rightFoot": ((-6, -26, 34, 6), (13, 0)), "leftFoot": ((-32, -26, 8, 6)
+    , (-13, 0)), "body": ((-42, -68, 42, 4), HIPS),
     "leftHand": ((-44, -62, -8, -18), BACK_SHOULDER), "head": ((-66, -146, 66, -46), NECK),
     "hat": ((-84, -204, 84, -48), NECK), "rightEquip": ((-20, -160, 120, 16), FRONT_SHOULDER),
     "rightHand": ((12, -62, 60, -24), FRONT_SHOULDER), "leftEquip": ((-66, -70, 14, 6), BACK_SHOULDER),
@@ -117,6 +123,11 @@ BOXES = {
 BONE_OF = {"aura": "body", "back": "body", "hairBack": "head", "rightFoot": "rightFoot", "leftFoot": "leftFoot",
            "body": "body", "leftHand": "leftHand", "head": "head", "hat": "head", "rightEquip": "rightHand",
            "rightHand": "rightHand", "leftEquip": "leftHand"}
+# Bodies that some looks wear in place of their career's own: plate, tunic or robe, from the drawing that has it.
+BODIES = {"plate": "soldier", "tunic": "archer", "robe": "mage"}
+BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3": "plate", "knight/Archer4": "plate",
+           "knight/Elf3": "robe", "knight/Angel4": "plate", "knight/Tramp3": "robe", "knight/Thief3": "robe",
+           "knight/Assassin3": "plate", "knight/Paladin3": "robe"}
 CAPE = ('<path d="M-16 -60 C-34 -52 -42 -30 -56 -14 Q-42 -4 -30 -11 Q-16 -3 10 -14 L14 -58Z" fill="{0}" '
         'stroke="#33202a" stroke-width="4"/><path d="M-28 -38 Q-32 -24 -38 -14" fill="none" stroke="{1}" '
         'stroke-width="3"/>')
@@ -149,10 +160,12 @@ def pugilist(pieces):
     pieces["hat"] = band
     glove = lambda x, y: form(circle(x, y, 12), RED, 3.5) + stroke(f"M{x - 6} {y - 4}Q{x} {y - 8} {x + 6} {y - 4}",
                                                                        "#bb424c", 2.5)
-    pieces["rightEquip"] = glove(46, -39)
+    tunic = career_pieces("archer")[1]
+    pieces["leftHand"], pieces["rightHand"] = tunic["leftHand"], tunic["rightHand"] + glove(46, -39)
+    pieces["rightEquip"] = ""
     pieces["leftEquip"] = glove(-28, -33)
     pieces["back"] = ""
-    pieces["body"] = career_pieces("archer")[1]["body"]
+    pieces["body"] = tunic["body"]
     return pieces
 
 
@@ -172,6 +185,8 @@ def build_look(career, look):
         pieces = assassin(pieces)
     elif career == "Pugilist":
         pieces = pugilist(pieces)
+    if rig_name in BODY_OF:
+        pieces["body"] = career_pieces(BODIES[BODY_OF[rig_name]])[1]["body"]
     if hair:
         pieces["hair"], pieces["hairBack"] = hair_markup(hair)
     if hair_colour:
@@ -207,7 +222,7 @@ def whole(pieces, order=("aura", "back", "hairBack", "rightFoot", "leftFoot", "b
     return "".join(pieces.get(name, "") for name in order)
 
 
-def knight_rig(name, folder, attack):
+def knight_rig(name, folder, attack, blinks):
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
@@ -222,28 +237,41 @@ def knight_rig(name, folder, attack):
                  "rightHand", "leftEquip"):
         (left, top, right, bottom), pivot = BOXES[slot]
         rig.slot(slot, BONE_OF[slot], f"Sprites/{folder}/{slot}", ((left + right) / 2, (top + bottom) / 2), pivot)
+    head, shut = f"Sprites/{folder}/head", f"Sprites/{folder}/head-blink"
+    blink = [("slot:head", 0, {"sprite": head}), ("slot:head", 0.96, {"sprite": shut}),
+             ("slot:head", 1.06, {"sprite": head})] if blinks else []
     rig.animation("idle", 1.2, [
         ("bone:body", 0, {"scale": "1"}), ("bone:body", 0.6, {"scale": "1.03 0.97", "ease": "inout"}),
         ("bone:body", 1.2, {"scale": "1", "ease": "inout"}),
         ("bone:head", 0, rot(0)), ("bone:head", 0.6, rot(-2, "inout")), ("bone:head", 1.2, rot(0, "inout")),
-        ("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.6, rot(5, "inout")), ("bone:rightHand", 1.2, rot(0, "inout")),
+        ("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.6, rot(5, "inout"))
+        , ("bone:rightHand", 1.2, rot(0, "inout")),
         ("bone:leftHand", 0, rot(0)), ("bone:leftHand", 0.6, rot(-4, "inout")), ("bone:leftHand", 1.2, rot(0, "inout")),
         ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.6, {"alpha": "1", "ease": "inout"}),
         ("slot:aura", 1.2, {"alpha": "0.7", "ease": "inout"}),
-    ], loop=True)
+    ] + blink, loop=True)
     if attack == "swing":
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.14, rot(45, "out")),
                 ("bone:rightHand", 0.24, rot(-75, "in")), ("bone:rightHand", 0.5, rot(0, "inout")),
                 ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(6, "out"), **pos(-4, 0)}),
                 ("bone:body", 0.24, {**rot(-10, "in"), **pos(10, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)}),
                 ("bone:head", 0.24, rot(-6)), ("bone:head", 0.5, rot(0))]
+    elif attack == "punch":
+        keys = [("bone:rightHand", 0, {**rot(0), **pos(0, 0)})
+                , ("bone:rightHand", 0.14, {**rot(10, "out"), **pos(-10, 0)}),
+                ("bone:rightHand", 0.22, {**rot(32, "in"), **pos(22, 0)})
+                , ("bone:rightHand", 0.5, {**rot(0), **pos(0, 0)}),
+                ("bone:leftHand", 0.14, rot(20)), ("bone:leftHand", 0.22, rot(-10)), ("bone:leftHand", 0.5, rot(0)),
+                ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(5, "out"), **pos(-6, 0)}),
+                ("bone:body", 0.22, {**rot(-8, "in"), **pos(12, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)})]
     elif attack == "cast":
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.15, rot(55, "out")),
                 ("bone:rightHand", 0.35, rot(60)), ("bone:rightHand", 0.5, rot(0, "inout")),
                 ("bone:body", 0, pos(0, 0)), ("bone:body", 0.15, {**pos(0, 8, "out"), "scale": "0.97 1.04"}),
                 ("bone:body", 0.35, {**pos(0, 6), "scale": "1"}), ("bone:body", 0.5, pos(0, 0, "in")),
                 ("bone:leftHand", 0.15, rot(-30, "out")), ("bone:leftHand", 0.5, rot(0)),
-                ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.2, {"alpha": "1"}), ("slot:aura", 0.5, {"alpha": "0.7"})]
+                ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.2, {"alpha": "1"})
+                , ("slot:aura", 0.5, {"alpha": "0.7"})]
     else:
         keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.12, rot(12, "out")),
                 ("bone:rightHand", 0.22, rot(-8, "in")), ("bone:rightHand", 0.5, rot(0, "inout")),
@@ -259,11 +287,12 @@ def knight_rig(name, folder, attack):
         ("bone:head", 0, rot(0)), ("bone:head", 0.08, rot(8, "out")), ("bone:head", 0.4, rot(0, "inout")),
         ("bone:rightHand", 0.08, rot(25)), ("bone:rightHand", 0.4, rot(0)),
         ("bone:leftHand", 0.08, rot(-25)), ("bone:leftHand", 0.4, rot(0)),
-    ])
+    ] + ([("slot:head", 0, {"sprite": shut}), ("slot:head", 0.3, {"sprite": head})] if blinks else []))
     rig.alias("injured", "hurt")
     rig.animation("die", 0.9, [
         ("bone:figure", 0, {**rot(0), **pos(0, 0)}), ("bone:figure", 0.15, {**rot(-8, "out"), **pos(6, 0)}),
-        ("bone:figure", 0.6, {**rot(80, "in"), **pos(40, 14)}), ("bone:figure", 0.72, {**rot(72, "out"), **pos(44, 22)}),
+        ("bone:figure", 0.6, {**rot(80, "in"), **pos(40, 14)})
+        , ("bone:figure", 0.72, {**rot(72, "out"), **pos(44, 22)}),
         ("bone:figure", 0.9, {**rot(78, "in"), **pos(48, 16)}),
         ("bone:head", 0.6, rot(0)), ("bone:head", 0.9, rot(10, "out")),
         ("bone:rightHand", 0.3, rot(40)), ("bone:rightHand", 0.9, rot(70, "out")),
@@ -292,7 +321,8 @@ def action_icon(defs, figure, colour):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow", document(120, 34, ground_shadow(0, 0, 48), origin=(60, 17), density=1))
     for career, looks in LOOKS.items():
         for look in looks:
@@ -303,10 +333,14 @@ def generate(out):
             baked["head"] = pieces["head"] + pieces["face"] + pieces["hair"]
             for slot in BOXES:
                 out.sprite(f"{folder}/{slot}", piece_document(defs, slot, baked[slot]))
-            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2]))
+            shut = eyes_shut(pieces["face"])
+            if shut != pieces["face"]:
+                out.sprite(f"{folder}/head-blink", piece_document(defs, "head", pieces["head"] + shut + pieces["hair"]))
+            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"]))
             figure = whole({**pieces, "aura": ""})
             colour = CAREERS[career][1]
             out.sprite(look[2], card_portrait(defs, figure, colour))
             out.sprite(look[3], action_icon(defs, figure, colour))
             out.sprite(f"{folder}/whole", document(220, 220, defs, ground_shadow(0, 0, 46), whole(pieces),
                                                    origin=(110, 206)))
+    out.finish()

@@ -5,9 +5,9 @@ Drawn in board units with the feet at (0, 0), y down, facing left.
 
 from figure import PARTS, read_drawing, swap
 from lib.draw import clip, document, fill, flat, form, glint, glow, ground_shadow, group, mirrored, rod, stroke
-from lib.palette import GOLD, INK, SHADOW, STEEL, STONE, WHITE, darken, lighten, mix, shade
-from lib.shapes import circle, ellipse, polygon, rect, star, twinkle
-from rig import Rig, pos, rot
+from lib.palette import GOLD, INK, STEEL, WHITE, darken, lighten, mix, shade
+from lib.shapes import circle, ellipse, polygon, rect, star
+from rig import Checked, Rig, pos, rot
 
 LANDS = {
     # land: (skin colours of the seven kinds, accent, eye, leaf/crystal colour, dragon number)
@@ -75,13 +75,24 @@ def accessory(land, x, y, s=1.0):
                  + stroke(ellipse(0, -10, 20, 6), GOLD, 4), x=x, y=y, scale=s)
 
 
-def club(colour="#9a5d33"):
-    return group(form("M-4 8 L-11 -40 Q0 -58 11 -40 L4 8Z", colour, 3.5) + flat(
-        "M-10 -38 L-20 -36 L-9 -28Z M10 -40 L20 -40 L9 -30Z", STEEL, 2.5), x=-46, y=-30, turn=-38)
+# What each land makes its weapons of: (club or shaft, studs or blade, hammer head).
+ARMOURY = {"Forest": ("#9a5d33", STEEL, STEEL), "Glacier": ("#bfeaff", WHITE, "#8fd8ff"),
+           "Lava": ("#3b3050", "#ff9f2e", "#5b4d6e"), "UnderWorld": ("#e6dccb", "#a262e8", "#4a4060"),
+           "Heaven": ("#ffe08a", WHITE, GOLD)}
 
 
-def spear(tip="#c9d6e6"):
-    return group(rod("M0 30V-60", "#9a5d33", 5, 3) + form("M0 -86Q10 -70 6 -58H-6Q-10 -70 0 -86Z", tip, 3.5)
+def club(land):
+    wood, studs, _ = ARMOURY[land]
+    ember = glow(0, -40, 18, "#ff9f2e", 0.6) if land == "Lava" else ""
+    return group(ember + form("M-4 8 L-11 -40 Q0 -58 11 -40 L4 8Z", wood, 3.5) + flat(
+        "M-10 -38 L-20 -36 L-9 -28Z M10 -40 L20 -40 L9 -30Z", studs, 2.5), x=-46, y=-30, turn=-38)
+
+
+def spear(land):
+    shaft, blade, _ = ARMOURY[land]
+    prongs = ("M0 -86Q10 -70 6 -58H-6Q-10 -70 0 -86Z" if land in ("Forest", "Glacier", "Heaven")
+              else "M-12 -80 L-8 -58 H8 L12 -80 L4 -66 L0 -88 L-4 -66Z")
+    return group(rod("M0 30V-60", shaft if land != "Forest" else "#9a5d33", 5, 3) + form(prongs, blade, 3.5)
                  + flat(rect(-9, -60, 18, 6, 3), GOLD, 2.5), x=-50, y=-44, turn=-20)
 
 
@@ -112,7 +123,7 @@ def draw(kind, land, colours):
             land, 6, -84)
         return {"body": body, "head": head}, False, 90
     if kind == "mushroom" or kind == "king":
-        big = 1.0 if kind == "mushroom" else 1.18
+        big = 1.0
         stem = colours["stem"]
         body = (flat(ellipse(-20, -5, 16, 8), shade(stem), 4) + flat(ellipse(20, -5, 16, 8), shade(stem), 4)
                 + form("M-28 -80 L28 -80 C40 -52 46 -8 0 -7 C-46 -8 -40 -52 -28 -80Z", stem, 4.5)
@@ -129,10 +140,10 @@ def draw(kind, land, colours):
                           + flat(circle(0, -10, 5), "#ea4f45", 2.5), x=2, y=-140)
             cape = form("M-40 -80 Q-60 -40 -52 -4 Q0 6 52 -4 Q60 -40 40 -80Z", colours["crown"], 4)
             return {"back": group(cape, scale=big), "body": group(body, scale=big),
-                    "head": group(cap + crown + face, scale=big), "rightEquip": group(hammer(STEEL) + hand,
+                    "head": group(cap + crown + face, scale=big), "rightEquip": group(hammer(ARMOURY[land][2]) + hand,
                                                                                        scale=big)}, False, 180
         return {"body": body, "head": cap + face + accessory(land, 30, -140, 0.9),
-                "rightEquip": club() + hand}, False, 146
+                "rightEquip": club(land) + hand}, False, 146
     if kind == "bat":
         wing = "M22 -62 Q44 -104 84 -92 Q76 -78 82 -60 Q66 -66 60 -48 Q46 -56 30 -38Z"
         wings = mirrored(form(wing, lighten(c, 0.25), 4) + stroke("M50 -88 L60 -50 M50 -88 L80 -62", shade(c), 2.5))
@@ -150,7 +161,7 @@ def draw(kind, land, colours):
                 + group(form("M-14 2Q-24 -14 -16 -30Q-10 -14 -2 -4Z", "#e6dccb", 3), x=24, y=-80, flip=True)
                 + eyes(-24, -60, 0.9, eye, 24) + mouth(-22, -44, 24) + accessory(land, 2, -88, 0.6))
         hand = form(circle(-42, -44, 9), c, 3.5)
-        return {"body": body, "head": head, "rightEquip": spear() + hand}, False, 120
+        return {"body": body, "head": head, "rightEquip": spear(land) + hand}, False, 120
     if kind == "golem":
         rock = "M-44 -8 Q-52 -60 -30 -92 Q0 -108 32 -94 Q54 -64 46 -8 Q0 4 -44 -8Z"
         body = (form(rock, c, 5) + stroke("M-20 -70 L-8 -56 L-14 -40 M22 -76 L30 -52 M10 -24 L24 -16",
@@ -220,7 +231,8 @@ def dragon(land, colours):
             + flat("M-44 -104 L-40 -96 L-36 -103Z M-28 -103 L-24 -95 L-20 -103Z", WHITE, 2)
             + accessory(land, 18, -166, 0.7))
     flame = glow(-60, -110, 28, colours["accent"], 0.6)
-    return {"back": wings, "body": body, "head": head, "rightEquip": flame}
+    return {name: group(markup, scale=0.8) for name, markup in
+            (("back", wings), ("body", body), ("head", head), ("rightEquip", flame))}
 
 
 # Boxes round each piece, in the drawings' frame, and the joint that it turns about.
@@ -229,7 +241,7 @@ PIVOTS = {"body": (0, -10), "head": (0, -60), "rightEquip": (-30, -50), "back": 
 
 def bounds_of(kind):
     if kind == "dragon":
-        return (-120, -220, 130, 16)
+        return (-100, -180, 104, 14)
     if kind == "ent":
         return (-120, -230, 110, 16)
     if kind == "king":
@@ -237,13 +249,18 @@ def bounds_of(kind):
     return (-110, -180, 100, 16)
 
 
+# Kinds whose prop is a pair of arms or fists swing them about the middle of the body.
+PROP_PIVOTS = {"ent": (0, -96), "golem": (0, -44), "dragon": (-20, -60)}
+
+
 def monster_rig(name, folder, slots, kind, style, flies):
+    pivots = {**PIVOTS, "rightEquip": PROP_PIVOTS.get(kind, PIVOTS["rightEquip"])}
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
     rig.bone("body", "figure", PIVOTS["body"])
     rig.bone("head", "body", PIVOTS["head"], PIVOTS["body"])
-    rig.bone("prop", "body", PIVOTS["rightEquip"], PIVOTS["body"])
+    rig.bone("prop", "body", pivots["rightEquip"], PIVOTS["body"])
     rig.bone("wings", "body", PIVOTS["back"], PIVOTS["body"])
     left, top, right, bottom = bounds_of(kind)
     centre = ((left + right) / 2, (top + bottom) / 2)
@@ -252,7 +269,7 @@ def monster_rig(name, folder, slots, kind, style, flies):
     for slot in ("back", "body", "head", "rightEquip"):
         if slot in slots:
             bone = {"back": "wings", "rightEquip": "prop"}.get(slot, slot)
-            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, PIVOTS[slot])
+            rig.slot(slot, bone, f"Sprites/{folder}/{slot}", centre, pivots[slot])
     bob = 10 if flies else 4
     rig.animation("idle", 1.4, [
         ("bone:body", 0, {**pos(0, 0), "scale": "1"}),
@@ -266,16 +283,26 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("bone:prop", 0, rot(0)), ("bone:prop", 0.7, rot(-5, "inout")),
         ("bone:prop", 1.4, rot(0, "inout")),
     ], loop=True)
-    if style == "melee":
+    if kind in PROP_PIVOTS:
+        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(8, 6, "out"), **rot(-6)}),
+                ("bone:body", 0.25, {**pos(-24, 0, "in"), **rot(10)})
+                , ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
+                ("bone:prop", 0, {"scale": "1"}), ("bone:prop", 0.15, {"scale": "0.94 1.06", "ease": "out"}),
+                ("bone:prop", 0.25, {"scale": "1.12 0.92", "ease": "in"})
+                , ("bone:prop", 0.6, {"scale": "1", "ease": "inout"}),
+                ("bone:head", 0.15, rot(-6)), ("bone:head", 0.25, rot(8)), ("bone:head", 0.6, rot(0))]
+    elif style == "melee":
         keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(10, 0, "out"), **rot(-8)}),
-                ("bone:body", 0.25, {**pos(-26, 0, "in"), **rot(12)}), ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
+                ("bone:body", 0.25, {**pos(-26, 0, "in"), **rot(12)})
+                , ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
                 ("bone:prop", 0, rot(0)), ("bone:prop", 0.15, rot(-50, "out")),
                 ("bone:prop", 0.25, rot(60, "in")), ("bone:prop", 0.6, rot(0, "inout"))]
     else:
         keys = [("bone:body", 0, {"scale": "1"}), ("bone:body", 0.18, {"scale": "0.94 1.08", "ease": "out"}),
-                ("bone:body", 0.3, {"scale": "1.06 0.95", "ease": "in"}), ("bone:body", 0.6, {"scale": "1", "ease": "inout"}),
-                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(-40, "out")),
-                ("bone:prop", 0.3, rot(-50)), ("bone:prop", 0.6, rot(0, "inout"))]
+                ("bone:body", 0.3, {"scale": "1.06 0.95", "ease": "in"})
+                , ("bone:body", 0.6, {"scale": "1", "ease": "inout"}),
+                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(30, "out")),
+                ("bone:prop", 0.3, rot(38)), ("bone:prop", 0.6, rot(0, "inout"))]
     rig.animation("attack", 0.6, keys, events=[(0.25, "hit")])
     rig.alias("attack01", "attack")
     rig.animation("hurt", 0.4, [
@@ -312,7 +339,20 @@ def portrait(markup, defs, colour, top):
                     stroke(disc, INK, 4), origin=(36, 36), density=2)
 
 
-def generate(out):
+BOSS_CARDS = {"king": "mini", "ent": "large", "dragon": "final"}
+
+
+def boss_card(markup, defs, colour, top):
+    """A boss standing in a round window, 200 across, for the level select and the boss entries."""
+    disc = circle(0, 0, 94)
+    scale = 150 / top
+    figure = group(ground_shadow(0, 0, 60) + markup, y=top * scale / 2 + 4, scale=scale)
+    return document(200, 200, defs, form(disc, colour, 0), clip(disc, glow(-20, -30, 90, WHITE, 0.35), figure),
+                    stroke(disc, INK, 5), origin=(100, 100), density=1.5)
+
+
+def generate(build):
+    out = Checked(build)
     out.sprite("Characters/shadow-big", document(240, 60, ground_shadow(0, 0, 96), origin=(120, 30)))
     for land, colours in LANDS.items():
         for label, kind, style in ROSTER:
@@ -321,7 +361,7 @@ def generate(out):
                 defs, slots = ent(land, colours)
                 flies, height = False, 200
             elif kind == "dragon":
-                slots, flies, height = dragon(land, colours), False, 190
+                slots, flies, height = dragon(land, colours), False, 150
             else:
                 slots, flies, height = draw(kind, land, colours)
             name = {"boss": f"boss_{land.lower()}", "boss_dragon": f"boss_dragon{colours['number']}"}.get(
@@ -340,3 +380,6 @@ def generate(out):
                                                    origin=(-left, -top)))
             back = mix(colours.get(kind, colours["accent"]) if kind in colours else colours["accent"], WHITE, 0.35)
             out.sprite(name, portrait(whole, defs, back, height))
+            if kind in BOSS_CARDS:
+                out.sprite(f"Characters/BossPortrait/{land}-{BOSS_CARDS[kind]}", boss_card(whole, defs, back, height))
+    out.finish(elsewhere=("Characters/shadow",))

@@ -1,5 +1,7 @@
 """Rig files: bones, slots and named animations, written in canvas units (1.5 per board unit, y up)."""
 
+import re
+
 from lib.shapes import number
 
 SCALE = 1.5
@@ -12,6 +14,29 @@ def canvas(x, y):
 
 def pair(x, y):
     return f"{number(x)} {number(y)}"
+
+
+class Checked:
+    """Hands sprites and files on to the build and refuses a rig that names a sprite nobody drew."""
+
+    def __init__(self, out):
+        self.out, self.sprites, self.wanted = out, set(), {}
+
+    def sprite(self, path, svg):
+        if path in self.sprites:
+            raise ValueError(f"two pictures for Sprites/{path}")
+        self.sprites.add(path)
+        self.out.sprite(path, svg)
+
+    def file(self, path, text):
+        for sprite in re.findall(r'sprite="Sprites/([^"]+)"', text):
+            self.wanted.setdefault(sprite, path)
+        self.out.file(path, text)
+
+    def finish(self, elsewhere=()):
+        missing = sorted(set(self.wanted) - self.sprites - set(elsewhere))
+        if missing:
+            raise ValueError(f"{self.wanted[missing[0]]} shows Sprites/{missing[0]}, which is not drawn")
 
 
 class Rig:

@@ -153,7 +153,7 @@ def tornado():
         width = 22 + i * 13
         y = 60 - i * 22
         rings += stroke(ellipse(i * 3, y, width, 9 + i * 1.5), "#7d9bd8", 10, 0.9) + stroke(ellipse(i * 3, y, width, 9 + i * 1.5), "#e9f4ff", 5)
-    return glow(0, 0, 110, "#d8ecff", 0.5) + rings + sparkles(((-60, -40, 9), (70, 10, 7)))
+    return glow(0, 0, 96, "#d8ecff", 0.5) + rings + sparkles(((-60, -40, 9), (70, 10, 7)))
 
 
 def splash(colours):
@@ -198,13 +198,13 @@ def holy_sword():
 
 def hammer():
     head = "M-26 -36H26Q34 -36 34 -28V-4Q34 4 26 4H-26Q-34 4 -34 -4V-28Q-34 -36 -26 -36Z"
-    return (glow(0, 0, 90, "#fffbe0", 0.7) + rod("M0 4V64", "#c47c40", 10, 3)
+    return (glow(0, 0, 78, "#fffbe0", 0.7) + rod("M0 4V64", "#c47c40", 10, 3)
             + form(head, GOLD, 4, "#a0703a") + fill(star(0, -16, 12, 5), PURE)) 
 
 
 def wings():
     wing = "M8 0Q40 -70 110 -60Q96 -40 82 -36Q104 -26 84 -10Q96 0 70 10Q70 24 40 22Q20 24 8 0Z"
-    return (glow(0, -10, 130, "#fffbe0", 0.7) + mirrored(form(wing, WHITE, 3.5, "#a0703a"))
+    return (glow(0, -10, 100, "#fffbe0", 0.7) + mirrored(form(wing, WHITE, 3.5, "#a0703a"))
             + stroke(ellipse(0, -70, 34, 10), GOLD, 9) + stroke(ellipse(0, -70, 34, 10), "#fff3a0", 4)
             + sparkles(((0, 30, 16), (-70, 40, 8), (74, 36, 9))))
 
@@ -226,7 +226,7 @@ def bubbles(colours):
 
 def skull_mark():
     head = "M-30 4C-34 -40 34 -40 30 4Q30 16 18 18V30H-18V18Q-30 16 -30 4Z"
-    return (glow(0, 0, 70, POISON[1], 0.6) + form(head, "#c8f08a", 3.5, "#3f7a2e")
+    return (glow(0, 0, 58, POISON[1], 0.6) + form(head, "#c8f08a", 3.5, "#3f7a2e")
             + fill(ellipse(-12, -2, 8, 9), "#3f7a2e") + fill(ellipse(12, -2, 8, 9), "#3f7a2e"))
 
 
@@ -235,6 +235,13 @@ def swirl(colours):
     arms = "".join(group(stroke("M0 0Q40 -10 60 -50", middle, 10, 0.85), stroke("M0 0Q40 -10 60 -50", outer, 4),
                          turn=t) for t in range(0, 360, 72))
     return glow(0, 0, 100, outer, 0.6) + arms + sparkles(((0, 0, 20), (50, 40, 9), (-50, -30, 8)))
+
+
+def ink():
+    blot = ("M0 -40Q14 -40 16 -24Q30 -34 36 -18Q30 -6 40 4Q36 22 18 20Q14 40 0 34Q-16 40 -18 22Q-38 24 -38 6"
+            "Q-44 -10 -26 -16Q-30 -36 0 -40Z")
+    drops = "".join(circle(x, y, r) for x, y, r in ((44, -34, 6), (-44, 32, 5), (30, 40, 4)))
+    return flat(blot + drops, "#3d3552", 3, "#1e1430") + fill(ellipse(-10, -14, 9, 6), "#6a5f85")
 
 
 def dust():
@@ -271,11 +278,14 @@ def effects():
         "sleep": (160, 160, moon()),
         "hide": (160, 140, puff(60, "#c9c2d8") + puff(30, "#e6e0f0")),
         "dust": (120, 100, dust()),
+        "speed-lines": (200, 100, "".join(stroke(f"M{x} {y}H{x + length}", WHITE, 6, 0.9)
+                                          for x, y, length in ((-80, -30, 90), (-60, 0, 120), (-90, 30, 80)))),
         "poison": (140, 140, bubbles(POISON)),
         "poison-mark": (120, 120, skull_mark()),
-        "lightning": (160, 240, bolt(200, ("#fffbe0", "#ffe45c", "#c98a1a"))),
-        "lightning-dark": (160, 240, bolt(200, DARK)),
-        "fireball": (240, 120, group(comet(34, FIRE), x=40)),
+        "ink": (120, 120, ink()),
+        "lightning": (190, 240, bolt(200, ("#fffbe0", "#ffe45c", "#c98a1a"))),
+        "lightning-dark": (190, 240, bolt(200, DARK)),
+        "fireball": (240, 150, group(comet(34, FIRE), x=40)),
         "energy": (240, 120, group(comet(30, DARK), x=44)),
         "frost-bolt": (200, 80, shard(ICE)),
         "arrow": (180, 60, arrow()),

@@ -1,6 +1,7 @@
 #include "battle/stats/basic_property.h"
 
 #include "core/translate.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 
 namespace tw {
@@ -50,6 +51,13 @@ BXBasicProperty::Summary BXBasicProperty::initHeroData(CareerType type, int grad
     }
     Name = T(base.Name);
     return {HP, MP, STR, MGDamage, DEF, SPEED, CRI, DODGE, DmgReduction, DmgReflection};
+}
+
+void BXBasicProperty::addRelicEffect() {
+    BXDataManager& data = BXDataManager::Instance();
+    applyRelics(
+        *this,
+        {.hp = data.getHpPerc(), .str = data.getStrPerc(), .mp = data.getMpPerc(), .mgDmg = data.getMgDmgPerc()});
 }
 
 }  // namespace tw

@@ -19,7 +19,10 @@ void EHHomeArrival::start() {
     // The story's pages run at double speed until home.
     frameTime().scale = 1;
     // The name is the player's own text: tags in it are shown, not obeyed.
-    kingdomNameText->setText(escapeRichText(makeRecord<GDEPlayerData>("playerData")->kingdomName()));
+    const std::string name = makeRecord<GDEPlayerData>("playerData")->kingdomName();
+    kingdomNameText->setText(escapeRichText(name));
+    // A kingdom that was never named (a home scene opened directly) shows no empty plate.
+    if (const Ref<Object> plate = kingdomNameText->object().parent()) plate->setActive(!name.empty());
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
         sound->ChangeMusicTo("musicHomeScene");
 }

@@ -2,12 +2,12 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "state/record_ref.h"
-#include "state/record_store.h"
 #include "state/records/settings.h"
 
 namespace tw {
@@ -30,9 +30,8 @@ void EHLogoScene::start() {
 }
 
 Sequence EHLogoScene::IEShowLogo() {
-    // The first scene of a launch: the saved state must be read before any scene looks at a record.
-    if (!GDEDataManager::IsLoaded()) GDEDataManager::Init();
-    // The font manager is made here once the language and font layer has it.
+    // The first scene of a launch: the data manager reads the saved state before any scene looks at a record.
+    BXDataManager::Instance();
     healthImg->alpha = 0;
     showHealth = false;
     if (currentLanguage() == kChineseSimplified) {

@@ -97,6 +97,7 @@ Sequence WMLoadingSceneController::IELoadScene() {
 
     isTransitingScene = true;
     _holdsTransit = true;
+    WMFontManager::Ensure().CheckSingleFont(*loadingText);
     const Ref<Scene> own = object().scene();
     mainUI->alpha = 0;
     blackLayer->color = Color::rgb(0x000000, 0);
@@ -141,6 +142,7 @@ Sequence WMLoadingSceneController::IELoadScene() {
     co_await waitSeconds(kCoverSeconds);
 
     tween::fade(blackLayer, 0, kCoverSeconds);
+    // The tutorial's check for a due dialog goes here once the home tutorial script exists.
     co_await waitSeconds(kCoverSeconds);
 
     isTransitingScene = false;

@@ -2,6 +2,7 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
@@ -15,6 +16,7 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/story/select_sex.h"
@@ -92,6 +94,8 @@ void EHStartScene::start() {
     // Analytics start here once the online services exist.
     privacy->setActive(!settings()->hasReadPrivacy());
     settings()->IsDebug(false);
+    EHTimeManager& clock = EHTimeManager::Instance();
+    if (!clock.flag) clock.flag = true;
     refreshLogo();
     animControl->StartAnimation();
     BXGameManager::Instance().isUploadingKTData = false;
@@ -257,14 +261,12 @@ void EHStartScene::confirmNameBtnTapped() {
     player()->kingdomName(name);
     if (lordChoice) lordChoice->storeChoice();
     logInfo("saveName:{}", name);
-    tween::scale(kingdomNamePanel, 0, kPanelSeconds).ease(Ease::InBack).onComplete([panel = kingdomNamePanel] {
-        if (panel) panel->setActive(false);
-    });
+    UIEffectManager::Instance().hideAnimFadeOutByScale(kingdomNamePanel);
     run(IEShowButtonStart());
 }
 
 void EHStartScene::nextBtnTapped() {
-    if (permissionPanel) permissionPanel->setActive(false);
+    if (permissionPanel) UIEffectManager::Instance().hideAnimToTop(permissionPanel);
     const std::string_view language = currentLanguage();
     callHost("checkPermission", language == kEnglishLanguage ? "en" : "cn");
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
+#include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
 
@@ -64,10 +65,7 @@ void EHSelectSex::storeChoice() const {
 
 void EHSelectSex::confirmBtnTapped() {
     storeChoice();
-    // Closed with a plain fade until the shared panel animations are on this branch.
-    tween::scale(object(), 0, ANIMTIME).onComplete([panel = Ref<Object>(&object())] {
-        if (panel) panel->setActive(false);
-    });
+    UIEffectManager::Instance().hideAnimFadeOut(&object());
 }
 
 }  // namespace tw

@@ -15,7 +15,6 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "state/record_ref.h"
-#include "state/record_store.h"
 #include "state/records/settings.h"
 
 namespace tw {
@@ -81,8 +80,6 @@ std::string storyText(const std::string& key) {
 
 bool leaveStory() {
     makeRecord<GDESettingData>("settings")->openSceneAnimPlayed(1);
-    // A story cut short by a crash after this point would otherwise be played again, name and all.
-    GDEDataManager::Save();
     if (BXGameManager::Instance().isUploadingKTData) return false;
     // The partner role report goes out here once the partner bridge exists.
     WMLoadingSceneController::LoadScene("HomeScene");

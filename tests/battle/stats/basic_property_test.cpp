@@ -32,6 +32,17 @@ TEST_F(StatBlock, GrowsByCareerGradeAndStars) {
     EXPECT_EQ(block->HPRegenPerTurn, 3);
 }
 
+TEST_F(StatBlock, ALowestRollSoldierGrowsAsTheBalanceExpects) {
+    // Rarity n rolls at least 6n + 7 HP and n strength. Strength grows with whole steps of three levels only: at level
+    // 10 it is 5 x 1.3 + 10 = 16, then 16 x 1.15 + 10 = 28.
+    for (const auto& [rarity, grade, hp, str] :
+         {std::tuple{1, 1, 19, 3}, {1, 10, 107, 28}, {1, 20, 273, 64}, {3, 40, 1384, 235}, {5, 60, 4305, 590}}) {
+        base = {.HP = 6 * rarity + 7, .STR = rarity};
+        const Main grown = grow(CareerType::Soldier, grade, rarity);
+        EXPECT_EQ((std::array{grown[0], grown[2]}), (std::array<Number, 2>{hp, str})) << rarity << " " << grade;
+    }
+}
+
 TEST_F(StatBlock, WakesAndStarsBeyondFiveMultiply) {
     EXPECT_EQ(grow(CareerType::Soldier, 1, 1, 2), (Main{345, 30, 66, 0}));
     for (const auto& [stars, mp] : {std::pair{5, 10}, {6, 50}, {7, 200}, {8, 450}}) {

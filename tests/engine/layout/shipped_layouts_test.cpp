@@ -22,11 +22,24 @@ TEST_F(ShippedLayouts, EverySceneAndTemplateBuilds) {
     }
 }
 
-// Every rig file reads, and each sprite it names exists; a fault names the file and line.
-TEST_F(ShippedLayouts, EveryRigLoads) {
+// Every rig file reads, each sprite it names exists (a fault names the file and line), and every figure has the
+// animations and slots that the battle and the dressing of figures call by name.
+TEST_F(ShippedLayouts, EveryRigLoadsWithTheNamesFiguresShare) {
     for (const std::string& file : listAssets("rigs", ".xml")) {
         const std::string path = file.substr(0, file.size() - 4);
-        EXPECT_NO_THROW(RigData::load(path)) << path;
+        std::shared_ptr<const RigData> rig;
+        EXPECT_NO_THROW(rig = RigData::load(path)) << path;
+        if (!rig || path.starts_with("rigs/dev/")) continue;
+        std::vector<std::string> wanted{"idle", "hurt", "die", "injured", "destory"};
+        if (path.starts_with("rigs/monster/")) {
+            wanted.insert(wanted.end(), {"attack", "born"});
+        } else {
+            wanted.push_back("attack01");
+        }
+        for (const std::string& name : wanted) EXPECT_TRUE(rig->animation(name)) << path << " lacks " << name;
+        EXPECT_TRUE(rig->animation("idle") && rig->animation("idle")->loop) << path << ": idle must loop";
+        for (const char* slot : {"head", "body"}) EXPECT_GE(rig->slotIndex(slot), 0) << path << " lacks " << slot;
+        EXPECT_GE(rig->boneIndex("head"), 0) << path << " lacks the bone head";
     }
 }
 

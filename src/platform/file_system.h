@@ -12,12 +12,12 @@ namespace tw {
 /// The game's own files, as a service. A replacement goes through a temporary file, a flush, a rename and a flush of
 /// the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure throws
 /// `std::system_error`.
-class Files {
+class FileSystem {
 public:
     /// The steps of a replacement, in order. A test may fail or stop the write before any of them.
     enum class Step { Open, Write, WriteRest, Flush, Close, Rename, FlushFolder };
 
-    virtual ~Files() = default;
+    virtual ~FileSystem() = default;
 
     /// The whole file, or nothing when there is none.
     std::optional<std::string> read(const std::filesystem::path& file) const;

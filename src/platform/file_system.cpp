@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/file_system.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,7 +44,7 @@ fs::path temporaryFileFor(const fs::path& file) {
     return temporary;
 }
 
-std::optional<std::string> Files::read(const fs::path& file) const {
+std::optional<std::string> FileSystem::read(const fs::path& file) const {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         if (!exists(file)) return std::nullopt;
@@ -55,12 +55,12 @@ std::optional<std::string> Files::read(const fs::path& file) const {
     return bytes;
 }
 
-bool Files::exists(const fs::path& file) const {
+bool FileSystem::exists(const fs::path& file) const {
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
 }
 
-void Files::replace(const fs::path& file, std::string_view bytes) {
+void FileSystem::replace(const fs::path& file, std::string_view bytes) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code folderError;
     fs::create_directories(folder, folderError);
@@ -95,7 +95,7 @@ void Files::replace(const fs::path& file, std::string_view bytes) {
     if (dir.fd < 0 || ::fsync(dir.fd) != 0) fail("cannot flush the folder of", file);
 }
 
-void Files::remove(const fs::path& file) {
+void FileSystem::remove(const fs::path& file) {
     std::error_code error;
     fs::remove(file, error);
     if (error) throw std::system_error(error, "cannot remove " + file.string());
@@ -110,7 +110,7 @@ fs::path damagedNameFor(const fs::path& file) {
     }
 }
 
-fs::path Files::setAside(const fs::path& file) {
+fs::path FileSystem::setAside(const fs::path& file) {
     const fs::path aside = damagedNameFor(file);
     std::error_code error;
     fs::rename(file, aside, error);

@@ -1,0 +1,314 @@
+#include "ui/tutorial/popout_intro.h"
+
+#include "core/game_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/log.h"
+#include "ui/widgets/screen_adapters.h"
+
+namespace tw {
+
+#define TW_INTRO_EVENT_FIELDS                   \
+    TW_OPTIONAL(positionTransform);             \
+    TW_FIELD(script);                           \
+    TW_FIELD(onWillShow);                       \
+    TW_FIELD(onTouchedTarget);                  \
+    TW_FIELD(hasContinueButton);                \
+    TW_FIELD(isPositionTransformInOtherCanvas); \
+    TW_FIELD(hasImage);                         \
+    TW_FIELD(imagePath);                        \
+    TW_FIELD(waitingTimeAdd);                   \
+    TW_OPTIONAL(showingCanvas);                 \
+    TW_FIELD(invokeMaskedObjectEvent);          \
+    TW_FIELD(isTipOnPoint);                     \
+    TW_FIELD(endWaitTime);                      \
+    TW_FIELD(tipOrientation);                   \
+    TW_FIELD(arrowOrientation)
+
+TW_STRUCT(WMPopoutIntroSingleIntroEvent) {
+    TW_INTRO_EVENT_FIELDS;
+}
+
+TW_STRUCT(WMPopoutIntroSingleBattleEvent) {
+    TW_INTRO_EVENT_FIELDS;
+    TW_FIELD(touchType);
+    TW_FIELD(skillIndex);
+    TW_FIELD(targetIndex);
+}
+
+TW_COMPONENT(WMTutManager) {
+    TW_FIELD_AS(step, events);
+    TW_FIELD_AS(battleStep, battleEvents);
+}
+
+TW_COMPONENT(WMPopoutIntro) {
+    TW_FIELD(maskedBackground);
+    TW_FIELD(maskObject);
+    TW_FIELD(hintText);
+    TW_FIELD(hintImage);
+    TW_FIELD(canvasGroup);
+    TW_FIELD(continueButton);
+    TW_FIELD(maskObjectButton);
+    TW_FIELD(arrow);
+    TW_FIELD(hintBoxParent);
+    TW_FIELD(float_tip);
+    TW_FIELD(ratio);
+    TW_OPERATION(MaskedButtonTapped);
+    TW_OPERATION(ContinueButtonTapped);
+    TW_OPERATION(StartTut);
+}
+
+TW_COMPONENT(WMTutsManager) {
+    TW_OPTIONAL(tut_hire_part1);
+    TW_OPTIONAL(tut_hire_part2);
+    TW_OPTIONAL(tut_hire_part3);
+    TW_OPTIONAL(tut_start_game);
+    TW_OPTIONAL(tut_deco_part1);
+    TW_OPTIONAL(tut_deco_part2);
+    TW_OPTIONAL(tut_target);
+    TW_OPTIONAL(tut_forge);
+    TW_OPTIONAL(tut_jobs);
+    TW_OPTIONAL(tut_reborn);
+    TW_OPTIONAL(tut_relic_store);
+    TW_OPTIONAL(tut_cross_tip);
+    TW_OPTIONAL(tut_house_part1);
+    TW_OPTIONAL(tut_house_part2);
+    TW_OPTIONAL(tut_house_part3);
+    TW_OPTIONAL(tut_altar_part1);
+    TW_OPTIONAL(tut_altar_part2);
+    TW_OPTIONAL(tut_altar_part3);
+    TW_OPTIONAL(tut_train_part1);
+    TW_OPTIONAL(tut_train_part2);
+    TW_OPTIONAL(tut_train_part3);
+    TW_OPTIONAL(tut_share);
+    TW_OPTIONAL(tut_refine);
+    TW_OPTIONAL(tut_promote);
+    TW_OPTIONAL(tut_dimension_altar);
+    TW_OPTIONAL(tut_dimension_boss);
+    TW_OPTIONAL(tut_selectChapter);
+    TW_OPTIONAL(tut_fight);
+}
+
+namespace {
+
+constexpr Vec2 kArrowAbove{0, 30};
+constexpr Vec2 kArrowBelowTip{0, -30};
+constexpr Vec2 kArrowFurtherDown{0, -80};
+constexpr Vec2 kArrowFurtherUp{0, 30};
+constexpr float kEndPause = 0.01f;
+constexpr float kContinueFade = 0.3f;
+// A hint key shorter than this leaves the hint box hidden.
+constexpr std::size_t kShortestHint = 2;
+
+}  // namespace
+
+std::size_t WMPopoutIntro::stepCount() const {
+    return isBattleScene ? _currentBattleEvents.size() : _currentEvents.size();
+}
+
+WMPopoutIntroSingleIntroEvent& WMPopoutIntro::step(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    if (isBattleScene) return _currentBattleEvents.at(at);
+    return _currentEvents.at(at);
+}
+
+void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
+    if (!set || (set->events.empty() && set->battleEvents.empty())) {
+        logWarning("a tutorial set without steps is not played");
+        return;
+    }
+    BXGameManager::Instance().isIntroProgess = true;
+    _running = true;
+    if (!object().get<IPadPrefabHleper>()) object().add<IPadPrefabHleper>()->Check();
+    continueButton->object().setActive(false);
+    object().setActive(true);
+    _currentEvents = set->events;
+    isBattleScene = _currentEvents.empty();
+    if (isBattleScene) _currentBattleEvents = set->battleEvents;
+    currentEventIndex = 0;
+    maskedBackground->color = Color::rgb(0x000000, 0);
+    canvasGroup->alpha = 0;
+    hintBoxParent->alpha = 0;
+    hintText->setText({});
+    float_tip->setText({});
+    float_tip->object().setActive(false);
+    run(IEShowTut(0));
+}
+
+void WMPopoutIntro::park() {
+    maskObject->setLocalPosition(kParked);
+    arrow->setLocalPosition(kParked);
+    arrow->rotation = 0;
+    float_tip->object().setLocalPosition(kParked);
+}
+
+void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
+    if (!current.positionTransform) {
+        maskObject->setLocalPosition(kParked);
+        arrow->setLocalPosition(kParked);
+        return;
+    }
+    // One canvas holds every scene, so a target's place on it is the hole's, whichever panel it belongs to.
+    const Vec2 target = current.positionTransform->canvasBounds().centre();
+    maskObject->setCanvasPosition(target);
+    if (!current.isPositionTransformInOtherCanvas) return;
+    arrow->setCanvasPosition(target);
+    const Vec2 local = maskObject->localPosition();
+    const bool down = current.tipOrientation == TipOrientation::DOWN;
+    if (current.isTipOnPoint) {
+        if (current.tipOrientation != TipOrientation::NONE) {
+            float_tip->object().setLocalPosition(local + tipOffsets[static_cast<std::size_t>(current.tipOrientation)]);
+        }
+        if (down) arrow->setLocalPosition(local + kArrowBelowTip);
+    } else {
+        arrow->setLocalPosition(local + kArrowAbove);
+    }
+    if (current.tipOrientation != TipOrientation::NONE && current.tipOrientation == current.arrowOrientation) {
+        arrow->setLocalPosition(arrow->localPosition() + (down ? kArrowFurtherDown : kArrowFurtherUp));
+    }
+    if (current.arrowOrientation == TipOrientation::UP) arrow->rotation = 180;
+}
+
+Sequence WMPopoutIntro::IEShowTut(int index) {
+    const float r = ratio;
+    park();
+    co_await waitSeconds(kParkSeconds);
+    // Battle steps bound to the running battle are shown only once the battle can be asked; NONE steps play as set.
+    WMPopoutIntroSingleIntroEvent& current = step(index);
+    if (current.endWaitTime > 0) {
+        tween::fade(maskedBackground, kLightMaskAlpha, 0.1f);
+        co_await waitSeconds(current.endWaitTime + 0.1f);
+        tween::fade(maskedBackground, kMaskAlpha, 0.1f);
+    }
+    canInteracte = false;
+    tween::fade(maskedBackground, kMaskAlpha, 2 * r);
+    tween::fade(canvasGroup, 1, 2 * r);
+    if (const Ref<CanvasGroup> shown = current.showingCanvas) {
+        tween::fade(shown, 0, r / 2);
+        co_await waitSeconds(r / 2);
+        shown->object().setActive(true);
+        shown->alpha = 0;
+        tween::fade(shown, 1, r / 2);
+    }
+    current.onWillShow();
+    place(current);
+    tween::fade(hintBoxParent, 0, r);
+    if (current.isTipOnPoint) {
+        float_tip->setText(BXGameManager::T(current.script));
+        float_tip->object().setActive(true);
+    }
+    co_await waitSeconds(r);
+    if (!current.isTipOnPoint) {
+        hintText->setText(BXGameManager::T(current.script));
+        if (current.script.size() >= kShortestHint) tween::fade(hintBoxParent, 1, r);
+    }
+    continueButton->object().setActive(false);
+    maskObjectButton->object().setActive(false);
+    hintImage->object().setActive(false);
+    co_await waitSeconds(r + current.waitingTimeAdd * r);
+    if (current.hasContinueButton) {
+        continueButton->object().setActive(true);
+        if (const Ref<Image> image = continueButton->object().get<Image>()) {
+            image->color = Color::rgb(0xffffff, 0);
+            tween::fade(image, 1, r);
+        }
+    } else {
+        maskObjectButton->object().setActive(true);
+        hintImage->object().setActive(true);
+    }
+    canInteracte = true;
+    co_await waitSeconds(r);
+}
+
+void WMPopoutIntro::acceptTap() {
+    if (!canInteracte) return;
+    // Taken at once, so a second tap during the fade cannot end the next step unseen.
+    canInteracte = false;
+    run(IEEndCurrentTut());
+}
+
+void WMPopoutIntro::MaskedButtonTapped() {
+    acceptTap();
+}
+
+void WMPopoutIntro::ContinueButtonTapped() {
+    acceptTap();
+}
+
+Sequence WMPopoutIntro::IEEndCurrentTut() {
+    if (continueButton->object().activeSelf()) {
+        if (const Ref<Image> image = continueButton->object().get<Image>()) {
+            tween::fade(image, 0, kContinueFade * ratio).onComplete([button = continueButton] {
+                if (button) button->object().setActive(false);
+            });
+        } else {
+            continueButton->object().setActive(false);
+        }
+    }
+    maskObjectButton->object().setActive(false);
+    hintImage->object().setActive(false);
+    const int count = static_cast<int>(stepCount());
+    if (currentEventIndex >= count) co_return;
+    // Copied: the step's events may start another set, which replaces the lists.
+    const WMPopoutIntroSingleIntroEvent finished = step(currentEventIndex);
+    if (!finished.onTouchedTarget.empty()) {
+        logInfo("touch 调用");
+        finished.onTouchedTarget();
+    }
+    ++currentEventIndex;
+    const Ref<Button> targetButton = finished.invokeMaskedObjectEvent && finished.positionTransform
+                                         ? finished.positionTransform->get<Button>()
+                                         : Ref<Button>();
+    if (currentEventIndex < count) {
+        if (targetButton) targetButton->tap();
+        run(IEShowTut(currentEventIndex));
+    } else {
+        run(IEEndAllTut());
+        if (targetButton) targetButton->tap();
+    }
+    co_await waitSeconds(kEndPause);
+}
+
+Sequence WMPopoutIntro::IEEndAllTut() {
+    run(IEDismiss());
+    co_await waitSeconds(kEndPause);
+    BXGameManager::Instance().isIntroProgess = false;
+    _running = false;
+}
+
+Sequence WMPopoutIntro::IEDismiss() {
+    tween::fade(maskedBackground, 0, ratio / 2);
+    tween::fade(canvasGroup, 0, ratio);
+    maskObject->setLocalPosition(kParked);
+    arrow->setLocalPosition(kParked);
+    co_await waitSeconds(ratio / 2);
+    object().setActive(false);
+}
+
+void WMPopoutIntro::Show(Vec2 maskUIPos, std::string hintStr) {
+    run(IEShow(maskUIPos, std::move(hintStr)));
+}
+
+Sequence WMPopoutIntro::IEShow(Vec2 maskUIPos, std::string hintStr) {
+    maskedBackground->color = Color::rgb(0x000000, 0);
+    tween::fade(maskedBackground, kMaskAlpha, ratio);
+    canvasGroup->alpha = 0;
+    tween::fade(canvasGroup, 1, ratio);
+    maskObject->setLocalPosition(maskUIPos);
+    hintText->setText({});
+    co_await waitSeconds(ratio / 2);
+    tween::typewrite(hintText, std::move(hintStr), ratio / 2);
+    canInteracte = true;
+}
+
+void WMPopoutIntro::onDestroy() {
+    // A set cut off with its scene (the back key in the middle of one) must not leave the battle ignoring taps.
+    if (_running) BXGameManager::Instance().isIntroProgess = false;
+}
+
+}  // namespace tw

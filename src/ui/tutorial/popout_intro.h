@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/enum.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Button;
+class CanvasGroup;
+class Graphic;
+class Image;
+class Text;
+
+/// One step of a tutorial set: a target to spotlight, a hint, and what happens around the tap.
+struct WMPopoutIntroSingleIntroEvent {
+    TW_MEMBER_ENUM(TipOrientation, UP, DOWN, NONE);
+
+    /// None for a step without a hole.
+    Ref<Object> positionTransform;
+    /// The hint's translation key.
+    std::string script;
+    Event onWillShow;
+    Event onTouchedTarget;
+    /// The step ends by the continue button rather than by a tap on the target.
+    bool hasContinueButton = false;
+    /// The target lies in another canvas; the arrow and the floating tip are then placed beside it.
+    bool isPositionTransformInOtherCanvas = false;
+    bool hasImage = false;
+    std::string imagePath;
+    /// Extra delay before taps are taken, in units of the engine's ratio.
+    float waitingTimeAdd = 0;
+    Ref<CanvasGroup> showingCanvas;
+    /// When the step ends, the target's own button is pressed too.
+    bool invokeMaskedObjectEvent = false;
+    /// The hint floats beside the target instead of in the hint box.
+    bool isTipOnPoint = false;
+    /// A pause with a lighter mask before the step shows.
+    float endWaitTime = 0;
+    TipOrientation tipOrientation = TipOrientation::NONE;
+    TipOrientation arrowOrientation = TipOrientation::NONE;
+};
+
+/// A step of a battle set. Its target and tap follow the running battle once the battle can be asked; until then
+/// only steps of the kind NONE, which keep their own events, are played.
+struct WMPopoutIntroSingleBattleEvent : WMPopoutIntroSingleIntroEvent {
+    TW_MEMBER_ENUM(ActionType, ChangeTarget, ChangeSkill, HandleAction, NONE);
+
+    ActionType touchType = ActionType::NONE;
+    int skillIndex = 0;
+    int targetIndex = 0;
+};
+
+/// One tutorial set: its interface steps, or else its battle steps.
+class WMTutManager : public Component {
+public:
+    std::vector<WMPopoutIntroSingleIntroEvent> events;
+    std::vector<WMPopoutIntroSingleBattleEvent> battleEvents;
+};
+
+/// The spotlight overlay: it darkens the screen, opens a hole over each step's target, shows the hint and waits for a
+/// tap on the target or on the continue button.
+class WMPopoutIntro : public Component {
+public:
+    using TipOrientation = WMPopoutIntroSingleIntroEvent::TipOrientation;
+
+    Ref<Graphic> maskedBackground;
+    Ref<Object> maskObject;
+    Ref<Text> hintText;
+    Ref<Image> hintImage;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Button> continueButton;
+    Ref<Button> maskObjectButton;
+    Ref<Object> arrow;
+    Ref<CanvasGroup> hintBoxParent;
+    Ref<Text> float_tip;
+    /// The time unit of every fade and wait, in seconds.
+    float ratio = 0.2f;
+
+    bool canInteracte = false;
+    bool isBattleScene = false;
+    int currentEventIndex = 0;
+    const std::vector<WMPopoutIntroSingleIntroEvent>& currentEvents() const { return _currentEvents; }
+    bool isRunning() const { return _running; }
+
+    /// Local offsets of the floating tip from the hole, by orientation.
+    static constexpr std::array<Vec2, 2> tipOffsets{Vec2{0, 120}, Vec2{0, -160}};
+    static constexpr Vec2 kParked{-999, -999};
+    static constexpr float kMaskAlpha = 0.7f;
+    static constexpr float kLightMaskAlpha = 0.2f;
+    static constexpr float kParkSeconds = 0.33f;
+
+    void StartTut(Ref<WMTutManager> set);
+    void MaskedButtonTapped();
+    void ContinueButtonTapped();
+    /// A one-off spotlight at a local position, without a set.
+    void Show(Vec2 maskUIPos, std::string hintStr);
+
+private:
+    friend struct Declared<WMPopoutIntro>;
+
+    void onDestroy() override;
+    void acceptTap();
+    std::size_t stepCount() const;
+    WMPopoutIntroSingleIntroEvent& step(int index);
+    void place(const WMPopoutIntroSingleIntroEvent& current);
+    void park();
+    Sequence IEShowTut(int index);
+    Sequence IEEndCurrentTut();
+    Sequence IEEndAllTut();
+    Sequence IEDismiss();
+    Sequence IEShow(Vec2 maskUIPos, std::string hintStr);
+
+    std::vector<WMPopoutIntroSingleIntroEvent> _currentEvents;
+    std::vector<WMPopoutIntroSingleBattleEvent> _currentBattleEvents;
+    bool _running = false;
+};
+
+/// The named tutorial sets of a scene.
+class WMTutsManager : public Component {
+public:
+    static inline Ref<WMTutsManager> Instance;
+
+    Ref<WMTutManager> tut_hire_part1, tut_hire_part2, tut_hire_part3, tut_start_game, tut_deco_part1, tut_deco_part2,
+        tut_target, tut_forge, tut_jobs, tut_reborn, tut_relic_store, tut_cross_tip, tut_house_part1, tut_house_part2,
+        tut_house_part3, tut_altar_part1, tut_altar_part2, tut_altar_part3, tut_train_part1, tut_train_part2,
+        tut_train_part3, tut_share, tut_refine, tut_promote, tut_dimension_altar, tut_dimension_boss, tut_selectChapter,
+        tut_fight;
+
+private:
+    void wake() override { Instance = this; }
+};
+
+}  // namespace tw

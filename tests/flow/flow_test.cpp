@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "core/flow/home_arrival.h"
+#include "core/flow/logo_scenes.h"
+#include "core/flow/scene_loader.h"
+#include "core/flow/start_scene.h"
+#include "core/game_manager.h"
+#include "core/time/time_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
+#include "engine/widgets/toggle.h"
+#include "state/record_ref.h"
+#include "state/record_store.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+#include "ui/story/story_pages.h"
+
+namespace tw {
+namespace {
+
+using testing::Contains;
+
+// The loader's request state is shared by the whole game; each test starts from none.
+class FlowTest : public EngineTest {
+protected:
+    FlowTest() {
+        GDEDataManager::InitFromText("{}");
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::sceneToLoad.clear();
+        WMLoadingSceneController::loadingScenePreAnimationName.clear();
+    }
+
+    static RecordRef<GDESettingData> settings() { return makeRecord<GDESettingData>("settings"); }
+    static RecordRef<GDEPlayerData> player() { return makeRecord<GDEPlayerData>("playerData"); }
+    static Ref<WMLoadingSceneController> loader() { return scenes().findFirst<WMLoadingSceneController>(); }
+};
+
+TEST_F(FlowTest, TheLoaderSwapsScenesOnceAndRefusesASecondRequestMeanwhile) {
+    scenes().loadNow("Logo");
+    WMLoadingSceneController::LoadScene("open");
+    step(3);
+    ASSERT_TRUE(WMLoadingSceneController::isTransitingScene);
+    WMLoadingSceneController::LoadScene("HomeScene");
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "open");
+
+    int highest = 0;
+    for (int frame = 0; frame < 240 && loader(); ++frame) {
+        step();
+        if (!loader()) break;
+        const std::string percent = loader()->loadingProgressText->text();
+        highest = std::max(highest, std::stoi(percent));
+    }
+    EXPECT_FALSE(loader());
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    EXPECT_EQ(highest, 100);
+    EXPECT_EQ(scenes().active().name(), "open");
+    EXPECT_FALSE(scenes().find("Logo"));
+    EXPECT_FALSE(scenes().find("HomeScene"));
+}
+
+TEST_F(FlowTest, TheBlackLookShowsNeitherHintNorMonster) {
+    scenes().loadNow("Logo");
+    WMLoadingSceneController::LoadScene("open");
+    WMLoadingSceneController::loadingScenePreAnimationName = "black";
+    step(3);
+    ASSERT_TRUE(loader());
+    EXPECT_FALSE(loader()->loadingText->object().activeSelf());
+    EXPECT_FALSE(loader()->monster->activeSelf());
+    stepSeconds(0.5f);
+    EXPECT_EQ(loader()->mainUI->alpha, 0);
+}
+
+TEST_F(FlowTest, AnOverlayThatDiesMidChangeDoesNotBlockLaterChanges) {
+    scenes().loadNow("Logo");
+    WMLoadingSceneController::LoadScene("open");
+    step(3);
+    ASSERT_TRUE(WMLoadingSceneController::isTransitingScene);
+    loader()->object().destroy();
+    step();
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+}
+
+TEST_F(FlowTest, TheLogoHandsOverAfterItsLanguagesTime) {
+    for (const auto& [language, seconds] :
+         {std::pair{"English", 1.2f}, {"Chinese (Traditional)", 1.2f}, {"Chinese (Simplified)", 3.0f}}) {
+        WMLoadingSceneController::sceneToLoad.clear();
+        service<Localization>().setLanguage(language);
+        Object& logo = loadScene(R"(
+            <object name="Logo"><EHLogoScene/><object name="healthImg"><CanvasGroup/></object>
+              <object name="logoAnimCN" active="false"/><object name="logoAnimEN" active="false"/></object>)");
+        stepSeconds(seconds - 0.1f);
+        EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << language;
+        EXPECT_EQ(logo.find("Logo/logoAnimCN")->activeSelf(), language == std::string("Chinese (Simplified)"));
+        stepSeconds(0.2f);
+        EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "open") << language;
+        EXPECT_EQ(WMLoadingSceneController::loadingScenePreAnimationName, "black");
+        stepSeconds(3);
+    }
+}
+
+class TitleTest : public FlowTest {
+protected:
+    EHStartScene& title() {
+        if (!scenes().find("Open")) {
+            scenes().loadNow("Open");
+            stepSeconds(2.5f);
+        }
+        return *scenes().findFirst<EHStartScene>(Search::All);
+    }
+    void consent() { title().privacyToggle->setOn(true); }
+    void name(const std::string& text) {
+        title().inputField->setText(text);
+        title().confirmNameBtnTapped();
+        stepSeconds(1.6f);
+    }
+};
+
+TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
+    EHStartScene& scene = title();
+    EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
+    EXPECT_FALSE(scene.CanStartCheck());
+    EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
+    EXPECT_FALSE(settings()->hasReadPrivacy());
+
+    consent();
+    EXPECT_FALSE(scene.CanStartCheck());
+    EXPECT_TRUE(settings()->hasReadPrivacy());
+    EXPECT_TRUE(scene.kingdomNamePanel->activeSelf());
+
+    scene.confirmNameBtnTapped();
+    EXPECT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    EXPECT_EQ(player()->kingdomName(), "");
+
+    scene.inputField->setText("Avalon");
+    scene.confirmNameBtnTapped();
+    EXPECT_EQ(player()->kingdomName(), "Avalon");
+    EXPECT_FALSE(scene.CanStartCheck()) << "the spinner blocks the start for 1.5 s";
+    stepSeconds(1.6f);
+    EXPECT_TRUE(scene.CanStartCheck());
+    scene.startBtnTapped();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "new");
+    EXPECT_TRUE(scene.flag);
+}
+
+TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {
+    settings()->openSceneAnimPlayed(1);
+    settings()->hasReadPrivacy(true);
+    player()->kingdomName("Avalon");
+    EHStartScene& scene = title();
+    EXPECT_FALSE(scene.privacy->activeSelf());
+    scene.animControl->StartBtnTapped();
+    stepSeconds(1);
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "HomeScene");
+    WMLoadingSceneController::sceneToLoad.clear();
+    scene.startBtnTapped();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+}
+
+TEST_F(TitleTest, TheTitleGivesAnUnchosenLordTheSecondPortraitOutsideThePartnerEdition) {
+    title();
+    EXPECT_EQ(player()->sex(), 2);
+}
+
+TEST_F(TitleTest, RandomNamesComeFromTheListOfTheLanguage) {
+    for (const char* language : {"English", "Chinese (Traditional)"}) {
+        service<Localization>().setLanguage(language);
+        title().getRandomNameBtnTapped();
+        EXPECT_THAT(kingdomNamesFor(language), Contains(title().inputField->text())) << language;
+    }
+    EXPECT_EQ(kingdomNamesFor("English").size(), 17u);
+    EXPECT_EQ(kingdomNamesFor("Chinese (Traditional)").size(), 18u);
+}
+
+// Before the fix, the partner edition went home 1 s after any tap while the permissions were not yet granted, past
+// the partner's login, with no account to upload to.
+TEST_F(TitleTest, MissingPermissionsSendThePartnerHomeOnlyOnceItsAccountIsKnown) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.channelType = ChannelType::ORLISK;
+    settings()->GPDontLogin(true);
+    settings()->hasReadPrivacy(true);
+    player()->kingdomName("Avalon");
+    EHStartScene& scene = title();
+    scene.ifCheckPermission = true;
+
+    scene.animControl->StartBtnTapped();
+    scene.startBtnTapped();
+    stepSeconds(2);
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << "not logged in";
+
+    game.isKTLogin = true;
+    scene.partnerUserId = "kt-7";
+    scene.startBtnTapped();
+    stepSeconds(2);
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << "the restore has not run";
+
+    player()->KTAccount("kt-7");
+    scene.startBtnTapped();
+    EXPECT_EQ(game.lastKTLoginAccount, "kt-7");
+    stepSeconds(1.1f);
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "HomeScene");
+}
+
+TEST_F(FlowTest, LeavingTheStoryWaitsForThePartnerUpload) {
+    BXGameManager::Instance().isUploadingKTData = true;
+    EXPECT_FALSE(leaveStory());
+    EXPECT_EQ(settings()->openSceneAnimPlayed(), 1);
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    BXGameManager::Instance().isUploadingKTData = false;
+    EXPECT_TRUE(leaveStory());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "HomeScene");
+}
+
+TEST_F(FlowTest, HomeShowsTheKingdomNameAsTypedAndPlaysAtNormalSpeed) {
+    const std::string typed = "<color=red>Ünï</color> & 王国 {0} \\";
+    player()->kingdomName(typed);
+    frameTime().scale = 2;
+    scenes().loadNow("HomeScene");
+    step();
+    EXPECT_EQ(frameTime().scale, 1);
+    const Ref<EHHomeArrival> home = scenes().findFirst<EHHomeArrival>();
+    std::u32string shown;
+    for (const PlacedGlyph& glyph : home->kingdomNameText->layout().glyphs) shown += glyph.character;
+    EXPECT_EQ(shown, U"<color=red>Ünï</color> & 王国 {0} \\");
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,91 @@
+#include "ui/tutorial/popout_intro.h"
+
+#include "core/game_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+class SpotlightTest : public EngineTest {
+protected:
+    SpotlightTest() {
+        root = &loadScene(R"xml(
+            <image name="Target" pos="200 300" size="160 90"><Button onTap="Pressed:setActive(true)"/></image>
+            <object name="Pressed" active="false"/>
+            <object name="Sets">
+              <WMTutManager>
+                <step script="TUT_ONE" positionTransform="Target" invokeMaskedObjectEvent="true"/>
+                <step script="TUT_TWO" hasContinueButton="true" waitingTimeAdd="5"/>
+              </WMTutManager>
+            </object>
+            <object name="Intro" anchor="fill" active="false">
+              <WMPopoutIntro canvasGroup="."/>
+              <spotlight name="maskedBackground" anchor="fill" hole="maskObject"/>
+              <CanvasGroup/>
+              <object name="maskObject" size="200 200">
+                <image name="maskObjectButton" anchor="fill" color="clear"><Button onTap="MaskedButtonTapped"/></image>
+              </object>
+              <image name="hintImage" sprite="Kit/hand"/>
+              <image name="arrow" sprite="Kit/arrow"/>
+              <object name="hintBoxParent"><CanvasGroup/><text name="hintText" size="600 100"/></object>
+              <text name="float_tip" size="300 80"/>
+              <image name="continueButton" sprite="Kit/button-green"><Button onTap="ContinueButtonTapped"/></image>
+            </object>)xml");
+        intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+        set = scenes().findFirst<WMTutManager>(Search::All);
+    }
+
+    static bool introInProgress() { return BXGameManager::Instance().isIntroProgess; }
+
+    Object* root = nullptr;
+    Ref<WMPopoutIntro> intro;
+    Ref<WMTutManager> set;
+};
+
+TEST_F(SpotlightTest, AStepTakesTapsAfterItsWaitAndTheHoleLiesOnTheTarget) {
+    intro->StartTut(set);
+    EXPECT_TRUE(introInProgress());
+    stepSeconds(0.70f);
+    EXPECT_FALSE(intro->canInteracte);
+    stepSeconds(0.05f);
+    EXPECT_TRUE(intro->canInteracte);
+    EXPECT_EQ(intro->maskObject->canvasBounds().centre(), (Vec2{200, 300}));
+    EXPECT_FALSE(intro->continueButton->object().activeSelf());
+}
+
+// Before the fix a second tap while the step faded out ended the next step unseen.
+TEST_F(SpotlightTest, OneTapEndsOneStepAndTheLastEndsTheSet) {
+    intro->StartTut(set);
+    stepSeconds(0.8f);
+    intro->MaskedButtonTapped();
+    intro->MaskedButtonTapped();
+    step();
+    EXPECT_EQ(intro->currentEventIndex, 1);
+    EXPECT_TRUE(root->find("Pressed")->activeSelf()) << "the target's own button was pressed";
+
+    stepSeconds(1.70f);
+    EXPECT_FALSE(intro->canInteracte) << "five extra units of wait";
+    stepSeconds(0.1f);
+    ASSERT_TRUE(intro->canInteracte);
+    EXPECT_TRUE(intro->continueButton->object().activeSelf());
+    EXPECT_EQ(intro->maskObject->localPosition(), WMPopoutIntro::kParked) << "a step without a target has no hole";
+    intro->ContinueButtonTapped();
+    stepSeconds(0.05f);
+    EXPECT_FALSE(introInProgress());
+    stepSeconds(0.2f);
+    EXPECT_FALSE(intro->object().activeSelf());
+}
+
+// Before the fix a set cut off with its scene left every later battle ignoring taps on units.
+TEST_F(SpotlightTest, DestroyingTheOverlayMidSetEndsTheTutorialState) {
+    intro->StartTut(set);
+    stepSeconds(0.3f);
+    intro->object().destroy();
+    step();
+    EXPECT_FALSE(introInProgress());
+}
+
+}  // namespace
+}  // namespace tw
