@@ -1,6 +1,7 @@
 #include "ui/popouts/wm_popout_controller.h"
 
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/template.h"
 #include "engine/scene/declare.h"
@@ -333,7 +334,7 @@ Ref<WMPopoutController> WMPopoutController::adsBox(std::string_view path, std::s
     const std::string message = BXGameManager::T(partner ? fmt::format("{}_2", messageKey) : std::string(messageKey));
     const Ref<WMPopoutController> popout =
         createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
-    const int tickets = playerRecord()->AdsTicketNum();
+    const int tickets = BXDataManager::Instance().getAdsTicketsNum();
     setText(popout->woodNumText,
             BXGameManager::T(partner ? "CURR_TICKET_NUM_2" : "CURR_TICKET_NUM") + std::to_string(tickets));
     return popout;

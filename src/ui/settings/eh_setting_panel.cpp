@@ -5,6 +5,7 @@
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
+#include "data/data_manager.h"
 #include "engine/math/arithmetic.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
@@ -41,16 +42,8 @@ void showSwitch(Image& image, bool on) {
     }
 }
 
-int bestPassedLevel(const GDEPlayerData& player) {
-    switch (BXGameManager::Instance().gameType) {
-        case GameType::Hut: return player.maxHutPassLevel();
-        case GameType::Mountain: return player.maxMountainPassLv();
-        default: return player.maxPassLevel();
-    }
-}
-
-std::string generationOf(const GDEPlayerData& player) {
-    const int dimension = player.dimension();
+std::string generation() {
+    const int dimension = BXDataManager::Instance().GetDimension();
     return dimension == 0 ? "" : EHSettingPanel::getKindomDimension(dimension) + BXGameManager::T("Generation");
 }
 
@@ -121,7 +114,7 @@ void EHSettingPanel::refreshKingdomName() {
     if (!kingdomNamePart1) return;
     const RecordRef<GDEPlayerData> player = playerRecord();
     kingdomNamePart1->setText(escapeRichText(player->kingdomName()));
-    kingdomNamePart2->setText(generationOf(*player));
+    kingdomNamePart2->setText(generation());
 }
 
 void EHSettingPanel::musicBtnTapped() {
@@ -172,11 +165,12 @@ void EHSettingPanel::showPlayerInfoPanel() {
     const RecordRef<GDEPlayerData> player = playerRecord();
     playerInfoText->setText(fmt::format("{}：\n{}：\n{}：\n", BXGameManager::T("PlayerGameTime"),
                                         BXGameManager::T("PlayerBattleTimes"), BXGameManager::T("PlayerMaxPassLevel")));
-    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(player->onlineTime()),
+    const BXDataManager& data = BXDataManager::Instance();
+    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(data.GetPlayerOnlineTime()),
                                          BXGameManager::T("MINUTE"), settingsRecord()->battleTimes(),
-                                         bestPassedLevel(*player)));
+                                         data.GetMaxPassLevel()));
     kingdomNameInfo1->setText(escapeRichText(player->kingdomName()));
-    kingdomNameInfo2->setText(generationOf(*player));
+    kingdomNameInfo2->setText(generation());
 }
 
 void EHSettingPanel::hidePlayerInfoPanel() {
@@ -214,6 +208,7 @@ void EHSettingPanel::FeedbackBtnTapped() {
             const RecordRef<GDESettingData> record = settingsRecord();
             if (record->feedback()) return;
             service<Device>().openUrl(storePageUrl);
+            BXDataManager::Instance().ChangeGem(kReviewGems);
             if (FeedBackBtn) FeedBackBtn->object().setActive(false);
             record->feedback(true);
             shareChanges(*record);

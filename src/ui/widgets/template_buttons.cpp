@@ -4,7 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "platform/device.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "ui/widgets/full_screen_dialog.h"
@@ -50,7 +50,7 @@ void UIButtonTapped::CaptureScreenshot() {
     try {
         const std::string png = service<Display>().capture().encodePng();
         filename = service<LaunchOptions>().dataDir / kScreenshotName;
-        service<Files>().replace(filename, png);
+        service<FileSystem>().replace(filename, png);
     } catch (const std::exception& error) {
         logWarning("no screenshot: {}", error.what());
     }

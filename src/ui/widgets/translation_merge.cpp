@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/declare.h"
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 
@@ -58,7 +58,7 @@ void TamselMerge::SaveCSV() {
     }
     BXDataManager& data = BXDataManager::Instance();
     const std::string text = mergedText(*data.ReadFromCSV("a"), *data.ReadFromCSV("b"));
-    service<Files>().replace(service<LaunchOptions>().dataDir / kFileName, text);
+    service<FileSystem>().replace(service<LaunchOptions>().dataDir / kFileName, text);
     logInfo("CSV文件保存成功！");
 }
 
