@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/flow/countdown.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -19,6 +20,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/settings/shared_records.h"
+#include "ui/tutorial/popout_intro.h"
 #include "ui/widgets/screen_adapters.h"
 
 namespace tw {
@@ -63,7 +65,10 @@ TW_COMPONENT(EHSettingPanel) {
     TW_FIELD(kingdomNameInfo1);
     TW_FIELD(kingdomNameInfo2);
     TW_FIELD(introPanel);
+    TW_OPTIONAL(intro);
     TW_OPTIONAL(FeedBackBtn);
+    TW_OPTIONAL(uploadCD);
+    TW_OPTIONAL(downloadCD);
     TW_FIELD(storePageUrl);
     TW_OPERATION(initSettingPanel);
     TW_OPERATION(musicBtnTapped);
@@ -94,6 +99,8 @@ void EHSettingPanel::initSettingPanel() {
         const Ref<iPadHelper> tablet = object().inParents<iPadHelper>();
         if (tablet && tablet->isIpad) hapticBgImage->object().setActive(false);
     }
+    if (uploadCD) uploadCD->initState();
+    if (downloadCD) downloadCD->initState();
 }
 
 void EHSettingPanel::refreshSoundSwitches() {
@@ -188,6 +195,10 @@ void EHSettingPanel::introBtnTapped() {
 void EHSettingPanel::introCloseBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(introPanel);
     BXGameManager::Instance().isGamePaused = false;
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (settings->tut_introFIGHT() != 0 || !intro) return;
+    settings->tut_introFIGHT(1);
+    intro->StartTut(WMTutsManager::Instance ? WMTutsManager::Instance->tut_fight : Ref<WMTutManager>());
 }
 
 void EHSettingPanel::closeBtnTapped() {
