@@ -222,7 +222,8 @@ void EHAndroidBackController::hideLoading() {
 
 void EHAndroidBackController::saveInStoryScenes() {
     const std::string scene = activeSceneName();
-    if ((scene == kTitleScene || scene == kStoryScene) && GDEDataManager::IsLoaded()) GDEDataManager::Save();
+    const Ref<BXDataManager> data = BXDataManager::Existing();
+    if ((scene == kTitleScene || scene == kStoryScene) && data && data->playerData) GDEDataManager::Save();
 }
 
 void EHAndroidBackController::onPause(bool paused) {
