@@ -360,9 +360,9 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
     }
     // Every battle level, without end, drops a material.
     std::ranges::sort(drops);
-    int reached = 0;
+    std::int64_t reached = 0;
     for (const auto& [low, high] : drops)
-        if (low <= reached + 1) reached = std::max(reached, high);
+        if (low <= reached + 1) reached = std::max<std::int64_t>(reached, high);
     if (reached < std::numeric_limits<int>::max()) fault(t, fmt::format("no level drop from level {} on", reached + 1));
     for (int rarity = 1; rarity <= 5; ++rarity)
         if (!storeRarities.contains(rarity)) fault(t, fmt::format("the store has nothing of rarity {}", rarity));

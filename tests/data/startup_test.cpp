@@ -117,7 +117,7 @@ TEST_F(Startup, AnOldSaveKeepsItsGoldElfStonesAndKnights) {
     EXPECT_EQ(settings().mainMissionProgress(), 12005);
 
     data().SetupDatas();
-    EXPECT_EQ(p.n_coin(), "5400") << "converted once";
+    EXPECT_EQ(player().n_coin(), "5400") << "converted once";
 }
 
 TEST_F(Startup, ShortListsAreReplacedOrExtendedAndSetsAppended) {
