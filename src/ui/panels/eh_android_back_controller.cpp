@@ -2,16 +2,15 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
-#include "state/records/player.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
-#include "ui/settings/shared_records.h"
 
 namespace tw {
 namespace {
@@ -38,7 +37,7 @@ void okBox(const std::string& message, PopoutAction action = {}) {
 }
 
 int playerDimension() {
-    return playerRecord()->dimension();
+    return BXDataManager::Instance().GetDimension();
 }
 
 bool confirmed(PopoutWindowAlertActionType answer) {
@@ -223,7 +222,8 @@ void EHAndroidBackController::hideLoading() {
 
 void EHAndroidBackController::saveInStoryScenes() {
     const std::string scene = activeSceneName();
-    if ((scene == kTitleScene || scene == kStoryScene) && GDEDataManager::IsLoaded()) GDEDataManager::Save();
+    const Ref<BXDataManager> data = BXDataManager::Existing();
+    if ((scene == kTitleScene || scene == kStoryScene) && data && data->playerData) GDEDataManager::Save();
 }
 
 void EHAndroidBackController::onPause(bool paused) {
