@@ -1,5 +1,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
@@ -22,6 +23,9 @@ constexpr char kPanels[] = R"(
 class Panels : public EngineTest {
 protected:
     Panels() {
+        // The loader's state is the process's.
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::loadingScenePreAnimationName.clear();
         Layouts& layouts = service<Layouts>();
         layouts.add("fixture-panels.xml", fmt::format("<template name='fixture/Panels'><object name='Panels' "
                                                       "anchor='fill'>{}</object></template>",
