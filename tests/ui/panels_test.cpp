@@ -218,5 +218,17 @@ TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {
     EXPECT_FALSE(engine().isQuitting());
 }
 
+TEST_F(Panels, APartnerExitBoxLostWithItsSceneCanBeOfferedAgain) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    stepSeconds(0.4f);
+    // With no panel open the press goes to the title and offers the exit at once; the box dies with the home scene.
+    pressBack();
+    EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_TRUE(reaches("Open"));
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_FALSE(WMPopoutController::shared().isShowingPopout);
+}
+
 }  // namespace
 }  // namespace tw
