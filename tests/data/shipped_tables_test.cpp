@@ -398,6 +398,15 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
 TEST_F(ShippedTables, ForgeRecipesAskForMaterialsThatExist) {
     const Shipped materials = table("material");
     const std::map<int, std::size_t> materialIds = ids(materials);
+    // A recipe's material must drop in battle or be on sale somewhere.
+    std::set<int> obtainable;
+    for (std::size_t row = 0; row < materials.rows.size(); ++row) {
+        const TableRow& r = materials.rows[row];
+        const int id = DataTables::getInteger(cell(r, "id"));
+        const bool drops = id <= 10020 && DataTables::getInteger(cell(r, "weight")) > 0;
+        const bool sold = (id >= 10048 && id <= 10067) || DataTables::getInteger(cell(r, "exchangeNum")) > 0;
+        if (drops || sold) obtainable.insert(id);
+    }
     const Shipped t = table("forgeMaterial");
     requireColumns(t, {"level", "type", "materials"});
     std::set<std::pair<int, int>> recipes;
@@ -414,6 +423,7 @@ TEST_F(ShippedTables, ForgeRecipesAskForMaterialsThatExist) {
             if (pair.size() != 2 || DataTables::getInteger(pair[1]) <= 0)
                 fault(t, row, "materials", "\"" + entry + "\" is not id:count");
             if (!materialIds.contains(id)) fault(t, row, "materials", fmt::format("{} is no material", id));
+            if (!obtainable.contains(id)) fault(t, row, "materials", fmt::format("{} neither drops nor is sold", id));
             if (!seen.insert(id).second) fault(t, row, "materials", fmt::format("{} is asked for twice", id));
         }
     }
