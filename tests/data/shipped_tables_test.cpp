@@ -149,6 +149,15 @@ const std::vector<std::string> kEquipmentColumns = {"id",
                                                     "nextUpgradeId"};
 constexpr int kKeepsake = 9999;
 
+std::string_view stoneDescriptionKey(int id) {
+    static const std::map<int, std::string_view> keys = {{10068, "战士凯斯召唤石说明"},
+                                                         {10069, "吸血鬼泰格尔召唤石说明"},
+                                                         {10070, "圣骑士格鲁召唤石说明"},
+                                                         {10071, "射手艾亚召唤石说明"},
+                                                         {10072, "法师贝卡召唤石说明"}};
+    return keys.at(id);
+}
+
 TEST_F(ShippedTables, EquipmentCoversEveryLevelAndRarityInEachTable) {
     for (const auto& [name, kinds] : kEquipmentKinds) {
         const Shipped t = table(name);
@@ -371,6 +380,10 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
     for (int id : {10048, 10049, 10050, 10053, 10054, 10055, 10058, 10059, 10060, 10063,
                    10064, 10065, 10068, 10069, 10070, 10071, 10072, 10073, 10074, 10079})
         if (!byId.contains(id)) fault(t, fmt::format("no material {}", id));
+    for (int id = 10068; id <= 10072; ++id)
+        if (DataTownUpgrades::getFiveRareKnightStoneDes(id).empty() ||
+            !texts.contains(std::string(stoneDescriptionKey(id))))
+            fault(t, fmt::format("summon stone {} has no description", id));
     for (int id : {10075, 10076, 10077, 10078, 10080, 10081, 10082})
         if (!exchanged.contains(id)) fault(t, fmt::format("class quest material {} can be had nowhere", id));
     if (tabs.size() != 4) fault(t, "the exchange has four tabs");
