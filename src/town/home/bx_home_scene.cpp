@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
@@ -206,15 +207,16 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 }
 
 void BXHomeScene::refreshKindomName() {
-    const GDEPlayerData& record = player();
-    const int level = record.kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(record.kingdomName()));
+    // The title and the profile name the kingdom through records of their own, so the name is read from the store.
+    const RecordRef<GDEPlayerData> named = makeRecord<GDEPlayerData>("playerData");
+    const int level = player().kingdomLv();
+    kingdomNamePart1->setText(escapeRichText(named->kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};
     kindomAnim->setActive(progress >= 1);
-    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[record.sex() == 1 ? 0 : 1]);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
 }
 
 float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
