@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -153,6 +154,30 @@ TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {
     player().maxPassLevel(61);
     league->checkShowHint();
     EXPECT_FALSE(league->HintParent->activeSelf());
+}
+
+TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
+    enter();
+    EHHomeSkin& skin = *scenes().findFirst<EHHomeSkin>();
+    const auto shownFlock = [&skin] {
+        std::vector<std::string> shown;
+        for (const Ref<Object>& chicken : skin.chickens)
+            if (chicken->activeSelf()) shown.push_back(chicken->name);
+        return shown;
+    };
+    const std::vector<std::string> before = shownFlock();
+    skin.changeSkinByDimension(0);
+    EXPECT_EQ(shownFlock(), before);
+    EXPECT_FLOAT_EQ(skin.imgBg->color.a, 0);
+
+    skin.changeSkinByDimension(3);
+    EXPECT_FLOAT_EQ(skin.imgTower->color.a, 45.0f / 255);
+    const std::vector<std::string> third = shownFlock();
+    EXPECT_EQ(third.size(), 2u);
+    skin.changeSkinByDimension(4);
+    skin.changeSkinByDimension(3);
+    EXPECT_EQ(shownFlock(), third);
+    EXPECT_EQ(EHHomeSkin::overlayAlpha(17), 255);
 }
 
 }  // namespace
