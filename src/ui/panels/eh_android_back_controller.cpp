@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -81,6 +82,7 @@ void EHAndroidBackController::update() {
     }
     if (uploadDataSuccessFlag) handleUploadOutcome();
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
+    if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
     if (!WMPopoutController::shared().isShowingPopout) {
         const bool finished = BXGameManager::Instance().isGameFinished;
