@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -83,6 +84,7 @@ void EHAndroidBackController::update() {
     if (uploadDataSuccessFlag) handleUploadOutcome();
     forgetLostExitBox();
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
+    if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
     const bool finished = BXGameManager::Instance().isGameFinished;
     const Ref<Object> top = popStacks.empty() ? Ref<Object>() : popStacks.back();
