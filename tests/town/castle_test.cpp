@@ -119,6 +119,19 @@ TEST_F(Castle, EachNewThirdCastleLevelAddsKnightPlacesOnce) {
     EXPECT_EQ(manager().getMaxKnightHireNum(), after);
 }
 
+TEST_F(Castle, ADoubleTapOnAShownPanelBuildsOneLevel) {
+    EHDecorationPanel& panel = open(Number(1000));
+    panel.object().setActive(true);
+    panel.wallUpgradeBtnTapped();
+    panel.gardenUpgradeBtnTapped();
+    EXPECT_EQ(manager().getDecoWallLv(), 1);
+    EXPECT_EQ(manager().getDecoGardenLv(), 0);
+    EXPECT_EQ(coins(), Number(960));
+    stepSeconds(0.5f);
+    panel.gardenUpgradeBtnTapped();
+    EXPECT_EQ(manager().getDecoGardenLv(), 1);
+}
+
 TEST_F(Castle, AutoUpgradeEndsAtTheFirstShortage) {
     // 40 for the Wall, then too little for the Garden.
     EHDecorationPanel& panel = open(Number(60));

@@ -13,6 +13,7 @@
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -25,6 +26,7 @@ constexpr int kCastleUpgradePricePerLevel = 20;
 constexpr int kKnightPlacesStep = 3;
 constexpr int kAutoUpgradePasses = 30;
 constexpr int kAutoUpgradeFromLevel = 5;
+constexpr float kUpgradeShowSeconds = 0.35f;
 
 // Toast orders, one per kind of message.
 constexpr int kCastleFirstOrder = 904;
@@ -108,6 +110,7 @@ TW_COMPONENT(EHDecorationRow) {
     TW_FIELD(img);
     TW_FIELD(lvText);
     TW_FIELD(upgradeText);
+    TW_FIELD(upgradeImg);
 }
 
 void EHDecorationRow::fill() {
@@ -212,18 +215,37 @@ void EHDecorationPanel::refreshUpgradeHintText() {
     upgradeHintText->setText(target == 0 ? T("GuildMAXLevel") : T("UpgradeGuild", target));
 }
 
-void EHDecorationPanel::upgrade(Building building) {
+void EHDecorationPanel::upgradeTapped(Building building) {
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (!guard) {
+        upgrade(building);
+        return;
+    }
+    Sequence shown = IEUpgradeShown();
+    guard->commit([this, building] { upgrade(building); }, std::move(shown));
+}
+
+Sequence EHDecorationPanel::IEUpgradeShown() {
+    co_await waitSeconds(kUpgradeShowSeconds);
+}
+
+void EHDecorationPanel::showUpgradeAnim(Building building) {
+    if (const Ref<EHDecorationRow> shown = row(building))
+        UIEffectManager::Instance().showUpgradeEffect(shown->upgradeImg);
+}
+
+bool EHDecorationPanel::upgrade(Building building) {
     BXDataManager& data = BXDataManager::Instance();
     const int level = castle::buildingLevel(building);
     switch (castle::refusal(level, data.GetCoin(), mainCastleCurrLv)) {
-        case DecorationRefusal::MaxLevel: toast(T("MAXLevel"), kMaxLevelOrder); return;
+        case DecorationRefusal::MaxLevel: toast(T("MAXLevel"), kMaxLevelOrder); return false;
         case DecorationRefusal::CoinsShort:
             toast(T("CoinsNotEnough"), kCoinsOrder);
             coinEnoughtFlag = false;
-            return;
+            return false;
         case DecorationRefusal::CastleFirst:
             toast(T("UpgradeGuildFirst", mainCastleCurrLv + 1), kCastleFirstOrder);
-            return;
+            return false;
         case DecorationRefusal::None: break;
     }
     // Payment and the new level go in together, before anything is drawn.
@@ -233,6 +255,8 @@ void EHDecorationPanel::upgrade(Building building) {
     data.checkCareerUnlocked();
     initMainCastle();
     if (castle::isMilestone(building, level + 1)) toast(T("MSG_BUILDING_UPGRADE"), kCastleNewsOrder);
+    showUpgradeAnim(building);
+    return true;
 }
 
 void EHDecorationPanel::initMainCastle() {

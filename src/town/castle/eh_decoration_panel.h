@@ -36,6 +36,8 @@ public:
     Ref<Image> img;
     Ref<Text> lvText;
     Ref<Text> upgradeText;
+    /// The flash that marks a new level.
+    Ref<Image> upgradeImg;
     int currLv = 0;
     int upgradePrice = 0;
 
@@ -61,16 +63,16 @@ public:
 
     void initDecoration();
     void resetScollViewPosition();
-    void wallUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::Wall); }
-    void gardenUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::Garden); }
-    void congressHallUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::CongressHall); }
-    void knightResidenceUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::KnightResidence); }
-    void knightRestaurantUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::KnightRestaurant); }
-    void altarUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::Altar); }
-    void stableUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::Stable); }
-    void utilityRoomUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::UtilityRoom); }
-    void mageHallUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::MageHall); }
-    void theaterUpgradeBtnTapped() { upgrade(BXConstants::BuildingType::Theater); }
+    void wallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Wall); }
+    void gardenUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Garden); }
+    void congressHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::CongressHall); }
+    void knightResidenceUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::KnightResidence); }
+    void knightRestaurantUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::KnightRestaurant); }
+    void altarUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Altar); }
+    void stableUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Stable); }
+    void utilityRoomUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::UtilityRoom); }
+    void mageHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::MageHall); }
+    void theaterUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Theater); }
     void autoUpgradeBtnTapped();
     void closeBtnTapped();
 
@@ -79,9 +81,14 @@ public:
     void refreshProgressBar();
     void refreshUpgradeHintText();
     void ShowCrossInfoTip();
+    void showUpgradeAnim(BXConstants::BuildingType building);
 
 private:
-    void upgrade(BXConstants::BuildingType building);
+    /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
+    void upgradeTapped(BXConstants::BuildingType building);
+    /// Answers whether the building went up.
+    bool upgrade(BXConstants::BuildingType building);
+    Sequence IEUpgradeShown();
     Ref<EHDecorationRow> row(BXConstants::BuildingType building) const;
     void showCastleLevel();
 };

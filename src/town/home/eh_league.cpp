@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
+#include "knights/hire/eh_hire_panel.h"
 #include "platform/random.h"
 #include "state/records/settings.h"
 #include "town/castle/eh_decoration_panel.h"
@@ -23,6 +24,7 @@ constexpr float kLayerHideSeconds = 0.3f;
 }  // namespace
 
 TW_COMPONENT(EHLeague) {
+    TW_FIELD(hirePanel);
     TW_FIELD(decorationPanel);
     TW_FIELD(redDotController);
     TW_FIELD(closeBtn);
@@ -33,6 +35,7 @@ TW_COMPONENT(EHLeague) {
     TW_OPERATION(showEmployers);
     TW_OPERATION(checkShowHint);
     TW_OPERATION(showCloseBtn);
+    TW_OPERATION(hireBtnTapped);
     TW_OPERATION(upgradeBtnTapped);
     TW_OPERATION(targetBtnTapped);
     TW_OPERATION(closeBtnTapped);
@@ -63,6 +66,13 @@ void EHLeague::showCloseBtn() {
 Sequence EHLeague::IEShowCloseBtn() {
     co_await waitSeconds(kCloseButtonDelay);
     closeBtn->setActive(true);
+}
+
+void EHLeague::hireBtnTapped() {
+    const Ref<Object> panel(hirePanel->object());
+    panel->scale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeIn(panel);
+    hirePanel->initHirePanel();
 }
 
 void EHLeague::upgradeBtnTapped() {

@@ -5,11 +5,13 @@
 namespace tw {
 
 class EHDecorationPanel;
+class EHHirePanel;
 
 /// The guild hub that the home's guild tab opens: the ways to the hire, castle, council, knight, bag and training
 /// screens, a close button that comes a moment after the hub, and a hint for new players.
 class EHLeague : public Component {
 public:
+    Ref<EHHirePanel> hirePanel;
     Ref<Object> decorationPanel;
     /// The guild tab, whose children "Image" and "Image1" are its normal and open looks.
     Ref<Object> redDotController;
@@ -22,6 +24,7 @@ public:
     void showEmployers();
     void checkShowHint();
     void showCloseBtn();
+    void hireBtnTapped();
     void upgradeBtnTapped();
     void targetBtnTapped() {}
     void closeBtnTapped();
