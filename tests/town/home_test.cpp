@@ -139,6 +139,19 @@ TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
 }
 
+TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
+    settings().tut_deco(1);
+    const int gems = player().gem();
+    enter();
+    const Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(box);
+    box->ConfirmTapped();
+    box->ConfirmTapped();
+    stepSeconds(1);
+    EXPECT_EQ(player().gem(), gems + 500);
+    EXPECT_TRUE(settings().allNewVersion());
+}
+
 TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {
     BXHomeScene& home = enter();
     settings().tut_deco(1);
