@@ -1,5 +1,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
@@ -8,20 +9,27 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
 
-constexpr char kPanels[] = R"(
+constexpr char kPanels[] = R"xml(
     <object name="Shop" pos="0 40" active="false"><CanvasGroup/><image name="black" anchor="fill"/></object>
     <object name="Bag" active="false"><CanvasGroup/></object>
-    <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>)";
+    <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>
+    <object name="Till" anchor="fill" active="false"><CommitGuard/>
+      <image name="Pay" size="300 300"><Button onTap="Till:setActive(false)"/></image>
+    </object>)xml";
 
 class Panels : public EngineTest {
 protected:
     Panels() {
+        // The loader's state is the process's.
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::loadingScenePreAnimationName.clear();
         Layouts& layouts = service<Layouts>();
         layouts.add("fixture-panels.xml", fmt::format("<template name='fixture/Panels'><object name='Panels' "
                                                       "anchor='fill'>{}</object></template>",
@@ -181,12 +189,47 @@ TEST_F(Panels, TheBackKeyDoesNothingWhileAHeldLayerIsOnTop) {
     enter("GameScene");
     const Ref<Object> bonus = panel("Bonus");
     effects().showAnimFadeInByScale(bonus);
+    BXGameManager::Instance().isGamePaused = true;
     stepSeconds(0.5f);
     pressBack();
     stepSeconds(0.5f);
     EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
     EXPECT_EQ(stack().size(), 1U);
     EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+}
+
+Sequence waitASecond() {
+    co_await waitSeconds(1);
+}
+
+TEST_F(Panels, AGuardedPaymentRunsOnceAndHoldsTapsAndTheBackKeyWhileItShows) {
+    enter("HomeScene");
+    const Ref<Object> till = panel("Till");
+    effects().showAnimFadeIn(till);
+    stepSeconds(0.5f);
+    const Ref<CommitGuard> guard = till->get<CommitGuard>();
+    int paid = 0;
+    EXPECT_TRUE(guard->commit([&paid] { ++paid; }, waitASecond()));
+    EXPECT_FALSE(guard->commit([&paid] { ++paid; }, waitASecond()));
+    EXPECT_EQ(paid, 1);
+
+    // Neither the panel's own button nor the back key closes it while the payment shows.
+    input().sendPress({0, 0});
+    input().sendRelease({0, 0});
+    step();
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(till->activeSelf());
+    EXPECT_TRUE(CommitGuard::anyHolding());
+
+    stepSeconds(0.6f);
+    EXPECT_FALSE(guard->holding());
+    input().sendPress({0, 0});
+    input().sendRelease({0, 0});
+    step();
+    EXPECT_FALSE(till->activeSelf());
+    EXPECT_FALSE(CommitGuard::anyHolding());
 }
 
 TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {
@@ -212,6 +255,18 @@ TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->messageText->text(), BXGameManager::T("OP_FAIL"));
     EXPECT_FALSE(engine().isQuitting());
+}
+
+TEST_F(Panels, APartnerExitBoxLostWithItsSceneCanBeOfferedAgain) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    stepSeconds(0.4f);
+    // With no panel open the press goes to the title and offers the exit at once; the box dies with the home scene.
+    pressBack();
+    EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_TRUE(reaches("Open"));
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_FALSE(WMPopoutController::shared().isShowingPopout);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/settings/eh_setting_panel.h"
 
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/layout/layouts.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
@@ -100,8 +101,9 @@ TEST_F(SettingPage, TheKingdomShowsItsNameAsTypedAndItsGeneration) {
     EXPECT_EQ(page.kingdomNamePart2->text(), "2 " + BXGameManager::T("Generation"));
 }
 
-TEST_F(SettingPage, TheReviewButtonGoesAwayOnceConfirmed) {
+TEST_F(SettingPage, TheReviewButtonPaysOnceAndGoesAway) {
     EHSettingPanel& page = enter("HomeScene");
+    const int gems = BXDataManager::Instance().GetGem();
     page.FeedbackBtnTapped();
     Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
     box->CancelTapped();
@@ -112,6 +114,12 @@ TEST_F(SettingPage, TheReviewButtonGoesAwayOnceConfirmed) {
     EXPECT_TRUE(settingsRecord()->feedback());
     EXPECT_FALSE(page.FeedBackBtn->object().activeSelf());
     EXPECT_EQ(service<Device>().openedUrls().size(), 1U);
+    EXPECT_EQ(BXDataManager::Instance().GetGem(), gems + 20);
+    stepSeconds(0.5f);
+    page.FeedbackBtnTapped();
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    EXPECT_EQ(service<Device>().openedUrls().size(), 2U);
+    EXPECT_EQ(BXDataManager::Instance().GetGem(), gems + 20);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -26,9 +27,10 @@ std::string activeSceneName() {
     return scenes().active().name();
 }
 
-void confirmBox(const std::string& message, PopoutAction action) {
-    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimOrCancel, std::move(action), "con");
+Ref<WMPopoutController> confirmBox(const std::string& message, PopoutAction action) {
+    return WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder,
+                                                 true, PopoutWindowAlertType::ConfrimOrCancel, std::move(action),
+                                                 "con");
 }
 
 void okBox(const std::string& message, PopoutAction action = {}) {
@@ -80,14 +82,17 @@ void EHAndroidBackController::update() {
         return;
     }
     if (uploadDataSuccessFlag) handleUploadOutcome();
+    forgetLostExitBox();
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
+    if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
+    const bool finished = BXGameManager::Instance().isGameFinished;
+    const Ref<Object> top = popStacks.empty() ? Ref<Object>() : popStacks.back();
+    // Closing such a layer would skip what its own buttons do next and leave the run stuck, so the key does nothing.
+    if (!finished && top && top->get<BackKeyHold>()) return;
     if (!WMPopoutController::shared().isShowingPopout) {
-        const bool finished = BXGameManager::Instance().isGameFinished;
         if (popStacks.empty() || finished) {
             changeScene();
-        } else if (const Ref<Object> top = popStacks.back(); top && top->get<BackKeyHold>()) {
-            // Closing it would skip what its own buttons do next, and leave the run stuck.
         } else if (top) {
             UIEffectManager::Instance().hideAnimFadeOutByScale(top);
         } else {
@@ -140,24 +145,35 @@ void EHAndroidBackController::offerPartnerExit() {
     }
     if (scene != kBattleScene && scene != kHomeScene && scene != kStoryScene && scene != kTitleScene) return;
     isExiting = true;
-    confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
-               [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                   BXGameManager& manager = BXGameManager::Instance();
-                   if (confirmed(answer)) {
-                       if (scene == kBattleScene || scene == kHomeScene) {
-                           saveDataBeforeExit();
-                       } else if (scene == kStoryScene && playerDimension() != 0) {
-                           saveDataBeforeExit();
-                       } else {
-                           isExiting = false;
-                           exitKT();
+    _exitBoxOpen = true;
+    const Ref<WMPopoutController> box =
+        confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
+                   [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                       _exitBoxOpen = false;
+                       BXGameManager& manager = BXGameManager::Instance();
+                       if (confirmed(answer)) {
+                           if (scene == kBattleScene || scene == kHomeScene) {
+                               saveDataBeforeExit();
+                           } else if (scene == kStoryScene && playerDimension() != 0) {
+                               saveDataBeforeExit();
+                           } else {
+                               isExiting = false;
+                               exitKT();
+                           }
+                           return;
                        }
-                       return;
-                   }
-                   isExiting = false;
-                   if (scene == kHomeScene) manager.gotoSettingPanelOrlisk();
-                   if (scene == kBattleScene) manager.popUpploadingMessage();
-               });
+                       isExiting = false;
+                       if (scene == kHomeScene) manager.gotoSettingPanelOrlisk();
+                       if (scene == kBattleScene) manager.popUpploadingMessage();
+                   });
+    _exitBox = Ref<Object>(box->object());
+}
+
+// An exit box that dies with its scene before it is answered would keep the exit from being offered again.
+void EHAndroidBackController::forgetLostExitBox() {
+    if (!_exitBoxOpen || _exitBox) return;
+    _exitBoxOpen = false;
+    isExiting = false;
 }
 
 void EHAndroidBackController::saveDataBeforeExit() {

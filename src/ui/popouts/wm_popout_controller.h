@@ -49,7 +49,7 @@ public:
 
     static PopoutShared& shared();
 
-    // Parts of the template; the optional ones may be missing.
+    // What the template holds; the optional ones may be missing.
     Ref<Text> price;
     std::string id;
     Ref<Canvas> rootCanvas;
