@@ -132,7 +132,7 @@ bool DataBagRoom::checkFireHeroEquipsUnequipedUpToMaxNum(int heroHashcode) {
     int armors = unequippedStacks<GDEArmorData>();
     int handhelds = unequippedStacks<GDEHandheldData>();
     int stones = unequippedStacks<GDEStoneData>();
-    const GDEHeroData* hero = findHeroByHashcode(heroHashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(heroHashcode);
     if (!hero || hero->id() == 0) {
         logInfo("Tamsel FireHeroOwned hero == null");
         return false;

@@ -27,9 +27,9 @@ void consume(SavedList<RecordRef<Stack>>& stacks, int id, int num, Store store) 
 }
 
 void addGain(int heroHashcode, Field<std::string> GDEHeroData::*gain, const Number& val) {
-    GDEHeroData* hero = findHeroByHashcode(heroHashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(heroHashcode);
     if (!hero) return;
-    Field<std::string>& field = hero->*gain;
+    Field<std::string>& field = (*hero).*gain;
     field((Number(field()) + val).ConvertNumberToString());
 }
 

@@ -5,7 +5,9 @@
 
 namespace tw {
 
-TW_COMPONENT(BXDataManager) {}
+TW_COMPONENT(BXDataManager) {
+    TW_FIELD(timeURL);
+}
 
 void BXDataManager::wake() {
     PersistentSingleton::wake();

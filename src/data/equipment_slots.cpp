@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/area_access.h"
+#include "platform/log.h"
 
 namespace tw {
 
@@ -111,6 +112,21 @@ RecordRef<GDEEquipmentData> DataEquipmentSlots::GetHeroEquipSlaveHand(int heroHa
 }
 RecordRef<GDEEquipmentData> DataEquipmentSlots::GetHeroEquipStone(int heroHashcode, bool isSecondStone) {
     return checkedSlot(isSecondStone ? kStone2 : kStone1, heroHashcode, player().stones());
+}
+
+void DataEquipmentSlots::Debug_Equips_Bug() {
+    constexpr int kWatchedKnight = -1393158758;
+    constexpr float kEverySeconds = 0.5f;
+    for (const RecordRef<GDEHeroData>& hero : player().heroesOwned()) {
+        if (hero->hashCode() != kWatchedKnight) continue;
+        const RecordRef<GDEEquipmentData>& armor = hero->equipedArmor();
+        if (armor) {
+            logInfo("====================equipedArmor:{}", armor->equipId());
+        } else {
+            logInfo("====================equipedArmor:null");
+        }
+    }
+    static_cast<Component&>(area::manager()).after(kEverySeconds, [] { area::manager().Debug_Equips_Bug(); });
 }
 
 }  // namespace tw

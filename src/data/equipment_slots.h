@@ -27,6 +27,9 @@ public:
     RecordRef<GDEEquipmentData> GetHeroEquipMasterHand(int heroHashcode);
     RecordRef<GDEEquipmentData> GetHeroEquipSlaveHand(int heroHashcode);
     RecordRef<GDEEquipmentData> GetHeroEquipStone(int heroHashcode, bool isSecondStone);
+
+    /// Logs the armour slot of the one knight whose slot was seen to go astray, every half second from then on.
+    void Debug_Equips_Bug();
 };
 
 }  // namespace tw

@@ -48,13 +48,13 @@ Number DataKnightGrowth::getMaxExpByLv(int lv) {
 }
 
 bool DataKnightGrowth::checkKnightsMaxExp(int heroHashcode) {
-    const GDEHeroData* hero = findHeroByHashcode(heroHashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(heroHashcode);
     if (!hero) return false;
     return Number(hero->n_exp()) >= getMaxExpByLv(heroStar(*hero));
 }
 
 void DataKnightGrowth::addKnightExp(int heroHashcode, const Number& expAdd) {
-    GDEHeroData* hero = findHeroByHashcode(heroHashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(heroHashcode);
     if (!hero) return;
     hero->n_exp((Number(hero->n_exp()) + expAdd).ConvertNumberToString());
     const Number cap = getMaxExpByLv(heroStar(*hero));
@@ -85,7 +85,7 @@ std::string DataKnightGrowth::getStarNumName(int lv) {
 }
 
 int DataKnightGrowth::getStarNumUpgradeTimes(int hashcode) {
-    const GDEHeroData* hero = findHeroByHashcode(hashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode);
     return hero ? hero->starNumUpgradeTimes() : 0;
 }
 

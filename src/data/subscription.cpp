@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "data/area_access.h"
+#include "engine/math/arithmetic.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -106,8 +107,9 @@ int DataCoinRules::getDoubleCoinRatio() {
 }
 
 Number dynamicCoin(int sumMaxPassLevel) {
-    const int steps = sumMaxPassLevel / 10 * 30;
-    const float power = std::pow(static_cast<float>(steps), kCoinPower);
+    const int steps = wrappingMultiply(sumMaxPassLevel / 10, 30);
+    // A best level so high that the steps wrap below zero has no power: it earns the base alone.
+    const float power = steps > 0 ? std::pow(static_cast<float>(steps), kCoinPower) : 0.0f;
     const auto amount = static_cast<std::int64_t>(power) + kBaseCoin;
     return Number(std::to_string(amount));
 }

@@ -43,8 +43,8 @@ private:
     mutable std::map<std::string, Index, std::less<>> _indexes;
 };
 
-/// A shared table: every reader of a kept table gets the same one, and nobody changes it. It can be walked as it is,
-/// and a reader of a kept table may hold on to its rows.
+/// A shared table: every reader of a kept table gets the same one, and nobody changes it. It can be walked as it is.
+/// Holding it keeps its rows alive, also those of a table that is read afresh at every call.
 class TableList {
 public:
     TableList() = default;
@@ -54,7 +54,6 @@ public:
     const DataTable* operator->() const { return _table.get(); }
     explicit operator bool() const { return _table != nullptr; }
     bool operator==(const TableList& other) const { return _table == other._table; }
-    operator const Table&() const { return _table->rows(); }
 
     Table::const_iterator begin() const { return _table->begin(); }
     Table::const_iterator end() const { return _table->end(); }

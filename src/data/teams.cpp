@@ -72,13 +72,6 @@ int heroStar(const GDEHeroData& hero) {
     return wrappingAdd(hero.lv(), hero.starNumUpgradeTimes());
 }
 
-GDEHeroData* findHeroByHashcode(int hashcode) {
-    for (const RecordRef<GDEHeroData>& hero : area::player().heroesOwned()) {
-        if (hero->hashCode() == hashcode) return hero.get();
-    }
-    return nullptr;
-}
-
 SavedList<int>& DataTeams::GetHeroTeam() {
     return area::player().heroesTeam();
 }
@@ -99,7 +92,7 @@ int DataTeams::getCurrKnightBattleNum() {
 void DataTeams::SetHeroTeam(int index, int hashcode) {
     GDEPlayerData& player = area::player();
     player.heroesTeam()[index] = hashcode;
-    if (GDEHeroData* hero = findHeroByHashcode(hashcode)) hero->state(1);
+    if (const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode)) hero->state(1);
     player.Set_heroesTeam();
 }
 
@@ -156,7 +149,7 @@ void DataTeams::addToEmployeeTeam(int index, int hashcode) {
                                                                  &GDEEmployeeTeamData::employee2Hashcode,
                                                                  &GDEEmployeeTeamData::employee3Hashcode};
     if (index >= 0 && index < 3) (*getEmployeeTeam().*slots[index])(hashcode);
-    if (GDEHeroData* hero = findHeroByHashcode(hashcode)) hero->state(4);
+    if (const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode)) hero->state(4);
 }
 
 SavedList<RecordRef<GDEHeroData>>& DataTeams::GetHeroOwned() {
@@ -190,12 +183,12 @@ HeroList DataTeams::GetLevelHeroOwnedIdle(int level) {
 }
 
 int DataTeams::getHeroLevelByHashcode(int hashcode) {
-    const GDEHeroData* hero = findHeroByHashcode(hashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode);
     return hero ? heroStar(*hero) : 0;
 }
 
 int DataTeams::GetHeroState(int hashcode) {
-    const GDEHeroData* hero = findHeroByHashcode(hashcode);
+    const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode);
     return hero ? hero->state() : 0;
 }
 
@@ -212,7 +205,7 @@ int DataTeams::getCurrOwnHeroMaxStarNum() {
 int DataTeams::getKnightUniqHashcode(std::string_view uniqueHashStr) {
     int hashcode = knightTextHash(uniqueHashStr);
     // Three knights of one id hired in the same second hash alike, so step on until the code is free; 0 means none.
-    while (hashcode == kNoKnight || findHeroByHashcode(hashcode)) {
+    while (hashcode == kNoKnight || area::manager().GetHeroOwnedByHashcode(hashcode)) {
         if (hashcode != kNoKnight) logInfo("=====Hashcode exist!=====");
         hashcode = wrappingAdd(hashcode, 1);
     }

@@ -72,7 +72,5 @@ public:
 
 /// A knight's star: its rarity and its star-ups.
 int heroStar(const GDEHeroData& hero);
-/// The first knight of the roster with this hash code, or none.
-GDEHeroData* findHeroByHashcode(int hashcode);
 
 }  // namespace tw

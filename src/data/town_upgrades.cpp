@@ -26,6 +26,47 @@ RecordRef<GDEJobsData> jobAt(int index) {
 
 }  // namespace
 
+SavedList<int>& DataTownUpgrades::getTempleByCareer(CareerType career) {
+    GDEPlayerData& p = player();
+    switch (career) {
+        case CareerType::Soldier: return p.templeSoldier();
+        case CareerType::Mage: return p.templeMage();
+        case CareerType::Priest: return p.templePriest();
+        case CareerType::Archer: return p.templeArcher();
+        case CareerType::Paladin: return p.templePaladin();
+        case CareerType::Thief: return p.templeThief();
+        case CareerType::Elf: return p.templeElf();
+        case CareerType::Angel: return p.templeAngel();
+        case CareerType::Assassin: return p.templeAssasin();
+        // The Pugilist has no temples of its own.
+        default: return p.templeTramp();
+    }
+}
+
+int DataTownUpgrades::getTempleLevelByType(CareerType career, TempleType type) {
+    return getTempleByCareer(career).at(static_cast<std::size_t>(type));
+}
+
+void DataTownUpgrades::addTempleLevelByType(CareerType career, TempleType type) {
+    // The list is the store's own: a change in place is saved.
+    ++getTempleByCareer(career).at(static_cast<std::size_t>(type));
+}
+
+int DataTownUpgrades::getSkillBuffByType(CareerType career, TempleType type) {
+    const BXDataManager& dm = manager();
+    const int level = getTempleLevelByType(career, type);
+    if (type >= TempleType::Skill1)
+        return dm.skillOriginBuffs.at(career).at(type) + level * dm.skillBuffs.at(career).at(type);
+    return dm.propBuffs.at(type) * level;
+}
+
+float DataTownUpgrades::getSkillTempleValByType(int skill) {
+    constexpr int kSkillsPerCareer = 3;
+    const auto career = static_cast<CareerType>(skill / kSkillsPerCareer);
+    const auto slot = static_cast<TempleType>(skill % kSkillsPerCareer + static_cast<int>(TempleType::Skill1));
+    return static_cast<float>(getSkillBuffByType(career, slot)) / 100;
+}
+
 int DataTownUpgrades::getCareerLevelByType(CareerType career) {
     if (career == CareerType::Pugilist) return player().PugilistLv() - kClassLevelOffset;
     if (career == CareerType::Assassin) return player().AssassinLv() - kClassLevelOffset;

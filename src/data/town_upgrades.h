@@ -4,6 +4,7 @@
 
 #include "core/enums.h"
 #include "core/number.h"
+#include "data/buffs.h"
 #include "state/record_ref.h"
 #include "state/saved_value.h"
 
@@ -11,10 +12,21 @@ namespace tw {
 
 struct GDEStatueData;
 
-/// The town's lasting upgrades over the player record: the two extra classes' levels, statues, the main castle's level
-/// and the six gold jobs.
+/// The town's lasting upgrades over the player record: temples, the two extra classes' levels, statues, the main
+/// castle's level and the six gold jobs.
 class DataTownUpgrades {
 public:
+    using TempleType = EHTempleDetail::TempleType;
+
+    /// The store's own list, so that a change in place is saved. The Pugilist's is the Tramp's.
+    SavedList<int>& getTempleByCareer(CareerType career);
+    int getTempleLevelByType(CareerType career, TempleType type);
+    void addTempleLevelByType(CareerType career, TempleType type);
+    /// A skill temple's value in hundredths, or a stat temple's whole gain.
+    int getSkillBuffByType(CareerType career, TempleType type);
+    /// Skill `skill` is slot `skill % 3` of career `skill / 3`.
+    float getSkillTempleValByType(int skill);
+
     int getCareerLevelByType(CareerType career);
     void setCareerLevelByType(CareerType career, int value);
 

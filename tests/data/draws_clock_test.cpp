@@ -7,6 +7,7 @@
 #include "data/draws.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/image.h"
+#include "platform/launch_options.h"
 #include "platform/random.h"
 #include "rules_fixture.h"
 
@@ -94,6 +95,14 @@ TEST_F(DrawsTest, TheRareTagIsLaidOnceAndSpeaksThePlayersLanguage) {
     EXPECT_EQ(tag->get<Image>()->sprite().path(), "Sprites/Frame/rare3");
     manager().addRareKnightTag(icon, 140001, 2);
     EXPECT_EQ(tag->get<Image>()->sprite().path(), "Sprites/Frame/rare0");
+}
+
+class TimeService : public EngineTest {};
+
+TEST_F(TimeService, ItsAddressIsASetting) {
+    service<LaunchOptions>().overrides = {"BXDataManager.timeURL=https://time.example/now"};
+    GDEDataManager::Init();
+    EXPECT_EQ(BXDataManager::Instance().timeURL, "https://time.example/now");
 }
 
 TEST(VersionCheck, PartsCompareAsNumbers) {

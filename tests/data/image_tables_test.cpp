@@ -91,6 +91,19 @@ TEST_F(ImageTablesTest, EveryModelHasAResourceAndEveryResourceARig) {
         const std::string path = cellText((*resources)[row], "packagename") + cellText((*resources)[row], "name");
         if (!readAsset(path + ".xml")) fault("resource", row, "name", "no rig at " + path);
     }
+
+    // A land's families, ordinary and boss, are drawn with that land's monsters.
+    const std::map<int, std::string> lands = {{9, "Forest"},  {12, "Forest"}, {10, "Glacier"},    {13, "Glacier"},
+                                              {11, "Lava"},   {14, "Lava"},   {28, "UnderWorld"}, {15, "UnderWorld"},
+                                              {29, "Heaven"}, {16, "Heaven"}};
+    for (std::size_t row = 0; row < images->size(); ++row) {
+        const auto land = lands.find(cellInt((*images)[row], "id") / kPerType - 1);
+        if (land == lands.end()) continue;
+        const TableRow* model = resources->findById(cellInt((*images)[row], "modelid"));
+        if (model && cellText(*model, "name").find("/" + land->second + "/") == std::string::npos) {
+            fault("charatorImage", row, "modelid", "a monster of another land than " + land->second);
+        }
+    }
 }
 
 TEST_F(ImageTablesTest, EveryEnemyHasAnAnimationRow) {

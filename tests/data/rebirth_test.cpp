@@ -95,6 +95,8 @@ TEST_F(RebirthTest, ClearingKnightsKeepsEveryKnightOfTheStrongestIds) {
     weak.n_hpPotionAdd("30");
     wear(weak, &GDEHeroData::equipedArmor, 501);
     player().heroesTeam(std::vector<int>{1, 4, 0, 0, 0, 0});
+    // The roster lets go of the blanked record; the test keeps it to look at.
+    const RecordRef<GDEHeroData> blanked = player().heroesOwned()[4];
     ASSERT_EQ(manager().getHeroOwnedByPower(1), 180001);
     ASSERT_EQ(manager().getHeroOwnedByPower(3), 160001);
     EXPECT_EQ(manager().getHeroOwnedByPower(6), 0);
@@ -106,10 +108,10 @@ TEST_F(RebirthTest, ClearingKnightsKeepsEveryKnightOfTheStrongestIds) {
     for (const RecordRef<GDEHeroData>& hero : player().heroesOwned()) kept.push_back(hero->hashCode());
     EXPECT_THAT(kept, ElementsAre(1, 3, 5));
     EXPECT_EQ(player().heroesOwned()[0]->n_hpPotionAdd(), "12");
-    EXPECT_EQ(weak.id(), 0);
-    EXPECT_EQ(weak.hashCode(), 0);
-    EXPECT_EQ(weak.n_hpPotionAdd(), "0");
-    EXPECT_EQ(weak.equipedArmor()->equipId(), 0);
+    EXPECT_EQ(blanked->id(), 0);
+    EXPECT_EQ(blanked->hashCode(), 0);
+    EXPECT_EQ(blanked->n_hpPotionAdd(), "0");
+    EXPECT_EQ(blanked->equipedArmor()->equipId(), 0);
     EXPECT_THAT(player().heroesTeam(), ElementsAre(0, 0, 0, 0, 0, 0));
 }
 

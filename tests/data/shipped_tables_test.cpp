@@ -552,9 +552,13 @@ TEST_F(ShippedTables, RelicsQuestsAchievementsAndNames) {
                                             "forgePotion", "usePotion",    "ownKnight", "ownKnightFightForce",
                                             "ownEquip",    "finishTarget", "earnGold",  "earnGem",
                                             "castleLv",    "passLv"};
-    for (std::size_t row = 0; row < achievements.rows.size(); ++row)
+    for (std::size_t row = 0; row < achievements.rows.size(); ++row) {
         if (!counters.contains(cell(achievements.rows[row], "type")))
             fault(achievements, row, "type", "no such counter");
+        if (integer(achievements, row, "goal") <= 0) fault(achievements, row, "goal", "a goal above 0");
+        for (const char* key : {"name", "description"})
+            translated(achievements, row, key, cell(achievements.rows[row], key));
+    }
 
     for (const char* name : {"maleNames", "femaleNames"}) {
         const Shipped names = table(name);

@@ -43,6 +43,15 @@ TEST_F(Tables, ALookUpFindsTheFirstRowOfItsKeyWithoutAScan) {
     EXPECT_EQ(armor->findById(DataTables::getInteger(last, "id")), &last);
 }
 
+TEST_F(Tables, CharacterImagesAreKeptByTheirOwnReader) {
+    const TableList images = data().ReadCharatorImageCsv();
+    EXPECT_EQ(data().ReadCharatorImageCsv(), images);
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(data().ReadCharatorImageItem(DataTables::getInteger(images[0], "id")), &images[0]);
+    EXPECT_EQ(data().ReadCharatorImageItem(1), nullptr);
+    EXPECT_EQ(data().ReadEffectCsv(1), nullptr) << "the effect table has a header only";
+}
+
 TEST_F(Tables, OnlyPlainIntsAreRead) {
     for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{
              {"", 0}, {"12a", 0}, {" 42 ", 42}, {"-7", -7}, {"3000000000", 0}, {"1.5", 0}, {"2147483647", 2147483647}})

@@ -6,6 +6,7 @@
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
@@ -31,6 +32,8 @@ class FlowTest : public EngineTest {
 protected:
     FlowTest() {
         GDEDataManager::InitFromText("{}");
+        // As in the game, the data manager's first start, with its one-time migrations, comes before any change.
+        BXDataManager::Instance();
         WMLoadingSceneController::isTransitingScene = false;
         WMLoadingSceneController::sceneToLoad.clear();
         WMLoadingSceneController::loadingScenePreAnimationName.clear();

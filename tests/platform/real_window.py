@@ -96,14 +96,22 @@ class Window:
 
 
 def settle():
-    time.sleep(0.6)
+    time.sleep(0.3)
+
+
+def wait_for(condition, what, seconds=20):
+    """Polls, since a slow machine, or one under the sanitizers, may take a while to draw."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.25)
 
 
 def expect_change(window, area, action, what):
     before = Screen().region(window.box(area))
     action()
-    if Screen().region(window.box(area)) == before:
-        fail(f"{what} changed nothing on the screen")
+    wait_for(lambda: Screen().region(window.box(area)) != before, f"{what} changed nothing on the screen")
 
 
 # What the game must answer, in one line naming the fault, to a wrong start.
@@ -139,7 +147,9 @@ def main():
         try:
             identifier = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Tarnwick").split()[0]
             window = Window(identifier)
-            time.sleep(2)
+            # The gallery is drawn once the status line shows more than one colour.
+            wait_for(lambda: len(set(Screen().region(window.box(STATUS)))) > 3, "the gallery was never drawn")
+            time.sleep(1)
             expect_change(window, STATUS, lambda: window.click(CONFIRM), "tapping Confirm")
             expect_change(window, SOUND_KNOB, lambda: window.click(SOUND), "tapping the switch")
 
@@ -151,7 +161,6 @@ def main():
 
             def wheel():
                 run("xdotool", "mousemove", *map(str, window.point(*LIST)), "click", "--repeat", "4", "--delay", "60", "5")
-                time.sleep(1.5)
             expect_change(window, FIRST_ROW, wheel, "the wheel over the list")
             run("xdotool", "key", "Escape")
             settle()

@@ -42,8 +42,9 @@ private:
     int _seen = -1;
 };
 
-constexpr FileSystem::Step kSteps[] = {FileSystem::Step::Open,  FileSystem::Step::Write,  FileSystem::Step::WriteRest,  FileSystem::Step::Flush,
-                                  FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
+constexpr FileSystem::Step kSteps[] = {
+    FileSystem::Step::Open,  FileSystem::Step::Write,  FileSystem::Step::WriteRest,  FileSystem::Step::Flush,
+    FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
 
 class SavingTest : public testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #include "ui/language/language_control.h"
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "engine/layout/layouts.h"
 #include "engine/text/font.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/text.h"
@@ -113,6 +115,27 @@ TEST_F(Fonts, AnOffsetByLanguageDoesNotDriftWhenFontsAreAppliedAgain) {
     fonts.CheckLanguage();
     fonts.CheckPrefabFont(root);
     EXPECT_EQ(root.find("Root/Label")->anchoredPosition, Vec2(10, 12));
+}
+
+TEST_F(Fonts, TheLoaderGivesANewScenesTopTextsTheLanguagesFont) {
+    std::string texts;
+    for (int i = 0; i < 3; ++i) texts += fmt::format("<text name='T{}' tag='Top' text='a' fontStyle='Bold'/>", i);
+    service<Layouts>().add("fixture-top.xml", "<scene name='FixtureTop'>" + texts + "</scene>");
+    service<Localization>().setLanguage("Chinese (Traditional)");
+    // The loader's state is the process's.
+    WMLoadingSceneController::isTransitingScene = false;
+    WMLoadingSceneController::loadingScenePreAnimationName.clear();
+    WMLoadingSceneController::LoadScene("FixtureTop");
+    for (int frame = 0; frame < 1200 && (scenes().active().name() != "FixtureTop" || scenes().find("WMLoadScene"));
+         ++frame) {
+        step();
+    }
+    ASSERT_EQ(scenes().active().name(), "FixtureTop");
+    const Ref<Text> text = scenes().active().root().find("T2")->get<Text>();
+    EXPECT_EQ(text->font.path(), "Font/hd");
+    EXPECT_EQ(text->fontStyle, FontStyle::Normal);
+    EXPECT_GT(text->outline, 0);
+    EXPECT_FLOAT_EQ(WMFontManager::Ensure().progress, 0);
 }
 
 TEST_F(Fonts, EveryFontDrawsTheSignsThatEveryLanguageShows) {

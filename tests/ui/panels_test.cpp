@@ -1,5 +1,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
@@ -22,6 +23,9 @@ constexpr char kPanels[] = R"(
 class Panels : public EngineTest {
 protected:
     Panels() {
+        // The loader's state is the process's.
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::loadingScenePreAnimationName.clear();
         Layouts& layouts = service<Layouts>();
         layouts.add("fixture-panels.xml", fmt::format("<template name='fixture/Panels'><object name='Panels' "
                                                       "anchor='fill'>{}</object></template>",
@@ -212,6 +216,18 @@ TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->messageText->text(), BXGameManager::T("OP_FAIL"));
     EXPECT_FALSE(engine().isQuitting());
+}
+
+TEST_F(Panels, APartnerExitBoxLostWithItsSceneCanBeOfferedAgain) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    stepSeconds(0.4f);
+    // With no panel open the press goes to the title and offers the exit at once; the box dies with the home scene.
+    pressBack();
+    EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_TRUE(reaches("Open"));
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+    EXPECT_FALSE(WMPopoutController::shared().isShowingPopout);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "ui/popouts/wm_popout_controller.h"
 
+#include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "ui/widgets/congress_pop_reward.h"
 
 namespace tw {
 namespace {
@@ -145,10 +148,67 @@ TEST_F(Popouts, BoxesAreMagnifiedOnPhonesOnly) {
     EXPECT_FLOAT_EQ(box(Type::ConfrimMessage)->object().scale.x, 1);
 }
 
-TEST_F(Popouts, EveryStyleHasItsTemplate) {
-    for (const std::string_view style : {"", "con"}) EXPECT_TRUE(box(Type::ConfrimMessage, true, style)) << style;
-    EXPECT_TRUE(WMPopoutController::CreateFirstFailPopoutAlert("Tip", "Lost", 901, true, Type::ConfrimMessage, {},
-                                                               "Windows/PopoutConfirmFail"));
+TEST_F(Popouts, EveryFactoryFindsItsTemplateAndFillsItsLabels) {
+    for (const std::string_view style : {"", "con", "Elf", "congress"}) {
+        EXPECT_TRUE(box(Type::ConfrimMessage, true, style)) << style;
+    }
+    using P = WMPopoutController;
+    const Type ok = Type::ConfrimMessage;
+    EXPECT_TRUE(P::CreateFirstFailPopoutAlert("Tip", "Lost", 901, true, ok, {}, "Windows/PopoutConfirmFail"));
+    EXPECT_TRUE(P::CreateBossPopoutAlert("Tip", "Boss", 901, true, ok, {}));
+    EXPECT_TRUE(P::CreateDownloadCNVersionPopoutAlert("Tip", "New", 901, true, ok, {}));
+    EXPECT_TRUE(P::CreateVipStorePurchasePopoutAlert("Tip", "Vip", 901, true, ok, {}));
+    EXPECT_TRUE(P::CreateORGif1PopoutAlert("Gift", 901, true, ok, {}));
+    EXPECT_TRUE(P::RatePopout("Tip", "Rate", 901, true, ok, {}));
+    EXPECT_TRUE(P::FeedbackPopout("Tip", "Write", 901, true, ok, {}));
+    for (const char* name : {"PopoutConfirmConLong", "PopoutConfirmConLong4", "PopoutConfirmConLong5",
+                             "PopoutConfirmConLong6", "PopoutConfirmConLongNewVersion1"}) {
+        EXPECT_TRUE(P::CreateAnnoucePopout(name, "Tip", "", 901, true, ok, {})) << name;
+    }
+    for (const char* font : {"", "font1", "font2", "font3"}) {
+        EXPECT_EQ(P::CreateDamagePopoutMessage(font, {1, 1}, "25", 901)->messageText->text(), "-25");
+    }
+    const Ref<P> gift =
+        P::CreateNoviceGiftConfirmAlert(500, 20, "Tip", "Gift", 901, true, ok, {}, "Windows/PopoutNoviceGift");
+    EXPECT_EQ(gift->woodNumText->text(), "X500");
+    EXPECT_EQ(gift->stoneNumText->text(), "X20");
+    const Ref<P> mats = P::CreateMaterialRewardsPopoutAlert("Tip", "Mats", "1", "2", "3", 901, true, ok, {},
+                                                            "Windows/PopoutMaterialRewardConfirmCon");
+    EXPECT_EQ(mats->copperNumText->text(), "3");
+    EXPECT_EQ(P::PurchasePopoutAds1("Tip", "ignored", 901, true, ok, {})->messageText->text(),
+              BXGameManager::T("UseTicket"));
+    EXPECT_TRUE(P::PurchasePopoutAds2("Tip", "ignored", 901, true, ok, {}));
+    const Ref<P> daily = P::CreateDailySubRewardPopoutAlert("a", "Wood", "b", "Ore", "1", "2", "3", "Tip", "Daily", 901,
+                                                            true, ok, {}, "Windows/PopoutDailyReward");
+    EXPECT_EQ(daily->rewardMaterialName->text(), "Ore");
+    for (const char* style : {"Windows/PopoutCoinRewardConfirmCon", "Windows/PopoutGemRewardConfirmCon",
+                              "Windows/PopoutForgeUnlockConfirmCon", "Windows/PopoutConfirmAdsExplain",
+                              "Windows/PopoutNoviceGiftVipFreeTIckets"}) {
+        EXPECT_TRUE(P::CreateStyledPopoutAlert("Tip", "Styled", 901, true, ok, {}, style)) << style;
+    }
+    EXPECT_TRUE(P::CreateNoviceGiftPurchasePopoutAlert("Tip", "Buy", 901, true, ok, {},
+                                                       "Windows/PopoutNoviceGiftPurchaseConfirmCon"));
+    EXPECT_EQ(P::CreateNoviceGiftBuySuccessPopoutAlert("equip03", "Sword", "Tip", "Got", 901, true, ok, {},
+                                                       "Windows/PopoutNoviceGiftPurchaseSuccessConfirmCon")
+                  ->star5EquipName->text(),
+              "Sword");
+    EXPECT_TRUE(
+        P::CreateDailyNoviceGiftBuySuccessPopoutAlert(2, 30, "potion", "Potion", "Tip", "Got", 901, true, ok, {},
+                                                      "Windows/PopoutDailyNoviceGiftPurchaseSuccessConfirmCon"));
+    BXGameManager::Instance().DEBUG_HIDE_EQUIP = true;
+    EXPECT_TRUE(P::CreateNoviceGiftPurchasePopoutAlert("Tip", "Buy", 901, true, ok, {}, "ignored"));
+}
+
+TEST_F(Popouts, TheCouncilsBoxShowsItsStripOnlyForAnOpenMission) {
+    const auto council = [](int state) {
+        return WMPopoutController::CreatePopoutAlertInCongress("Tip", "Send?", 901, true, Type::ConfrimOrCancel, {},
+                                                               state, "12.5K", "30");
+    };
+    const Ref<WMPopoutController> open = council(1);
+    ASSERT_TRUE(open->congressPopReward);
+    EXPECT_EQ(open->congressPopReward->coin->text(), "12.5K");
+    EXPECT_FLOAT_EQ(open->object().scale.x, 1);
+    EXPECT_FALSE(council(0)->congressPopReward->object().activeSelf());
 }
 
 }  // namespace

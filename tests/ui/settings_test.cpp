@@ -1,7 +1,18 @@
 #include "ui/settings/eh_setting_panel.h"
 
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/layout/layouts.h"
 #include "engine/text/localization.h"
+#include "engine/text/rich_text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/device.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
 #include "support/engine_test.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/shared_records.h"
 #include "ui/widgets/screen_adapters.h"
 
 namespace tw {
@@ -43,6 +54,72 @@ TEST_F(Settings, TabletsAndTallPhonesAreToldApartByTheirShape) {
         EXPECT_EQ(screen_shape::layoutIndex(r), test.layout) << test.screen.x << "x" << test.screen.y;
         EXPECT_EQ(screen_shape::isTall(test.screen), test.tall) << test.screen.x << "x" << test.screen.y;
     }
+}
+
+class SettingPage : public EngineTest {
+protected:
+    EHSettingPanel& enter(const std::string& scene) {
+        Layouts& layouts = service<Layouts>();
+        if (!layouts.hasScene("GameScene")) {
+            layouts.add(
+                "GameScene.xml",
+                "<scene name='GameScene'><mount name='GameScene/Top'/><mount name='GameScene/Panels'/></scene>");
+        }
+        scenes().loadNow(scene);
+        step();
+        EHSettingPanel& page = *scenes().findFirst<EHSettingPanel>(Search::All);
+        page.initSettingPanel();
+        return page;
+    }
+};
+
+TEST_F(SettingPage, TheWayHomeShowsInBattleAlone) {
+    EXPECT_FALSE(enter("HomeScene").backHomeBtn->activeSelf());
+    EXPECT_TRUE(enter("GameScene").backHomeBtn->activeSelf());
+}
+
+TEST_F(SettingPage, SwitchesFlipTheRecordAndTheVolumes) {
+    EHSettingPanel& page = enter("HomeScene");
+    page.musicBtnTapped();
+    EXPECT_FALSE(settingsRecord()->isMusicOn());
+    EXPECT_FALSE(page.musicImage->object().find("Image")->activeSelf());
+    EXPECT_TRUE(page.musicImage->object().find("Image1")->activeSelf());
+    EXPECT_FLOAT_EQ(page.musicImage->object().find("Text")->get<Text>()->color.a, 0.5f);
+    page.musicBtnTapped();
+    EXPECT_TRUE(settingsRecord()->isMusicOn());
+    // Turning it back on leaves the label dim.
+    EXPECT_FLOAT_EQ(page.musicImage->object().find("Text")->get<Text>()->color.a, 0.5f);
+    EXPECT_TRUE(page.musicImage->object().find("Image")->activeSelf());
+}
+
+TEST_F(SettingPage, TheKingdomShowsItsNameAsTypedAndItsGeneration) {
+    const RecordRef<GDEPlayerData> player = playerRecord();
+    player->kingdomName("<b>Ada</b>");
+    player->dimension(2);
+    EHSettingPanel& page = enter("HomeScene");
+    EXPECT_EQ(page.kingdomNamePart1->text(), escapeRichText("<b>Ada</b>"));
+    EXPECT_EQ(page.kingdomNamePart2->text(), "2 " + BXGameManager::T("Generation"));
+}
+
+TEST_F(SettingPage, TheReviewButtonPaysOnceAndGoesAway) {
+    EHSettingPanel& page = enter("HomeScene");
+    const int gems = BXDataManager::Instance().GetGem();
+    page.FeedbackBtnTapped();
+    Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
+    box->CancelTapped();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(settingsRecord()->feedback());
+    page.FeedbackBtnTapped();
+    scenes().findFirst<WMPopoutController>()->ConfirmTapped();
+    EXPECT_TRUE(settingsRecord()->feedback());
+    EXPECT_FALSE(page.FeedBackBtn->object().activeSelf());
+    EXPECT_EQ(service<Device>().openedUrls().size(), 1U);
+    EXPECT_EQ(BXDataManager::Instance().GetGem(), gems + 20);
+    stepSeconds(0.5f);
+    page.FeedbackBtnTapped();
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    EXPECT_EQ(service<Device>().openedUrls().size(), 2U);
+    EXPECT_EQ(BXDataManager::Instance().GetGem(), gems + 20);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, co
                     tone_table)
 from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
-from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, mix, shade
+from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, lighten, mix, shade
 from lib.shapes import circle, rect, star, twinkle
 from rig import Checked, Rig, pos, rot
 
@@ -123,6 +123,11 @@ BOXES = {
 BONE_OF = {"aura": "body", "back": "body", "hairBack": "head", "rightFoot": "rightFoot", "leftFoot": "leftFoot",
            "body": "body", "leftHand": "leftHand", "head": "head", "hat": "head", "rightEquip": "rightHand",
            "rightHand": "rightHand", "leftEquip": "leftHand"}
+# The colours of each career's hat that follow a look's cloth: (old, how far the new one is lightened).
+HAT_CLOTH = {"Soldier": (("#ea4f45", 0),), "Archer": (("#4fa843", 0), ("#72b962", 0.2)), "Mage": (("#7d55d9", 0),),
+             "Thief": (("#4d4680", 0),), "Tramp": (("#ea4f45", 0),), "Priest": (("#35c7b4", 0),),
+             "Elf": (("#35c7b4", 0),), "Paladin": (("#ea4f45", 0),)}
+
 # Bodies that some looks wear in place of their career's own: plate, tunic or robe, from the drawing that has it.
 BODIES = {"plate": "soldier", "tunic": "archer", "robe": "mage"}
 BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3": "plate", "knight/Archer4": "plate",
@@ -131,6 +136,14 @@ BODY_OF = {"knight/Soldier3": "tunic", "knight/Mage2": "tunic", "knight/Priest3"
 CAPE = ('<path d="M-16 -60 C-34 -52 -42 -30 -56 -14 Q-42 -4 -30 -11 Q-16 -3 10 -14 L14 -58Z" fill="{0}" '
         'stroke="#33202a" stroke-width="4"/><path d="M-28 -38 Q-32 -24 -38 -14" fill="none" stroke="{1}" '
         'stroke-width="3"/>')
+
+
+# When a career's blow lands (seconds into its attack): the melee careers close in and strike late, the rest at once.
+STRIKES = {"Soldier": 0.13, "Paladin": 0.33, "Thief": 0.38, "Tramp": 0.42, "Angel": 0.21}
+
+
+def strike_time(career, rig_name):
+    return 0.18 if rig_name.startswith("hero/") else STRIKES.get(career, 0.18)
 
 
 def cloth_of(pieces):
@@ -202,6 +215,8 @@ def build_look(career, look):
         table = tone_table(cloth_of(pieces), cloth)
         for name in ("body", "leftHand", "rightHand", "back"):
             pieces[name] = swap(pieces[name], table)
+        for old, lift in HAT_CLOTH.get(career, ()):
+            pieces["hat"] = swap(pieces["hat"], tone_table(old, lighten(cloth, lift) if lift else cloth))
     pieces = trim(pieces, rank)
     if rank >= 2 and career not in ("Angel",) and not pieces["back"]:
         accent = {"Mage": "#3b2f7a", "Elf": "#2f8056"}.get(career, "#d04849")
@@ -222,7 +237,7 @@ def whole(pieces, order=("aura", "back", "hairBack", "rightFoot", "leftFoot", "b
     return "".join(pieces.get(name, "") for name in order)
 
 
-def knight_rig(name, folder, attack, blinks):
+def knight_rig(name, folder, attack, blinks, strike):
     rig = Rig(name)
     rig.bone("root")
     rig.bone("figure", "root")
@@ -250,36 +265,37 @@ def knight_rig(name, folder, attack, blinks):
         ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.6, {"alpha": "1", "ease": "inout"}),
         ("slot:aura", 1.2, {"alpha": "0.7", "ease": "inout"}),
     ] + blink, loop=True)
+    # The battle strikes at `strike` seconds into the attack and may freeze the pose there for a moment.
+    wind, end = round(strike * 0.55, 3), round(strike + 0.3, 3)
+    still = {**rot(0), **pos(0, 0)}
     if attack == "swing":
-        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.14, rot(45, "out")),
-                ("bone:rightHand", 0.24, rot(-75, "in")), ("bone:rightHand", 0.5, rot(0, "inout")),
-                ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(6, "out"), **pos(-4, 0)}),
-                ("bone:body", 0.24, {**rot(-10, "in"), **pos(10, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)}),
-                ("bone:head", 0.24, rot(-6)), ("bone:head", 0.5, rot(0))]
+        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", wind, rot(45, "out")),
+                ("bone:rightHand", strike, rot(-75, "in")), ("bone:rightHand", end, rot(0, "inout")),
+                ("bone:body", 0, still), ("bone:body", wind, {**rot(6, "out"), **pos(-4, 0)}),
+                ("bone:body", strike, {**rot(-10, "in"), **pos(10, 0)}), ("bone:body", end, still),
+                ("bone:head", strike, rot(-6)), ("bone:head", end, rot(0))]
     elif attack == "punch":
-        keys = [("bone:rightHand", 0, {**rot(0), **pos(0, 0)})
-                , ("bone:rightHand", 0.14, {**rot(10, "out"), **pos(-10, 0)}),
-                ("bone:rightHand", 0.22, {**rot(32, "in"), **pos(22, 0)})
-                , ("bone:rightHand", 0.5, {**rot(0), **pos(0, 0)}),
-                ("bone:leftHand", 0.14, rot(20)), ("bone:leftHand", 0.22, rot(-10)), ("bone:leftHand", 0.5, rot(0)),
-                ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.14, {**rot(5, "out"), **pos(-6, 0)}),
-                ("bone:body", 0.22, {**rot(-8, "in"), **pos(12, 0)}), ("bone:body", 0.5, {**rot(0), **pos(0, 0)})]
+        keys = [("bone:rightHand", 0, still), ("bone:rightHand", wind, {**rot(10, "out"), **pos(-10, 0)}),
+                ("bone:rightHand", strike, {**rot(32, "in"), **pos(22, 0)}), ("bone:rightHand", end, still),
+                ("bone:leftHand", wind, rot(20)), ("bone:leftHand", strike, rot(-10)), ("bone:leftHand", end, rot(0)),
+                ("bone:body", 0, still), ("bone:body", wind, {**rot(5, "out"), **pos(-6, 0)}),
+                ("bone:body", strike, {**rot(-8, "in"), **pos(12, 0)}), ("bone:body", end, still)]
     elif attack == "cast":
-        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.15, rot(55, "out")),
-                ("bone:rightHand", 0.35, rot(60)), ("bone:rightHand", 0.5, rot(0, "inout")),
-                ("bone:body", 0, pos(0, 0)), ("bone:body", 0.15, {**pos(0, 8, "out"), "scale": "0.97 1.04"}),
-                ("bone:body", 0.35, {**pos(0, 6), "scale": "1"}), ("bone:body", 0.5, pos(0, 0, "in")),
-                ("bone:leftHand", 0.15, rot(-30, "out")), ("bone:leftHand", 0.5, rot(0)),
-                ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", 0.2, {"alpha": "1"})
-                , ("slot:aura", 0.5, {"alpha": "0.7"})]
+        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", wind, rot(25, "out")),
+                ("bone:rightHand", strike, rot(-40, "in")), ("bone:rightHand", end, rot(0, "inout")),
+                ("bone:body", 0, pos(0, 0)), ("bone:body", wind, {**pos(0, 8, "out"), "scale": "0.97 1.04"}),
+                ("bone:body", strike, {**pos(0, 6), "scale": "1"}), ("bone:body", end, pos(0, 0, "in")),
+                ("bone:leftHand", strike, rot(-30, "out")), ("bone:leftHand", end, rot(0)),
+                ("slot:aura", 0, {"alpha": "0.7"}), ("slot:aura", strike, {"alpha": "1"}),
+                ("slot:aura", end, {"alpha": "0.7"})]
     else:
-        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", 0.12, rot(12, "out")),
-                ("bone:rightHand", 0.22, rot(-8, "in")), ("bone:rightHand", 0.5, rot(0, "inout")),
-                ("bone:leftHand", 0, rot(0)), ("bone:leftHand", 0.12, rot(-40, "out")),
-                ("bone:leftHand", 0.22, rot(10, "in")), ("bone:leftHand", 0.5, rot(0)),
-                ("bone:body", 0, pos(0, 0)), ("bone:body", 0.12, pos(-4, 0)), ("bone:body", 0.22, pos(-10, 0, "out")),
-                ("bone:body", 0.5, pos(0, 0, "inout"))]
-    rig.animation("attack01", 0.5, keys, events=[(0.22, "hit")])
+        keys = [("bone:rightHand", 0, rot(0)), ("bone:rightHand", wind, rot(12, "out")),
+                ("bone:rightHand", strike, rot(-8, "in")), ("bone:rightHand", end, rot(0, "inout")),
+                ("bone:leftHand", 0, rot(0)), ("bone:leftHand", wind, rot(-40, "out")),
+                ("bone:leftHand", strike, rot(10, "in")), ("bone:leftHand", end, rot(0)),
+                ("bone:body", 0, pos(0, 0)), ("bone:body", wind, pos(-4, 0)),
+                ("bone:body", strike, pos(-10, 0, "out")), ("bone:body", end, pos(0, 0, "inout"))]
+    rig.animation("attack01", end, keys, events=[(strike, "hit")])
     rig.alias("attack", "attack01")
     rig.animation("hurt", 0.4, [
         ("bone:body", 0, {**rot(0), **pos(0, 0)}), ("bone:body", 0.08, {**rot(12, "out"), **pos(-12, 0)}),
@@ -336,7 +352,8 @@ def generate(build):
             shut = eyes_shut(pieces["face"])
             if shut != pieces["face"]:
                 out.sprite(f"{folder}/head-blink", piece_document(defs, "head", pieces["head"] + shut + pieces["hair"]))
-            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"]))
+            out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"],
+                                                              strike_time(career, rig_name)))
             figure = whole({**pieces, "aura": ""})
             colour = CAREERS[career][1]
             out.sprite(look[2], card_portrait(defs, figure, colour))

@@ -284,26 +284,26 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("bone:prop", 1.4, rot(0, "inout")),
     ], loop=True)
     if kind in PROP_PIVOTS:
-        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(8, 6, "out"), **rot(-6)}),
-                ("bone:body", 0.25, {**pos(-24, 0, "in"), **rot(10)})
+        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.1, {**pos(8, 6, "out"), **rot(-6)}),
+                ("bone:body", 0.18, {**pos(-24, 0, "in"), **rot(10)})
                 , ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
-                ("bone:prop", 0, {"scale": "1"}), ("bone:prop", 0.15, {"scale": "0.94 1.06", "ease": "out"}),
-                ("bone:prop", 0.25, {"scale": "1.12 0.92", "ease": "in"})
+                ("bone:prop", 0, {"scale": "1"}), ("bone:prop", 0.1, {"scale": "0.94 1.06", "ease": "out"}),
+                ("bone:prop", 0.18, {"scale": "1.12 0.92", "ease": "in"})
                 , ("bone:prop", 0.6, {"scale": "1", "ease": "inout"}),
-                ("bone:head", 0.15, rot(-6)), ("bone:head", 0.25, rot(8)), ("bone:head", 0.6, rot(0))]
+                ("bone:head", 0.1, rot(-6)), ("bone:head", 0.18, rot(8)), ("bone:head", 0.6, rot(0))]
     elif style == "melee":
-        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.15, {**pos(10, 0, "out"), **rot(-8)}),
-                ("bone:body", 0.25, {**pos(-26, 0, "in"), **rot(12)})
+        keys = [("bone:body", 0, {**pos(0, 0), **rot(0)}), ("bone:body", 0.1, {**pos(10, 0, "out"), **rot(-8)}),
+                ("bone:body", 0.18, {**pos(-26, 0, "in"), **rot(12)})
                 , ("bone:body", 0.6, {**pos(0, 0, "inout"), **rot(0)}),
-                ("bone:prop", 0, rot(0)), ("bone:prop", 0.15, rot(-50, "out")),
-                ("bone:prop", 0.25, rot(60, "in")), ("bone:prop", 0.6, rot(0, "inout"))]
+                ("bone:prop", 0, rot(0)), ("bone:prop", 0.1, rot(-50, "out")),
+                ("bone:prop", 0.18, rot(60, "in")), ("bone:prop", 0.6, rot(0, "inout"))]
     else:
-        keys = [("bone:body", 0, {"scale": "1"}), ("bone:body", 0.18, {"scale": "0.94 1.08", "ease": "out"}),
-                ("bone:body", 0.3, {"scale": "1.06 0.95", "ease": "in"})
+        keys = [("bone:body", 0, {"scale": "1"}), ("bone:body", 0.1, {"scale": "0.94 1.08", "ease": "out"}),
+                ("bone:body", 0.18, {"scale": "1.06 0.95", "ease": "in"})
                 , ("bone:body", 0.6, {"scale": "1", "ease": "inout"}),
-                ("bone:prop", 0, rot(0)), ("bone:prop", 0.18, rot(30, "out")),
-                ("bone:prop", 0.3, rot(38)), ("bone:prop", 0.6, rot(0, "inout"))]
-    rig.animation("attack", 0.6, keys, events=[(0.25, "hit")])
+                ("bone:prop", 0, rot(0)), ("bone:prop", 0.1, rot(30, "out")),
+                ("bone:prop", 0.18, rot(38)), ("bone:prop", 0.6, rot(0, "inout"))]
+    rig.animation("attack", 0.6, keys, events=[(0.18, "hit")])
     rig.alias("attack01", "attack")
     rig.animation("hurt", 0.4, [
         ("bone:body", 0, {**pos(0, 0), **rot(0), "scale": "1"}),
@@ -321,12 +321,18 @@ def monster_rig(name, folder, slots, kind, style, flies):
         ("slot:shadow", 0, {"alpha": "1"}), ("slot:shadow", 0.8, {"alpha": "0.4"}),
     ])
     rig.alias("destory", "die")
-    rig.animation("born", 0.5, [
-        ("bone:body", 0, {**pos(0, 0), "scale": "1"}), ("bone:body", 0.12, {**pos(0, 0), "scale": "1.08 0.9"}),
-        ("bone:body", 0.25, {**pos(0, 22, "out"), "scale": "0.95 1.06"}),
-        ("bone:body", 0.45, {**pos(0, 0, "in"), "scale": "1"}), ("bone:body", 0.5, {"scale": "1.06 0.94"}),
-        ("bone:prop", 0.25, rot(-15)), ("bone:prop", 0.5, rot(0)),
-    ], loop=True)
+    if flies:
+        # Fliers come in flapping, the walkers hopping.
+        flap = [("bone:wings", time, {"scale": "1 0.7" if index % 2 else "1", "ease": "inout"})
+                for index, time in enumerate((0, 0.12, 0.25, 0.37, 0.5))]
+        born = [("bone:body", 0, pos(0, 0)), ("bone:body", 0.25, pos(0, 12, "inout")),
+                ("bone:body", 0.5, pos(0, 0, "inout"))] + flap
+    else:
+        born = [("bone:body", 0, {**pos(0, 0), "scale": "1"}), ("bone:body", 0.12, {**pos(0, 0), "scale": "1.08 0.9"}),
+                ("bone:body", 0.25, {**pos(0, 22, "out"), "scale": "0.95 1.06"}),
+                ("bone:body", 0.45, {**pos(0, 0, "in"), "scale": "1"}), ("bone:body", 0.5, {"scale": "1.06 0.94"}),
+                ("bone:prop", 0.25, rot(-15)), ("bone:prop", 0.5, rot(0))]
+    rig.animation("born", 0.5, born, loop=True)
     return rig.text()
 
 

@@ -48,9 +48,22 @@ BXBasicProperty::Summary BXBasicProperty::initHeroData(CareerType type, int grad
         AddGradeMultiplier(grade);
         AddWakeMultiplier(wakeNum);
         AddStarNumMultiplier(LEVEL);
+        AddSkillTempleMultiplier(type);
     }
     Name = T(base.Name);
     return {HP, MP, STR, MGDamage, DEF, SPEED, CRI, DODGE, DmgReduction, DmgReflection};
+}
+
+void BXBasicProperty::AddSkillTempleMultiplier(CareerType careerType) {
+    using Temple = EHTempleDetail::TempleType;
+    BXDataManager& data = BXDataManager::Instance();
+    const auto bonus = [&](Temple temple) { return data.getSkillBuffByType(careerType, temple); };
+    applyTemples(*this, {.dodge = bonus(Temple::Dodge),
+                         .criDmg = bonus(Temple::CriDmg),
+                         .cri = bonus(Temple::Cri),
+                         .hp = bonus(Temple::Hp),
+                         .str = bonus(Temple::Str),
+                         .mgDmg = bonus(Temple::MgDmg)});
 }
 
 void BXBasicProperty::addRelicEffect() {

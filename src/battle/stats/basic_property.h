@@ -31,6 +31,8 @@ public:
     void AddGradeMultiplier(int grade) { applyGrade(*this, grade, upLevelGap); }
     void AddWakeMultiplier(int wakeNum) { applyWakes(*this, wakeNum); }
     void AddStarNumMultiplier(int starNum) { applyStars(*this, starNum); }
+    /// The career's six stat temples.
+    void AddSkillTempleMultiplier(CareerType careerType);
     /// HP, STR, MP and magic damage by the player's relic percents.
     void addRelicEffect();
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kSpriteFolder = "Sprites/";
 
-/// A figure of ten thousand keys is a mistake, not a figure.
+/// A file of more elements than this is a mistake, not a figure.
 constexpr std::size_t kMostElements = 100000;
 
 class RigReader {
@@ -36,10 +36,9 @@ public:
         allow(root, {"name", "default"});
         _rig.name = root.attribute("name").value();
         std::vector<std::pair<int, RigSlot>> slots;
-        std::size_t count = 0;
         for (const pugi::xml_node element : root.children()) {
             if (element.type() != pugi::node_element) continue;
-            if (++count > kMostElements) fail(element, "too many elements");
+            count(element);
             const std::string_view kind = element.name();
             if (kind == "bone") {
                 readBone(element);
@@ -73,6 +72,10 @@ private:
     }
     [[noreturn]] void fail(const pugi::xml_node& element, std::string_view message) const {
         fail(static_cast<std::size_t>(element.offset_debug()), message);
+    }
+
+    void count(const pugi::xml_node& element) {
+        if (++_elements > kMostElements) fail(element, "too many elements");
     }
 
     void allow(const pugi::xml_node& element, std::initializer_list<std::string_view> names) const {
@@ -186,6 +189,7 @@ private:
         float last = 0;
         for (const pugi::xml_node child : element.children()) {
             if (child.type() != pugi::node_element) continue;
+            count(child);
             const std::string_view kind = child.name();
             const float time = number(child, "time", 0);
             if (time < 0) fail(child, "time cannot be negative");
@@ -247,6 +251,7 @@ private:
     std::string_view _xml;
     std::vector<pugi::xml_node> _pending;
     std::set<std::string, std::less<>> _slotNames;
+    std::size_t _elements = 0;
 };
 
 std::map<std::string, std::weak_ptr<const RigData>, std::less<>>& loaded() {

@@ -2,16 +2,15 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
-#include "state/records/player.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
-#include "ui/settings/shared_records.h"
 
 namespace tw {
 namespace {
@@ -27,9 +26,10 @@ std::string activeSceneName() {
     return scenes().active().name();
 }
 
-void confirmBox(const std::string& message, PopoutAction action) {
-    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimOrCancel, std::move(action), "con");
+Ref<WMPopoutController> confirmBox(const std::string& message, PopoutAction action) {
+    return WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), message, WMPopoutController::kDefaultOrder,
+                                                 true, PopoutWindowAlertType::ConfrimOrCancel, std::move(action),
+                                                 "con");
 }
 
 void okBox(const std::string& message, PopoutAction action = {}) {
@@ -38,7 +38,7 @@ void okBox(const std::string& message, PopoutAction action = {}) {
 }
 
 int playerDimension() {
-    return playerRecord()->dimension();
+    return BXDataManager::Instance().GetDimension();
 }
 
 bool confirmed(PopoutWindowAlertActionType answer) {
@@ -81,6 +81,7 @@ void EHAndroidBackController::update() {
         return;
     }
     if (uploadDataSuccessFlag) handleUploadOutcome();
+    forgetLostExitBox();
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
     cdTime = kDebounceSeconds;
     if (!WMPopoutController::shared().isShowingPopout) {
@@ -141,24 +142,35 @@ void EHAndroidBackController::offerPartnerExit() {
     }
     if (scene != kBattleScene && scene != kHomeScene && scene != kStoryScene && scene != kTitleScene) return;
     isExiting = true;
-    confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
-               [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                   BXGameManager& manager = BXGameManager::Instance();
-                   if (confirmed(answer)) {
-                       if (scene == kBattleScene || scene == kHomeScene) {
-                           saveDataBeforeExit();
-                       } else if (scene == kStoryScene && playerDimension() != 0) {
-                           saveDataBeforeExit();
-                       } else {
-                           isExiting = false;
-                           exitKT();
+    _exitBoxOpen = true;
+    const Ref<WMPopoutController> box =
+        confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
+                   [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                       _exitBoxOpen = false;
+                       BXGameManager& manager = BXGameManager::Instance();
+                       if (confirmed(answer)) {
+                           if (scene == kBattleScene || scene == kHomeScene) {
+                               saveDataBeforeExit();
+                           } else if (scene == kStoryScene && playerDimension() != 0) {
+                               saveDataBeforeExit();
+                           } else {
+                               isExiting = false;
+                               exitKT();
+                           }
+                           return;
                        }
-                       return;
-                   }
-                   isExiting = false;
-                   if (scene == kHomeScene) manager.gotoSettingPanelOrlisk();
-                   if (scene == kBattleScene) manager.popUpploadingMessage();
-               });
+                       isExiting = false;
+                       if (scene == kHomeScene) manager.gotoSettingPanelOrlisk();
+                       if (scene == kBattleScene) manager.popUpploadingMessage();
+                   });
+    _exitBox = Ref<Object>(box->object());
+}
+
+// An exit box that dies with its scene before it is answered would keep the exit from being offered again.
+void EHAndroidBackController::forgetLostExitBox() {
+    if (!_exitBoxOpen || _exitBox) return;
+    _exitBoxOpen = false;
+    isExiting = false;
 }
 
 void EHAndroidBackController::saveDataBeforeExit() {
@@ -223,7 +235,8 @@ void EHAndroidBackController::hideLoading() {
 
 void EHAndroidBackController::saveInStoryScenes() {
     const std::string scene = activeSceneName();
-    if ((scene == kTitleScene || scene == kStoryScene) && GDEDataManager::IsLoaded()) GDEDataManager::Save();
+    const Ref<BXDataManager> data = BXDataManager::Existing();
+    if ((scene == kTitleScene || scene == kStoryScene) && data && data->playerData) GDEDataManager::Save();
 }
 
 void EHAndroidBackController::onPause(bool paused) {

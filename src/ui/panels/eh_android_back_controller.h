@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/persistent_singleton.h"
+#include "engine/scene/object.h"
 
 namespace tw {
 
@@ -49,8 +50,13 @@ private:
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
     void handleUploadOutcome();
+    void forgetLostExitBox();
     void offerPartnerExit();
     void saveInStoryScenes();
+
+    /// The partner's exit box while it waits for an answer.
+    Ref<Object> _exitBox;
+    bool _exitBoxOpen = false;
 };
 
 }  // namespace tw

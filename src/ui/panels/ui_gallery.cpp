@@ -15,6 +15,18 @@ public:
             PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutConfirmFail");
     }
     void showToast() { WMPopoutController::CreatePopoutMessage(BXGameManager::T("OP_FAIL")); }
+    void showCongress() {
+        WMPopoutController::CreatePopoutAlertInCongress(BXGameManager::T("Tip"), BXGameManager::T("OP_FAIL"),
+                                                        WMPopoutController::kDefaultOrder, true,
+                                                        PopoutWindowAlertType::ConfrimOrCancel, {}, 1, "12.5K", "30");
+    }
+    void showMaterials() {
+        WMPopoutController::CreateMaterialRewardsPopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("OP_FAIL"),
+                                                             "X120", "X45", "X8", WMPopoutController::kDefaultOrder,
+                                                             true, PopoutWindowAlertType::ConfrimMessage, {},
+                                                             "Windows/PopoutMaterialRewardConfirmCon");
+    }
+    void showNews() { BXGameManager::Instance().popVersionContent(); }
 
 private:
     static void alert(std::string_view style, PopoutWindowAlertType type, const char* key) {
@@ -28,6 +40,9 @@ TW_COMPONENT(UiGallery) {
     TW_OPERATION(showConfirm);
     TW_OPERATION(showFail);
     TW_OPERATION(showToast);
+    TW_OPERATION(showCongress);
+    TW_OPERATION(showMaterials);
+    TW_OPERATION(showNews);
 }
 
 }  // namespace tw

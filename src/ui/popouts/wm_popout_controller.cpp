@@ -1,5 +1,7 @@
 #include "ui/popouts/wm_popout_controller.h"
 
+#include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/template.h"
 #include "engine/scene/declare.h"
@@ -12,7 +14,9 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "state/records/player.h"
 #include "ui/language/wm_font_manager.h"
+#include "ui/settings/shared_records.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/widgets/congress_pop_reward.h"
 #include "ui/widgets/screen_adapters.h"
@@ -52,6 +56,30 @@ void show(const Ref<Button>& button, bool shown) {
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->setText(value);
+}
+
+Ref<Object> descendant(const Object& root, std::string_view name) {
+    for (const Ref<Object>& child : root.children()) {
+        if (child->name == name) return child;
+        if (const Ref<Object> found = descendant(*child, name)) return found;
+    }
+    return {};
+}
+
+Ref<Text> textNamed(const Object& root, std::string_view name) {
+    const Ref<Object> found = descendant(root, name);
+    return found ? found->get<Text>() : Ref<Text>();
+}
+
+/// The council's strip, wired from its children's names.
+Ref<congressPopReward> rewardStrip(WMPopoutController& popout) {
+    if (popout.congressPopReward) return popout.congressPopReward;
+    const Ref<Object> holder = descendant(popout.object(), "congressPopReward");
+    if (!holder) return {};
+    const Ref<congressPopReward> strip = holder->getOrAdd<congressPopReward>();
+    strip->coin = textNamed(*holder, "coin");
+    strip->diamonds = textNamed(*holder, "diamonds");
+    return popout.congressPopReward = strip;
 }
 
 }  // namespace
@@ -205,7 +233,7 @@ Ref<WMPopoutController> WMPopoutController::CreatePopoutAlertInCongress(const st
                                                                         const std::string& diamonds) {
     const Ref<WMPopoutController> popout = createBox(kCongressPath, title, message, sortingoder, dismissAfterTapButton,
                                                      type, std::move(action), false, false);
-    if (const Ref<tw::congressPopReward> strip = popout->congressPopReward) {
+    if (const Ref<tw::congressPopReward> strip = rewardStrip(*popout)) {
         strip->object().setActive(congressState == 1);
         if (congressState == 1) strip->Init(coin, diamonds);
     }
@@ -263,7 +291,121 @@ TW_STYLED_FACTORY(CreateFirstFailPopoutAlert)
 TW_STYLED_FACTORY(CreateFirstAdsExplainPopoutAlert)
 TW_STYLED_FACTORY(CreateGemRewardsPopoutAlert)
 TW_STYLED_FACTORY(CreateForgeUnlockPopoutAlert)
+TW_STYLED_FACTORY(CreateJobsUnlockPopoutAlert)
+TW_STYLED_FACTORY(CreateKeysUnlockPopoutAlert)
+TW_STYLED_FACTORY(CreateVipPurchasePopoutAlert)
+TW_STYLED_FACTORY(CreateDailyNoviceGiftPurchasePopoutAlert)
 #undef TW_STYLED_FACTORY
+
+Ref<WMPopoutController> WMPopoutController::CreateVipStorePurchasePopoutAlert(
+    const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
+    PopoutWindowAlertType type, PopoutAction action) {
+    return createBox("Windows/PopoutAndroidVipStorePurchaseConfirmCon", title, message, sortingoder,
+                     dismissAfterTapButton, type, std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateNoviceGiftPurchasePopoutAlert(
+    const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
+    PopoutWindowAlertType type, PopoutAction action, std::string_view style) {
+    const std::string path =
+        BXGameManager::Instance().DEBUG_HIDE_EQUIP ? "Windows/PopoutNoviceGiftPurchaseHideEquip" : std::string(style);
+    return createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::PurchasePopoutAds1(const std::string& title, const std::string&,
+                                                               int sortingoder, bool dismissAfterTapButton,
+                                                               PopoutWindowAlertType type, PopoutAction action) {
+    return adsBox("Windows/PopoutAds1", "UseTicket", title, sortingoder, dismissAfterTapButton, type,
+                  std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::PurchasePopoutAds2(const std::string& title, const std::string&,
+                                                               int sortingoder, bool dismissAfterTapButton,
+                                                               PopoutWindowAlertType type, PopoutAction action) {
+    return adsBox("Windows/PopoutAds2", "UseTicketOrGem", title, sortingoder, dismissAfterTapButton, type,
+                  std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::adsBox(std::string_view path, std::string_view messageKey,
+                                                   const std::string& title, int sortingoder,
+                                                   bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                                   PopoutAction action) {
+    const bool partner = BXGameManager::Instance().channelType == ChannelType::ORLISK;
+    const std::string message = BXGameManager::T(partner ? fmt::format("{}_2", messageKey) : std::string(messageKey));
+    const Ref<WMPopoutController> popout =
+        createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+    const int tickets = BXDataManager::Instance().getAdsTicketsNum();
+    setText(popout->woodNumText,
+            BXGameManager::T(partner ? "CURR_TICKET_NUM_2" : "CURR_TICKET_NUM") + std::to_string(tickets));
+    return popout;
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateNoviceGiftBuySuccessPopoutAlert(
+    const std::string& fileName, const std::string& equipName, const std::string& title, const std::string& message,
+    int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type, PopoutAction action,
+    std::string_view style) {
+    const std::string path = BXGameManager::Instance().DEBUG_HIDE_EQUIP
+                                 ? "Windows/PopoutNoviceGiftPurchaseSuccessHideEquip"
+                                 : std::string(style);
+    const Ref<WMPopoutController> popout =
+        createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+    if (popout->star5EquipImage) popout->star5EquipImage->setSprite("Sprites/EquipImage/" + fileName);
+    setText(popout->star5EquipName, equipName);
+    return popout;
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateDailyNoviceGiftBuySuccessPopoutAlert(
+    int equipNum, int gemNum, const std::string& fileName, const std::string& equipName, const std::string& title,
+    const std::string& message, int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
+    PopoutAction action, std::string_view style) {
+    const std::string path = BXGameManager::Instance().DEBUG_HIDE_EQUIP
+                                 ? "Windows/PopoutNoviceGiftPurchaseSuccessHideEquip"
+                                 : std::string(style);
+    const Ref<WMPopoutController> popout =
+        createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+    if (popout->star5EquipImage) popout->star5EquipImage->setSprite("Sprites/PotionImage/" + fileName);
+    setText(popout->star5EquipName, equipName);
+    setText(popout->stoneNumText, fmt::format("X{}", gemNum));
+    setText(popout->copperNumText, fmt::format("X{}", equipNum));
+    return popout;
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateORGif1PopoutAlert(const std::string& message, int sortingoder,
+                                                                    bool dismissAfterTapButton,
+                                                                    PopoutWindowAlertType type, PopoutAction action) {
+    return createBox("Windows/PopoutORGif1Popout", "", message, sortingoder, dismissAfterTapButton, type,
+                     std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateDailySubRewardPopoutAlert(
+    const std::string& fileName, const std::string& equipName, const std::string& fileName2,
+    const std::string& equipName2, const std::string& num1, const std::string& num2, const std::string& num3,
+    const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
+    PopoutWindowAlertType type, PopoutAction action, std::string_view style) {
+    const Ref<WMPopoutController> popout =
+        createBox(style, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+    if (popout->star5EquipImage) popout->star5EquipImage->setSprite("Sprites/Material_assets/" + fileName);
+    setText(popout->star5EquipName, equipName);
+    if (popout->rewardMaterialImage) popout->rewardMaterialImage->setSprite("Sprites/Material_assets/" + fileName2);
+    setText(popout->rewardMaterialName, equipName2);
+    setText(popout->woodNumText, num1);
+    setText(popout->stoneNumText, num2);
+    setText(popout->copperNumText, num3);
+    return popout;
+}
+
+Ref<WMPopoutController> WMPopoutController::RatePopout(const std::string& title, const std::string& message,
+                                                       int sortingoder, bool dismissAfterTapButton,
+                                                       PopoutWindowAlertType type, PopoutAction action) {
+    return createBox("Windows/RatePopout", title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
+}
+
+Ref<WMPopoutController> WMPopoutController::FeedbackPopout(const std::string& title, const std::string& message,
+                                                           int sortingoder, bool dismissAfterTapButton,
+                                                           PopoutWindowAlertType type, PopoutAction action) {
+    return createBox("Windows/FeedbackPopout", title, message, sortingoder, dismissAfterTapButton, type,
+                     std::move(action));
+}
 
 Ref<WMPopoutController> WMPopoutController::CreateMaterialRewardsPopoutAlert(
     const std::string& title, const std::string& message, const std::string& woodNum, const std::string& stoneNum,

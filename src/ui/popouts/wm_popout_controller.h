@@ -49,7 +49,7 @@ public:
 
     static PopoutShared& shared();
 
-    // Parts of the template; the optional ones may be missing.
+    // What the template holds; the optional ones may be missing.
     Ref<Text> price;
     std::string id;
     Ref<Canvas> rootCanvas;
@@ -157,6 +157,61 @@ public:
         const std::string& coppedNum, int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
         PopoutAction action, std::string_view style);
 
+    static Ref<WMPopoutController> CreateJobsUnlockPopoutAlert(const std::string& title, const std::string& message,
+                                                               int sortingoder, bool dismissAfterTapButton,
+                                                               PopoutWindowAlertType type, PopoutAction action,
+                                                               std::string_view style);
+    static Ref<WMPopoutController> CreateKeysUnlockPopoutAlert(const std::string& title, const std::string& message,
+                                                               int sortingoder, bool dismissAfterTapButton,
+                                                               PopoutWindowAlertType type, PopoutAction action,
+                                                               std::string_view style);
+    static Ref<WMPopoutController> CreateVipPurchasePopoutAlert(const std::string& title, const std::string& message,
+                                                                int sortingoder, bool dismissAfterTapButton,
+                                                                PopoutWindowAlertType type, PopoutAction action,
+                                                                std::string_view style);
+    static Ref<WMPopoutController> CreateVipStorePurchasePopoutAlert(const std::string& title,
+                                                                     const std::string& message, int sortingoder,
+                                                                     bool dismissAfterTapButton,
+                                                                     PopoutWindowAlertType type, PopoutAction action);
+    /// Without the equipment picture while the build hides equipment.
+    static Ref<WMPopoutController> CreateNoviceGiftPurchasePopoutAlert(const std::string& title,
+                                                                       const std::string& message, int sortingoder,
+                                                                       bool dismissAfterTapButton,
+                                                                       PopoutWindowAlertType type, PopoutAction action,
+                                                                       std::string_view style);
+    static Ref<WMPopoutController> CreateDailyNoviceGiftPurchasePopoutAlert(
+        const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
+        PopoutWindowAlertType type, PopoutAction action, std::string_view style);
+    /// The ad boxes: their message is their own, with the player's tickets below it.
+    static Ref<WMPopoutController> PurchasePopoutAds1(const std::string& title, const std::string& message,
+                                                      int sortingoder, bool dismissAfterTapButton,
+                                                      PopoutWindowAlertType type, PopoutAction action);
+    static Ref<WMPopoutController> PurchasePopoutAds2(const std::string& title, const std::string& message,
+                                                      int sortingoder, bool dismissAfterTapButton,
+                                                      PopoutWindowAlertType type, PopoutAction action);
+    static Ref<WMPopoutController> CreateNoviceGiftBuySuccessPopoutAlert(
+        const std::string& fileName, const std::string& equipName, const std::string& title, const std::string& message,
+        int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type, PopoutAction action,
+        std::string_view style);
+    static Ref<WMPopoutController> CreateDailyNoviceGiftBuySuccessPopoutAlert(
+        int equipNum, int gemNum, const std::string& fileName, const std::string& equipName, const std::string& title,
+        const std::string& message, int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
+        PopoutAction action, std::string_view style);
+    static Ref<WMPopoutController> CreateORGif1PopoutAlert(const std::string& message, int sortingoder,
+                                                           bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                                           PopoutAction action);
+    static Ref<WMPopoutController> CreateDailySubRewardPopoutAlert(
+        const std::string& fileName, const std::string& equipName, const std::string& fileName2,
+        const std::string& equipName2, const std::string& num1, const std::string& num2, const std::string& num3,
+        const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
+        PopoutWindowAlertType type, PopoutAction action, std::string_view style);
+    static Ref<WMPopoutController> RatePopout(const std::string& title, const std::string& message, int sortingoder,
+                                              bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                              PopoutAction action);
+    static Ref<WMPopoutController> FeedbackPopout(const std::string& title, const std::string& message, int sortingoder,
+                                                  bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                                  PopoutAction action);
+
     // Instance operations.
 
     void Setup(const std::string& title, const std::string& message, int sortingoder, bool dismissAfterTapButton,
@@ -184,6 +239,9 @@ private:
                                              const std::string& message, int sortingoder, bool dismissAfterTapButton,
                                              PopoutWindowAlertType type, PopoutAction action, bool needMagnify = true,
                                              bool sound = true);
+    static Ref<WMPopoutController> adsBox(std::string_view path, std::string_view messageKey, const std::string& title,
+                                          int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                          PopoutAction action);
     void applyButtons();
     void fadeIn();
     Sequence tapSequence(PopoutWindowAlertActionType action);

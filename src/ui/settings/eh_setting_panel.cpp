@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/flow/countdown.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
+#include "data/data_manager.h"
 #include "engine/math/arithmetic.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +20,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/settings/shared_records.h"
+#include "ui/tutorial/popout_intro.h"
 #include "ui/widgets/screen_adapters.h"
 
 namespace tw {
@@ -41,16 +44,8 @@ void showSwitch(Image& image, bool on) {
     }
 }
 
-int bestPassedLevel(const GDEPlayerData& player) {
-    switch (BXGameManager::Instance().gameType) {
-        case GameType::Hut: return player.maxHutPassLevel();
-        case GameType::Mountain: return player.maxMountainPassLv();
-        default: return player.maxPassLevel();
-    }
-}
-
-std::string generationOf(const GDEPlayerData& player) {
-    const int dimension = player.dimension();
+std::string generation() {
+    const int dimension = BXDataManager::Instance().GetDimension();
     return dimension == 0 ? "" : EHSettingPanel::getKindomDimension(dimension) + BXGameManager::T("Generation");
 }
 
@@ -70,7 +65,10 @@ TW_COMPONENT(EHSettingPanel) {
     TW_FIELD(kingdomNameInfo1);
     TW_FIELD(kingdomNameInfo2);
     TW_FIELD(introPanel);
+    TW_OPTIONAL(intro);
     TW_OPTIONAL(FeedBackBtn);
+    TW_OPTIONAL(uploadCD);
+    TW_OPTIONAL(downloadCD);
     TW_FIELD(storePageUrl);
     TW_OPERATION(initSettingPanel);
     TW_OPERATION(musicBtnTapped);
@@ -101,6 +99,8 @@ void EHSettingPanel::initSettingPanel() {
         const Ref<iPadHelper> tablet = object().inParents<iPadHelper>();
         if (tablet && tablet->isIpad) hapticBgImage->object().setActive(false);
     }
+    if (uploadCD) uploadCD->initState();
+    if (downloadCD) downloadCD->initState();
 }
 
 void EHSettingPanel::refreshSoundSwitches() {
@@ -121,7 +121,7 @@ void EHSettingPanel::refreshKingdomName() {
     if (!kingdomNamePart1) return;
     const RecordRef<GDEPlayerData> player = playerRecord();
     kingdomNamePart1->setText(escapeRichText(player->kingdomName()));
-    kingdomNamePart2->setText(generationOf(*player));
+    kingdomNamePart2->setText(generation());
 }
 
 void EHSettingPanel::musicBtnTapped() {
@@ -172,11 +172,12 @@ void EHSettingPanel::showPlayerInfoPanel() {
     const RecordRef<GDEPlayerData> player = playerRecord();
     playerInfoText->setText(fmt::format("{}：\n{}：\n{}：\n", BXGameManager::T("PlayerGameTime"),
                                         BXGameManager::T("PlayerBattleTimes"), BXGameManager::T("PlayerMaxPassLevel")));
-    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(player->onlineTime()),
+    const BXDataManager& data = BXDataManager::Instance();
+    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(data.GetPlayerOnlineTime()),
                                          BXGameManager::T("MINUTE"), settingsRecord()->battleTimes(),
-                                         bestPassedLevel(*player)));
+                                         data.GetMaxPassLevel()));
     kingdomNameInfo1->setText(escapeRichText(player->kingdomName()));
-    kingdomNameInfo2->setText(generationOf(*player));
+    kingdomNameInfo2->setText(generation());
 }
 
 void EHSettingPanel::hidePlayerInfoPanel() {
@@ -194,6 +195,10 @@ void EHSettingPanel::introBtnTapped() {
 void EHSettingPanel::introCloseBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(introPanel);
     BXGameManager::Instance().isGamePaused = false;
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (settings->tut_introFIGHT() != 0 || !intro) return;
+    settings->tut_introFIGHT(1);
+    intro->StartTut(WMTutsManager::Instance ? WMTutsManager::Instance->tut_fight : Ref<WMTutManager>());
 }
 
 void EHSettingPanel::closeBtnTapped() {
@@ -214,6 +219,7 @@ void EHSettingPanel::FeedbackBtnTapped() {
             const RecordRef<GDESettingData> record = settingsRecord();
             if (record->feedback()) return;
             service<Device>().openUrl(storePageUrl);
+            BXDataManager::Instance().ChangeGem(kReviewGems);
             if (FeedBackBtn) FeedBackBtn->object().setActive(false);
             record->feedback(true);
             shareChanges(*record);

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class EHCountDown;
 class Image;
 class Text;
 class WMPopoutIntro;
@@ -29,7 +30,12 @@ public:
     Ref<Text> kingdomNameInfo1;
     Ref<Text> kingdomNameInfo2;
     Ref<Object> introPanel;
+    /// Runs the fight tutorial after the first reading of the introduction, in battle.
+    Ref<WMPopoutIntro> intro;
     Ref<Image> FeedBackBtn;
+    /// The cloud buttons of the partner edition's page.
+    Ref<EHCountDown> uploadCD;
+    Ref<EHCountDown> downloadCD;
     /// The game's page in the store, which the review button opens.
     std::string storePageUrl;
 

@@ -8,13 +8,11 @@ struct GDESettingData;
 struct GDEPlayerData;
 class IGDEData;
 
-/// The settings and player records that the interface reads and changes. They are the records that the game already
-/// holds where there are any, so that a switch seen here is the one that is saved; the store is read first if no one
-/// has read it yet.
+/// The data manager's settings and player records, which are the ones that are saved.
 RecordRef<GDESettingData> settingsRecord();
 RecordRef<GDEPlayerData> playerRecord();
 
-/// Brings a change made through one record to every other record of the same item.
+/// Brings a change made through one record to every other copy of the same item that a scene may hold.
 void shareChanges(const IGDEData& changed);
 
 }  // namespace tw

@@ -136,6 +136,10 @@ Sequence WMDialogManager::IEShowDialog(int index) {
     const WMSceneDialog_Dialog& line = _dialogs.at(static_cast<std::size_t>(index));
     ShowCharacterImageLeftOrRight(line.showHeadImage, line.isDirectionInTheLeft, line.title);
     title->setText(line.title);
+    // A plate behind the title, where the box has one, shows only with a title.
+    if (const Ref<Object> plate = title->object().parent(); plate && plate != &object()) {
+        plate->setActive(!line.title.empty());
+    }
     content->setText({});
     content->richText = true;
     tween::typewrite(content, BXGameManager::GetTranslation(line.content), kTypeSeconds);

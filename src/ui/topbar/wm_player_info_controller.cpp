@@ -3,12 +3,11 @@
 #include "core/game_manager.h"
 #include "core/notification_center.h"
 #include "core/number.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
-#include "state/records/player.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/eh_setting_panel.h"
-#include "ui/settings/shared_records.h"
 
 namespace tw {
 
@@ -37,17 +36,17 @@ void WMPlayerInfoController::start() {
     CoinsNumberChanged();
     GemsNumberChanged();
     if (tutBtn) {
-        const bool chapters = playerRecord()->unlockedChapter() >= 1;
+        const bool chapters = BXDataManager::Instance().getUnlockedChapter() >= 1;
         tutBtn->setActive(chapters && BXGameManager::Instance().currentLevel > kHelpFromLevel);
     }
 }
 
 void WMPlayerInfoController::CoinsNumberChanged() {
-    if (coinText) coinText->setText(Number(playerRecord()->n_coin()).ToString());
+    if (coinText) coinText->setText(BXDataManager::Instance().GetCoin().ToString());
 }
 
 void WMPlayerInfoController::GemsNumberChanged() {
-    if (gemText) gemText->setText(Number(playerRecord()->gem()).ToString());
+    if (gemText) gemText->setText(Number(BXDataManager::Instance().GetGem()).ToString());
 }
 
 void WMPlayerInfoController::open(const Ref<Object>& panel) {

@@ -17,7 +17,7 @@ protected:
         GDEDataManager::InitFromText("{}");
         loadScene(R"(
             <object name="Panel">
-              <EHSelectSex headSps="Lord/man, Lord/woman" maleSps="Kit/medallion-grey, Kit/medallion-blue"
+              <EHSelectSex headSps="Portrait/lord-man, Portrait/lord-woman" maleSps="Kit/medallion-grey, Kit/medallion-blue"
                            femaleSps="Kit/medallion-grey, Kit/medallion-purple" maleImg="maleBtn" femaleImg="femaleBtn"/>
               <image name="headImg"/>
               <object name="frameImg"/>
@@ -40,7 +40,7 @@ TEST_F(LordChoiceTest, TheManIsPreselectedAndAChoiceHoldsFromTheStartOfTheFlip) 
     EXPECT_FALSE(choice->femaleBtn->interactable);
     EXPECT_FALSE(choice->maleBtn->interactable) << "both wait for the flip";
     stepSeconds(0.5f);
-    EXPECT_EQ(choice->headImg->sprite(), Sprite::load("Sprites/Lord/woman"));
+    EXPECT_EQ(choice->headImg->sprite(), Sprite::load("Sprites/Portrait/lord-woman"));
     EXPECT_TRUE(choice->maleBtn->interactable);
     EXPECT_FALSE(choice->femaleBtn->interactable);
 

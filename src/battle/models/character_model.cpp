@@ -1,0 +1,434 @@
+#include "battle/models/character_model.h"
+
+#include <fmt/format.h>
+#include <charconv>
+
+#include "core/constants.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/table_cells.h"
+#include "engine/input/input.h"
+#include "engine/rig/armature.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/image.h"
+#include "platform/random.h"
+
+namespace tw {
+
+using namespace BXConstants;
+
+namespace {
+
+constexpr int kAssassinModelType = 23;
+constexpr int kAngelModelType = 8;
+constexpr int kElfModelType = 7;
+constexpr int kThiefModelType = 5;
+constexpr Vec2 kDefaultHairOffset{0, 0.053f};
+
+// Seed keys of the composition's draws; 9 is shared with the knight's suit and image variant on purpose.
+constexpr int kFaceRollKey = 113;
+constexpr int kFaceKey = 9;
+constexpr int kHairKey = 9;
+
+float readFloat(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+Vec2 tableHeadOffset(std::string_view table, int k) {
+    const TableList rows = BXDataManager::Instance().ReadFromCSV(table);
+    const std::string index = std::to_string(k);
+    for (const TableRow& row : rows) {
+        if (cellText(row, "index") == index)
+            return {readFloat(cellText(row, "offsetX")), readFloat(cellText(row, "offsetY"))};
+    }
+    return kDefaultHairOffset;
+}
+
+Vec2 fixedOffset(const Vec2 (&offsets)[5], int k) {
+    return k >= 1 && k <= 5 ? offsets[k - 1] : kDefaultHairOffset;
+}
+
+int unseeded(int from, int to) {
+    return service<Random>().range(from, to);
+}
+
+}  // namespace
+
+void CharacterModel::attach(Ref<Object> instanceRoot, int type) {
+    root = std::move(instanceRoot);
+    modelType = type;
+    if (!isKnightFamily() || !root) return;
+    const Ref<Object> head = Object::create("HeadImage", root);
+    _replaceHeadImg = head->add<Image>();
+    _replaceHeadImg->takesTaps = false;
+    head->setActive(false);
+}
+
+void CharacterModel::bindArmature() {
+    if (!root) return;
+    const Ref<Object> armature = root->find("Armature");
+    _armatureComp = armature ? armature->get<Armature>() : Ref<Armature>();
+}
+
+void CharacterModel::initCharacterModel(int, int, int, int, int, int, int, int, float) {
+    bindArmature();
+}
+
+void CharacterModel::applyScale(float scale, float factor) {
+    if (!root) return;
+    const float s = scaleRatio * scale * factor * kDrawnToShownScale;
+    root->scale = {_facingRight ? s : -s, s};
+}
+
+Ref<ArmatureSlot> CharacterModel::slotNamed(std::string_view name) const {
+    return _armatureComp ? _armatureComp->slot(name) : Ref<ArmatureSlot>();
+}
+
+void CharacterModel::bindKnightSlots() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+    _leftWeaponSlot = slotNamed("leftEquip");
+    _rightWeaponSlot = slotNamed("rightEquip");
+}
+
+void CharacterModel::standardDressing(int headId, int bodyId, int equip1Id, int equip2Id, float scale, float factor) {
+    CharacterModel::initCharacterModel(headId, bodyId, 0, 0, 0, 0, equip1Id, equip2Id, scale);
+    applyScale(scale, factor);
+    _headIndex = headId;
+    _bodyIndex = bodyId;
+    _leftWeaponIndex = equip1Id;
+    _rightWeaponIndex = equip2Id;
+    SetupSuit();
+    callbackSuitSetupCompleted();
+}
+
+std::string CharacterModel::facePath(int id) {
+    const int roll = BXDataManager::Rand(1, 100, id, kFaceRollKey);
+    if (roll > 94) return "Sprites/AnimationImage/face/face05";
+    return fmt::format("Sprites/AnimationImage/face/face{:02}", BXDataManager::Rand(1, 38, id, kFaceKey));
+}
+
+void CharacterModel::callbackSuitSetupCompleted() {
+    if (!_replaceHeadImg) return;
+    const int id = linkedCharacterId;
+    Object& headImage = _replaceHeadImg->object();
+    if (!headContainer) {
+        headContainer = Object::create("HeadContainer", headImage.parent());
+        headContainer->setLocalPosition({});
+        headContainer->scale = {1, 1};
+    }
+    headImage.setParent(headContainer);
+    if (_headSlot) _headSlot->setDisplay(headContainer);
+    if (modelType == kAssassinModelType)
+        headContainer->setLocalPosition(Vec2{-0.0025f, 0.301f} * kCanvasUnitsPerModelUnit);
+    headImage.setActive(true);
+    headImage.setLocalPosition({});
+    headImage.scale = {1, 1};
+    _replaceHeadImg->setSprite(facePath(id));
+
+    Ref<Object> hairObject = headImage.find("head");
+    Ref<Image> hair;
+    if (!hairObject) {
+        hairObject = Object::create("head", headImage);
+        hairObject->setLocalPosition({});
+        hairObject->scale = {1, 1};
+        hair = hairObject->add<Image>();
+        hair->takesTaps = false;
+    } else {
+        hair = hairObject->getOrAdd<Image>();
+    }
+
+    const int n =
+        linkedCharacterHashcode != 0 ? BXDataManager::Instance().getStarNumUpgradeTimes(linkedCharacterHashcode) : 0;
+    const bool isMale = BXDataManager::Instance().GetHeroDataByID(id, n).isMale;
+    std::string path;
+    Vec2 offset = kDefaultHairOffset;
+    if (modelType == kAngelModelType) {
+        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
+        path = fmt::format("Sprites/AnimationImage/angelHead/a{}", helmetIndex);
+        offset = getAngelHeadOffset(helmetIndex);
+    } else if (modelType == kElfModelType) {
+        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
+        path = fmt::format("Sprites/AnimationImage/elfHead/a{}", helmetIndex);
+        offset = getElfHeadOffset(helmetIndex);
+    } else if (modelType == kThiefModelType) {
+        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
+        path = fmt::format("Sprites/AnimationImage/vampireHead/a{}", helmetIndex);
+        offset = getVampireHeadOffset(helmetIndex);
+    } else if (isMale) {
+        helmetIndex = BXDataManager::Rand(1, 55, id, kHairKey);
+        path = fmt::format("Sprites/AnimationImage/maleHead/a{}", helmetIndex);
+        offset = getMaleHeadOffset(helmetIndex);
+    } else {
+        helmetIndex = BXDataManager::Rand(1, 40, id, kHairKey);
+        path = fmt::format("Sprites/AnimationImage/femaleHead/a{}", helmetIndex);
+        offset = getFemaleHeadOffset(helmetIndex);
+    }
+    hair->setSprite(path);
+    hair->keepAspect = true;
+    hairObject->setSize(hair->sprite().size() / hairPixelImgToImgRatio * kCanvasUnitsPerModelUnit);
+    hairObject->setLocalPosition(offset * kCanvasUnitsPerModelUnit);
+    headImage.setSize(_replaceHeadImg->sprite().size() / hairPixelImgToImgRatio * kCanvasUnitsPerModelUnit);
+}
+
+Vec2 CharacterModel::getVampireHeadOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.005f, 0.02931f}, {-0.0101f, 0.0348f}, {-0.0101f, 0.0448f}, {-0.02f, 0.0499f}, {-0.01f, 0.0346f}};
+    return fixedOffset(offsets, k);
+}
+
+Vec2 CharacterModel::getElfHeadOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.0152f, 0.0001f}, {-0.0256f, 0.055f}, {-0.0204f, 0.0489f}, {-0.0197f, 0.0137f}, {-0.0106f, 0.0298f}};
+    return fixedOffset(offsets, k);
+}
+
+Vec2 CharacterModel::getAngelHeadOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.045f, 0.0099f}, {-0.03f, 0.0098f}, {-0.0399f, 0.0204f}, {-0.035f, 0.02f}, {-0.045f, 0.0099f}};
+    return fixedOffset(offsets, k);
+}
+
+Vec2 CharacterModel::getMaleHeadOffset(int k) {
+    return tableHeadOffset("maleHeadOffset", k);
+}
+
+Vec2 CharacterModel::getFemaleHeadOffset(int k) {
+    return tableHeadOffset("femaleHeadOffset", k);
+}
+
+void CharacterModel::changeModelAnim(std::string_view animName, bool isLoop) {
+    if (_isDead) return;
+    if (isFinalBossModel) {
+        if (animName == AnimName_HURT || animName == AnimName_ATTACK || animName == AnimName_ATTACK_ENEMY ||
+            animName == AnimName_DIE) {
+            if (root) tween::shake(root, 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+        }
+        return;
+    }
+    if (!_armatureComp) return;
+    // A figure without the animation keeps what it plays rather than failing its caller.
+    if (!_armatureComp->hasAnimation(animName)) return;
+    _armatureComp->timeScale = animName == AnimName_HURT ? 0.5f : 1.0f;
+    if (isLoop) {
+        _armatureComp->play(animName, Armature::kForever);
+    } else if (animName == AnimName_DIE) {
+        auto die = IEDie(shared_from_this(), std::string(animName));
+        BXGameManager::Instance().run(std::move(die));
+    } else {
+        _armatureComp->play(animName, 1);
+    }
+}
+
+Sequence CharacterModel::IEDie(std::shared_ptr<CharacterModel> model, std::string animName) {
+    model->_isDead = true;
+    if (!model->isFinalBossModel) {
+        model->setReplaceImgsState(false);
+        if (model->_armatureComp) {
+            model->_armatureComp->holdLastPose = true;
+            model->_armatureComp->play(animName, 1);
+        }
+        co_await waitSeconds(0.5f);
+    }
+    if (!model->isEnemy) co_return;
+    if (model->isFinalBossModel) {
+        model->playBossFadeAnim();
+        co_return;
+    }
+    if (model->isBoss) {
+        if (model->_armatureComp) model->_armatureComp->jumpToEnd(animName);
+        co_await waitSeconds(2);
+        co_return;
+    }
+    co_await waitSeconds(0.8f);
+    if (model->_armatureComp) model->_armatureComp->jumpToEnd(animName);
+}
+
+void CharacterModel::setFaceDir(bool isFacingRight) {
+    if (isFacingRight == _facingRight) return;
+    _facingRight = isFacingRight;
+    if (root) root->scale = {-root->scale.x, root->scale.y};
+}
+
+void CharacterModel::setReplaceImgsState(bool state) {
+    for (const Ref<Image>* image :
+         {&_replaceHeadImg, &_replaceBodyImg, &_replaceHandLeftImg, &_replaceHandRightImg, &_replaceFootLeftImg,
+          &_replaceFootRightImg, &_replaceEquipLeftImg, &_replaceEquipRightImg}) {
+        if (*image) (*image)->object().setActive(state);
+    }
+    // A hidden head gives the slot back its drawn head, so that a fallen knight keeps one.
+    if (_headSlot && headContainer && _replaceHeadImg) _headSlot->setDisplay(state ? headContainer : Ref<Object>());
+}
+
+void CharacterModel::playBossFadeAnim() {
+    if (_replaceHeadImg) tween::fade(Ref<Graphic>(_replaceHeadImg.get()), 0, 0.5f);
+    if (_replaceBodyImg) tween::fade(Ref<Graphic>(_replaceBodyImg.get()), 0, 0.5f);
+}
+
+void CharacterModel::replaceSlotDisplay(const Ref<Image>& image, const Ref<ArmatureSlot>& slot) {
+    if (!image || !slot) return;
+    image->object().setSize(image->sprite().size() / PixelImgToImgRatio * kCanvasUnitsPerModelUnit);
+    slot->setDisplay(image->object());
+}
+
+void CharacterModel::update() {
+    if (_armatureComp && input().keyDown(Key::Space)) changeRandomSuit();
+}
+
+void CMKnight::SetupSuit() {
+    setupSlot();
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMKnight::changeRandomSuit() {
+    _headIndex = unseeded(0, 100) % 5 + 1;
+    _bodyIndex = unseeded(0, 100) % 5 + 1;
+    _leftWeaponIndex = unseeded(0, 100) % 5 + 1;
+    _rightWeaponIndex = unseeded(0, 100) % 5 + 1;
+    SetupSuit();
+}
+
+void CMAssasin::initCharacterModel(int headId, int bodyId, int, int, int, int, int equip1Id, int equip2Id,
+                                   float scale) {
+    CharacterModel::initCharacterModel(headId, bodyId, 0, 0, 0, 0, equip1Id, equip2Id, scale);
+    if (headContainer) headContainer->pivot = {0.5f, 0.5f};
+    applyScale(scale, 0.8f);
+    _headIndex = headId;
+    _bodyIndex = bodyId;
+    _leftWeaponIndex = equip1Id;
+    _rightWeaponIndex = equip2Id;
+    SetupSuit();
+    callbackSuitSetupCompleted();
+    if (headContainer) headContainer->pivot = {0.4997f, 0.50035f};
+}
+
+void CMAssasin::changeRandomSuit() {
+    _headIndex = unseeded(1, 38);
+    _bodyIndex = unseeded(1, 5);
+    SetupSuit();
+    callbackSuitSetupCompleted();
+    if (headContainer) headContainer->pivot = {-0.49985f, 0.50035f};
+}
+
+// The enemy families bind their armature too, so that their animation requests play.
+
+void CMEnemy1::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+}
+
+void CMEnemy1::SetupSuit() {
+    setupSlot();
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMEnemy1::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, 1);
+    SetupSuit();
+}
+
+void CMEnemy2::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+    _leftHandSlot = slotNamed("leftHand");
+    _rightHandSlot = slotNamed("rightHand");
+    _rightWeaponSlot = slotNamed("leftEquip");
+}
+
+void CMEnemy2::changeRandomSuit() {
+    setupSlot();
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMEnemy2::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, 1);
+    changeRandomSuit();
+}
+
+void CMEnemy3::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+}
+
+bool CMEnemy3::headRaise(int headIndex, Vec2& raise) {
+    if (headIndex < 0 || headIndex > 34) return false;
+    static const Vec2 raises[] = {{0, 40.116f}, {-15.5f, 43.101f}, {0, 78}, {0, 69.15f}, {0, 64.2f}};
+    raise = headIndex >= 25 ? Vec2{0, 36} : raises[headIndex / 5];
+    return true;
+}
+
+void CMEnemy3::changeRandomSuit() {
+    setupSlot();
+    changeModelAnim(AnimName_IDLE, true);
+    const int m = BXGameManager::Instance().currentLevel % 100;
+    const int d = BXDataManager::Instance().GetDimension();
+    const int id = linkedCharacterId;
+    if (m >= 50 && m <= 70) {
+        _headIndex = BXDataManager::Rand(25, 35, id, d);
+    } else if (m >= 71 && m <= 80) {
+        _headIndex = BXDataManager::Rand(0, 10, id, d);
+    } else if (m >= 81) {
+        _headIndex = BXDataManager::Rand(10, 25, id, d);
+    }
+    replaceSlotDisplay(_replaceHeadImg, _headSlot);
+    replaceSlotDisplay(_replaceBodyImg, _bodySlot);
+    Vec2 raise;
+    if (isModelAlignBottom && root && headRaise(_headIndex, raise)) root->setLocalPosition(raise * scaleSize);
+}
+
+void CMEnemy3::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, scaleSize);
+    changeRandomSuit();
+}
+
+void CMBoss1::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+    _leftHandSlot = slotNamed("leftHand");
+    _rightHandSlot = slotNamed("rightHand");
+    _rightWeaponSlot = slotNamed("rightEquip");
+    _leftFootSlot = slotNamed("leftFoot");
+    _rightFootSlot = slotNamed("rightFoot");
+}
+
+void CMBoss1::changeRandomSuit() {
+    setupSlot();
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMBoss1::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, 1);
+    changeRandomSuit();
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMBoss2::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
+    _leftHandSlot = slotNamed("leftHand");
+    _rightHandSlot = slotNamed("rightHand");
+    _leftWeaponSlot = slotNamed("leftEquip");
+    _rightWeaponSlot = slotNamed("rightEquip");
+    _leftFootSlot = slotNamed("leftFoot");
+    _rightFootSlot = slotNamed("rightFoot");
+}
+
+void CMBoss2::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, 1);
+    changeModelAnim(AnimName_IDLE, true);
+}
+
+void CMFinalBoss::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, 1);
+    changeRandomSuit();
+}
+
+}  // namespace tw
