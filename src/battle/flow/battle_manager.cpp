@@ -181,6 +181,7 @@ void BXBattleManager::HandleAction() {
         currentActionUnit->lastBattleUnit = targetUnit;
     }
     isWaitingPlayerAction = false;
+    if (!currentSkill->isProcessing) ++turnsStarted;
     currentSkill->StartSkill(currentActionUnit, targetUnit);
 }
 

@@ -59,6 +59,9 @@ public:
 
     /// How many times the lists were built; a hand-back from before the latest build leaves the bar alone.
     int battleInitCount = 0;
+    /// Turns whose skill started, and hand-backs that skills made: they differ by at most the turn in play.
+    int turnsStarted = 0;
+    int turnsHandedBack = 0;
 
     void BattleInit();
     void ListUnitActionOrder();

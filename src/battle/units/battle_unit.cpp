@@ -9,6 +9,7 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/models/model_manager.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
@@ -83,6 +84,10 @@ void BXBattleUnit::wake() {
     }
     if (!_hpController) _hpController = object().inChildren<BXHpController>();
     if (!_mpController) _mpController = object().inChildren<BXMpController>();
+}
+
+void BXBattleUnit::onDestroy() {
+    if (model) ModelManager::Instance().ModelDestroy(model_id);
 }
 
 void BXBattleUnit::addSkillByCareerType(int careerType, int level) {
@@ -252,16 +257,17 @@ bool BXBattleUnit::loadModel() {
     if (!image) return false;
     const int modelId = DataTables::getInteger(*image, "modelid");
     if (modelId == model_id && model) return true;
-    if (model) model->destroy();
+    if (model) {
+        ModelManager::Instance().ModelDestroy(model_id);
+        model->destroy();
+    }
     model_id = modelId;
-    const TableRow* resource = data.ReadResourceCsv(model_id);
-    if (!resource) return false;
-    const std::string rig = resource->at("packagename") + resource->at("name");
-    Object& parent = unit_model ? *unit_model : object();
-    model = Object::create("Armature", parent);
-    armature = model->add<Armature>();
-    armature->setRig(rig);
-    armature->play("idle", Armature::kForever);
+    const std::shared_ptr<const ModelTemplate> figure = ModelManager::Instance().LoadModel(model_id);
+    if (!figure || !figure->rig) return false;
+    model = figure->instantiate(unit_model ? unit_model : Ref<Object>(&object()));
+    const Ref<Object> armatureObject = model->find("Armature");
+    armature = armatureObject ? armatureObject->get<Armature>() : Ref<Armature>();
+    if (armature) armature->play("idle", Armature::kForever);
     placeModel();
     return true;
 }

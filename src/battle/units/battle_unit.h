@@ -158,6 +158,7 @@ public:
 
 private:
     void wake() override;
+    void onDestroy() override;
     void captureBaseValues();
     /// Loads the figure of `characterId`; false when there is none.
     bool loadModel();

@@ -134,7 +134,10 @@ Sequence BXBasicSkillController::IEWaitForEnd(Ref<BXBattleUnit> performer) {
     EndSkill();
     co_await waitSeconds(endWaitTime);
     isProcessing = false;
-    if (manager) manager->startActionBar(currentActionLevel, currentBattleInit);
+    if (manager) {
+        ++manager->turnsHandedBack;
+        manager->startActionBar(currentActionLevel, currentBattleInit);
+    }
     currentPerformer = nullptr;
     if (manager)
         for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
@@ -146,7 +149,10 @@ Sequence BXBasicSkillController::IEWaitForShortEnd(Ref<BXBattleUnit> performer) 
     EndSkill();
     co_await waitSeconds(shortEndWaitTime);
     isProcessing = false;
-    if (manager) manager->startActionBar(currentActionLevel, currentBattleInit);
+    if (manager) {
+        ++manager->turnsHandedBack;
+        manager->startActionBar(currentActionLevel, currentBattleInit);
+    }
     currentPerformer = nullptr;
 }
 
