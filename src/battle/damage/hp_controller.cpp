@@ -1,6 +1,7 @@
 #include "battle/damage/hp_controller.h"
 
 #include "battle/damage/damage_rules.h"
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
@@ -233,9 +234,20 @@ void BXHpController::refreshHpProgressBar() {
 }
 
 Sequence BXHpController::IEHurt(Number damage, bool isMgDmg) {
-    (void)isMgDmg;
     if (_battleUnit) _battleUnit->changeModelAnim("injured");
     co_await waitSeconds(0.15f);
+    if (_battleUnit) {
+        const Ref<Object>& at = _battleUnit->EffectPlayPos;
+        const Vec2 where = (at ? *at : _battleUnit->object()).worldPosition();
+        WMEffectManager& effects = WMEffectManager::Instance();
+        if (_battleUnit->isHero()) {
+            effects.playCommonEffectHeroHurt(where);
+        } else if (isMgDmg) {
+            effects.playCommonEffectMgcHurt(where);
+        } else {
+            effects.playCommonEffectPhyHurt(where);
+        }
+    }
     co_await waitSeconds(0.2f);
     auto text = IEFloatText(damageText, damage, false, false);
     co_await text;

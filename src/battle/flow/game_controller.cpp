@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/damage/hp_controller.h"
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/flow/scene_loader.h"
@@ -110,6 +111,7 @@ void BXGameController::onDestroy() {
 }
 
 void BXGameController::start() {
+    WMEffectManager::Instance().registerBattleEffects();
     hireDevTeam();
     setupHeroes();
     refreshGold();

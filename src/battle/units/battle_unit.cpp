@@ -34,6 +34,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(EffectPlayPos);
+    TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
     TW_OPTIONAL(resistIcons);

@@ -87,6 +87,9 @@ public:
     Ref<Object> shadowImg;
     Ref<Object> statusPanel;
     Ref<Object> unit_assassinMake;
+    /// Where effects on the unit play, and where its projectiles start.
+    Ref<Object> EffectPlayPos;
+    Ref<Object> BulletPlayPos;
     Ref<Text> nameText;
     std::vector<Ref<Object>> starImgs;
     std::vector<Ref<Object>> resistIcons;
