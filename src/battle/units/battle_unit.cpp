@@ -8,6 +8,7 @@
 #include "battle/damage/damage_rules.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
+#include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/models/model_manager.h"
 #include "core/game_manager.h"
@@ -420,29 +421,26 @@ void BXBattleUnit::tapped() {
     if (_battleManager) _battleManager->unitTouched(Ref<BXBattleUnit>(this));
 }
 
+UnitMotion BXBattleUnit::motion() const {
+    UnitMotion shown;
+    shown.unit_model = unit_model;
+    shown.group = unit_model ? unit_model->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
+    shown.moveTime = moveTime;
+    shown.moveDistance = moveDistance;
+    shown.isFacingRight = isFacingRight;
+    shown.modelOriginLocalPos = modelOriginLocalPos;
+    return shown;
+}
+
 Sequence BXBattleUnit::IEplayMoveTowardAnimation(Ref<BXBattleUnit> target) {
-    if (!target || !unit_model) co_return;
-    const Ref<CanvasGroup> group = unit_model->getOrAdd<CanvasGroup>();
-    tween::fade(group, 0, moveTime * 0.5f);
-    co_await waitSeconds(moveTime * 0.5f);
-    if (!target || !unit_model) co_return;
-    // In front of the target on the side it faces, at the target's feet.
-    const float side = isFacingRight ? -1.0f : 1.0f;
-    const Vec2 spot = target->object().canvasPosition() + Vec2{side * moveDistance * kCanvasUnitsPerWorldUnit, 0};
-    unit_model->setCanvasPosition(spot);
-    tween::fade(group, 1, moveTime * 0.5f);
-    co_await waitSeconds(moveTime * 0.5f);
+    if (!target) co_return;
+    auto toward = UnitMotion::IEplayMoveTowardAnimation(motion(), target->object().worldPosition());
+    co_await toward;
 }
 
 Sequence BXBattleUnit::IEplayMoveBackAnimation() {
-    if (!unit_model) co_return;
-    const Ref<CanvasGroup> group = unit_model->getOrAdd<CanvasGroup>();
-    tween::fade(group, 0, moveTime * 0.5f);
-    co_await waitSeconds(moveTime * 0.5f);
-    if (!unit_model) co_return;
-    unit_model->setLocalPosition(modelOriginLocalPos);
-    tween::fade(group, 1, moveTime * 0.5f);
-    co_await waitSeconds(moveTime * 0.5f);
+    auto back = UnitMotion::IEplayMoveBackAnimation(motion());
+    co_await back;
 }
 
 void BXBattleUnit::playDieAnimation() {

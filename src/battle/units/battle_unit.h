@@ -19,6 +19,7 @@ class BXHeroController;
 class BXHpController;
 class BXMpController;
 class Text;
+struct UnitMotion;
 
 /// One fighter on the field, a knight of the team or an enemy. Skills, the damage and the turn loop read and change it
 /// only through these fields and operations; the stat holder below it keeps the raw values, and the getters add the
@@ -163,6 +164,7 @@ private:
     void wake() override;
     void onDestroy() override;
     void captureBaseValues();
+    UnitMotion motion() const;
     /// Loads the figure of `characterId`; false when there is none.
     bool loadModel();
     void placeModel();
