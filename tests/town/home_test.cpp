@@ -139,6 +139,16 @@ TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
 }
 
+TEST_F(Home, TheBattleCallNeedsAKnightAndStartsAtTheBlockReached) {
+    BXHomeScene& home = enter();
+    home.GameStartBtnTapped();
+    EXPECT_EQ(toasts(), std::vector<std::string>{T("Select1Knight")});
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(1), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(10), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(11), 11);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(100), 91);
+}
+
 TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
     settings().tut_deco(1);
     const int gems = player().gem();
