@@ -10,6 +10,7 @@
 #include "battle/damage/mp_controller.h"
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
@@ -483,6 +484,7 @@ Sequence BXBattleUnit::IEDie() {
         co_return;
     }
     const bool won = manager->checkBattleSuccess();
+    if (isBoss && manager->gameManager) manager->gameManager->showWhiteFadeOutEffect();
     co_await waitSeconds(DAMAGE_ANIM_TIME);
     // A fallen enemy leaves the field; a fallen knight lies where it fell.
     if (model) {
