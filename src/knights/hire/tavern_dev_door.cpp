@@ -2,13 +2,16 @@
 
 #include "engine/scene/declare.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/roster/bx_hero_select.h"
 
 namespace tw {
 
 TW_COMPONENT(TavernDevDoor) {
     TW_FIELD(shown);
     TW_FIELD(tavern);
+    TW_OPTIONAL(team);
     TW_OPERATION(open);
+    TW_OPERATION(openTeam);
 }
 
 void TavernDevDoor::start() {
@@ -17,6 +20,10 @@ void TavernDevDoor::start() {
 
 void TavernDevDoor::open() {
     tavern->showPanel();
+}
+
+void TavernDevDoor::openTeam() {
+    if (team) team->showPanel();
 }
 
 }  // namespace tw
