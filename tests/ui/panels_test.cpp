@@ -189,10 +189,12 @@ TEST_F(Panels, TheBackKeyDoesNothingWhileAHeldLayerIsOnTop) {
     enter("GameScene");
     const Ref<Object> bonus = panel("Bonus");
     effects().showAnimFadeInByScale(bonus);
+    BXGameManager::Instance().isGamePaused = true;
     stepSeconds(0.5f);
     pressBack();
     stepSeconds(0.5f);
     EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
     EXPECT_EQ(stack().size(), 1U);
     EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
 }

@@ -111,6 +111,12 @@ TEST_F(CharacterModelsTest, ASeatShowsOnlyTheFigureAskedForAndCanBeEmptied) {
     showKnight(seat, 12345);
     EXPECT_TRUE(seat.characterModel(1)->root->activeSelf());
     EXPECT_EQ(visibleFigures(seat.object()), 1);
+
+    // A seat that goes lets go of its models.
+    EXPECT_FALSE(ModelManager::Instance().ModelList.empty());
+    seat.object().destroy();
+    step();
+    EXPECT_TRUE(ModelManager::Instance().ModelList.empty());
 }
 
 TEST_F(CharacterModelsTest, AReusedSeatLoadsTheNextKnightsOwnModelAndLetsTheOldOneGo) {
