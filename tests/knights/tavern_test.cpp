@@ -164,5 +164,43 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     EXPECT_EQ(manager().GetCoin(), Number(1000));
 }
 
+TEST_F(TavernTest, TheDailyKnightIsPaidAndGrantedOnceWhateverIsTappedDuringTheSummoning) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    tavern->showRareKnightHirePanel();
+    stepSeconds(0.5f);
+
+    manager().SetCoin(Number(9999));
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(toastText(), BXGameManager::T("CoinsNotEnough"));
+    EXPECT_EQ(owned(), 0);
+
+    manager().SetCoin(Number(25000));
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(owned(), 1) << "granted at the tap";
+    tavern->getRare3StarKnightBtnTapped();
+    tavern->closeRareKnightHirePanel();
+    tavern->closeBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number(15000));
+    EXPECT_TRUE(tavern->getKnightPanel->activeSelf());
+    EXPECT_TRUE(tavern->object().activeSelf());
+
+    stepSeconds(1);
+    EXPECT_TRUE(tavern->rareHeroInfoPanel->object().activeSelf());
+    EXPECT_EQ(player().heroesOwned()[0]->id(), tavern->rareHeroInfoPanel->currentSelectHeroId);
+    EXPECT_GE(player().heroesOwned()[0]->lv(), 2);
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(toastText(), BXGameManager::T("DAILY_HIRE_DONE"));
+    EXPECT_EQ(owned(), 1);
+}
+
+TEST_F(TavernTest, TheCareersTextListsTheOpenCareersInBlue) {
+    const std::string text = tavern->getUnlockedCareerText();
+    EXPECT_THAT(text, testing::HasSubstr("<color=#3485FFFF>" + manager().getCareerStr(0) + "</color> "));
+    EXPECT_THAT(text, testing::EndsWith("  \n" + BXGameManager::T("rareHireHint")));
+}
+
 }  // namespace
 }  // namespace tw
