@@ -190,6 +190,36 @@ TEST_F(CharacterModelsTest, AnEnemyFigureComesFromItsLandAndDiesFrozen) {
     EXPECT_FALSE(figure->_armatureComp->isPlaying());
 }
 
+TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {
+    for (int id : {12345, 112345, 212345, 312345, 412345, 512345, 612345, 712345, 812345, 2312345, 2412345, 10000001,
+                   10000002, 10000003, 10000004, 10000005, 10000006, 10000007}) {
+        const Ref<CharacterModelController> seat = another();
+        showKnight(*seat, id);
+        ASSERT_TRUE(seat->currentCharacterModel()) << id;
+        EXPECT_TRUE(seat->currentCharacterModel()->_armatureComp) << id;
+        EXPECT_TRUE(seat->currentCharacterModel()->_replaceHeadImg->sprite()) << id;
+    }
+    const struct {
+        BattleEnvironment land;
+        EnemyType kind;
+        bool shown;
+    } enemies[] = {{BattleEnvironment::Forest, EnemyType::Normal, true},
+                   {BattleEnvironment::Glacier, EnemyType::Normal, true},
+                   {BattleEnvironment::Lava, EnemyType::Normal, true},
+                   {BattleEnvironment::Forest, EnemyType::LargeBoss, true},
+                   {BattleEnvironment::Glacier, EnemyType::FinalBoss, true},
+                   {BattleEnvironment::Heaven, EnemyType::LargeBoss, true},
+                   // These lands' ordinary enemies have no family of their own and show nothing.
+                   {BattleEnvironment::Heaven, EnemyType::Normal, false},
+                   {BattleEnvironment::UnderWorld, EnemyType::Normal, false}};
+    for (const auto& enemy : enemies) {
+        const Ref<CharacterModelController> seat = another();
+        seat->initCharacterModelById(10002, CharacterAnimType::Enemy, 0.6f, true, enemy.land, enemy.kind);
+        EXPECT_EQ(seat->currentCharacterModel() != nullptr, enemy.shown)
+            << static_cast<int>(enemy.land) << " " << static_cast<int>(enemy.kind);
+    }
+}
+
 TEST(CharacterModelControllerNames, ReadCellsAndTableNames) {
     const std::string empty, number = "15", mixed = "12a";
     EXPECT_EQ(CharacterModelController::getInteger(nullptr), 0);
