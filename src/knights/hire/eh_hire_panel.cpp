@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
 #include "platform/log.h"
@@ -69,12 +70,14 @@ TW_COMPONENT(EHHirePanel) {
     TW_FIELD(rareHeroInfoPanel);
     TW_OPTIONAL(availableKnightText);
     TW_FIELD(dailyHireBtnImg);
+    TW_FIELD(knightInfoPanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(initHirePanel);
     TW_OPERATION(refreshKnights);
     TW_OPERATION(freeRefreshKnightsBtnTapped);
     TW_OPERATION(refreshByGemBtnTapped);
     TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(knightInfoBtnTapped);
     TW_OPERATION(showRareKnightHirePanel);
     TW_OPERATION(closeRareKnightHirePanel);
     TW_OPERATION(getRare3StarKnightBtnTapped);
@@ -267,6 +270,12 @@ void EHHirePanel::refreshDailyHireBtn() {
     if (availableKnightText) {
         availableKnightText->setText(BXGameManager::T("CareerAvailable") + "\n" + getUnlockedCareerText());
     }
+}
+
+void EHHirePanel::knightInfoBtnTapped() {
+    if (holding(object())) return;
+    UIEffectManager::Instance().showAnimFadeIn(knightInfoPanel->object());
+    knightInfoPanel->InitKnightHireInfoPanel();
 }
 
 void EHHirePanel::showRareKnightHirePanel() {

@@ -8,6 +8,7 @@
 namespace tw {
 
 class EHHeroInfo;
+class EHKnightHireInfo;
 class EHSingleHireItem;
 class Image;
 class Text;
@@ -29,6 +30,7 @@ public:
     Ref<EHHeroInfo> rareHeroInfoPanel;
     Ref<Text> availableKnightText;
     Ref<Image> dailyHireBtnImg;
+    Ref<EHKnightHireInfo> knightInfoPanel;
 
     float remainT = 0;
 
@@ -49,6 +51,7 @@ public:
     /// The open careers, for the rare hire's panel.
     std::string getUnlockedCareerText() const;
 
+    void knightInfoBtnTapped();
     void showRareKnightHirePanel();
     void closeRareKnightHirePanel();
     /// Once a day, for coins: paid and granted at the tap, then shown after the summoning.
