@@ -12,6 +12,7 @@
 #include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "state/records/knights.h"
@@ -71,6 +72,7 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPTIONAL(availableKnightText);
     TW_FIELD(dailyHireBtnImg);
     TW_FIELD(knightInfoPanel);
+    TW_OPTIONAL(knightManagePanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(initHirePanel);
     TW_OPERATION(refreshKnights);
@@ -226,7 +228,10 @@ void EHHirePanel::closeBtnTapped() {
     if (holding(object())) return;
     BXGameManager& game = BXGameManager::Instance();
     game.isHireKnignt = false;
-    game.isFromKnightManagerPanel = false;
+    if (game.isFromKnightManagerPanel) {
+        game.isFromKnightManagerPanel = false;
+        if (knightManagePanel) knightManagePanel->knightsInit(false, true);
+    }
     UIEffectManager::Instance().hideAnimFadeOut(object());
     NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
 }

@@ -9,6 +9,7 @@ namespace tw {
 
 class EHHeroInfo;
 class EHKnightHireInfo;
+class EHKnightManagePanel;
 class EHSingleHireItem;
 class Image;
 class Text;
@@ -31,6 +32,7 @@ public:
     Ref<Text> availableKnightText;
     Ref<Image> dailyHireBtnImg;
     Ref<EHKnightHireInfo> knightInfoPanel;
+    Ref<EHKnightManagePanel> knightManagePanel;
 
     float remainT = 0;
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "knights/roster/knight_portraits.h"
 #include "state/records/knights.h"
 
@@ -54,6 +55,11 @@ void BXSingleItem::SetSelectUI_SelectMode(bool shown) {
 void BXSingleItem::BtnTapped() {
     BXGameManager& game = BXGameManager::Instance();
     if (!game.isSelectKnight) return;
+    if (game.knightSelectType == KnightSelectType::All) {
+        if (const Ref<EHKnightManagePanel> manage = object().inParents<EHKnightManagePanel>())
+            manage->showKnight(*this);
+        return;
+    }
     const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
     if (!picker) return;
     if (game.knightSelectType == KnightSelectType::Battle) picker->previewKnight(*this);
