@@ -68,7 +68,9 @@ TEST(KnightPortraits, BandsGiveTheIconAndTheirNumbersTheBust) {
 class TavernTest : public RulesTest {
 protected:
     TavernTest() {
-        Object& root = loadScene("<object name='Panels' anchor='fill'><knights.Tavern/></object>");
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
+            "<knights.KnightManage/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
     }
 

@@ -16,7 +16,8 @@ class TeamTest : public RulesTest {
 protected:
     TeamTest() {
         Object& root = loadScene(
-            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/></object>");
+            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
+            "<knights.KnightManage/></object>");
         team = root.find("Panels/TeamPanel")->get<BXHeroSelect>();
         picker = root.find("Panels/HeroesSelectPanel")->get<BXHeroesSelect>();
     }
