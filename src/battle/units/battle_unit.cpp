@@ -41,6 +41,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
     TW_OPTIONAL(EffectPlayPos);
+    TW_OPTIONAL(shieldObject);
+    TW_OPTIONAL(tauntEffect);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
@@ -492,6 +494,75 @@ Sequence BXBattleUnit::IEDie() {
         tween::fade(group, 0, 0.3f);
     }
     if (won && manager) manager->BattleSuccess();
+}
+
+}  // namespace tw
+
+namespace tw {
+
+// Timed states
+
+void BXBattleUnit::checkStates() {
+    checkTauntState();
+    checkDefenseState();
+}
+
+void BXBattleUnit::checkTauntState() {
+    if (_currentTauntState != BXConstants::TauntType::Taunt) return;
+    if (--tauntStateLastTimes <= 0) hideTauntState();
+}
+
+void BXBattleUnit::checkDefenseState() {
+    if (_currentDefenseState != BXConstants::DefenseType::Defense) return;
+    if (--defenseStateLastTimes <= 0) hideShield();
+}
+
+void BXBattleUnit::showTauntState() {
+    if (tauntEffect) tauntEffect->setActive(true);
+}
+
+void BXBattleUnit::hideTauntState() {
+    if (tauntEffect) tauntEffect->setActive(false);
+    _currentTauntState = BXConstants::TauntType::None;
+    tauntStateLastTimes = 0;
+}
+
+void BXBattleUnit::showShield() {
+    if (shieldObject) shieldObject->setActive(true);
+}
+
+void BXBattleUnit::hideShield() {
+    if (shieldObject) shieldObject->setActive(false);
+    _currentDefenseState = BXConstants::DefenseType::None;
+    defenseStateLastTimes = 0;
+    setUnitDEF(originalDEF);
+}
+
+void BXBattleUnit::PurifyStates() {
+    _currentHealthState = BXConstants::HealthType::Normal;
+    poisonDamagePerTurn = Number();
+    _currentSleepState = BXConstants::SleepType::None;
+}
+
+void BXBattleUnit::showPhysReduceAnim(bool /*isDodge*/) {
+    if (physReduce != 0) logInfo("{} resists {}% of the blow", getUnitName(), physReduce);
+}
+
+void BXBattleUnit::showMagicReduceAnim() {
+    if (magicReduce != 0) logInfo("{} resists {}% of the spell", getUnitName(), magicReduce);
+}
+
+Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
+    if (!bullet || !target) co_return;
+    // The unit's holder on the field, so that the copy flies in the field's own space.
+    const Ref<Object> copy = bullet.instantiate(object().parent());
+    UnitMotion flight = motion();
+    flight.bulletTime = bulletTime * 0.5f;
+    const Vec2 from = (BulletPlayPos ? *BulletPlayPos : object()).worldPosition();
+    const Vec2 to = (target->EffectPlayPos ? *target->EffectPlayPos : target->object()).worldPosition();
+    auto fly = UnitMotion::IEplayBulletCastAnimation(flight, copy, from, to);
+    co_await fly;
+    if (copy) copy->destroy();
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "core/enums.h"
 #include "core/number.h"
+#include "engine/layout/template.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
@@ -78,6 +79,12 @@ public:
     BXConstants::TauntType _currentTauntState = BXConstants::TauntType::None;
     BXConstants::SleepType _currentSleepState = BXConstants::SleepType::None;
     bool isInvisibleToEnemy = false;
+    /// Turns left of the timed states, counted down at the unit's own turn start.
+    int tauntStateLastTimes = 0;
+    int defenseStateLastTimes = 0;
+    /// The shield and taunt marks that the states show on the unit; absent on a bare unit.
+    Ref<Object> shieldObject;
+    Ref<Object> tauntEffect;
     bool isOptionTarget = false;
 
     // Display
@@ -152,8 +159,21 @@ public:
     }
     /// The figure plays an animation when it has one; a unit without a figure shows nothing.
     void changeModelAnim(const std::string& name, bool loop = false, float speed = 1);
-    /// Counts the states down at turn start. The states themselves come with the skills.
-    void checkStates() {}
+    /// Counts the timed states down at turn start and ends those that run out.
+    void checkStates();
+    void checkTauntState();
+    void checkDefenseState();
+    void showTauntState();
+    void hideTauntState();
+    void showShield();
+    void hideShield();
+    /// Ends poison and sleep at once.
+    void PurifyStates();
+    /// A resistance's floating note on the unit, where it resists at all.
+    void showPhysReduceAnim(bool isDodge);
+    void showMagicReduceAnim();
+    /// Flies a copy of `bullet` from the launch point to the target; the copy goes when it lands.
+    Sequence IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime);
     void playDieAnimation();
     /// Blinks to `moveDistance` in front of the target, and back to its own place.
     Sequence IEplayMoveTowardAnimation(Ref<BXBattleUnit> target);
