@@ -1,0 +1,146 @@
+#include "progression/rewards/bonus_chests.h"
+
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/random.h"
+#include "progression/rewards/bonus_draw.h"
+#include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
+
+namespace tw {
+
+using BXConstants::BonusType;
+namespace {
+constexpr float kDimmedChest = 0.4f;
+constexpr float kShowDelay = 0.2f;
+constexpr float kRewardSeconds = 1;
+}  // namespace
+
+TW_COMPONENT(BXBonus) {
+    TW_FIELD(bonusImgs);
+    TW_FIELD(bonusTrans);
+    TW_FIELD(lights);
+    TW_FIELD(bonusPictures);
+    TW_FIELD(bonusLvTexts);
+    TW_FIELD(OPEN_BONUS_TIME);
+    TW_FIELD(boxState);
+    TW_OPERATION(InitAllBonus);
+    TW_OPERATION(bonus1BtnTapped);
+    TW_OPERATION(bonus2BtnTapped);
+    TW_OPERATION(bonus3BtnTapped);
+    TW_OPERATION(autoOpenARandomBonus);
+    TW_OPERATION(openAllBonus);
+    TW_OPERATION(closeBonusLayer);
+}
+
+void BXBonus::InitAllBonus() {
+    const rewards::Bonus drawn = rewards::createRandomBonus(BXGameManager::Instance().currentLevel);
+    bonuses.fill(drawn);
+    const Color closed = bonusImgs[0]->color.withAlpha(1);
+    for (std::size_t chest = 0; chest < kChests; ++chest) {
+        bonusTrans[chest]->setActive(false);
+        lights[chest]->setActive(false);
+        bonusImgs[chest]->color = closed;
+        bonusImgs[chest]->setSprite(boxState[0]);
+    }
+    isProcessing = false;
+    _closed = false;
+    if (BXDataManager::Instance().settingData->isAutoBattle()) {
+        after(kAutoOpenSeconds, [this] { autoOpenARandomBonus(); });
+    }
+}
+
+void BXBonus::chestTapped(int chest) {
+    // One opening per showing: a second tap, or the automatic one, finds the chests busy.
+    if (isProcessing) return;
+    isProcessing = true;
+    if (BXGameManager::Instance().openAllBonus) {
+        openAllBonus();
+        return;
+    }
+    run(IEOpenBonus(chest, true));
+}
+
+void BXBonus::autoOpenARandomBonus() {
+    chestTapped(randomRange(0, kChests));
+}
+
+void BXBonus::openAllBonus() {
+    run(IEOpenAll());
+}
+
+Sequence BXBonus::IEOpenAll() {
+    for (int chest = 0; chest < kChests; ++chest) run(IEOpenBonus(chest, false));
+    // Each sequence credits its own chest; the layer closes once, when they are done.
+    co_await waitSeconds(OPEN_BONUS_TIME + kShowDelay + kRewardSeconds);
+    closeBonusLayer();
+}
+
+Sequence BXBonus::IEOpenBonus(int chest, bool hideOtherBox) {
+    const auto index = static_cast<std::size_t>(chest);
+    if (hideOtherBox) {
+        for (std::size_t other = 0; other < kChests; ++other) {
+            if (other != index) tween::fade(bonusImgs[other], kDimmedChest, OPEN_BONUS_TIME);
+        }
+    }
+    co_await waitSeconds(OPEN_BONUS_TIME);
+    bonusImgs[index]->setSprite(boxState[1]);
+    lights[index]->setActive(true);
+    showBonus(chest);
+    co_await waitSeconds(kShowDelay);
+    bonusTrans[index]->setActive(true);
+    if (!hideOtherBox) co_return;
+    co_await waitSeconds(kRewardSeconds);
+    closeBonusLayer();
+}
+
+void BXBonus::showBonus(int chest) {
+    const auto index = static_cast<std::size_t>(chest);
+    const rewards::Bonus& bonus = bonuses[index];
+    const int id = static_cast<int>(bonus.id);
+    std::string picture;
+    std::string label;
+    switch (bonus.type) {
+        case BonusType::Armor:
+        case BonusType::Handheld:
+            picture = "Sprites/EquipImage/" +
+                      rewards::getImageName(bonus.type == BonusType::Armor ? "armor" : "handheld", id);
+            label = BXGameManager::GetTranslation("Lv.") + std::to_string(bonus.lv);
+            break;
+        case BonusType::Stone: picture = "Sprites/EquipImage/" + rewards::getImageName("stone", id); break;
+        case BonusType::Potion: {
+            picture = "Sprites/PotionImage/" + rewards::getImageName("potion", id);
+            const TableList potions = BXDataManager::Instance().ReadFromCSV("potion");
+            const TableRow* row = potions->findById(id);
+            canUseInGame = row && DataTables::getInteger(row, "canUseInGame") == 1;
+            break;
+        }
+        case BonusType::Gold:
+            picture = "Sprites/ShareImage/Gold";
+            label = Number(bonus.id).ToString() + " " + T("Coins");
+            break;
+        case BonusType::Gem:
+            picture = "Sprites/ShareImage/diamond";
+            label = Number(bonus.id).ToString() + " " + T("Diamonds");
+            break;
+        case BonusType::SpeedX5: picture = "Sprites/ShareImage/sudduX3"; break;
+    }
+    bonusPictures[index]->setSprite(picture);
+    bonusLvTexts[index]->setText(label);
+    rewards::addBonus(bonus, canUseInGame);
+}
+
+void BXBonus::closeBonusLayer() {
+    if (_closed) return;
+    _closed = true;
+    // The battle hears this, unpauses and goes on to the next level.
+    object().sendUp("hideBonusLayer");
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+}  // namespace tw
