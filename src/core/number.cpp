@@ -18,6 +18,8 @@ constexpr int kMaxDigits = Number::kMaxGroups * kGroupDigits;
 constexpr int kProductDigits = 15;
 /// Below this, a whole number has no more than `kProductDigits` digits.
 constexpr double kExactProducts = 1e15;
+/// Keeping 15 digits moves a product by less than this share of it.
+constexpr double kNearHalf = 1e-14;
 constexpr int kBillion = 1'000'000'000;
 constexpr int kLargestValueBeforeUnit = 32767;
 constexpr float kSliverOfABar = 0.01f;
@@ -91,7 +93,7 @@ Number Number::fromValueAndUnit(std::string_view value, std::string_view unitNam
     return result;
 }
 
-Number Number::fromLargeDouble(double value) {
+Number Number::fromProduct(double value) {
     if (std::isinf(value)) return largest();
     // Printing rounds halves to even, so print spare digits and round by hand. The text reads "d.ddd...e+dd".
     constexpr int kDecimals = kProductDigits + 6;
@@ -102,7 +104,17 @@ Number Number::fromLargeDouble(double value) {
     for (int i = 0; i < kProductDigits - 1; ++i) kept = kept * 10 + (decimals[i] - '0');
     if (decimals[kProductDigits - 1] >= '5') ++kept;
 
-    const int zeros = valueOfDigits({decimals + kDecimals + 2, end}) - (kProductDigits - 1);
+    const char* exponent = decimals + kDecimals;
+    const int power = valueOfDigits({exponent + 2, end}) * (exponent[1] == '-' ? -1 : 1);
+    const int zeros = power - (kProductDigits - 1);
+    if (zeros < 0) {
+        // The kept digits reach below the units, and are rounded once more, to a whole number.
+        if (zeros < -(kProductDigits + 1)) return Zero;
+        std::uint64_t scale = 1;
+        for (int i = zeros; i < 0; ++i) scale *= 10;
+        const std::uint64_t whole = kept / scale + (kept % scale * 2 >= scale ? 1 : 0);
+        return Number(whole);
+    }
     for (int i = 0; i < zeros % kGroupDigits; ++i) kept *= 10;
     Number result;
     int index = zeros / kGroupDigits;
@@ -166,7 +178,13 @@ Number Number::minus(const Number& other) const {
 Number Number::operator*(float factor) const {
     const double product = ConvertNumberToDouble() * factor;
     if (std::isnan(product) || product <= 0) return Zero;
-    return product < kExactProducts ? Number(std::llround(product)) : fromLargeDouble(product);
+    // Only 15 digits are kept before the product is rounded to a whole number. That changes the result only near a
+    // half, so elsewhere the product is rounded as it is.
+    if (product < kExactProducts) {
+        const double fraction = product - std::floor(product);
+        if (std::abs(fraction - 0.5) > product * kNearHalf) return Number(std::llround(product));
+    }
+    return fromProduct(product);
 }
 
 std::strong_ordering Number::operator<=>(const Number& other) const {

@@ -43,7 +43,7 @@ public:
 
     friend Number operator+(const Number& a, const Number& b) { return a.plus(b); }
     friend Number operator-(const Number& a, const Number& b) { return a.minus(b); }
-    /// Rounds halves up. A factor of 0 or less gives zero.
+    /// Keeps 15 significant digits, then the whole number, each rounded half up. A factor of 0 or less gives zero.
     Number operator*(float factor) const;
     /// A divisor of 0 gives zero.
     Number operator/(float divisor) const { return divisor == 0 ? Zero : *this * (1 / divisor); }
@@ -90,7 +90,7 @@ private:
     static Number largest();
     static Number fromDigits(std::string_view digits);
     static Number fromValueAndUnit(std::string_view value, std::string_view unitName);
-    static Number fromLargeDouble(double value);
+    static Number fromProduct(double value);
 
     void setWhole(std::uint64_t value);
     void setTop(int index);

@@ -10,7 +10,9 @@ std::string_view currentLanguage() {
 }
 
 std::string T(std::string_view key) {
-    return service<Localization>().translate(std::string(key));
+    std::string text = service<Localization>().translate(std::string(key));
+    // A term left empty shows its key, as a missing one does.
+    return text.empty() ? std::string(key) : text;
 }
 
 std::string formatTexts(std::string_view pattern, std::initializer_list<std::string> texts) {

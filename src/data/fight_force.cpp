@@ -100,9 +100,7 @@ Number DataFightForce::getHeroWithEquipFightForce(int heroHashcode) {
 
 Number DataFightForce::GetHeroTeamFightForce() {
     Number total;
-    // A copy: working out a force touches no seat, but the list is the store's.
-    const std::vector<int> seats(player().heroesTeam().begin(), player().heroesTeam().end());
-    for (const int hashCode : seats)
+    for (const int hashCode : player().heroesTeam())
         if (hashCode != 0) total += getHeroWithEquipFightForce(hashCode);
     return total;
 }

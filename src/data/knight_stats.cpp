@@ -180,7 +180,7 @@ DataKnightStats::ZNHeroData DataKnightStats::GetHeroDataByID(int id, int starNum
     hero.isMale = draws.R(0, 100, 11) > 50;
     if (career >= 0 && career <= static_cast<int>(CareerType::Pugilist)) {
         careerStats(hero, draws, career, n);
-        // Ids outside the five blocks cannot be hired; they keep the lowest rate.
+        // A negative id, which no hire makes, would fall outside the five blocks.
         const std::size_t rate = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(block, 0)), 0, 4);
         hero.goldRate = career == static_cast<int>(CareerType::Mage) ? kMageGoldRates[rate] : kGoldRates[rate];
         hero.mgRate = 0;

@@ -1,6 +1,7 @@
 #include "state/autosave.h"
 
 #include "core/time/time_manager.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "state/record_store.h"
@@ -8,6 +9,7 @@
 namespace tw {
 
 TW_COMPONENT(EHSaveDataPerMin) {}
+TW_COMPONENT(CalculateOnlineTime) {}
 
 namespace {
 
@@ -33,6 +35,14 @@ void EHSaveDataPerMin::update() {
         backupt = kBackupSeconds;
         GDEDataManager::SaveBackup();
     }
+}
+
+void CalculateOnlineTime::update() {
+    t -= frameTime().realDelta;
+    if (t > 0) return;
+    // What is left of the frame is dropped, so the count runs a little behind the wall clock.
+    t = 1;
+    BXDataManager::Instance().ChangePlayerOnlineTime(1);
 }
 
 void EHSaveDataPerMin::onPause(bool paused) {

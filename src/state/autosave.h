@@ -23,4 +23,14 @@ private:
     void update() override;
 };
 
+/// Adds a second to the player's online time, in all and today, for each second of real time. Scenes place it.
+class CalculateOnlineTime : public Component {
+public:
+    /// Seconds to the next online second.
+    float t = 1;
+
+private:
+    void update() override;
+};
+
 }  // namespace tw

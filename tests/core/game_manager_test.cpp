@@ -51,9 +51,13 @@ TEST_F(GameManager, AReplayStartsTheRunAfreshButKeepsItsPickups) {
 TEST_F(GameManager, TranslatesAndFillsPlaceholders) {
     service<Localization>().addTable("fixture",
                                      "Key,English,Chinese (Simplified),Chinese (Traditional)\n"
-                                     "FixtureOffer,{1} gold for {0}: {2}%,甲,乙\n");
+                                     "FixtureOffer,{1} gold for {0}: {2}%,甲,乙\n"
+                                     "FixtureBlank,,,\n");
+    takeErrors();
     EXPECT_EQ(T("FixtureOffer", "Ada", Number(12345), 0.935f * 100), "12.3K gold for Ada: 93.5%");
     EXPECT_EQ(BXGameManager::T("NoSuchKey"), "NoSuchKey");
+    EXPECT_EQ(BXGameManager::T("FixtureBlank"), "FixtureBlank") << "an empty term shows its key";
+    EXPECT_EQ(BXGameManager::T(""), "");
 }
 
 }  // namespace tw

@@ -52,6 +52,9 @@ TEST(Number, ProductsGoThroughAFloatAndKeepFifteenDigits) {
     EXPECT_EQ(Number(123'456'789'012'345'678) * 1, 123'456'789'012'346'000);
     EXPECT_EQ(Number(1'000'000'000'000'005) * 1, 1'000'000'000'000'010);
     EXPECT_EQ(Number(9'999'999'999'999'996) * 1, 10'000'000'000'000'000);
+    // 11,000,000,238,428.479 keeps 15 digits, .5, and only then becomes whole.
+    EXPECT_EQ(Number(10'000'000'000'009) * 1.1f, 11'000'000'238'429);
+    EXPECT_EQ(Number(10'000'000'000'010) * 1.1f, 11'000'000'238'430);
     EXPECT_EQ(Number("1.5 BA") * 2, Number("3 BA"));
 }
 

@@ -149,6 +149,15 @@ const std::vector<std::string> kEquipmentColumns = {"id",
                                                     "nextUpgradeId"};
 constexpr int kKeepsake = 9999;
 
+std::string_view stoneDescriptionKey(int id) {
+    static const std::map<int, std::string_view> keys = {{10068, "战士凯斯召唤石说明"},
+                                                         {10069, "吸血鬼泰格尔召唤石说明"},
+                                                         {10070, "圣骑士格鲁召唤石说明"},
+                                                         {10071, "射手艾亚召唤石说明"},
+                                                         {10072, "法师贝卡召唤石说明"}};
+    return keys.at(id);
+}
+
 TEST_F(ShippedTables, EquipmentCoversEveryLevelAndRarityInEachTable) {
     for (const auto& [name, kinds] : kEquipmentKinds) {
         const Shipped t = table(name);
@@ -360,9 +369,9 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
     }
     // Every battle level, without end, drops a material.
     std::ranges::sort(drops);
-    int reached = 0;
+    std::int64_t reached = 0;
     for (const auto& [low, high] : drops)
-        if (low <= reached + 1) reached = std::max(reached, high);
+        if (low <= reached + 1) reached = std::max<std::int64_t>(reached, high);
     if (reached < std::numeric_limits<int>::max()) fault(t, fmt::format("no level drop from level {} on", reached + 1));
     for (int rarity = 1; rarity <= 5; ++rarity)
         if (!storeRarities.contains(rarity)) fault(t, fmt::format("the store has nothing of rarity {}", rarity));
@@ -371,6 +380,10 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
     for (int id : {10048, 10049, 10050, 10053, 10054, 10055, 10058, 10059, 10060, 10063,
                    10064, 10065, 10068, 10069, 10070, 10071, 10072, 10073, 10074, 10079})
         if (!byId.contains(id)) fault(t, fmt::format("no material {}", id));
+    for (int id = 10068; id <= 10072; ++id)
+        if (DataTownUpgrades::getFiveRareKnightStoneDes(id).empty() ||
+            !texts.contains(std::string(stoneDescriptionKey(id))))
+            fault(t, fmt::format("summon stone {} has no description", id));
     for (int id : {10075, 10076, 10077, 10078, 10080, 10081, 10082})
         if (!exchanged.contains(id)) fault(t, fmt::format("class quest material {} can be had nowhere", id));
     if (tabs.size() != 4) fault(t, "the exchange has four tabs");
@@ -398,6 +411,15 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
 TEST_F(ShippedTables, ForgeRecipesAskForMaterialsThatExist) {
     const Shipped materials = table("material");
     const std::map<int, std::size_t> materialIds = ids(materials);
+    // A recipe's material must drop in battle or be on sale somewhere.
+    std::set<int> obtainable;
+    for (std::size_t row = 0; row < materials.rows.size(); ++row) {
+        const TableRow& r = materials.rows[row];
+        const int id = DataTables::getInteger(cell(r, "id"));
+        const bool drops = id <= 10020 && DataTables::getInteger(cell(r, "weight")) > 0;
+        const bool sold = (id >= 10048 && id <= 10067) || DataTables::getInteger(cell(r, "exchangeNum")) > 0;
+        if (drops || sold) obtainable.insert(id);
+    }
     const Shipped t = table("forgeMaterial");
     requireColumns(t, {"level", "type", "materials"});
     std::set<std::pair<int, int>> recipes;
@@ -414,6 +436,7 @@ TEST_F(ShippedTables, ForgeRecipesAskForMaterialsThatExist) {
             if (pair.size() != 2 || DataTables::getInteger(pair[1]) <= 0)
                 fault(t, row, "materials", "\"" + entry + "\" is not id:count");
             if (!materialIds.contains(id)) fault(t, row, "materials", fmt::format("{} is no material", id));
+            if (!obtainable.contains(id)) fault(t, row, "materials", fmt::format("{} neither drops nor is sold", id));
             if (!seen.insert(id).second) fault(t, row, "materials", fmt::format("{} is asked for twice", id));
         }
     }

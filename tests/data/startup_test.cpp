@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace tw {
 namespace {
 
@@ -10,6 +12,30 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 using Startup = DataTest;
+
+/// The store as it stands, its lists copied too: the store changes its lists in place.
+std::map<std::string, std::string> snapshot() {
+    std::map<std::string, std::string> values;
+    for (const auto& [key, item] : GDEDataManager::ModifiedData()) {
+        for (const auto& [field, value] : item) {
+            values[key + "." + field] = std::visit(
+                [](const auto& v) -> std::string {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::string>) {
+                        return v;
+                    } else if constexpr (std::is_arithmetic_v<V>) {
+                        return std::to_string(v);
+                    } else {
+                        std::string joined = "[";
+                        for (const auto& entry : *v) joined += fmt::format("{},", entry);
+                        return joined + "]";
+                    }
+                },
+                value);
+        }
+    }
+    return values;
+}
 
 TEST_F(Startup, ANewGameStartsWithGoldRoomAndTheKeepsake) {
     GDEPlayerData& p = player();
@@ -62,21 +88,21 @@ TEST_F(Startup, ANewGameStartsWithGoldRoomAndTheKeepsake) {
 
 TEST_F(Startup, ASecondAndThirdStartChangeNothingThePlayerSees) {
     data();
-    const SavedLayer first = GDEDataManager::ModifiedData();
+    const auto first = snapshot();
     data().SetupDatas();
-    const SavedLayer second = GDEDataManager::ModifiedData();
+    const auto second = snapshot();
     data().SetupDatas();
-    EXPECT_EQ(GDEDataManager::ModifiedData(), second);
+    EXPECT_EQ(snapshot(), second);
 
-    // The three guards that the copy of old preferences puts back let their migrations run once more, and no more.
-    for (const auto& [key, item] : second) {
-        if (key == "settings") continue;
-        const auto before = first.find(key);
-        ASSERT_NE(before, first.end()) << key;
-        for (const auto& [field, value] : item) {
-            if (key == "playerData" && field == "equipments") continue;
-            EXPECT_EQ(before->second.at(field), value) << key << "." << field;
-        }
+    // The copy of old preferences puts back three guards, whose migrations run once more, and the castle's best level,
+    // which the next start raises again.
+    const std::set<std::string> setAgain = {"settings.FixEquipIndexBug", "settings.fixEquipmentsBug",
+                                            "settings.isNewTargetVersion", "settings.LastMainCastleMaxLevel"};
+    for (const auto& [field, value] : second) {
+        if (setAgain.contains(field)) continue;
+        const auto earlier = first.find(field);
+        ASSERT_NE(earlier, first.end()) << field;
+        EXPECT_EQ(earlier->second, value) << field;
     }
     EXPECT_EQ(player().n_coin(), "1000");
     EXPECT_THAT(player().handhelds(), SizeIs(1));
@@ -117,7 +143,7 @@ TEST_F(Startup, AnOldSaveKeepsItsGoldElfStonesAndKnights) {
     EXPECT_EQ(settings().mainMissionProgress(), 12005);
 
     data().SetupDatas();
-    EXPECT_EQ(p.n_coin(), "5400") << "converted once";
+    EXPECT_EQ(player().n_coin(), "5400") << "converted once";
 }
 
 TEST_F(Startup, ShortListsAreReplacedOrExtendedAndSetsAppended) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "data/data_test.h"
+
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -91,6 +93,21 @@ TEST_F(AutosaveTest, BacksUpEvery401SecondsOnlyWhileSavesSucceed) {
     EXPECT_FALSE(GDEDataManager::canSaveFile());
     EXPECT_EQ(goldIn(GDEDataManager::kBackupFile), 1);
     EXPECT_EQ(saver->backupt, EHSaveDataPerMin::kBackupSeconds);
+}
+
+using OnlineTime = DataTest;
+
+TEST_F(OnlineTime, CountsSecondsOfRealTimeWhateverTheGameSpeed) {
+    loadScene("<object name='clock'><CalculateOnlineTime/></object>");
+    for (const float scale : {3.0f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        const int total = player().onlineTime();
+        const int today = settings().onlineTimeToday();
+        frameTime().scale = scale;
+        stepSeconds(10.5f);
+        EXPECT_EQ(player().onlineTime() - total, 10);
+        EXPECT_EQ(settings().onlineTimeToday() - today, 10);
+    }
 }
 
 }  // namespace

@@ -9,16 +9,20 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
 
-constexpr char kPanels[] = R"(
+constexpr char kPanels[] = R"xml(
     <object name="Shop" pos="0 40" active="false"><CanvasGroup/><image name="black" anchor="fill"/></object>
     <object name="Bag" active="false"><CanvasGroup/></object>
-    <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>)";
+    <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>
+    <object name="Till" anchor="fill" active="false"><CommitGuard/>
+      <image name="Pay" size="300 300"><Button onTap="Till:setActive(false)"/></image>
+    </object>)xml";
 
 class Panels : public EngineTest {
 protected:
@@ -185,12 +189,47 @@ TEST_F(Panels, TheBackKeyDoesNothingWhileAHeldLayerIsOnTop) {
     enter("GameScene");
     const Ref<Object> bonus = panel("Bonus");
     effects().showAnimFadeInByScale(bonus);
+    BXGameManager::Instance().isGamePaused = true;
     stepSeconds(0.5f);
     pressBack();
     stepSeconds(0.5f);
     EXPECT_TRUE(bonus->activeSelf());
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
     EXPECT_EQ(stack().size(), 1U);
     EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+}
+
+Sequence waitASecond() {
+    co_await waitSeconds(1);
+}
+
+TEST_F(Panels, AGuardedPaymentRunsOnceAndHoldsTapsAndTheBackKeyWhileItShows) {
+    enter("HomeScene");
+    const Ref<Object> till = panel("Till");
+    effects().showAnimFadeIn(till);
+    stepSeconds(0.5f);
+    const Ref<CommitGuard> guard = till->get<CommitGuard>();
+    int paid = 0;
+    EXPECT_TRUE(guard->commit([&paid] { ++paid; }, waitASecond()));
+    EXPECT_FALSE(guard->commit([&paid] { ++paid; }, waitASecond()));
+    EXPECT_EQ(paid, 1);
+
+    // Neither the panel's own button nor the back key closes it while the payment shows.
+    input().sendPress({0, 0});
+    input().sendRelease({0, 0});
+    step();
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(till->activeSelf());
+    EXPECT_TRUE(CommitGuard::anyHolding());
+
+    stepSeconds(0.6f);
+    EXPECT_FALSE(guard->holding());
+    input().sendPress({0, 0});
+    input().sendRelease({0, 0});
+    step();
+    EXPECT_FALSE(till->activeSelf());
+    EXPECT_FALSE(CommitGuard::anyHolding());
 }
 
 TEST_F(Panels, AFailedPartnerUploadLetsTheGameGoOn) {

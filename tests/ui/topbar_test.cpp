@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/notification_center.h"
+#include "data/data_manager.h"
 #include "engine/widgets/text.h"
 #include "state/records/player.h"
 #include "support/engine_test.h"
@@ -42,6 +43,24 @@ TEST_F(TopBar, TheSettingsButtonPausesAndOpensTheFilledPage) {
     stepSeconds(0.5f);
     EXPECT_FALSE(BXGameManager::Instance().isGamePaused);
     EXPECT_FALSE(bar.settingPanelGP->object().activeSelf());
+}
+
+TEST_F(TopBar, TheHelpButtonShowsPastLevelFiveHundredOnceAChapterIsOpen) {
+    const std::tuple<int, int, bool> cases[] = {{0, 900, false}, {1, 500, false}, {1, 501, true}};
+    for (const auto& [chapters, level, shown] : cases) {
+        BXDataManager::Instance().playerData->unlockedChapter(chapters);
+        BXGameManager::Instance().currentLevel = level;
+        WMPlayerInfoController& bar = enter();
+        EXPECT_EQ(bar.tutBtn->activeSelf(), shown) << chapters << " " << level;
+        if (shown) {
+            bar.tutBtnTapped();
+            stepSeconds(0.5f);
+            EXPECT_TRUE(bar.tutPanel->activeSelf());
+            bar.tutBtnTapped();
+            stepSeconds(0.5f);
+            EXPECT_FALSE(bar.tutPanel->activeSelf());
+        }
+    }
 }
 
 }  // namespace

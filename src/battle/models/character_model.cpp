@@ -19,7 +19,6 @@ using namespace BXConstants;
 
 namespace {
 
-constexpr int kAssassinModelType = 23;
 constexpr int kAngelModelType = 8;
 constexpr int kElfModelType = 7;
 constexpr int kThiefModelType = 5;
@@ -121,8 +120,7 @@ void CharacterModel::callbackSuitSetupCompleted() {
     }
     headImage.setParent(headContainer);
     if (_headSlot) _headSlot->setDisplay(headContainer);
-    if (modelType == kAssassinModelType)
-        headContainer->setLocalPosition(Vec2{-0.0025f, 0.301f} * kCanvasUnitsPerModelUnit);
+    // Every rig's head slot centres the face where its drawn head was, the Assassin's too, so no head is raised.
     headImage.setActive(true);
     headImage.setLocalPosition({});
     headImage.scale = {1, 1};

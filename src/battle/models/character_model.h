@@ -20,7 +20,8 @@ class Image;
 /// slot names, the scale and the suit rules. Made and kept by `CharacterModelController`, which forwards its frames.
 class CharacterModel : public std::enable_shared_from_this<CharacterModel> {
 public:
-    /// Rigs are drawn in canvas units at the size a figure has at 4.4 times the callers' scales (0.6 in battle).
+    /// Rigs are drawn at canvas size; the callers' scales (0.6 in battle) are those of a figure this much smaller, so a
+    /// knight in battle stands about 265 canvas units tall.
     static constexpr float kDrawnToShownScale = 4.4f;
     /// Head and hair offsets and image ratios are in model units of this many canvas units.
     static constexpr float kCanvasUnitsPerModelUnit = 100;

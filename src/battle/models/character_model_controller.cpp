@@ -89,8 +89,10 @@ void CharacterModelController::release(Slot& slot) {
 }
 
 void CharacterModelController::onDestroy() {
+    // At the end of the game the cache may be gone first; then there is nothing left to release.
+    const Ref<ModelManager> cache = ModelManager::Existing();
     for (Slot& slot : _slots) {
-        if (slot.model) ModelManager::Instance().ModelDestroy(slot.modelId);
+        if (slot.model && cache) cache->ModelDestroy(slot.modelId);
         slot = {};
     }
     _currentCharacterModel.reset();

@@ -43,7 +43,8 @@ public:
     std::shared_ptr<CharacterModel> loadModel(int modelType, int id);
     static std::shared_ptr<CharacterModel> getCharacterModelByType(int modelType);
 
-    /// The figure shown last, or none.
+    /// The figure shown last, or none: a revive or a sneak plays on it.
+    std::shared_ptr<CharacterModel> _currentCharacterModel;
     const std::shared_ptr<CharacterModel>& currentCharacterModel() const { return _currentCharacterModel; }
     /// Slot n (1 to 30), holding the figure of model type n - 1, or none.
     const std::shared_ptr<CharacterModel>& characterModel(int slot) const { return _slots.at(slot - 1).model; }
@@ -70,7 +71,6 @@ private:
     void dress(int head, int body, int equip1, int equip2, float scale);
 
     std::array<Slot, kSlots> _slots;
-    std::shared_ptr<CharacterModel> _currentCharacterModel;
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/sequence/sequence.h"
 
 namespace tw {
 
@@ -19,10 +20,13 @@ public:
     /// One per figure: "idle", "hurt" (looping) or "die" (once).
     std::vector<std::string> animations;
     float scale = 0.6f;
+    /// Points where the battle effects play in turn, a few at a time.
+    std::vector<Ref<Object>> effectPoints;
 
 private:
     friend struct Declared<ModelShowcase>;
     void start() override;
+    Sequence IEShowEffects();
 };
 
 }  // namespace tw

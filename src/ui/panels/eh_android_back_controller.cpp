@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "state/record_store.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -83,13 +84,15 @@ void EHAndroidBackController::update() {
     if (uploadDataSuccessFlag) handleUploadOutcome();
     forgetLostExitBox();
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
+    if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
+    const bool finished = BXGameManager::Instance().isGameFinished;
+    const Ref<Object> top = popStacks.empty() ? Ref<Object>() : popStacks.back();
+    // Closing such a layer would skip what its own buttons do next and leave the run stuck, so the key does nothing.
+    if (!finished && top && top->get<BackKeyHold>()) return;
     if (!WMPopoutController::shared().isShowingPopout) {
-        const bool finished = BXGameManager::Instance().isGameFinished;
         if (popStacks.empty() || finished) {
             changeScene();
-        } else if (const Ref<Object> top = popStacks.back(); top && top->get<BackKeyHold>()) {
-            // Closing it would skip what its own buttons do next, and leave the run stuck.
         } else if (top) {
             UIEffectManager::Instance().hideAnimFadeOutByScale(top);
         } else {

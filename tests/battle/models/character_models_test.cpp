@@ -111,6 +111,12 @@ TEST_F(CharacterModelsTest, ASeatShowsOnlyTheFigureAskedForAndCanBeEmptied) {
     showKnight(seat, 12345);
     EXPECT_TRUE(seat.characterModel(1)->root->activeSelf());
     EXPECT_EQ(visibleFigures(seat.object()), 1);
+
+    // A seat that goes lets go of its models.
+    EXPECT_FALSE(ModelManager::Instance().ModelList.empty());
+    seat.object().destroy();
+    step();
+    EXPECT_TRUE(ModelManager::Instance().ModelList.empty());
 }
 
 TEST_F(CharacterModelsTest, AReusedSeatLoadsTheNextKnightsOwnModelAndLetsTheOldOneGo) {
@@ -182,6 +188,36 @@ TEST_F(CharacterModelsTest, AnEnemyFigureComesFromItsLandAndDiesFrozen) {
     figure->changeModelAnim("die", false);
     stepSeconds(1.5f);
     EXPECT_FALSE(figure->_armatureComp->isPlaying());
+}
+
+TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {
+    for (int id : {12345, 112345, 212345, 312345, 412345, 512345, 612345, 712345, 812345, 2312345, 2412345, 10000001,
+                   10000002, 10000003, 10000004, 10000005, 10000006, 10000007}) {
+        const Ref<CharacterModelController> seat = another();
+        showKnight(*seat, id);
+        ASSERT_TRUE(seat->currentCharacterModel()) << id;
+        EXPECT_TRUE(seat->currentCharacterModel()->_armatureComp) << id;
+        EXPECT_TRUE(seat->currentCharacterModel()->_replaceHeadImg->sprite()) << id;
+    }
+    const struct {
+        BattleEnvironment land;
+        EnemyType kind;
+        bool shown;
+    } enemies[] = {{BattleEnvironment::Forest, EnemyType::Normal, true},
+                   {BattleEnvironment::Glacier, EnemyType::Normal, true},
+                   {BattleEnvironment::Lava, EnemyType::Normal, true},
+                   {BattleEnvironment::Forest, EnemyType::LargeBoss, true},
+                   {BattleEnvironment::Glacier, EnemyType::FinalBoss, true},
+                   {BattleEnvironment::Heaven, EnemyType::LargeBoss, true},
+                   // These lands' ordinary enemies have no family of their own and show nothing.
+                   {BattleEnvironment::Heaven, EnemyType::Normal, false},
+                   {BattleEnvironment::UnderWorld, EnemyType::Normal, false}};
+    for (const auto& enemy : enemies) {
+        const Ref<CharacterModelController> seat = another();
+        seat->initCharacterModelById(10002, CharacterAnimType::Enemy, 0.6f, true, enemy.land, enemy.kind);
+        EXPECT_EQ(seat->currentCharacterModel() != nullptr, enemy.shown)
+            << static_cast<int>(enemy.land) << " " << static_cast<int>(enemy.kind);
+    }
 }
 
 TEST(CharacterModelControllerNames, ReadCellsAndTableNames) {

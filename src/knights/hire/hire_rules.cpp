@@ -1,0 +1,124 @@
+#include "knights/hire/hire_rules.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/tables.h"
+#include "platform/random.h"
+
+namespace tw::hire {
+namespace {
+
+constexpr int kAssassin = 9;
+constexpr int kPugilist = 10;
+constexpr int kClassCodeShift = 14;
+constexpr int kLastPlainCode = 22;
+
+struct ExpBand {
+    int from;
+    int to;
+};
+constexpr std::array<ExpBand, 5> kExpBands = {{{0, 99}, {71, 324}, {596, 674}, {676, 3049}, {3051, 5949}}};
+
+constexpr int kCheapLevels = 5;
+constexpr int kCoinsPerCheapLevel = 20;
+constexpr int kDearLevelsFrom = 25;
+constexpr std::array<int, 5> kStarBonus = {0, 10000, 40000, 100000, 1000000};
+
+constexpr int kHighLevel = 21;
+
+constexpr std::array<std::array<const char*, 3>, 11> kSkills = {{
+    {"Taunt", "Block", "Slash"},
+    {"Fireball", "Storm", "EnergyBlast"},
+    {"Heal", "Purify", "GroupHeal"},
+    {"AOEArrow", "Shoot", "FireArrow"},
+    {"Bless", "Shield", "Punish"},
+    {"Sneak", "Hide", "Poison"},
+    {"Drunk", "Duel", "Bullshit"},
+    {"Protect", "Cure", "Sleep"},
+    {"HeavenSword", "Immortality", "Revive"},
+    {"Weakness", "BackWay", "DarkMonster"},
+    {"Focus", "FistOfAnger", "FistOfJustice"},
+}};
+constexpr int kSecondSkillStar = 3;
+constexpr int kThirdSkillStar = 5;
+
+}  // namespace
+
+int careerCode(int career) {
+    return career == kAssassin || career == kPugilist ? career + kClassCodeShift : career;
+}
+
+int careerOfCode(int code) {
+    return code > kLastPlainCode ? code - kClassCodeShift : code;
+}
+
+std::vector<int> drawableCareers(std::vector<int> careers) {
+    if (careers.empty()) careers.push_back(0);
+    return careers;
+}
+
+int knightId(int career, int draw) {
+    const int id = careerCode(career) * kIdsPerCareer + draw;
+    return id == 0 ? 1 : id;
+}
+
+int drawKnightId(int career, int rarity) {
+    return knightId(career, randomRange((rarity - 1) * kIdsPerRarity, rarity * kIdsPerRarity));
+}
+
+Number drawExp(int maxUnlockLv) {
+    if (maxUnlockLv < 1 || maxUnlockLv > static_cast<int>(kExpBands.size())) return Number(0);
+    const ExpBand band = kExpBands[maxUnlockLv - 1];
+    return Number(randomRange(band.from, band.to + 1));
+}
+
+std::array<float, 5> slotRarityWeights(int level, int castleLevel, bool openingTutorialDone) {
+    const int t = castleLevel / 3;
+    const float p3 = 0.005f * static_cast<float>(t);
+    if (level >= kHighLevel) return {0, 1 - p3, p3, 0, 0};
+    const float b = 0.01f * static_cast<float>(t) + 0.05f;
+    const float p1 = (1 - p3) - b;
+    if (!openingTutorialDone) return {p1, 0, 0, 0, 0};
+    return {p1, b, p3, 0, 0};
+}
+
+std::array<float, 5> rareRarityWeights(int rarity) {
+    if (rarity == 5) return {0, 0, 0, 0, 1};
+    if (rarity == 3) return {0, 0.95f, 0.025f, 0.005f, 0.01f};
+    return {0, 0, 0.5f, 0.45f, 0.05f};
+}
+
+int drawRarity(const std::array<float, 5>& w) {
+    return DataTables::getRandomRarityByProb(w[0], w[1], w[2], w[3], w[4]);
+}
+
+Number buyPriceGold(const Number& hp, const Number& mp, const Number& atk, const Number& mgDamage, int rate, int lv,
+                    int star) {
+    Number price;
+    if (lv <= kCheapLevels) {
+        price = Number(kCoinsPerCheapLevel * lv);
+    } else {
+        const Number stats = hp + mp * 1.5f + atk * 2.5f + mgDamage;
+        price = stats * static_cast<float>(rate) + Number(lv >= kDearLevelsFrom ? 100 * lv : 50 * lv);
+    }
+    if (star >= 1 && star <= static_cast<int>(kStarBonus.size())) price += Number(kStarBonus[star - 1]);
+    return price;
+}
+
+std::string countdownText(float seconds) {
+    const int s = std::max(0, static_cast<int>(seconds));
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
+}
+
+std::vector<std::string> skillsOf(int career, int star) {
+    std::vector<std::string> skills;
+    if (career < 0 || career >= static_cast<int>(kSkills.size())) return skills;
+    skills.emplace_back(kSkills[career][0]);
+    if (star >= kSecondSkillStar) skills.emplace_back(kSkills[career][1]);
+    if (star >= kThirdSkillStar) skills.emplace_back(kSkills[career][2]);
+    return skills;
+}
+
+}  // namespace tw::hire

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "core/game_manager.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
+#include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_single_hire_item.h"
+#include "knights/hire/hire_rules.h"
+#include "knights/roster/knight_portraits.h"
+#include "state/records/knights.h"
+#include "state/records/town.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+TEST(HireRules, NoDrawMakesTheEmptyIdAndNoCareerListIsEmpty) {
+    EXPECT_EQ(hire::knightId(0, 0), 1);
+    EXPECT_EQ(hire::knightId(0, 19999), 19999);
+    EXPECT_EQ(hire::knightId(9, 5), 2300005);
+    EXPECT_EQ(hire::knightId(10, 0), 2400000);
+    EXPECT_EQ(hire::drawableCareers({}), std::vector<int>{0});
+    EXPECT_EQ(hire::drawableCareers({3, 5}), (std::vector<int>{3, 5}));
+}
+
+TEST(HireRules, SlotOddsFollowTheCastleAndTheOpeningTutorial) {
+    struct Case {
+        int level, castle;
+        bool tutorialDone;
+        std::array<int, 5> copies;
+    };
+    for (const Case& c : {Case{20, 0, true, {95, 5, 0, 0, 0}}, Case{20, 0, false, {95, 0, 0, 0, 0}},
+                          Case{21, 2, true, {0, 100, 0, 0, 0}}, Case{5, 30, true, {80, 15, 5, 0, 0}},
+                          Case{40, 30, true, {0, 95, 5, 0, 0}}}) {
+        const std::array<float, 5> weights = hire::slotRarityWeights(c.level, c.castle, c.tutorialDone);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(bagCopies(weights[k]), c.copies[k]) << c.level << " " << c.castle << " " << k;
+    }
+}
+
+TEST(HireRules, PricesByLevelAndStar) {
+    EXPECT_EQ(hire::buyPriceGold(Number(900), Number(9), Number(9), Number(9), 1, 5, 1), Number(100));
+    EXPECT_EQ(hire::buyPriceGold(Number(900), Number(9), Number(9), Number(9), 1, 5, 5), Number(1000100));
+    EXPECT_EQ(hire::buyPriceGold(Number(100), Number(0), Number(0), Number(0), 2, 6, 2), Number(200 + 300 + 10000));
+    EXPECT_EQ(hire::buyPriceGold(Number(100), Number(0), Number(0), Number(0), 1, 25, 6), Number(100 + 2500));
+    EXPECT_EQ(hire::countdownText(600), "00:10:00");
+    EXPECT_EQ(hire::countdownText(599.5f), "00:09:59");
+    EXPECT_EQ(hire::countdownText(36000), "10:00:00");
+}
+
+TEST(KnightPortraits, BandsGiveTheIconAndTheirNumbersTheBust) {
+    EXPECT_EQ(portraitOfModel(403).portrait, "human04");
+    EXPECT_EQ(portraitOfModel(706).portrait, "human03");
+    EXPECT_EQ(portraitOfModel(805).portrait, "paladin05");
+    EXPECT_EQ(portraitOfModel(150).icon, "iconOccupation2");
+    EXPECT_EQ(portraitOfModel(150).portrait, "");
+    EXPECT_EQ(portraitOfModel(0).icon, "iconOccupation9");
+    EXPECT_EQ(portraitOfModel(0).portrait, "");
+    EXPECT_EQ(portraitOfModel(506).icon, "");
+    EXPECT_EQ(portraitOfModel(806).icon, "");
+}
+
+class TavernTest : public RulesTest {
+protected:
+    TavernTest() {
+        Object& root = loadScene("<object name='Panels' anchor='fill'><knights.Tavern/></object>");
+        tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
+    }
+
+    Ref<WMPopoutController> toast() const { return scenes().findFirst<WMPopoutController>(); }
+    std::string toastText() const { return toast() ? toast()->messageText->text() : ""; }
+    int owned() const { return static_cast<int>(player().heroesOwned().size()); }
+
+    Ref<EHHirePanel> tavern;
+};
+
+TEST_F(TavernTest, TheFirstOpeningTopsUpTheCoinsDrawsNineAndPreviewsTheFirst) {
+    manager().SetCoin(Number(400));
+    tavern->showPanel();
+    step();
+    EXPECT_EQ(manager().GetCoin(), Number(1000));
+    for (int i = 0; i < hire::kEmployerSlots; ++i) {
+        const RecordRef<GDEEmployerData> slot = manager().getEmployer(i);
+        EXPECT_NE(slot->employerId(), 0);
+        EXPECT_EQ(slot->employerLv(), 1) << "no rarer knight before the opening tutorial";
+        EXPECT_FALSE(slot->isHired());
+    }
+    EXPECT_TRUE(tavern->employerDetailPanel->activeSelf());
+    EXPECT_EQ(tavern->heroInfo->currentSelectHeroId, manager().getEmployer(0)->employerId());
+    EXPECT_EQ(BXGameManager::Instance().currentEmployerIndex, 0);
+}
+
+TEST_F(TavernTest, AHirePaysOnceGrantsOnceAndMovesToTheNextCandidate) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    EHHeroInfo& info = *tavern->heroInfo;
+    const Number price = info.buyprice_gold;
+    const int id = info.currentSelectHeroId;
+    info.hireBtnTapped();
+    info.hireBtnTapped();
+    EXPECT_TRUE(tavern->object().get<CommitGuard>()->holding());
+    stepSeconds(1);
+    info.hireBtnTapped();  // the next candidate, once the first has shown
+    stepSeconds(1);
+
+    ASSERT_EQ(owned(), 2);
+    EXPECT_EQ(player().heroesOwned()[0]->id(), id);
+    EXPECT_EQ(player().heroesOwned()[0]->wakeNum(), 0);
+    EXPECT_NE(player().heroesOwned()[0]->hashCode(), player().heroesOwned()[1]->hashCode());
+    EXPECT_TRUE(manager().getEmployer(0)->isHired());
+    EXPECT_TRUE(manager().getEmployer(1)->isHired());
+    EXPECT_FALSE(manager().getEmployer(2)->isHired());
+    EXPECT_EQ(settings().tut_hire(), 1);
+    EXPECT_EQ(BXGameManager::Instance().currentEmployerIndex, 2);
+    EXPECT_LT(manager().GetCoin(), Number(1000) - price + Number(1));
+}
+
+TEST_F(TavernTest, RefusalsSayWhyAndChangeNothing) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    EHHeroInfo& info = *tavern->heroInfo;
+
+    // The roster is full.
+    player().league()->maxKnightNum(1);
+    addKnight(77);
+    info.hireBtnTapped();
+    EXPECT_THAT(toastText(), testing::StartsWith(BXGameManager::T("GuildFull")));
+    EXPECT_EQ(owned(), 1);
+    EXPECT_FALSE(manager().getEmployer(0)->isHired());
+    EXPECT_EQ(manager().GetCoin(), Number(1000));
+
+    // Too few coins once the first hire is done.
+    player().league()->maxKnightNum(3);
+    settings().tut_hire(1);
+    manager().SetCoin(Number(0));
+    info.hireBtnTapped();
+    stepSeconds(1);
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+    EXPECT_FALSE(manager().getEmployer(0)->isHired());
+
+    // Two gems buy a refresh; one does not.
+    const int before = manager().getEmployer(0)->employerId();
+    manager().ChangeGem(-manager().GetGem() + 1);
+    tavern->refreshByGemBtnTapped();
+    EXPECT_EQ(manager().GetGem(), 1);
+    EXPECT_EQ(manager().getEmployer(0)->employerId(), before);
+}
+
+TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    EHHeroInfo& info = *tavern->heroInfo;
+    info.initDataEmpty();
+    info.hireBtnTapped();
+    EXPECT_EQ(owned(), 0);
+    manager().setEmployerHired(0);
+    info.currentSelectHeroId = manager().getEmployer(0)->employerId();
+    info.hireBtnTapped();
+    EXPECT_EQ(owned(), 0);
+    EXPECT_EQ(manager().GetCoin(), Number(1000));
+}
+
+}  // namespace
+}  // namespace tw
