@@ -13,6 +13,7 @@
 #include "progression/rewards/drop_cell.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 
@@ -163,13 +164,19 @@ void BXGameSuccess::checkLastDoubleCoinTime() {
 
 void BXGameSuccess::doubleCoin() {
     if (_paid) return;
-    _paid = true;
-    doubleCoinBtn->setActive(false);
-    const Number five = goldNum * rewards::kDoubleCoinFactor;
+    const auto pay = [this] {
+        _paid = true;
+        doubleCoinBtn->setActive(false);
+        data().AddCoin(goldNum * rewards::kDoubleCoinFactor);
+    };
+    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
+        guard->commit(pay);
+    } else {
+        pay();
+    }
     WMPopoutController::CreateCoinRewardsPopoutAlert(
-        T("YouGetRewards"), five.ToString(), WMPopoutController::kDefaultOrder, true,
+        T("YouGetRewards"), (goldNum * rewards::kDoubleCoinFactor).ToString(), WMPopoutController::kDefaultOrder, true,
         PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutCoinRewardConfirmCon");
-    data().AddCoin(five);
 }
 
 void BXGameSuccess::doubleCoinBtnTapped() {

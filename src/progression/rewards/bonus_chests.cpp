@@ -1,5 +1,7 @@
 #include "progression/rewards/bonus_chests.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -10,6 +12,7 @@
 #include "platform/random.h"
 #include "progression/rewards/bonus_draw.h"
 #include "state/records/settings.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
@@ -63,7 +66,7 @@ void BXBonus::chestTapped(int chest) {
         openAllBonus();
         return;
     }
-    run(IEOpenBonus(chest, true));
+    open({chest}, true);
 }
 
 void BXBonus::autoOpenARandomBonus() {
@@ -71,32 +74,55 @@ void BXBonus::autoOpenARandomBonus() {
 }
 
 void BXBonus::openAllBonus() {
-    run(IEOpenAll());
+    isProcessing = true;
+    open({0, 1, 2}, false);
 }
 
-Sequence BXBonus::IEOpenAll() {
-    for (int chest = 0; chest < kChests; ++chest) run(IEOpenBonus(chest, false));
-    // Each sequence credits its own chest; the layer closes once, when they are done.
-    co_await waitSeconds(OPEN_BONUS_TIME + kShowDelay + kRewardSeconds);
-    closeBonusLayer();
+void BXBonus::open(std::vector<int> chests, bool hideOtherBox) {
+    // Each opened chest is credited at the tap, all in one step; the opening only shows it, and while it runs the
+    // layer takes no taps.
+    const auto credit = [this, chests] {
+        for (const int chest : chests) {
+            const rewards::Bonus& bonus = bonuses[static_cast<std::size_t>(chest)];
+            rewards::addBonus(bonus, potionUsableInGame(bonus));
+        }
+    };
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (guard) {
+        guard->commit(credit, IEOpenBonus(std::move(chests), hideOtherBox));
+    } else {
+        credit();
+        run(IEOpenBonus(std::move(chests), hideOtherBox));
+    }
 }
 
-Sequence BXBonus::IEOpenBonus(int chest, bool hideOtherBox) {
-    const auto index = static_cast<std::size_t>(chest);
+Sequence BXBonus::IEOpenBonus(std::vector<int> chests, bool hideOtherBox) {
     if (hideOtherBox) {
         for (std::size_t other = 0; other < kChests; ++other) {
-            if (other != index) tween::fade(bonusImgs[other], kDimmedChest, OPEN_BONUS_TIME);
+            if (std::find(chests.begin(), chests.end(), static_cast<int>(other)) == chests.end()) {
+                tween::fade(bonusImgs[other], kDimmedChest, OPEN_BONUS_TIME);
+            }
         }
     }
     co_await waitSeconds(OPEN_BONUS_TIME);
-    bonusImgs[index]->setSprite(boxState[1]);
-    lights[index]->setActive(true);
-    showBonus(chest);
+    for (const int chest : chests) {
+        const auto index = static_cast<std::size_t>(chest);
+        bonusImgs[index]->setSprite(boxState[1]);
+        lights[index]->setActive(true);
+        showBonus(chest);
+    }
     co_await waitSeconds(kShowDelay);
-    bonusTrans[index]->setActive(true);
-    if (!hideOtherBox) co_return;
+    for (const int chest : chests) bonusTrans[static_cast<std::size_t>(chest)]->setActive(true);
     co_await waitSeconds(kRewardSeconds);
     closeBonusLayer();
+}
+
+bool BXBonus::potionUsableInGame(const rewards::Bonus& bonus) {
+    if (bonus.type != BonusType::Potion) return false;
+    const TableList potions = BXDataManager::Instance().ReadFromCSV("potion");
+    const TableRow* row = potions->findById(static_cast<int>(bonus.id));
+    canUseInGame = row && DataTables::getInteger(row, "canUseInGame") == 1;
+    return canUseInGame;
 }
 
 void BXBonus::showBonus(int chest) {
@@ -113,13 +139,7 @@ void BXBonus::showBonus(int chest) {
             label = BXGameManager::GetTranslation("Lv.") + std::to_string(bonus.lv);
             break;
         case BonusType::Stone: picture = "Sprites/EquipImage/" + rewards::getImageName("stone", id); break;
-        case BonusType::Potion: {
-            picture = "Sprites/PotionImage/" + rewards::getImageName("potion", id);
-            const TableList potions = BXDataManager::Instance().ReadFromCSV("potion");
-            const TableRow* row = potions->findById(id);
-            canUseInGame = row && DataTables::getInteger(row, "canUseInGame") == 1;
-            break;
-        }
+        case BonusType::Potion: picture = "Sprites/PotionImage/" + rewards::getImageName("potion", id); break;
         case BonusType::Gold:
             picture = "Sprites/ShareImage/Gold";
             label = Number(bonus.id).ToString() + " " + T("Coins");
@@ -132,7 +152,6 @@ void BXBonus::showBonus(int chest) {
     }
     bonusPictures[index]->setSprite(picture);
     bonusLvTexts[index]->setText(label);
-    rewards::addBonus(bonus, canUseInGame);
 }
 
 void BXBonus::closeBonusLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -40,9 +41,11 @@ public:
 
 private:
     void chestTapped(int chest);
+    void open(std::vector<int> chests, bool hideOtherBox);
+    /// Shows a chest's reward; the credit came with the tap.
     void showBonus(int chest);
-    Sequence IEOpenBonus(int chest, bool hideOtherBox);
-    Sequence IEOpenAll();
+    bool potionUsableInGame(const rewards::Bonus& bonus);
+    Sequence IEOpenBonus(std::vector<int> chests, bool hideOtherBox);
 
     bool _closed = false;
 };

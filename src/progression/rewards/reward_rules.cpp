@@ -1,6 +1,7 @@
 #include "progression/rewards/reward_rules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/random.h"
 
@@ -29,6 +30,8 @@ int coinPieces(EnemyType type) {
 
 Number coinShare(const Number& gold, int pieces) {
     if (pieces < 1 || gold <= Number(pieces)) return gold;
+    // Whole division while the gold fits in 64 bits; beyond that the big number's own division.
+    if (gold < Number(std::numeric_limits<std::int64_t>::max())) return Number(gold.ConvertNumberToLong() / pieces);
     return gold / static_cast<float>(pieces);
 }
 
