@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/launch_options.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace tw {
@@ -120,6 +125,33 @@ TEST_F(Knights, StatsFollowFromTheIdAloneAndLeaveOtherDrawsAlone) {
     const auto stray = data().GetHeroDataByID(1150000, 0);
     EXPECT_EQ(stray.speed, 1) << "a career with no row keeps the template";
     EXPECT_EQ(stray.heroid, 1150000);
+}
+
+TEST_F(Knights, AHiredKnightIsTheSameKnightAfterARestart) {
+    namespace fs = std::filesystem;
+    std::string name = (fs::temp_directory_path() / "knights-XXXXXX").string();
+    const fs::path folder = mkdtemp(name.data());
+    service<Log>().printFrom = Log::Level::Silent;
+    service<LaunchOptions>().dataDir = folder;
+    GDEDataManager::InitFromText(*readAsset("Data/gde_data.json"));
+
+    const auto hired = data().GetHeroDataByID(345678, 0);
+    data().setHeroOwned(345678, 2, 500, 71, hired.name, 0, 0);
+    data().addStone(10003, 1, 0, 0, 1);
+    data().equipStone(71, 10003, 1, 0, 0, 40, false);
+    player().heroesTeam()[0] = 71;
+    const Number force = data().getHeroWithEquipFightForce(71);
+    GDEDataManager::Save();
+
+    GDEDataManager::InitFromText(*readAsset("Data/gde_data.json"));
+    data().SetupDatas();
+    ASSERT_TRUE(data().GetHeroOwnedByHashcode(71));
+    EXPECT_EQ(data().GetHeroOwnedByHashcode(71)->name(), hired.name);
+    EXPECT_EQ(data().GetHeroDataByID(345678, 0), hired);
+    EXPECT_EQ(data().getHeroWithEquipFightForce(71), force);
+    EXPECT_EQ(data().GetHeroTeamFightForce(), force);
+    EXPECT_EQ(data().getUnequipedStoneNumById(10003, 0), 0);
+    fs::remove_all(folder);
 }
 
 TEST_F(Knights, TheLevelComesFromTheExpTableThenEvery15000) {

@@ -222,6 +222,8 @@ TEST_F(FlowTest, LeavingTheStoryWaitsForThePartnerUpload) {
 TEST_F(FlowTest, HomeShowsTheKingdomNameAsTypedAndPlaysAtNormalSpeed) {
     const std::string typed = "<color=red>Ünï</color> & 王国 {0} \\";
     player()->kingdomName(typed);
+    // The home counts the knights against the league's places.
+    BXDataManager::Instance().playerData->league(makeRecord<GDELeagueData>("league"));
     frameTime().scale = 2;
     scenes().loadNow("HomeScene");
     step();

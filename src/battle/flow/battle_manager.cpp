@@ -1,0 +1,423 @@
+#include "battle/flow/battle_manager.h"
+
+#include <algorithm>
+
+#include "battle/bar/action_bar.h"
+#include "battle/bar/action_panel.h"
+#include "battle/damage/hp_controller.h"
+#include "battle/flow/game_controller.h"
+#include "battle/flow/turn_rules.h"
+#include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+
+TW_COMPONENT(BXBattleManager) {
+    TW_OPTIONAL(actionBarManager);
+    TW_OPTIONAL(actionPanelPos);
+    TW_OPTIONAL(actionPanelHidePos);
+    TW_OPTIONAL(potionButton);
+    TW_OPTIONAL(cancelButton);
+    TW_FIELD(WAIT_FOR_NEXT_UNIT_TIME);
+    TW_OPERATION(ResumeToManual);
+}
+
+namespace {
+
+constexpr float kTouchLock = 0.5f;
+constexpr int kMostHits = 8;
+
+bool living(const Ref<BXBattleUnit>& unit) {
+    return unit && !unit->isDead;
+}
+
+}  // namespace
+
+bool BXBattleManager::isAutoBattle() {
+    const auto& settings = BXDataManager::Instance().settingData;
+    return settings && settings->isAutoBattle();
+}
+
+void BXBattleManager::wake() {
+    if (!actionBarManager) actionBarManager = object().inChildren<BXActionBarManager>();
+    gameManager = object().inParents<BXGameController>();
+    if (!gameManager) gameManager = BXGameController::Instance();
+    // A potion that waited for its target when the last battle was left is not carried into this one.
+    BXGameManager::Instance().isUsingPotion = false;
+}
+
+void BXBattleManager::BattleInit() {
+    BXGameManager& game = BXGameManager::Instance();
+    ++battleInitCount;
+    game.isGaming = true;
+    isWaitingPlayerAction = false;
+    allUnits.clear();
+    allHeroUnits.clear();
+    allEnermyUnits.clear();
+    remainingHeroUnits.clear();
+    remainingEnermyUnits.clear();
+    if (gameManager) {
+        for (const Ref<BXBattleUnit>& unit : gameManager->placedUnits()) {
+            if (!unit || unit->object().isDoomed()) continue;
+            unit->_battleManager = Ref<BXBattleManager>(this);
+            if (unit->object().tag == HERO_TAG) {
+                allHeroUnits.push_back(unit);
+                if (!unit->isDead) remainingHeroUnits.push_back(unit);
+                allUnits.push_back(unit);
+            }
+        }
+        for (const Ref<BXBattleUnit>& unit : gameManager->placedUnits()) {
+            if (!unit || unit->object().isDoomed() || unit->object().tag != ENERMY_TAG) continue;
+            unit->_battleManager = Ref<BXBattleManager>(this);
+            allEnermyUnits.push_back(unit);
+            remainingEnermyUnits.push_back(unit);
+            allUnits.push_back(unit);
+        }
+    }
+    ListUnitActionOrder();
+    if (actionBarManager) actionBarManager->ActionInit(allUnits);
+    if (gameManager) gameManager->checkHeroesStatus();
+}
+
+void BXBattleManager::swapTwoUnit(int i, int j) {
+    std::swap(allUnits[i], allUnits[j]);
+}
+
+void BXBattleManager::ListUnitActionOrder() {
+    std::vector<int> speeds;
+    for (const Ref<BXBattleUnit>& unit : allUnits) speeds.push_back(unit->getUnitSpeed());
+    std::vector<Ref<BXBattleUnit>> ordered;
+    for (const int index : speedOrder(speeds)) ordered.push_back(allUnits[index]);
+    allUnits = std::move(ordered);
+}
+
+void BXBattleManager::showNextActionUnit() {
+    run(IENextUnit(battleInitCount));
+}
+
+Sequence BXBattleManager::IENextUnit(int initCount) {
+    co_await waitSeconds(WAIT_FOR_NEXT_UNIT_TIME * 2);
+    // An arrival on the bar of a wave that was rebuilt since hands no turn to the new one.
+    if (initCount != battleInitCount) co_return;
+    NextActionUnit();
+}
+
+void BXBattleManager::checkCurrentUnitTag() {
+    currentActionUnitTag = currentActionUnit && currentActionUnit->isHero() ? HERO_TAG : ENERMY_TAG;
+}
+
+void BXBattleManager::NextActionUnit() {
+    BXGameManager& game = BXGameManager::Instance();
+    while (!remainingEnermyUnits.empty() && !remainingHeroUnits.empty() && !allUnits.empty()) {
+        if (currentActionUnit && !currentActionUnit->object().isDoomed()) currentActionUnit->showActionSign(false);
+        currentActionUnit = allUnits.front();
+        std::rotate(allUnits.begin(), allUnits.begin() + 1, allUnits.end());
+        if (!living(currentActionUnit)) continue;
+
+        if (abilityAttack > 0) --abilityAttack;
+
+        if (currentActionUnit->_currentSleepState == BXConstants::SleepType::Sleep) {
+            currentActionUnit->checkStates();
+            if (!game.enableSpeedMode) return;
+            continue;
+        }
+
+        currentActionUnit->showActionSign(true);
+        currentActionPanel = currentActionUnit->_apController;
+        checkCurrentUnitTag();
+        currentActionUnit->checkStates();
+        if (currentActionUnit->isDead) {
+            // The bar stopped for this turn; nobody else would set it going.
+            startActionBar(game.currentLevel);
+            return;
+        }
+        if (!currentActionPanel) {
+            startActionBar(game.currentLevel);
+            return;
+        }
+
+        if (currentActionUnit->isHero() && !isAutoBattle()) {
+            currentActionPanel->showActionPanel();
+            if (potionButton) potionButton->setActive(true);
+            if (cancelButton) cancelButton->setActive(false);
+            isWaitingPlayerAction = true;
+            return;
+        }
+        if (currentActionUnit->isHero()) {
+            currentActionPanel->chooseASkillFromSkillGroup();
+            chooseAutoBattleTarget();
+        } else {
+            currentActionPanel->showActionPanel();
+            chooseRandomHeroToAttack();
+        }
+        HandleAction();
+        return;
+    }
+}
+
+void BXBattleManager::HandleAction() {
+    if (!currentSkill || targetUnitTag != currentSkill->TargetTag) return;
+    hideOptionalTarget();
+    if (currentActionUnit) {
+        for (const Ref<BXBattleUnit>& enemy : allEnermyUnits) {
+            if (!enemy) continue;
+            if (currentActionUnit->lastBattleUnit == targetUnit) {
+                if (targetUnit && targetUnit->battleTimes <= kMostHits) ++targetUnit->battleTimes;
+            } else {
+                enemy->battleTimes = 0;
+            }
+        }
+        // Remembered so that a repeated target counts as a combo next time.
+        currentActionUnit->lastBattleUnit = targetUnit;
+    }
+    isWaitingPlayerAction = false;
+    if (!currentSkill->isProcessing) ++turnsStarted;
+    currentSkill->StartSkill(currentActionUnit, targetUnit);
+}
+
+void BXBattleManager::startActionBar(int currentActionLevel, int initCount) {
+    logInfo("startAction");
+    run(IEStartActionBar(currentActionLevel, initCount < 0 ? battleInitCount : initCount));
+}
+
+Sequence BXBattleManager::IEStartActionBar(int level, int initCount) {
+    co_await waitSeconds(WAIT_FOR_NEXT_UNIT_TIME);
+    if (initCount != battleInitCount) co_return;
+    if (BXGameManager::Instance().currentLevel != level || !actionBarManager) co_return;
+    actionBarManager->refreshAllUnitStates();
+    actionBarManager->startAction();
+}
+
+bool BXBattleManager::checkBattleSuccess() const {
+    return remainingEnermyUnits.empty();
+}
+
+void BXBattleManager::BattleSuccess() {
+    BXGameManager& game = BXGameManager::Instance();
+    // A defeat in the same blow has already ended the battle.
+    if (game.isGameFinished) return;
+    NextBattle();
+}
+
+void BXBattleManager::NextBattle() {
+    BXGameManager& game = BXGameManager::Instance();
+    BXDataManager& data = BXDataManager::Instance();
+    const int n = game.currentLevel;
+    const auto nextWave = [&] {
+        game.currentLevel = n + 1;
+        for (const Ref<BXBattleUnit>& knight : remainingHeroUnits)
+            if (knight && knight->_apController)
+                for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups)
+                    if (skill) skill->isUsed = false;
+        if (gameManager) {
+            gameManager->playNextLevelAnim();
+            gameManager->setCurrentLevel();
+        }
+    };
+    const auto endRun = [&] {
+        game.currentLevel = n + 1;
+        GameSuccess();
+    };
+    switch (game.gameType) {
+        case GameType::Normal: {
+            logInfo("Battle success!");
+            if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
+            data.SetNewBestLevel(n);
+            if (n % 100 != 0) {
+                ChangeHeromodelToIdle();
+                nextWave();
+            } else if (n == 100) {
+                auto& settings = data.settingData;
+                if (settings->firstTimePass100() == 0) {
+                    logInfo("Pass 100th level");
+                    settings->firstTimePass100(1);
+                    data.SetMaxPassLevel(101);
+                    endRun();
+                } else if (data.GetDimension() > 0) {
+                    ChangeHeromodelToIdle();
+                    nextWave();
+                } else {
+                    data.SetMaxPassLevel(101);
+                    endRun();
+                }
+            } else if (data.GetDimension() >= n / 100 && n < data.getUnlockedChapter() * 500 + 500) {
+                ChangeHeromodelToIdle();
+                nextWave();
+            } else {
+                data.SetMaxPassLevel(n + 1);
+                endRun();
+            }
+            break;
+        }
+        case GameType::Hut:
+        case GameType::Mountain:
+            if (n < 100) {
+                if (data.GetMaxPassLevel() < n) data.SetMaxPassLevel(n);
+                nextWave();
+            } else {
+                data.SetMaxPassLevel(100);
+                endRun();
+            }
+            break;
+        case GameType::DimensionBoss: GameSuccess(); break;
+        default: break;
+    }
+}
+
+bool BXBattleManager::checkGameLose() {
+    const bool lost = std::ranges::none_of(remainingHeroUnits, living);
+    if (!lost) return false;
+    BXGameManager::Instance().isGamePaused = true;
+    BattleFail();
+    return true;
+}
+
+void BXBattleManager::BattleFail() {
+    if (BXGameManager::Instance().isGameFinished) return;
+    if (gameManager) gameManager->gameFail();
+}
+
+void BXBattleManager::GameSuccess() {
+    if (BXGameManager::Instance().isGameFinished) return;
+    if (gameManager) gameManager->gameSuccess();
+}
+
+void BXBattleManager::ChangeHeromodelToIdle() {
+    for (const Ref<BXBattleUnit>& knight : remainingHeroUnits)
+        if (knight) knight->changeModelAnim("idle", true, 1);
+}
+
+void BXBattleManager::ResumeToManual() {
+    checkCurrentUnitTag();
+    if (currentActionUnit && currentActionUnit->isHero() && currentActionPanel) currentActionPanel->showActionPanel();
+}
+
+// Targets and input
+
+void BXBattleManager::showKnightSkillTarget(bool showDieTarget) {
+    if (!currentActionPanel || !currentActionPanel->_currentSkill) return;
+    const std::string& tag = currentActionPanel->_currentSkill->TargetTag;
+    const bool heroes = tag == HERO_TAG;
+    if (!heroes && tag != ENERMY_TAG) return;
+    for (const Ref<BXBattleUnit>& knight : allHeroUnits) {
+        if (!knight) continue;
+        knight->isOptionTarget = heroes && (showDieTarget || !knight->isDead);
+        knight->setOptionSignState();
+    }
+    for (const Ref<BXBattleUnit>& enemy : allEnermyUnits) {
+        if (!enemy) continue;
+        enemy->isOptionTarget = !heroes && !enemy->isDead;
+        enemy->setOptionSignState();
+    }
+}
+
+void BXBattleManager::showKnightSkillTargetSelf() {
+    if (!currentActionPanel || !currentActionPanel->_currentSkill ||
+        currentActionPanel->_currentSkill->TargetTag != HERO_TAG)
+        return;
+    for (const Ref<BXBattleUnit>& knight : allHeroUnits)
+        if (knight) knight->setOptionSignState();
+    for (const Ref<BXBattleUnit>& enemy : allEnermyUnits) {
+        if (!enemy) continue;
+        enemy->isOptionTarget = false;
+        enemy->setOptionSignState();
+    }
+}
+
+void BXBattleManager::hideOptionalTarget() {
+    for (const Ref<BXBattleUnit>& unit : allUnits) {
+        if (!unit) continue;
+        unit->isOptionTarget = false;
+        unit->setOptionSignState();
+    }
+}
+
+void BXBattleManager::chooseAutoBattleTarget() {
+    currentSkill = currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    if (!currentSkill) return;
+    if (currentSkill->TargetTag == HERO_TAG) {
+        targetUnitTag = HERO_TAG;
+        if (currentSkill->_autoBattleTarget) {
+            targetUnit = currentSkill->_autoBattleTarget;
+        } else if (!remainingHeroUnits.empty()) {
+            targetUnit = remainingHeroUnits[randomIndex(remainingHeroUnits.size())];
+        }
+        return;
+    }
+    targetUnitTag = ENERMY_TAG;
+    targetUnit = remainingEnermyUnits.empty() ? Ref<BXBattleUnit>() : remainingEnermyUnits.front();
+}
+
+void BXBattleManager::chooseRandomHeroToAttack() {
+    currentSkill = currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    if (!remainingHeroUnits.empty()) targetUnit = remainingHeroUnits[randomIndex(remainingHeroUnits.size())];
+    for (const Ref<BXBattleUnit>& knight : remainingHeroUnits) {
+        if (knight && knight->_currentTauntState == BXConstants::TauntType::Taunt) {
+            targetUnit = knight;
+            break;
+        }
+    }
+    targetUnitTag = HERO_TAG;
+}
+
+void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
+    _touched = unit;
+    _touchPending = true;
+}
+
+void BXBattleManager::update() {
+    const bool touched = std::exchange(_touchPending, false);
+    const Ref<BXBattleUnit> unit = std::exchange(_touched, nullptr);
+    if (countDownTime > 0) {
+        countDownTime -= frameTime().delta;
+        return;
+    }
+    if (!isWaitingPlayerAction) return;
+    BXGameManager& game = BXGameManager::Instance();
+    if (isAutoBattle()) {
+        isWaitingPlayerAction = false;
+        if (currentActionPanel) currentActionPanel->hideActionPanel();
+        if (potionButton) potionButton->setActive(false);
+        if (cancelButton) cancelButton->setActive(false);
+        if (currentActionPanel) currentActionPanel->chooseASkillFromSkillGroup();
+        chooseAutoBattleTarget();
+        HandleAction();
+        return;
+    }
+    if (game.isUsingPotion) return;
+    // A passive selection acts on no tap: it is never a turn's skill.
+    const Ref<BXBasicSkillController> selected =
+        currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    if ((selected && selected->isPassive) || game.isGamePaused || game.isIntroProgess || !touched) return;
+    countDownTime = kTouchLock;
+    if (unit) handleTouch(unit);
+}
+
+void BXBattleManager::handleTouch(const Ref<BXBattleUnit>& unit) {
+    const std::string& tag = unit->object().tag;
+    if (tag != HERO_TAG && tag != ENERMY_TAG) return;
+    if (!unit->isOptionTarget) {
+        if (isCurrSKillOnlyUseForself) WMPopoutController::CreatePopoutMessage(T("C7Knight41", 20), 901);
+        return;
+    }
+    currentSkill = currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    targetUnit = unit;
+    targetUnitTag = tag;
+    HandleAction();
+}
+
+void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType) const {
+    if (gameManager) gameManager->earnGold(gold, enemyType);
+}
+
+}  // namespace tw

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/number.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXActionBarManager;
+class BXActionPanelController;
+class BXBasicSkillController;
+class BXBattleUnit;
+class BXGameController;
+
+/// Runs the turns of one battle: orders the units by speed, hands the turn to one at a time, lets a knight's turn wait
+/// for the player (or chooses at once in auto battle), and decides what the end of a wave leads to.
+class BXBattleManager : public Component {
+public:
+    static constexpr const char* HERO_TAG = "HERO";
+    static constexpr const char* ENERMY_TAG = "ENEMY";
+
+    Ref<BXBattleUnit> currentActionUnit;
+    Ref<BXBattleUnit> targetUnit;
+    std::string currentActionUnitTag;
+    std::string targetUnitTag;
+    Ref<BXActionPanelController> currentActionPanel;
+    Ref<BXBasicSkillController> currentSkill;
+    Ref<BXActionBarManager> actionBarManager;
+    std::vector<Ref<BXBattleUnit>> allUnits;
+    std::vector<Ref<BXBattleUnit>> allHeroUnits;
+    std::vector<Ref<BXBattleUnit>> allEnermyUnits;
+    std::vector<Ref<BXBattleUnit>> remainingHeroUnits;
+    std::vector<Ref<BXBattleUnit>> remainingEnermyUnits;
+    bool isWaitingPlayerAction = false;
+    Ref<Object> actionPanelPos;
+    Ref<Object> actionPanelHidePos;
+    Ref<BXGameController> gameManager;
+    float countDownTime = 0;
+    Ref<Object> potionButton;
+    Ref<Object> cancelButton;
+    float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
+    bool isCurrSKillOnlyUseForself = false;
+
+    // The divine powers' rates, in percent; none is active until they are built.
+    int abilityHPRate = 0;
+    int abilityDamageRate = 0;
+    int abilityPhysicalRate = 0;
+    int abilityMagicRate = 0;
+    int abilityCRIRate = 0;
+    int abilityCRIDmgRate = 0;
+    int abilityDODGERate = 0;
+    int abilityGoldRate = 0;
+    int abilityVampireRate = 0;
+    int abilityAttack = 0;
+    int abilityItemRate = 0;
+
+    /// How many times the lists were built; a hand-back from before the latest build leaves the bar alone.
+    int battleInitCount = 0;
+    /// Turns whose skill started, and hand-backs that skills made: they differ by at most the turn in play.
+    int turnsStarted = 0;
+    int turnsHandedBack = 0;
+
+    void BattleInit();
+    void ListUnitActionOrder();
+    void swapTwoUnit(int i, int j);
+    void showNextActionUnit();
+    void NextActionUnit();
+    void checkCurrentUnitTag();
+    void HandleAction();
+    void startActionBar(int currentActionLevel, int initCount = -1);
+    bool checkBattleSuccess() const;
+    void BattleSuccess();
+    void NextBattle();
+    bool checkGameLose();
+    void BattleFail();
+    void GameSuccess();
+    void ChangeHeromodelToIdle();
+    void ResumeToManual();
+
+    void showKnightSkillTarget(bool showDieTarget);
+    void showKnightSkillTargetSelf();
+    void hideOptionalTarget();
+    void chooseAutoBattleTarget();
+    void chooseRandomHeroToAttack();
+    /// A touch on a unit, read at the next frame.
+    void unitTouched(Ref<BXBattleUnit> unit);
+    /// The gold of a kill, for the run's purse.
+    void earnGold(const Number& gold, EnemyType enemyType) const;
+
+    static bool isAutoBattle();
+
+private:
+    void wake() override;
+    void update() override;
+    Sequence IEStartActionBar(int level, int initCount);
+    Sequence IENextUnit(int initCount);
+    void handleTouch(const Ref<BXBattleUnit>& unit);
+    Ref<BXBattleUnit> _touched;
+    bool _touchPending = false;
+};
+
+}  // namespace tw

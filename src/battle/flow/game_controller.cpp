@@ -1,0 +1,425 @@
+#include "battle/flow/game_controller.h"
+
+#include <fmt/format.h>
+
+#include "battle/damage/hp_controller.h"
+#include "battle/effects/wm_effect_manager.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/units/battle_unit.h"
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "state/records/settings.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
+
+namespace tw {
+
+TW_COMPONENT(BXGameController) {
+    TW_FIELD(HeroPositions);
+    TW_FIELD(EnemyPositions);
+    TW_OPTIONAL(EnemyPosBgEffect);
+    TW_FIELD(heroPrefab);
+    TW_FIELD(enemyPrefab);
+    TW_FIELD(bossPrefab);
+    TW_FIELD(heroParent);
+    TW_FIELD(enemyParent);
+    TW_FIELD(backgroundFrontImg);
+    TW_FIELD(backgroundBackImg);
+    TW_FIELD(backgroundFrontSps);
+    TW_FIELD(backgroundBackSps);
+    TW_FIELD(_battleManager);
+    TW_FIELD(levelText);
+    TW_FIELD(levelStartAnim);
+    TW_FIELD(levelStarttext);
+    TW_FIELD(nextLevelLayer);
+    TW_FIELD(imgBlack);
+    TW_OPTIONAL(whiteEffectImage);
+    TW_FIELD(gameSuccessLayer);
+    TW_FIELD(gameFailLayer);
+    TW_OPTIONAL(goldText);
+    TW_OPTIONAL(autoBattleHint);
+    TW_OPTIONAL(autoOnSign);
+    TW_FIELD(devTeamIds);
+    TW_FIELD(devLevel);
+    TW_OPERATION(backHome);
+    TW_OPERATION(autoBtnTapped);
+}
+
+namespace {
+
+Ref<BXGameController> gInstance;
+
+constexpr int kEnemySlots = 5;
+constexpr int kBossSlot = 2;
+constexpr float kTitleCardSeconds = 3;
+constexpr float kStartWait = 3;
+constexpr float kBattleStartWait = 1;
+// Auto battle opens with this best level, or after a rebirth into a dimension.
+constexpr int kAutoBattleUnlockLevel = 10;
+
+// The draw pool of a level: each id as many times as its weight.
+std::vector<int> enemyPool(int level, bool bosses) {
+    std::vector<int> pool;
+    const TableList table = BXDataManager::Instance().ReadFromCSV("enemy");
+    for (const TableRow& row : table) {
+        const auto cls = row.find("class");
+        const bool boss = cls != row.end() && cls->second == "BOSS";
+        if (boss != bosses) continue;
+        if (DataTables::getInteger(row, "minAppearLevel") > level ||
+            DataTables::getInteger(row, "maxAppearLevel") < level)
+            continue;
+        const int weight = DataTables::getInteger(row, "appearWeight");
+        for (int i = 0; i < weight; ++i) pool.push_back(DataTables::getInteger(row, "id"));
+    }
+    return pool;
+}
+
+std::string levelCaption(int level) {
+    return fmt::format("{}{}", level, T("F"));
+}
+
+}  // namespace
+
+Ref<BXGameController> BXGameController::Instance() {
+    return gInstance;
+}
+
+void BXGameController::wake() {
+    gInstance = Ref<BXGameController>(this);
+    BXGameManager& game = BXGameManager::Instance();
+    if (devLevel > 0 && game.currentLevel <= 0)
+        game.prepareRun(GameType::Normal, devLevel, BXDataManager::Instance().GetCoin());
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
+        sound->ChangeMusicTo(fmt::format("musicGameScene{}", randomRange(1, 4)));
+    SetRandomBattleEnvironment(1);
+    for (const Ref<Object>& layer : {gameSuccessLayer, gameFailLayer, nextLevelLayer})
+        if (layer) layer->setActive(false);
+}
+
+void BXGameController::onDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void BXGameController::start() {
+    WMEffectManager::Instance().registerBattleEffects();
+    hireDevTeam();
+    setupHeroes();
+    refreshGold();
+    refreshAutoButton();
+    playLevelStartAnim();
+    run(IEStartGame());
+}
+
+void BXGameController::hireDevTeam() {
+    BXDataManager& data = BXDataManager::Instance();
+    if (devTeamIds.empty() || data.GetHeroInBattleTeamNum() > 0) return;
+    int seat = 0;
+    for (const int id : devTeamIds) {
+        const auto base = data.GetHeroDataByID(id, 0);
+        const int hash = data.getKnightUniqHashcode(fmt::format("dev{}-{}", id, seat));
+        data.setHeroOwned(id, base.starNum, Number(1), hash, base.name, Number(0), 0);
+        data.SetHeroTeam(seat++, hash);
+        if (seat == static_cast<int>(HeroPositions.size())) break;
+    }
+}
+
+void BXGameController::SetRandomBattleEnvironment(int key) {
+    const int level = BXGameManager::Instance().currentLevel;
+    do {
+        currentChapterEnvironment[0] = static_cast<BattleEnvironment>(DataDraws::Rand(1, 6, level, key));
+        currentChapterEnvironment[1] = static_cast<BattleEnvironment>(DataDraws::Rand(1, 6, level, key + 1));
+        key += 2;
+    } while (currentChapterEnvironment[0] == currentChapterEnvironment[1]);
+}
+
+void BXGameController::setupHeroes() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> team(data.GetHeroTeam().begin(), data.GetHeroTeam().end());
+    std::size_t position = 0;
+    for (std::size_t seat = 0; seat < team.size() && position < HeroPositions.size(); ++seat) {
+        const int hash = team[seat];
+        if (hash == DataTeams::kNoKnight) continue;
+        // A seat whose record is gone cannot be built: it is left out rather than fought with empty stats.
+        if (!data.GetHeroOwnedByHashcode(hash)) continue;
+        const Ref<Object> made = heroPrefab.instantiate(heroParent);
+        made->setScale(1);
+        made->name = fmt::format("HERO{}", hash);
+        made->setLocalPosition(HeroPositions[position]->localPosition());
+        const Ref<BXBattleUnit> unit = made->get<BXBattleUnit>();
+        unit->posIndex = static_cast<int>(seat);
+        unit->_battleManager = _battleManager;
+        unit->initHeroController(hash);
+        ++position;
+    }
+}
+
+void BXGameController::setupEnemies(int currLevel) {
+    if (currLevel % 10 == 0) {
+        setupBoss(currLevel);
+        return;
+    }
+    const int h = currLevel % 100;
+    const std::vector<int> pool = enemyPool(h, false);
+    const int u = h % 10;
+    int count = 1;
+    if (u >= 3 && u <= 5) count = randomRange(2, 5);
+    if (u >= 6) count = randomRange(3, 7);
+    std::array<int, kEnemySlots> slots{};
+    Random& random = service<Random>();
+    const int ticks = service<Clock>().tickCount();
+    for (int k = 1; k <= kEnemySlots; ++k) {
+        random.seed(ticks + k);
+        if (count >= k && !pool.empty()) slots[k - 1] = pool[randomIndex(pool.size())];
+    }
+    for (int k = 0; k < kEnemySlots; ++k)
+        if (slots[k] != 0) addEnemy(slots[k], k, currentLevelEnvironment, EnemyType::Normal, false);
+}
+
+void BXGameController::setupBoss(int currLevel) {
+    const int b = currLevel % 100 == 0 ? 100 : currLevel % 100;
+    const std::vector<int> pool = enemyPool(b, true);
+    if (pool.empty()) return;
+    const int id = pool[randomIndex(pool.size())];
+    const EnemyType type = b >= 50 && b <= 59 ? EnemyType::LargeBoss
+                           : b == 100         ? EnemyType::FinalBoss
+                                              : EnemyType::MiniBoss;
+    addEnemy(id, kBossSlot, currentLevelEnvironment, type, true);
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->playBossCominEffect();
+}
+
+void BXGameController::addEnemy(int enemyId, int index, BattleEnvironment envierment, EnemyType enemyType,
+                                bool isBoss) {
+    if (index < static_cast<int>(EnemyPosBgEffect.size()) && EnemyPosBgEffect[index])
+        if (const Ref<Image> mark = EnemyPosBgEffect[index]->get<Image>()) mark->color = Color::rgb(0xffffff);
+    const Ref<Object> made = (isBoss ? bossPrefab : enemyPrefab).instantiate(enemyParent);
+    made->setScale(1);
+    made->setActive(false);
+    made->name = fmt::format("ENEMY{}POS{}", enemyId, index);
+    made->setLocalPosition(EnemyPositions[index]->localPosition());
+    const Ref<BXBattleUnit> unit = made->get<BXBattleUnit>();
+    unit->posIndex = index + 6;
+    unit->_battleManager = _battleManager;
+    unit->initEnemyController(enemyId, envierment, enemyType);
+    ShowEnemyBornAnim(unit);
+}
+
+void BXGameController::ShowEnemyBornAnim(Ref<BXBattleUnit> unit) {
+    Object& holder = unit->object();
+    holder.setScale(1);
+    if (unit->_enemyType != EnemyType::Normal && unit->_enemyType != EnemyType::MiniBoss) {
+        run(IEShowEnemyBornAnim(unit));
+        return;
+    }
+    const Vec2 to = holder.canvasPosition();
+    const Vec2 from = to + Vec2{4 * kCanvasUnitsPerWorldUnit, 0};
+    unit->isOptionTarget = false;
+    unit->setOptionSignState();
+    const int variant = unit->characterId % 100000;
+    holder.setActive(true);
+    holder.setCanvasPosition(from);
+    if (variant == 1 || variant == 5) {
+        unit->changeModelAnim("born", true, 0.25f);
+        run(IEWalkIn(unit, from, to, 0.82f, 0));
+    } else if (variant == 3 || variant == 4 || variant == 6 || variant == 7) {
+        unit->changeModelAnim("born", true, 0.8f);
+        run(IEWalkIn(unit, from, to, 1.0f, 0));
+    } else {
+        unit->changeModelAnim("born", true, 0.25f);
+        run(IEWalkIn(unit, from, to, 0.51f, 0.48f));
+    }
+}
+
+Sequence BXGameController::IEWalkIn(Ref<BXBattleUnit> unit, Vec2 from, Vec2 to, float seconds, float delay) {
+    (void)from;
+    if (delay > 0) co_await waitSeconds(delay);
+    if (!unit) co_return;
+    tween::move(Ref<Object>(&unit->object()), tween::Space::Canvas, to, seconds);
+    co_await waitSeconds(seconds);
+    if (!unit) co_return;
+    unit->object().setCanvasPosition(to);
+    unit->changeModelAnim("idle", true, 1);
+    unit->isOptionTarget = true;
+    unit->setOptionSignState();
+}
+
+Sequence BXGameController::IEShowEnemyBornAnim(Ref<BXBattleUnit> unit) {
+    co_await waitSeconds(0.2f);
+    if (!unit) co_return;
+    Object& holder = unit->object();
+    holder.setScale(0);
+    holder.setActive(true);
+    while (unit && unit->object().scale.x < 1) {
+        Object& grown = unit->object();
+        grown.scale = grown.scale + Vec2{0.1f, 0.1f};
+        co_await nextFrame();
+    }
+    if (unit) unit->object().setScale(1);
+}
+
+void BXGameController::CheckEnvironment(int currLevel) {
+    currentLevelEnvironment = currentChapterEnvironment[1 - (currLevel / 10) % 2];
+    CheckBackgroundImage();
+}
+
+void BXGameController::CheckBackgroundImage() {
+    const auto index = static_cast<std::size_t>(static_cast<int>(currentLevelEnvironment) - 1);
+    if (index >= backgroundFrontSps.size() || index >= backgroundBackSps.size()) return;
+    if (!(backgroundFrontImg->sprite() == backgroundFrontSps[index])) {
+        backgroundFrontImg->setSprite(backgroundFrontSps[index]);
+        backgroundBackImg->setSprite(backgroundBackSps[index]);
+    }
+}
+
+bool BXGameController::CanMeleeAttack(const BXBattleUnit& performer) {
+    return performer.canMeleeAttack();
+}
+
+// The level timeline
+
+void BXGameController::playLevelStartAnim() {
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGamePaused = false;
+    game.canRevive = true;
+    const int level = game.currentLevel;
+    std::string title = level < 10 ? fmt::format("0{}{}", level, T("F")) : levelCaption(level);
+    if (game.gameType == GameType::Hut) title = T("SMALL_HOUSE") + " " + title;
+    if (game.gameType == GameType::Mountain) title = T("MOUNTAIN_BACK") + " " + title;
+    levelStarttext->setText(title);
+    levelText->setText(levelCaption(level));
+    levelStartAnim->setActive(true);
+    run(hideAnimation());
+    CheckEnvironment(level);
+}
+
+Sequence BXGameController::hideAnimation() {
+    co_await waitRealSeconds(kTitleCardSeconds);
+    levelStartAnim->setActive(false);
+}
+
+Sequence BXGameController::IEStartGame() {
+    co_await waitSeconds(kStartWait);
+    setCurrentLevel();
+}
+
+void BXGameController::setCurrentLevel() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (game.currentLevel % 100 == 0) SetRandomBattleEnvironment(1);
+    std::string caption = levelCaption(game.currentLevel);
+    if (game.gameType == GameType::Hut) caption = T("SMALL_HOUSE") + " " + caption;
+    if (game.gameType == GameType::Mountain) caption = T("MOUNTAIN_BACK") + " " + caption;
+    levelText->setText(caption);
+    enemyParent->destroyChildren();
+    setupEnemies(game.currentLevel);
+    run(IEBattleStart());
+}
+
+Sequence BXGameController::IEBattleStart() {
+    co_await waitSeconds(kBattleStartWait);
+    if (_battleManager) _battleManager->BattleInit();
+}
+
+void BXGameController::playNextLevelAnim() {
+    CheckEnvironment(BXGameManager::Instance().currentLevel);
+    nextLevelLayer->setActive(true);
+    imgBlack->object().setActive(true);
+    imgBlack->color = Color::rgb(0x1e1430);
+    run(IEPlayNextLevelAnim());
+}
+
+Sequence BXGameController::IEPlayNextLevelAnim() {
+    tween::fade(imgBlack, 0.7f, 0.3f);
+    co_await waitSeconds(0.3f);
+    tween::fade(imgBlack, 0.5f, 0.3f);
+    co_await waitSeconds(0.3f);
+    tween::fade(imgBlack, 0, 0.3f);
+    nextLevelLayer->setActive(false);
+}
+
+void BXGameController::checkHeroesStatus() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (!_battleManager) return;
+    game.showEnemyState = !_battleManager->remainingHeroUnits.empty();
+    for (const Ref<BXBattleUnit>& enemy : _battleManager->remainingEnermyUnits)
+        if (enemy && enemy->_hpController) enemy->_hpController->checkIfShowHpStatus();
+}
+
+void BXGameController::gameSuccess() {
+    BXGameManager& game = BXGameManager::Instance();
+    BXDataManager& data = BXDataManager::Instance();
+    if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
+    game.isGameFinished = true;
+    gameSuccessLayer->setActive(true);
+}
+
+void BXGameController::gameFail() {
+    BXGameManager& game = BXGameManager::Instance();
+    BXDataManager& data = BXDataManager::Instance();
+    if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
+    game.isGameFinished = true;
+    gameFailLayer->setActive(true);
+}
+
+void BXGameController::backHome() {
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGaming = false;
+    game.isGamePaused = false;
+    WMLoadingSceneController::LoadScene("HomeScene");
+}
+
+void BXGameController::autoBtnTapped() {
+    BXDataManager& data = BXDataManager::Instance();
+    if (data.GetMaxPassLevel() < kAutoBattleUnlockLevel && data.GetDimension() <= 0) {
+        WMPopoutController::CreatePopoutMessage(T("Battle_AutoLocked"));
+        return;
+    }
+    auto& settings = data.settingData;
+    settings->isAutoBattle(!settings->isAutoBattle());
+    if (autoBattleHint) autoBattleHint->setActive(false);
+    refreshAutoButton();
+}
+
+void BXGameController::refreshAutoButton() {
+    const auto& settings = BXDataManager::Instance().settingData;
+    if (autoOnSign && settings) autoOnSign->setActive(settings->isAutoBattle());
+}
+
+void BXGameController::showWhiteFadeOutEffect() {
+    if (whiteEffectImage) run(IEShowWhiteFadeOutEffect());
+}
+
+Sequence BXGameController::IEShowWhiteFadeOutEffect() {
+    whiteEffectImage->color = Color::rgb(0xffffff);
+    whiteEffectImage->object().setActive(true);
+    tween::fade(whiteEffectImage, 0, 0.5f);
+    co_await waitSeconds(0.5f);
+    whiteEffectImage->object().setActive(false);
+}
+
+std::vector<Ref<BXBattleUnit>> BXGameController::placedUnits() const {
+    std::vector<Ref<BXBattleUnit>> units;
+    for (const Ref<Object>& parent : {heroParent, enemyParent})
+        for (const Ref<Object>& child : parent->children())
+            if (const Ref<BXBattleUnit> unit = child->get<BXBattleUnit>()) units.push_back(unit);
+    return units;
+}
+
+void BXGameController::earnGold(const Number& gold, EnemyType /*enemyType*/) {
+    BXDataManager::Instance().AddCoin(gold);
+    refreshGold();
+}
+
+void BXGameController::refreshGold() {
+    if (goldText) goldText->setText(BXDataManager::Instance().GetCoin().ToString());
+}
+
+}  // namespace tw

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/number.h"
+#include "engine/layout/template.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXBattleManager;
+class BXBattleUnit;
+class Image;
+class Text;
+
+/// Runs the battle scene: places the team, fills each level with enemies, picks the land, plays the title card and the
+/// fade between levels, and opens the outcome.
+class BXGameController : public Component {
+public:
+    using BattleEnvironment = BXConstants::BattleEnvironment;
+
+    /// The scene's controller while one is loaded.
+    static Ref<BXGameController> Instance();
+
+    std::vector<Ref<Object>> HeroPositions;
+    std::vector<Ref<Object>> EnemyPositions;
+    std::vector<Ref<Object>> EnemyPosBgEffect;
+    Template heroPrefab;
+    Template enemyPrefab;
+    Template bossPrefab;
+    Ref<Object> heroParent;
+    Ref<Object> enemyParent;
+    std::array<BattleEnvironment, 2> currentChapterEnvironment{BattleEnvironment::Forest, BattleEnvironment::Glacier};
+    BattleEnvironment currentLevelEnvironment = BattleEnvironment::Forest;
+    Ref<Image> backgroundFrontImg;
+    Ref<Image> backgroundBackImg;
+    std::vector<Sprite> backgroundFrontSps;
+    std::vector<Sprite> backgroundBackSps;
+    Ref<BXBattleManager> _battleManager;
+
+    Ref<Text> levelText;
+    Ref<Object> levelStartAnim;
+    Ref<Text> levelStarttext;
+    Ref<Object> nextLevelLayer;
+    Ref<Image> imgBlack;
+    Ref<Image> whiteEffectImage;
+    Ref<Object> gameSuccessLayer;
+    Ref<Object> gameFailLayer;
+    Ref<Text> goldText;
+    Ref<Object> autoBattleHint;
+    /// Lit while the knights fight alone.
+    Ref<Object> autoOnSign;
+
+    /// A team to hire when the battle team is empty, so that a script can fight without the way in from home.
+    std::vector<int> devTeamIds;
+    /// A level to start a normal run at when the scene opens without one.
+    int devLevel = 0;
+
+    void SetRandomBattleEnvironment(int key);
+    void setupHeroes();
+    void setupEnemies(int currLevel);
+    void setupBoss(int currLevel);
+    void addEnemy(int enemyId, int index, BattleEnvironment envierment, EnemyType enemyType, bool isBoss);
+    void ShowEnemyBornAnim(Ref<BXBattleUnit> unit);
+    void CheckEnvironment(int currLevel);
+    void CheckBackgroundImage();
+    static bool CanMeleeAttack(const BXBattleUnit& performer);
+
+    void playLevelStartAnim();
+    void setCurrentLevel();
+    void playNextLevelAnim();
+    void checkHeroesStatus();
+    void gameSuccess();
+    void gameFail();
+    void showWhiteFadeOutEffect();
+    void backHome();
+    void autoBtnTapped();
+    void refreshAutoButton();
+
+    /// The knights and enemies on the field, in the scene's order.
+    std::vector<Ref<BXBattleUnit>> placedUnits() const;
+    void earnGold(const Number& gold, EnemyType enemyType);
+    void refreshGold();
+
+private:
+    void wake() override;
+    void start() override;
+    void onDestroy() override;
+    void hireDevTeam();
+    Sequence hideAnimation();
+    Sequence IEStartGame();
+    Sequence IEBattleStart();
+    Sequence IEPlayNextLevelAnim();
+    Sequence IEShowEnemyBornAnim(Ref<BXBattleUnit> unit);
+    Sequence IEWalkIn(Ref<BXBattleUnit> unit, Vec2 from, Vec2 to, float seconds, float delay);
+    Sequence IEShowWhiteFadeOutEffect();
+};
+
+}  // namespace tw

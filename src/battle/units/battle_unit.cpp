@@ -1,0 +1,475 @@
+#include "battle/units/battle_unit.h"
+
+#include <array>
+#include <cmath>
+
+#include "battle/bar/action_bar.h"
+#include "battle/bar/action_panel.h"
+#include "battle/damage/damage_rules.h"
+#include "battle/damage/hp_controller.h"
+#include "battle/damage/mp_controller.h"
+#include "battle/effects/unit_motion.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/models/model_manager.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "engine/rig/armature.h"
+#include "engine/scene/declare.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
+#include "platform/log.h"
+#include "state/records/knights.h"
+#include "state/records/settings.h"
+
+namespace tw {
+
+TW_COMPONENT(BXBattleUnit) {
+    TW_FIELD(_battleUnitType);
+    TW_OPTIONAL(_apController);
+    TW_OPTIONAL(_hpController);
+    TW_OPTIONAL(_mpController);
+    TW_OPTIONAL(unit_model);
+    TW_OPTIONAL(actionSign);
+    TW_OPTIONAL(optionSign);
+    TW_OPTIONAL(shadowImg);
+    TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(EffectPlayPos);
+    TW_OPTIONAL(BulletPlayPos);
+    TW_OPTIONAL(nameText);
+    TW_OPTIONAL(starImgs);
+    TW_OPTIONAL(resistIcons);
+    TW_FIELD(moveDistance);
+    TW_FIELD(moveTime);
+    TW_FIELD(DAMAGE_ANIM_TIME);
+    TW_OPERATION(tapped);
+}
+
+namespace {
+
+constexpr int kSkill2Stars = 3;
+constexpr int kSkill3Stars = 5;
+constexpr int kModelTypeBlock = 100000;
+
+const std::array<std::array<const char*, 3>, 11> kCareerSkills = {{
+    {"Taunt", "Block", "Slash"},
+    {"Fireball", "Storm", "EnergyBlast"},
+    {"Heal", "Purify", "GroupHeal"},
+    {"AOEArrow", "Shoot", "FireArrow"},
+    {"Bless", "Shield", "Punish"},
+    {"Sneak", "Hide", "Poison"},
+    {"Drunk", "Duel", "Bullshit"},
+    {"Protect", "Cure", "Sleep"},
+    {"HeavenSword", "Immortality", "Revive"},
+    {"Weakness", "BackWay", "DarkMonster"},
+    {"Focus", "FistOfAnger", "FistOfJustice"},
+}};
+
+// A knight's stat plus its percent of an ability rate, in the pipeline's rounding.
+Number withRate(const Number& value, int rate) {
+    return value + (value * static_cast<float>(rate)) / 100;
+}
+
+int withRoundedRate(int value, int rate) {
+    return value + static_cast<int>(std::nearbyint(static_cast<float>(value * rate) / 100));
+}
+
+}  // namespace
+
+void BXBattleUnit::wake() {
+    if (!_apController) _apController = object().inChildren<BXActionPanelController>();
+    if (_apController) _apController->object().scale = {1.2f, 1.2f};
+    if (isHero()) {
+        _heroController = object().inChildren<BXHeroController>();
+    } else {
+        _enemyController = object().inChildren<BXEnemyController>();
+    }
+    if (!_hpController) _hpController = object().inChildren<BXHpController>();
+    if (!_mpController) _mpController = object().inChildren<BXMpController>();
+}
+
+void BXBattleUnit::onDestroy() {
+    if (model) ModelManager::Instance().ModelDestroy(model_id);
+}
+
+void BXBattleUnit::addSkillByCareerType(int careerType, int level) {
+    if (careerType < 0 || careerType >= static_cast<int>(kCareerSkills.size())) return;
+    const auto& names = kCareerSkills[careerType];
+    skills.emplace_back(names[0]);
+    if (level >= kSkill2Stars) skills.emplace_back(names[1]);
+    if (level >= kSkill3Stars) skills.emplace_back(names[2]);
+}
+
+void BXBattleUnit::initHeroController(int heroHashcode) {
+    BXDataManager& data = BXDataManager::Instance();
+    skills.clear();
+    isFacingRight = true;
+    _battleUnitType = CharacterType::Hero;
+    if (!_heroController) _heroController = object().getOrAdd<BXHeroController>();
+
+    unityHashcode = heroHashcode;
+    const RecordRef<GDEHeroData> record = data.GetHeroOwnedByHashcode(heroHashcode);
+    const int id = data.getHeroIdByHashCode(heroHashcode);
+    const Ref<BXHero> hero = object().add<BXHero>();
+    _heroController->_hero = hero;
+    characterId = data.getCharatorImage(static_cast<DataCharacterImages::ModelType>(id / kModelTypeBlock), id, false,
+                                        false, false);
+    if (record && loadModel()) {
+        const int code = DataKnights::getHeroCareerById(id);
+        const CareerType career = DataKnights::careerOfKnight(id);
+        const auto base = data.GetHeroDataByID(id, record->starNumUpgradeTimes());
+        _heroController->canEquipTwoStones = base.canEquipTwoStones;
+        const int grade = data.getLevelByExp(Number(record->n_exp()));
+        Stats stats;
+        stats.LEVEL = base.starNum;
+        stats.HP = base.hp + Number(record->n_hpPotionAdd());
+        stats.STR = base.str + Number(record->n_strPotionAdd());
+        stats.DEF = base.def;
+        stats.SPEED = base.speed;
+        stats.CRI = base.cri;
+        stats.CRIDmg = base.criDmg;
+        stats.DODGE = base.dodge;
+        stats.DmgReduction = base.dmgReduction;
+        stats.DmgReflection = base.dmgReflection;
+        stats.GoldRate = base.goldRate;
+        stats.MGDamage = base.mgDamage + Number(record->n_mgDamagePotionAdd());
+        stats.MGRate = base.mgRate;
+        stats.MP = base.mp + Number(record->n_mpPotionAdd());
+        stats.HPRegenPerTurn = base.hpRegenPerTurn;
+        stats.ID = id;
+        stats.Name = base.name;
+        hero->initHeroData(career, grade, stats, record->wakeNum());
+        (void)code;
+        addSkillByCareerType(static_cast<int>(career), base.starNum);
+    }
+
+    // The equipment blocks sit on the figure's holder, as the stat holder expects to sum them.
+    Object& holder = unit_model ? *unit_model : object();
+    _heroController->_armor = holder.add<BXArmor>();
+    _heroController->_masterHand = holder.add<BXMasterHand>();
+    _heroController->_slaveHand = holder.add<BXSlaveHand>();
+    _heroController->_stone1 = holder.add<BXStone>();
+    data.setArmor(heroHashcode, *_heroController->_armor);
+    data.setMasterHand(heroHashcode, *_heroController->_masterHand);
+    data.setSlaveHand(heroHashcode, *_heroController->_slaveHand);
+    data.setStone(heroHashcode, *_heroController->_stone1);
+    if (_heroController->canEquipTwoStones) {
+        // The second stone has a record slot of its own; the stat sum counts it only for knights that allow it.
+        _heroController->_stone2 = holder.add<BXStone>();
+        const RecordRef<GDEEquipmentData> second = data.GetHeroEquipStone(heroHashcode, true);
+        if (!second) _heroController->_stone2->initDataEmpty();
+    }
+    _heroController->InitHeroBasicProperties();
+
+    captureBaseValues();
+    if (_apController) _apController->initActionPanel(skills, _heroController->ID);
+    if (unit_model) modelOriginLocalPos = unit_model->localPosition();
+    showName();
+}
+
+void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType) {
+    BXDataManager& data = BXDataManager::Instance();
+    BXGameManager& game = BXGameManager::Instance();
+    _enemyType = enemyType;
+    skills.clear();
+    isFacingRight = false;
+    _battleUnitType = CharacterType::Enemy;
+    if (!_enemyController) _enemyController = object().getOrAdd<BXEnemyController>();
+
+    unityId = heroId;
+    const Ref<BXEnemy> enemy = object().add<BXEnemy>();
+    _enemyController->_enemy = enemy;
+    const TableList table = data.ReadFromCSV("enemy");
+    const TableRow* row = table->find("id", std::to_string(heroId));
+    if (row) {
+        EnemyBase base;
+        base.hp = DataTables::getInteger(*row, "hp");
+        base.str = DataTables::getInteger(*row, "str");
+        base.goldRate = Number(row->at("goldRate"));
+        base.physReduce = DataTables::getInteger(*row, "physReduce");
+        base.magicReduce = DataTables::getInteger(*row, "magicReduce");
+        const auto shield = row->find("mShield");
+        base.magicShield = shield != row->end() && shield->second == "1";
+        const auto cls = row->find("class");
+        isBoss = cls != row->end() && cls->second == "BOSS";
+
+        // Without a difficulty level the shift is none.
+        const ScalingLevels levels = enemyScalingLevels(game.currentLevel, 0, game.currentLevel, game.gameType);
+        logInfo("DDA: {}  {}", game.currentLevel, levels.E);
+        const EnemyScaled scaled = scaleEnemy(base, levels, game.gameType, enemyType, data.getUnlockedChapter());
+        physReduce = scaled.physReduce;
+        magicReduce = scaled.magicReduce;
+        hasMagicShield = scaled.magicShield;
+        for (std::size_t i = 0; i < resistIcons.size(); ++i) {
+            const bool shown = i == 0 ? physReduce > 0 : i == 1 ? magicReduce > 0 : hasMagicShield;
+            if (resistIcons[i]) resistIcons[i]->setActive(shown);
+        }
+
+        const auto modelType = data.getEnemyType(heroId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
+        characterId = data.getCharatorImage(modelType, heroId, enemyType == EnemyType::MiniBoss,
+                                            enemyType == EnemyType::FinalBoss, enemyType == EnemyType::LargeBoss);
+        modelScale = enemyType == EnemyType::MiniBoss ? 1.5f : enemyType == EnemyType::FinalBoss ? 2.0f : 1.0f;
+        if (loadModel()) {
+            Stats stats;
+            stats.LEVEL = 1;
+            stats.HP = scaled.hp;
+            stats.STR = scaled.str;
+            stats.DEF = DataTables::getInteger(*row, "def");
+            stats.SPEED = DataTables::getInteger(*row, "speed");
+            stats.CRI = DataTables::getInteger(*row, "cri");
+            stats.CRIDmg = DataTables::getInteger(*row, "criDamage");
+            stats.DODGE = DataTables::getInteger(*row, "dodge");
+            stats.DmgReduction = DataTables::getInteger(*row, "dmgReduction");
+            stats.DmgReflection = DataTables::getInteger(*row, "dmgReflection");
+            stats.GoldRate = scaled.goldRate;
+            stats.MGDamage = Number(row->at("mgDamage"));
+            stats.MGRate = DataTables::getInteger(*row, "mgRate");
+            stats.MP = Number(row->at("mp"));
+            stats.HPRegenPerTurn = Number(row->at("hpRegenPerTurn"));
+            stats.ID = DataTables::getInteger(*row, "id");
+            stats.Name = row->at("name");
+            enemy->initData(stats);
+            _enemyController->dropItemStr = row->at("dropItems");
+        }
+    }
+    _enemyController->InitEnemyBasicProperties();
+    captureBaseValues();
+    if (_apController) _apController->initActionPanel(skills, heroId);
+    if (unit_model) modelOriginLocalPos = unit_model->localPosition();
+    if (shadowImg) shadowImg->setActive(false);
+    showName();
+}
+
+void BXBattleUnit::captureBaseValues() {
+    // The raw values: a state that ends writes them back through the setters, which take raw values, so a capture
+    // with the ability rates in it would add the rates again at every restore.
+    const BXBasicProperty* holder = isHero() ? static_cast<const BXBasicProperty*>(_heroController.get())
+                                             : static_cast<const BXBasicProperty*>(_enemyController.get());
+    if (!holder) return;
+    originalDmgRef = holder->DmgReflection;
+    originalSTR = holder->STR;
+    originalMgDamage = holder->MGDamage;
+    originalDEF = holder->DEF;
+    originalHpRegen = holder->HPRegenPerTurn;
+}
+
+bool BXBattleUnit::loadModel() {
+    BXDataManager& data = BXDataManager::Instance();
+    const TableRow* image = data.ReadCharatorImageItem(characterId);
+    if (!image) return false;
+    const int modelId = DataTables::getInteger(*image, "modelid");
+    if (modelId == model_id && model) return true;
+    if (model) {
+        ModelManager::Instance().ModelDestroy(model_id);
+        model->destroy();
+    }
+    model_id = modelId;
+    const std::shared_ptr<const ModelTemplate> figure = ModelManager::Instance().LoadModel(model_id);
+    if (!figure || !figure->rig) return false;
+    model = figure->instantiate(unit_model ? unit_model : Ref<Object>(&object()));
+    const Ref<Object> armatureObject = model->find("Armature");
+    armature = armatureObject ? armatureObject->get<Armature>() : Ref<Armature>();
+    if (armature) armature->play("idle", Armature::kForever);
+    placeModel();
+    return true;
+}
+
+void BXBattleUnit::placeModel() {
+    if (!model) return;
+    model->scale = {isFacingRight ? modelScale : -modelScale, modelScale};
+}
+
+void BXBattleUnit::showName() {
+    if (nameText) nameText->setText(getUnitName());
+    const int stars = isHero() ? getUnitLEVEL() : 0;
+    for (std::size_t i = 0; i < starImgs.size(); ++i)
+        if (starImgs[i]) starImgs[i]->setActive(static_cast<int>(i) < stars);
+}
+
+// Effective stats
+
+namespace {
+const BXBattleManager* managerOf(const Ref<BXBattleManager>& manager) {
+    return manager ? manager.get() : nullptr;
+}
+}  // namespace
+
+#define TW_HOLDER \
+    (isHero() ? static_cast<const Stats&>(*_heroController) : static_cast<const Stats&>(*_enemyController))
+
+int BXBattleUnit::getUnitLEVEL() const {
+    return TW_HOLDER.LEVEL;
+}
+Number BXBattleUnit::getUnitHP() const {
+    return TW_HOLDER.HP;
+}
+Number BXBattleUnit::getUnitMP() const {
+    return TW_HOLDER.MP;
+}
+Number BXBattleUnit::getUnitSTR() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.STR;
+    return withRate(withRate(TW_HOLDER.STR, m->abilityDamageRate), m->abilityPhysicalRate);
+}
+Number BXBattleUnit::getUnitMGDamage() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.MGDamage;
+    return withRate(withRate(TW_HOLDER.MGDamage, m->abilityDamageRate), m->abilityMagicRate);
+}
+int BXBattleUnit::getUnitDEF() const {
+    return TW_HOLDER.DEF;
+}
+int BXBattleUnit::getUnitCRI() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.CRI;
+    return withRoundedRate(TW_HOLDER.CRI, m->abilityCRIRate);
+}
+int BXBattleUnit::getUnitCRIDmg() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.CRIDmg;
+    return TW_HOLDER.CRIDmg + m->abilityCRIDmgRate;
+}
+int BXBattleUnit::getUnitDODGE() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.DODGE;
+    return withRoundedRate(TW_HOLDER.DODGE, m->abilityDODGERate);
+}
+int BXBattleUnit::getUnitDmgReduction() const {
+    return TW_HOLDER.DmgReduction;
+}
+int BXBattleUnit::getUnitDmgReflection() const {
+    return TW_HOLDER.DmgReflection;
+}
+Number BXBattleUnit::getUnitGoldRate() const {
+    const BXBattleManager* m = managerOf(_battleManager);
+    if (!isHero() || !m) return TW_HOLDER.GoldRate;
+    return TW_HOLDER.GoldRate * (static_cast<float>(m->abilityGoldRate) / 100 + 1);
+}
+int BXBattleUnit::getUnitMGRate() const {
+    return TW_HOLDER.MGRate;
+}
+Number BXBattleUnit::getUnitHPRegenPerTurn() const {
+    return TW_HOLDER.HPRegenPerTurn;
+}
+Number BXBattleUnit::getUnitMPRegenPerTurn() const {
+    return isHero() ? _heroController->MPRegenPerTurn : Number();
+}
+int BXBattleUnit::getUnitSpeed() const {
+    return TW_HOLDER.SPEED;
+}
+int BXBattleUnit::getUnitID() const {
+    return TW_HOLDER.ID;
+}
+std::string BXBattleUnit::getUnitName() const {
+    return TW_HOLDER.Name;
+}
+
+#undef TW_HOLDER
+
+Stats& holderOf(BXBattleUnit& unit) {
+    return unit.isHero() ? static_cast<Stats&>(*unit._heroController) : static_cast<Stats&>(*unit._enemyController);
+}
+
+void BXBattleUnit::setUnitSTR(const Number& value) {
+    holderOf(*this).STR = value;
+}
+void BXBattleUnit::setUnitDEF(int value) {
+    holderOf(*this).DEF = value;
+}
+void BXBattleUnit::setUnitDmgReflection(int value) {
+    holderOf(*this).DmgReflection = value;
+}
+void BXBattleUnit::setUnitHpRegen(const Number& value) {
+    holderOf(*this).HPRegenPerTurn = value;
+}
+void BXBattleUnit::setUnitMGDamage(const Number& value) {
+    holderOf(*this).MGDamage = value;
+}
+void BXBattleUnit::setUnitMpRegen(const Number& value) {
+    if (isHero()) _heroController->MPRegenPerTurn = value;
+}
+
+// Turns and display
+
+void BXBattleUnit::setOptionSignState() {
+    if (optionSign) optionSign->setActive(isOptionTarget);
+}
+
+void BXBattleUnit::showActionSign(bool shown) {
+    if (actionSign) actionSign->setActive(shown);
+}
+
+void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float speed) {
+    if (!armature) return;
+    std::string chosen = name;
+    // Knights' rigs name their strike "attack01"; both figure kinds carry "attack" as a copy.
+    if (!armature->hasAnimation(chosen)) return;
+    armature->timeScale = speed;
+    armature->play(chosen, loop ? Armature::kForever : Armature::kOwnCount);
+}
+
+bool BXBattleUnit::canMeleeAttack() const {
+    // Figures that fight from afar: mages, priests, archers and elves; the bat, the ghost and the owl.
+    const int type = characterId / kModelTypeBlock;
+    if (isHero()) return !(type == 2 || type == 3 || type == 4 || type == 8);
+    const int variant = characterId % kModelTypeBlock;
+    return !(variant == 3 || variant == 5 || variant == 7);
+}
+
+void BXBattleUnit::tapped() {
+    if (_battleManager) _battleManager->unitTouched(Ref<BXBattleUnit>(this));
+}
+
+UnitMotion BXBattleUnit::motion() const {
+    UnitMotion shown;
+    shown.unit_model = unit_model;
+    shown.group = unit_model ? unit_model->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
+    shown.moveTime = moveTime;
+    shown.moveDistance = moveDistance;
+    shown.isFacingRight = isFacingRight;
+    shown.modelOriginLocalPos = modelOriginLocalPos;
+    return shown;
+}
+
+Sequence BXBattleUnit::IEplayMoveTowardAnimation(Ref<BXBattleUnit> target) {
+    if (!target) co_return;
+    auto toward = UnitMotion::IEplayMoveTowardAnimation(motion(), target->object().worldPosition());
+    co_await toward;
+}
+
+Sequence BXBattleUnit::IEplayMoveBackAnimation() {
+    auto back = UnitMotion::IEplayMoveBackAnimation(motion());
+    co_await back;
+}
+
+void BXBattleUnit::playDieAnimation() {
+    run(IEDie());
+}
+
+Sequence BXBattleUnit::IEDie() {
+    changeModelAnim("die");
+    showActionSign(false);
+    if (statusPanel) statusPanel->setActive(false);
+    const Ref<BXBattleManager> manager = _battleManager;
+    if (!manager) co_return;
+    const Ref<BXBattleUnit> me(this);
+    std::erase(isHero() ? manager->remainingHeroUnits : manager->remainingEnermyUnits, me);
+    if (manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
+        manager->actionBarManager->ShowUnitDieAnim(me);
+    if (isHero()) {
+        co_await waitSeconds(DAMAGE_ANIM_TIME);
+        if (manager) manager->checkGameLose();
+        co_return;
+    }
+    const bool won = manager->checkBattleSuccess();
+    co_await waitSeconds(DAMAGE_ANIM_TIME);
+    // A fallen enemy leaves the field; a fallen knight lies where it fell.
+    if (model) {
+        const Ref<CanvasGroup> group = object().getOrAdd<CanvasGroup>();
+        tween::fade(group, 0, 0.3f);
+    }
+    if (won && manager) manager->BattleSuccess();
+}
+
+}  // namespace tw

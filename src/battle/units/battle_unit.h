@@ -1,0 +1,175 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "core/number.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/sequence/sequence.h"
+
+namespace tw {
+
+class Armature;
+class BXActionPanelController;
+class BXBattleManager;
+class BXEnemyController;
+class BXHeroController;
+class BXHpController;
+class BXMpController;
+class Text;
+struct UnitMotion;
+
+/// One fighter on the field, a knight of the team or an enemy. Skills, the damage and the turn loop read and change it
+/// only through these fields and operations; the stat holder below it keeps the raw values, and the getters add the
+/// battle's ability rates to a knight's.
+class BXBattleUnit : public Component {
+public:
+    using CharacterType = BXConstants::CharacterType;
+
+    // Identity and kind
+
+    CharacterType _battleUnitType = CharacterType::Hero;
+    EnemyType _enemyType = EnemyType::None;
+    bool isBoss = false;
+    bool isDead = false;
+    bool isFacingRight = true;
+    int unityId = 0;
+    int characterId = 0;
+    int unityHashcode = 0;
+    int posIndex = 0;
+    std::vector<std::string> skills;
+    std::vector<BXConstants::PassiveSkill> PassiveSkills;
+    int battleTimes = 0;
+    Ref<BXBattleUnit> lastBattleUnit;
+
+    // Controllers
+
+    Ref<BXActionPanelController> _apController;
+    Ref<BXHeroController> _heroController;
+    Ref<BXEnemyController> _enemyController;
+    Ref<BXHpController> _hpController;
+    Ref<BXMpController> _mpController;
+    Ref<BXBattleManager> _battleManager;
+
+    // Captured base values and battle values
+
+    int originalDEF = 0;
+    int originalDmgRef = 0;
+    Number originalSTR;
+    Number originalMgDamage;
+    Number originalHpRegen;
+    Number poisonDamagePerTurn;
+    int blindDegree = 0;
+    int physReduce = 0;
+    int magicReduce = 0;
+    bool hasMagicShield = false;
+    int resistCount = 0;
+    int model_id = 0;
+    Ref<Object> model;
+
+    // States that the damage and the turn loop test
+
+    BXConstants::HealthType _currentHealthState = BXConstants::HealthType::Normal;
+    BXConstants::BlindType _currentBlindState = BXConstants::BlindType::None;
+    BXConstants::DefenseType _currentDefenseState = BXConstants::DefenseType::None;
+    BXConstants::TauntType _currentTauntState = BXConstants::TauntType::None;
+    BXConstants::SleepType _currentSleepState = BXConstants::SleepType::None;
+    bool isInvisibleToEnemy = false;
+    bool isOptionTarget = false;
+
+    // Display
+
+    Ref<Armature> armature;
+    Ref<Object> unit_model;
+    Ref<Object> actionSign;
+    Ref<Object> optionSign;
+    Ref<Object> shadowImg;
+    Ref<Object> statusPanel;
+    Ref<Object> unit_assassinMake;
+    /// Where effects on the unit play, and where its projectiles start.
+    Ref<Object> EffectPlayPos;
+    Ref<Object> BulletPlayPos;
+    Ref<Text> nameText;
+    std::vector<Ref<Object>> starImgs;
+    std::vector<Ref<Object>> resistIcons;
+    Vec2 modelOriginLocalPos;
+
+    float moveDistance = 0.5f;
+    float moveTime = 0.2f;
+    float DAMAGE_ANIM_TIME = 0.7f;
+    /// The figure's size against its rig: bosses stand larger.
+    float modelScale = 1;
+
+    // Set-up
+
+    void initHeroController(int heroHashcode);
+    void initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType);
+    void addSkillByCareerType(int careerType, int level);
+
+    // Effective stats
+
+    int getUnitLEVEL() const;
+    Number getUnitHP() const;
+    Number getUnitMP() const;
+    Number getUnitSTR() const;
+    Number getUnitMGDamage() const;
+    int getUnitDEF() const;
+    int getUnitCRI() const;
+    int getUnitCRIDmg() const;
+    int getUnitDODGE() const;
+    int getUnitDmgReduction() const;
+    int getUnitDmgReflection() const;
+    Number getUnitGoldRate() const;
+    int getUnitMGRate() const;
+    Number getUnitHPRegenPerTurn() const;
+    Number getUnitMPRegenPerTurn() const;
+    int getUnitSpeed() const;
+    int getUnitID() const;
+    std::string getUnitName() const;
+    bool getUnitIsFacingRight() const { return isFacingRight; }
+    Number getPoisonDamage() const { return poisonDamagePerTurn; }
+
+    void setUnitSTR(const Number& value);
+    void setUnitDEF(int value);
+    void setUnitDmgReflection(int value);
+    void setUnitHpRegen(const Number& value);
+    void setUnitMGDamage(const Number& value);
+    void setUnitMpRegen(const Number& value);
+    void setPoisonDamage(const Number& value) { poisonDamagePerTurn = value; }
+
+    // Turns and display
+
+    bool isHero() const { return _battleUnitType == CharacterType::Hero; }
+    void setOptionSignState();
+    void showActionSign(bool shown);
+    void hideAssassinMark() {
+        if (unit_assassinMake) unit_assassinMake->setActive(false);
+    }
+    /// The figure plays an animation when it has one; a unit without a figure shows nothing.
+    void changeModelAnim(const std::string& name, bool loop = false, float speed = 1);
+    /// Counts the states down at turn start. The states themselves come with the skills.
+    void checkStates() {}
+    void playDieAnimation();
+    /// Blinks to `moveDistance` in front of the target, and back to its own place.
+    Sequence IEplayMoveTowardAnimation(Ref<BXBattleUnit> target);
+    Sequence IEplayMoveBackAnimation();
+    /// The player touched this unit.
+    void tapped();
+    /// The attacker's own lunge for figures that fight from afar is nothing.
+    bool canMeleeAttack() const;
+
+private:
+    void wake() override;
+    void onDestroy() override;
+    void captureBaseValues();
+    UnitMotion motion() const;
+    /// Loads the figure of `characterId`; false when there is none.
+    bool loadModel();
+    void placeModel();
+    void showName();
+    Sequence IEDie();
+};
+
+}  // namespace tw

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXActionPanelController;
+class BXBattleUnit;
+class BXHeroController;
+class Button;
+class Image;
+
+/// The base of every battle skill: a button on its unit's skill panel that knows its MP cost, the side it aims at, the
+/// waits its sequence takes, and the two hand-backs that end a turn and set the action bar going again.
+class BXBasicSkillController : public Component {
+public:
+    bool isActived = false;
+    bool isUsed = false;
+    bool isPassive = false;
+    bool useOnceTimePerFight = false;
+    Ref<Button> _btn;
+    int ConsumeMpPerTime = 0;
+    int ConsumeMpPerLevel = 0;
+    Ref<BXHeroController> _heroController;
+    Ref<BXActionPanelController> _apController;
+    std::string TargetTag;
+    bool isProcessing = false;
+    float moveTowardAndBackTime = 0.2f;
+    float castLastTime = 0.5f;
+    float effectLastTime = 1;
+    float skillLastTime = 0.4f;
+    float bulletLastTime = 0.4f;
+    float endWaitTime = 0.1f;
+    float shortEndWaitTime = 0;
+    float hitTime = 0.2f;
+    int currentActionLevel = 0;
+    /// Which build of the battle's lists the current use began in.
+    int currentBattleInit = 0;
+    Ref<BXBattleUnit> _autoBattleTarget;
+    int skillIndex = -1;
+    bool isCausedCriDmg = false;
+    bool isSkillOnlyUseForSelf = false;
+    bool isRareKnight = false;
+    Ref<BXBattleUnit> currentPerformer;
+
+    virtual void StartPassiveSkill() {}
+    virtual void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target);
+    virtual void EndSkill();
+    virtual bool isSkillAvailable();
+    virtual bool isSkillMeetConditionToAutoRelease() { return true; }
+
+    void refreshBtnState();
+    void BtnTapped();
+    void DeactiveBtn() { isActived = false; }
+    void setUnused() { isUsed = false; }
+    bool ifMeetProbability(float prob);
+    static float GetPausePoint(int characterId);
+
+protected:
+    void start() override;
+    Sequence IEWaitForEnd(Ref<BXBattleUnit> performer);
+    Sequence IEWaitForShortEnd(Ref<BXBattleUnit> performer);
+
+private:
+    void setGreyed(bool greyed);
+};
+
+}  // namespace tw

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Image;
+class Number;
+class ScrollView;
+class Text;
+
+/// Why a building cannot go up a level, tested in this order.
+enum class DecorationRefusal { None, MaxLevel, CoinsShort, CastleFirst };
+
+/// The castle's rules apart from the panel.
+namespace castle {
+inline constexpr int kMaxDecoLevel = 30;
+/// Coins to raise a building from `lv` to `lv` + 1.
+int upgradePrice(int lv);
+DecorationRefusal refusal(int buildingLv, const Number& coins, int castleLv);
+/// Whether reaching `lv` is one of the building's milestones, which the player is told about.
+bool isMilestone(BXConstants::BuildingType building, int lv);
+/// The next castle level that adds knight places, or 0 past the top.
+int nextKnightPlacesLevel(int highestLv, int castleLv);
+int buildingLevel(BXConstants::BuildingType building);
+}  // namespace castle
+
+/// One building's row in the decorations panel.
+class EHDecorationRow : public Component {
+public:
+    BXConstants::BuildingType building = BXConstants::BuildingType::Wall;
+    Ref<Image> img;
+    Ref<Text> lvText;
+    Ref<Text> upgradeText;
+    /// The flash that marks a new level.
+    Ref<Image> upgradeImg;
+    int currLv = 0;
+    int upgradePrice = 0;
+
+    void fill();
+};
+
+/// Where the player spends coins on the castle's buildings. Each upgrade pays exp into the main castle, no building
+/// passes the castle, and every new third castle level gives three knight places.
+class EHDecorationPanel : public Component {
+public:
+    std::vector<Ref<EHDecorationRow>> rows;
+    Ref<Text> mainCastleLvText;
+    Ref<Object> mainCastleForeImg;
+    Ref<Text> mainCastleExpText;
+    Ref<Text> upgradeHintText;
+    Ref<Object> CrossInfo;
+    Ref<Text> CrossInfoText;
+    Ref<Object> CrossInfoButton;
+    Ref<Object> autoUpgradeBtn;
+    Ref<ScrollView> scrollRect;
+    int mainCastleCurrLv = 0;
+    bool coinEnoughtFlag = true;
+
+    void initDecoration();
+    void resetScollViewPosition();
+    void wallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Wall); }
+    void gardenUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Garden); }
+    void congressHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::CongressHall); }
+    void knightResidenceUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::KnightResidence); }
+    void knightRestaurantUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::KnightRestaurant); }
+    void altarUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Altar); }
+    void stableUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Stable); }
+    void utilityRoomUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::UtilityRoom); }
+    void mageHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::MageHall); }
+    void theaterUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Theater); }
+    void autoUpgradeBtnTapped();
+    void closeBtnTapped();
+
+    void refreshMainCastle();
+    void initMainCastle();
+    void refreshProgressBar();
+    void refreshUpgradeHintText();
+    void ShowCrossInfoTip();
+    void showUpgradeAnim(BXConstants::BuildingType building);
+
+private:
+    /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
+    void upgradeTapped(BXConstants::BuildingType building);
+    /// Answers whether the building went up.
+    bool upgrade(BXConstants::BuildingType building);
+    Sequence IEUpgradeShown();
+    Ref<EHDecorationRow> row(BXConstants::BuildingType building) const;
+    void showCastleLevel();
+};
+
+}  // namespace tw

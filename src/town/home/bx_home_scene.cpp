@@ -1,0 +1,422 @@
+#include "town/home/bx_home_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/notification_center.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/text/rich_text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "platform/log.h"
+#include "state/record_ref.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "town/home/eh_league.h"
+#include "town/home/feature_locks.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/story/dialogs.h"
+#include "ui/tutorial/popout_intro.h"
+
+namespace tw {
+namespace {
+
+constexpr int kLevelsPerKingdomLevel = 20;
+constexpr int kLevelsPerTitleBand = 25;
+constexpr int kTitleBands = 7;
+constexpr int kLevelsPerChapter = 500;
+constexpr int kLevelsPerDimension = 100;
+constexpr float kLeagueButtonPause = 0.5f;
+constexpr int kToastOrder = 901;
+constexpr int kCompensationOrder = 990;
+constexpr int kVersionGems = 500;
+constexpr std::array kFundCompensation{0, 400, 300, 200, 100, 300, 200, 100, 0, 0, 0};
+constexpr char kOldSaveVersion[] = "20180912";
+constexpr int kStartArrowLastLevel = 100;
+constexpr int kLastAnnouncedLevel = 101;
+constexpr int kComingFeatureLevel = 102;
+constexpr float kArrowEdge = 0.01f;
+constexpr Vec2 kRebornScrollPosition{320, 0};
+constexpr Vec2 kRelicStoreScroll{484, 0};
+
+GDEPlayerData& player() {
+    return *BXDataManager::Instance().playerData;
+}
+GDESettingData& settings() {
+    return *BXDataManager::Instance().settingData;
+}
+void show(const Ref<Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+TW_COMPONENT(BXHomeScene) {
+    TW_FIELD(defaultBtn);
+    TW_FIELD(selectBtn);
+    TW_FIELD(leagueBtn);
+    TW_FIELD(storeBtn);
+    TW_FIELD(dispatchBtn);
+    TW_FIELD(forgeBtn);
+    TW_FIELD(taskBtn);
+    TW_FIELD_AS(WMDialogManager, dialogManager);
+    TW_FIELD_AS(WMPopoutIntro, popoutIntro);
+    TW_OPTIONAL(debugConsoleObj);
+    TW_OPTIONAL(debugObjs);
+    TW_FIELD(leaguePanel);
+    TW_FIELD(kingdomNamePart1);
+    TW_FIELD(kingdomLv);
+    TW_FIELD(kingdomTitle);
+    TW_FIELD(kingdomProgess);
+    TW_FIELD(kindomAnim);
+    TW_FIELD(kindomImg);
+    TW_FIELD(kindomSps);
+    TW_FIELD(lvProgressText);
+    TW_FIELD(lvForeImg);
+    TW_FIELD(mainCastleLvText);
+    TW_FIELD(knightNumText);
+    TW_FIELD(singleLocks);
+    TW_FIELD(leftArrow);
+    TW_FIELD(rightArrow);
+    TW_FIELD(homeSceneScrollRect);
+    TW_FIELD(startGame_arrow);
+    TW_OPTIONAL(guideActiveSign);
+    TW_OPTIONAL(newbieBtn);
+    TW_OPERATION(RefreshState);
+    TW_OPERATION(KnightsNumberChanged);
+    TW_OPERATION(refreshKnightsNum);
+    TW_OPERATION(refreshHomeInfo);
+    TW_OPERATION(refreshKindomName);
+    TW_OPERATION(refreshLevelProgressBar);
+    TW_OPERATION(refreshMainCastle);
+    TW_OPERATION(refreshRedDots);
+    TW_OPERATION(refreshAllLockState);
+    TW_OPERATION(checkGuideActiveSignState);
+    TW_OPERATION(checkMapMove);
+    TW_OPERATION(refreshHintArrows);
+    TW_OPERATION(RefreshDebug);
+    TW_OPERATION(LeagueBtnTapped);
+    TW_OPERATION(storeBtnTappped);
+    TW_OPERATION(ForgeBtnTapped);
+    TW_OPERATION(dispatchBtnTapped);
+    TW_OPERATION(targetBtnTapped);
+    TW_OPERATION(fieldBtnTappped);
+    TW_OPERATION(wakeBtnTapped);
+    TW_OPERATION(promoteBtnTapped);
+    TW_OPERATION(skillTempleBtnTapped);
+    TW_OPERATION(FutureBtn1Tapped);
+    TW_OPERATION(CityBtnTapped);
+    TW_OPERATION(NeightbourBtnTapped);
+    TW_OPERATION(MineBtnTapped);
+    TW_OPERATION(OnRebornScrollMove);
+    TW_OPERATION(MoveToRelicStorePos);
+    TW_OPERATION(enbaleLeagueBtn);
+}
+
+void BXHomeScene::wake() {
+    s_instance = Ref<BXHomeScene>(this);
+}
+
+void BXHomeScene::onDestroy() {
+    if (s_instance.get() == this) s_instance = {};
+}
+
+void BXHomeScene::start() {
+    RefreshDebug();
+    BXGameManager& game = BXGameManager::Instance();
+    game.isKTLogin = false;
+    game.showPopoutHome = false;
+    frameTime().scale = 1;
+    refreshKindomName();
+    game.isGaming = false;
+    checkGuideActiveSignState();
+    refreshHomeInfo();
+    NotificationCenter& notices = NotificationCenter::DefaultCenter();
+    notices.AddObserver(Ref<Component>(this), notices::KnightsNumberChanged);
+    notices.AddObserver(Ref<Component>(this), notices::RefreshState);
+    checkVersion();
+    checkAllVersion();
+    refreshRedDots();
+    checkLoginDays();
+    game.gameType = GameType::Normal;
+    refreshAllLockState();
+    checkMapMove();
+    const bool opened = shownKingdomLevel() > 1;
+    for (const Ref<Button>& tab : {forgeBtn, dispatchBtn}) {
+        if (const Ref<Object> lock = tab->object().find("lock")) lock->setActive(!opened);
+    }
+    show(startGame_arrow, BXDataManager::Instance().GetMaxPassLevel() <= kStartArrowLastLevel);
+}
+
+void BXHomeScene::update() {
+    if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp()))
+        logInfo("Daily reset of the ad and summon counters");
+}
+
+bool BXHomeScene::dailyReset(GDEPlayerData& record, const std::string& today) {
+    if (record.daliyTime().empty()) record.daliyTime("19700101");
+    if (record.daliyTime() == today) return false;
+    record.daliyTime(today);
+    record.watchVideoFor5ConicLimit(0);
+    record.watchVideoFor5GemLimit(0);
+    record.adsHeroSummonTimes(0);
+    record.adsHireTimes(0);
+    return true;
+}
+
+// Redraws
+
+void BXHomeScene::RefreshState() {
+    refreshKindomName();
+    checkGuideActiveSignState();
+    refreshHomeInfo();
+    refreshRedDots();
+}
+
+void BXHomeScene::KnightsNumberChanged() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::string count =
+        std::to_string(data.GetHeroOwned().count()) + "/" + std::to_string(data.getMaxKnightHireNum());
+    knightNumText->setText(T("A_HireKnights", count));
+}
+
+void BXHomeScene::refreshHomeInfo() {
+    refreshLevelProgressBar();
+    refreshMainCastle();
+    KnightsNumberChanged();
+    refreshAllLockState();
+}
+
+std::string BXHomeScene::getKindomTitleByLv(int lv, bool showLv) {
+    const int band = std::clamp((lv - 1) / kLevelsPerTitleBand, 0, kTitleBands - 1);
+    std::string title = T("C7TitleText" + std::to_string(band + 1));
+    if (showLv) title += " Lv." + std::to_string(lv - band * kLevelsPerTitleBand);
+    return title;
+}
+
+float BXHomeScene::kingdomProgress(int level, int bestLevel) {
+    const int earned = std::min(kLevelsPerKingdomLevel, bestLevel - kLevelsPerKingdomLevel * level);
+    return static_cast<float>(earned) / kLevelsPerKingdomLevel;
+}
+
+void BXHomeScene::refreshKindomName() {
+    // The title and the profile name the kingdom through records of their own, so the name is read from the store.
+    const RecordRef<GDEPlayerData> named = makeRecord<GDEPlayerData>("playerData");
+    const int level = player().kingdomLv();
+    kingdomNamePart1->setText(escapeRichText(named->kingdomName()));
+    kingdomLv->setText("LV." + std::to_string(level + 1));
+    kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
+    const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
+    kingdomProgess->scale = {progress, 1};
+    kindomAnim->setActive(progress >= 1);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
+}
+
+float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
+    const int cap = kLevelsPerDimension * dimension + kLevelsPerDimension;
+    const int pass = std::min(maxPassLevel, cap);
+    const int first = kLevelsPerChapter * chapter;
+    const int end = std::min(first + kLevelsPerChapter, cap);
+    // A cap that does not lie above the chapter's start leaves nothing to go through.
+    if (end <= first) return 0;
+    return std::clamp(static_cast<float>(std::max(pass - first, 0)) / static_cast<float>(end - first), 0.0f, 1.0f);
+}
+
+void BXHomeScene::refreshLevelProgressBar() {
+    const BXDataManager& data = BXDataManager::Instance();
+    const float share = chapterProgress(data.GetDimension(), data.getUnlockedChapter(), data.GetMaxPassLevel());
+    const int percent = static_cast<int>(std::floor(share * 100 + 1e-4f));
+    lvProgressText->setText(T("PROGRESS") + " " + std::to_string(percent) + "%");
+    lvForeImg->scale = {share, 1};
+}
+
+void BXHomeScene::refreshMainCastle() {
+    mainCastleLvText->setText(T("Guild") + ":" + T("LV.") +
+                              std::to_string(BXDataManager::Instance().getMainCastleLevel()));
+}
+
+void BXHomeScene::refreshRedDots() {
+    // The badges' own checks come with the goals; the newbie button hides at every badge refresh.
+    show(newbieBtn, false);
+}
+
+void BXHomeScene::refreshAllLockState() {
+    for (std::size_t i = 0; i < singleLocks.size(); ++i) {
+        if (!singleLocks[i]) continue;
+        singleLocks[i]->index = static_cast<int>(i);
+        singleLocks[i]->initLock();
+    }
+}
+
+void BXHomeScene::checkGuideActiveSignState() {
+    show(guideActiveSign, !BXDataManager::Instance().checkIfPlayerFinishGuideTarget());
+}
+
+void BXHomeScene::checkMapMove() {
+    if (!player().mapMoveTip()) return;
+    leftArrow->setActive(false);
+    rightArrow->setActive(false);
+}
+
+void BXHomeScene::refreshHintArrows() {
+    if (player().mapMoveTip()) return;
+    const float x = homeSceneScrollRect->normalizedPosition().x;
+    leftArrow->setActive(x > kArrowEdge);
+    rightArrow->setActive(x < 1 - kArrowEdge);
+}
+
+void BXHomeScene::RefreshDebug() {
+    const bool debug = settings().IsDebug();
+    show(debugConsoleObj, debug);
+    for (const Ref<Object>& object : debugObjs) show(object, debug);
+}
+
+// Buttons
+
+void BXHomeScene::showTab(const Ref<Button>& selected) {
+    for (const Ref<Button>& tab : {leagueBtn, storeBtn, dispatchBtn, forgeBtn, taskBtn}) {
+        if (const Ref<Image> look = tab->object().get<Image>())
+            look->setSprite(tab == selected ? selectBtn : defaultBtn);
+    }
+}
+
+void BXHomeScene::LeagueBtnTapped() {
+    if (const Ref<Object> normal = leagueBtn->object().find("Image")) normal->setActive(false);
+    if (const Ref<Object> pressed = leagueBtn->object().find("Image1")) pressed->setActive(true);
+    showTab(leagueBtn);
+    leagueBtn->interactable = false;
+    leaguePanel->scale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeInByScale(leaguePanel);
+    const Ref<EHLeague> league = leaguePanel->get<EHLeague>();
+    league->closeBtn->setActive(false);
+    league->showCloseBtn();
+    enbaleLeagueBtn();
+    league->showEmployers();
+    league->checkShowHint();
+}
+
+void BXHomeScene::enbaleLeagueBtn() {
+    run(IEEnableLeagueBtn());
+}
+
+Sequence BXHomeScene::IEEnableLeagueBtn() {
+    co_await waitSeconds(kLeagueButtonPause);
+    leagueBtn->interactable = true;
+}
+
+void BXHomeScene::storeBtnTappped() {
+    showTab(storeBtn);
+}
+
+void BXHomeScene::ForgeBtnTapped() {
+    // A refused tap still shows the forge tab as chosen.
+    showTab(forgeBtn);
+    passFeatureGate(lock_index::kForge);
+}
+
+void BXHomeScene::dispatchBtnTapped() {
+    showTab(dispatchBtn);
+    passFeatureGate(lock_index::kJobs);
+}
+
+void BXHomeScene::targetBtnTapped() {
+    showTab(taskBtn);
+}
+
+void BXHomeScene::fieldBtnTappped() {
+    passFeatureGate(lock_index::kField);
+}
+
+void BXHomeScene::wakeBtnTapped() {
+    passFeatureGate(lock_index::kWake);
+}
+
+void BXHomeScene::promoteBtnTapped() {
+    passFeatureGate(lock_index::kPromote);
+}
+
+void BXHomeScene::skillTempleBtnTapped() {
+    // The temple's first visit is marked at every tap, before its gate.
+    SavedList<int>& visited = settings().newFlagState();
+    if (static_cast<std::size_t>(lock_index::kSkillTemple) < visited.size()) {
+        visited[lock_index::kSkillTemple] = 1;
+        settings().Set_newFlagState();
+    }
+    refreshAllLockState();
+    passFeatureGate(lock_index::kSkillTemple);
+}
+
+void BXHomeScene::FutureBtn1Tapped() {
+    WMPopoutController::CreatePopoutMessage(T("C5_InBuildHint"), kToastOrder);
+}
+
+void BXHomeScene::popWillOpenMsg() {
+    if (shownKingdomLevel() > kLastAnnouncedLevel)
+        WMPopoutController::CreatePopoutMessage(T("MSG_WILL_OPEN_SOON"), kToastOrder);
+    else
+        createUnlockPopMsg(kComingFeatureLevel);
+}
+
+void BXHomeScene::OnRebornScrollMove() {
+    homeSceneScrollRect->content->setLocalPosition(kRebornScrollPosition);
+}
+
+void BXHomeScene::MoveToRelicStorePos() {
+    Object& content = *homeSceneScrollRect->content;
+    content.setLocalPosition(content.localPosition() + kRelicStoreScroll);
+}
+
+// Start-up steps
+
+void BXHomeScene::checkVersion() {
+    GDESettingData& record = settings();
+    if (record.tut_start_game() == 0) return;
+    logInfo("PlayerVersion:{}", record.PlayerVersion());
+    if (record.PlayerVersion() != kOldSaveVersion && !record.PlayerVersion().empty()) return;
+    record.PlayerVersion(BXDataManager::getCurrVersion());
+    SavedList<int>& seats = record.seatUnlocked();
+    for (int& seat : seats) seat = 1;
+    record.Set_seatUnlocked();
+}
+
+int BXHomeScene::versionCompensation() {
+    const GDESettingData& record = settings();
+    int amount = kVersionGems;
+    if (!record.fondPurchaseState()) return amount;
+    const SavedList<int>& claimed = record.fondGotState();
+    for (std::size_t i = 0; i < kFundCompensation.size() && i < claimed.size(); ++i) {
+        if (claimed[i] == 1) amount += kFundCompensation[i];
+    }
+    return amount;
+}
+
+void BXHomeScene::checkAllVersion() {
+    if (settings().tut_deco() == 0 || settings().allNewVersion()) return;
+    BXGameManager::Instance().showPopoutHome = true;
+    const int amount = versionCompensation();
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("CompensationNewVersion", amount), kCompensationOrder, true, PopoutWindowAlertType::ConfrimMessage,
+        [amount](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            // Only a confirm pays, and marks it paid: a box dismissed otherwise comes again at the next start.
+            if (answer != PopoutWindowAlertActionType::OnConfirm || settings().allNewVersion()) return;
+            settings().allNewVersion(true);
+            BXDataManager::Instance().ChangeGem(amount);
+        },
+        "con");
+}
+
+void BXHomeScene::checkLoginDays() {
+    const std::string today = BXDataManager::getMyCurrTime().dayStamp();
+    if (settings().lastLoginTime() == today) return;
+    settings().lastLoginTime(today);
+    BXDataManager::Instance().addAchievementDataByType("login", 1);
+}
+
+}  // namespace tw

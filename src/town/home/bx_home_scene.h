@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class ScrollView;
+class Text;
+class EHSingleLock;
+class WMDialogManager;
+class WMPopoutIntro;
+class GDEPlayerData;
+
+/// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
+/// the day's reset of the ad and summon counters. Its redraws only read the records, so any panel may call them.
+class BXHomeScene : public Component {
+public:
+    Sprite defaultBtn;
+    Sprite selectBtn;
+    Ref<Button> leagueBtn;
+    Ref<Button> storeBtn;
+    Ref<Button> dispatchBtn;
+    Ref<Button> forgeBtn;
+    Ref<Button> taskBtn;
+    Ref<WMDialogManager> dialogManager;
+    Ref<WMPopoutIntro> popoutIntro;
+    Ref<Object> debugConsoleObj;
+    std::vector<Ref<Object>> debugObjs;
+    Ref<Object> leaguePanel;
+
+    Ref<Text> kingdomNamePart1;
+    Ref<Text> kingdomLv;
+    Ref<Text> kingdomTitle;
+    Ref<Object> kingdomProgess;
+    Ref<Object> kindomAnim;
+    Ref<Image> kindomImg;
+    std::vector<Sprite> kindomSps;
+    Ref<Text> lvProgressText;
+    Ref<Object> lvForeImg;
+    Ref<Text> mainCastleLvText;
+    Ref<Text> knightNumText;
+    std::vector<Ref<EHSingleLock>> singleLocks;
+    Ref<Object> leftArrow;
+    Ref<Object> rightArrow;
+    Ref<ScrollView> homeSceneScrollRect;
+    Ref<Object> startGame_arrow;
+    Ref<Object> guideActiveSign;
+    Ref<Object> newbieBtn;
+
+    /// The component of the loaded home scene, or none.
+    static Ref<BXHomeScene> Instance() { return s_instance; }
+
+    // Redraws
+    void RefreshState();
+    void KnightsNumberChanged();
+    void refreshKnightsNum() { KnightsNumberChanged(); }
+    void refreshHomeInfo();
+    void refreshKindomName();
+    void refreshLevelProgressBar();
+    void refreshMainCastle();
+    void refreshRedDots();
+    void refreshAllLockState();
+    void checkGuideActiveSignState();
+    void checkMapMove();
+    void refreshHintArrows();
+    void RefreshDebug();
+
+    // Buttons
+    void LeagueBtnTapped();
+    void storeBtnTappped();
+    void ForgeBtnTapped();
+    void dispatchBtnTapped();
+    void targetBtnTapped();
+    void fieldBtnTappped();
+    void wakeBtnTapped();
+    void promoteBtnTapped();
+    void skillTempleBtnTapped();
+    void FutureBtn1Tapped();
+    void CityBtnTapped() { popWillOpenMsg(); }
+    void NeightbourBtnTapped() { popWillOpenMsg(); }
+    void MineBtnTapped() {}
+    void OnRebornScrollMove();
+    void MoveToRelicStorePos();
+    void enbaleLeagueBtn();
+
+    // Start-up steps
+    void checkVersion();
+    void checkAllVersion();
+    void checkLoginDays();
+
+    // Rules, apart from the screen
+    static std::string getKindomTitleByLv(int lv, bool showLv);
+    /// The share of the next kingdom level earned, best − 20 × k over 20, capped at 1 but not floored.
+    static float kingdomProgress(int kingdomLv, int bestLevel);
+    /// Progress through the chapter, within the dimension's level cap, in [0, 1].
+    static float chapterProgress(int dimension, int chapter, int maxPassLevel);
+    /// Clears the day's ad and summon counters when the local date differs from the stored one, either way. Answers
+    /// whether it did.
+    static bool dailyReset(GDEPlayerData& player, const std::string& today);
+    /// The new-version gift: 500 gems, and the fund's rewards taken when it was bought.
+    static int versionCompensation();
+
+private:
+    void wake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void showTab(const Ref<Button>& selected);
+    void popWillOpenMsg();
+    Sequence IEEnableLeagueBtn();
+
+    static inline Ref<BXHomeScene> s_instance;
+};
+
+}  // namespace tw

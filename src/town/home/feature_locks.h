@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+/// The kingdom levels at which the features open, by lock index; compared with the shown level (`kingdomLv` + 1).
+inline constexpr std::array<int, 19> kFeatureUnlockLevels{2,  2,  3,  4,   5,   7, 8,  9, 12, 17,
+                                                          22, 22, 32, 102, 102, 5, 22, 3, 5};
+
+namespace lock_index {
+inline constexpr int kJobs = 0;
+inline constexpr int kForge = 1;
+inline constexpr int kField = 2;
+inline constexpr int kSkillTemple = 9;
+inline constexpr int kWake = 15;
+inline constexpr int kPromote = 16;
+}  // namespace lock_index
+
+/// The kingdom level as every screen shows it.
+int shownKingdomLevel();
+/// The level that lock `index` asks for; an index outside the table asks for nothing.
+int requiredKingdomLevel(int index);
+/// The toast that names the kingdom level a locked feature needs.
+void createUnlockPopMsg(int level);
+/// A feature button's gate: below the level it toasts and answers false. Passed, the first visit of `index` is marked.
+bool passFeatureGate(int index);
+
+/// A padlock over a feature of the home map, shown while the kingdom is below the feature's level.
+class EHSingleLock : public Component {
+public:
+    int index = 0;
+    int reqUnlockLv = 0;
+    Ref<Object> lockImg;
+    bool state = false;
+
+    void initLock();
+};
+
+}  // namespace tw

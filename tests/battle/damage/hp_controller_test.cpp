@@ -1,0 +1,116 @@
+#include "battle/damage/hp_controller.h"
+
+#include "battle/damage/mp_controller.h"
+#include "battle/units/battle_unit.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "engine/layout/template.h"
+#include "platform/random.h"
+#include "state/record_store.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+class DamagePipeline : public EngineTest {
+protected:
+    DamagePipeline() {
+        GDEDataManager::InitFromText("{}");
+        BXDataManager::Instance();
+        field = loadScene("<object name='Field'/>").find("Field");
+    }
+
+    /// An enemy of 100 HP with the given defences, its bars filled.
+    Ref<BXBattleUnit> enemy(int def = 0, int reduction = 0, int dodge = 0) {
+        const Ref<Object> made = instantiate("battle/Enemy", field);
+        const Ref<BXBattleUnit> unit = made->get<BXBattleUnit>();
+        BXEnemyController& stats = *made->get<BXEnemyController>();
+        stats.HP = 100;
+        stats.MP = 10;
+        stats.DEF = def;
+        stats.DmgReduction = reduction;
+        stats.DODGE = dodge;
+        stepSeconds(0.6f);
+        return unit;
+    }
+
+    Ref<Object> field;
+};
+
+TEST_F(DamagePipeline, ReducesInOrderCapsAndKills) {
+    struct Case {
+        const char* what;
+        int def, reduction;
+        BXConstants::DefenseType stance;
+        long long hit, taken, left;
+        bool dead;
+    };
+    using Stance = BXConstants::DefenseType;
+    const Case cases[] = {
+        {"one less than the HP leaves 1", 0, 0, Stance::None, 99, 99, 1, false},
+        {"the HP itself kills", 0, 0, Stance::None, 100, 100, 0, true},
+        {"more than the maximum is capped and returned capped", 0, 0, Stance::None, 250, 100, 0, true},
+        {"the guard stance takes DEF off first, then the damage reduction", 50, 50, Stance::Defense, 81, 20, 80, false},
+        {"DEF counts only in the guard stance", 50, 0, Stance::None, 30, 30, 70, false},
+        {"a DEF of 100 in the guard stance stops the hit", 100, 0, Stance::Defense, 90, 0, 100, false},
+        {"the super stance does nothing here", 50, 0, Stance::SuperDefense, 30, 30, 70, false},
+    };
+    for (const Case& c : cases) {
+        const Ref<BXBattleUnit> unit = enemy(c.def, c.reduction);
+        unit->_currentDefenseState = c.stance;
+        BXHpController& hp = *unit->_hpController;
+        EXPECT_EQ(hp.getDamaged(c.hit, false, nullptr, true), Number(c.taken)) << c.what;
+        EXPECT_EQ(hp.CurrentHp, Number(c.left)) << c.what;
+        EXPECT_EQ(unit->isDead, c.dead) << c.what;
+        if (c.dead) {
+            EXPECT_EQ(hp.getDamaged(10, false, nullptr, true), Number(0)) << "a dead unit takes nothing";
+        }
+    }
+}
+
+TEST_F(DamagePipeline, TheMagicShieldTakesMagicAndTurnsPhysicalHitsAside) {
+    const Ref<BXBattleUnit> unit = enemy();
+    unit->hasMagicShield = true;
+    BXHpController& hp = *unit->_hpController;
+    hp.refreshState();
+    stepSeconds(0.2f);
+    ASSERT_EQ(hp.MaxMShieldHp, Number(250));
+    EXPECT_EQ(hp.getDamaged(40, false, nullptr, true), Number(0));
+    EXPECT_EQ(hp.getDamaged(100, true, nullptr, true), Number(100));
+    EXPECT_EQ(hp.CurrentMShieldHp, Number(150));
+    EXPECT_EQ(hp.getDamaged(400, true, nullptr, true), Number(400)) << "a breaking hit's excess is lost";
+    EXPECT_FALSE(unit->hasMagicShield);
+    EXPECT_EQ(hp.CurrentHp, Number(100));
+    hp.getExtraDamaged(30, true);
+    EXPECT_EQ(hp.CurrentHp, Number(70)) << "reflected damage goes past every defence";
+}
+
+TEST_F(DamagePipeline, AnEnemysDodgeIsHalvedAndWithoutReduceNoneApplies) {
+    const Ref<BXBattleUnit> unit = enemy(0, 50, 6);
+    BXHpController& hp = *unit->_hpController;
+    service<Random>().scriptInts({2, 3});
+    EXPECT_EQ(hp.getDamaged(20, false, nullptr, true), Number(0)) << "a roll of 2 is under half of 6";
+    EXPECT_EQ(hp.getDamaged(20, false, nullptr, true), Number(10)) << "a roll of 3 is not";
+    EXPECT_EQ(hp.getDamaged(20, false, nullptr, false), Number(20)) << "no reduction, no dodge";
+}
+
+TEST_F(DamagePipeline, MpIsPaidDownToZeroAndCappedWhenAdded) {
+    const Ref<BXBattleUnit> unit = enemy();
+    BXMpController& mp = *unit->_mpController;
+    ASSERT_EQ(mp.CurrentMp, Number(10));
+    mp.consumeMp(10);
+    EXPECT_EQ(mp.CurrentMp, Number(0));
+    mp.addMp(4);
+    mp.consumeMp(5);
+    EXPECT_EQ(mp.CurrentMp, Number(0)) << "a cost above what is left leaves none";
+    mp.addMp(25);
+    EXPECT_EQ(mp.CurrentMp, Number(10));
+    BXGameManager::Instance().DEBUG_NOT_CONSUME_MP = true;
+    mp.consumeMp(5);
+    BXGameManager::Instance().DEBUG_NOT_CONSUME_MP = false;
+    EXPECT_EQ(mp.CurrentMp, Number(10));
+}
+
+}  // namespace
+}  // namespace tw

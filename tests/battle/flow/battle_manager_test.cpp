@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "battle/bar/action_bar.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "battle/units/battle_unit.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/scenes.h"
+#include "state/record_store.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+class BattleManagerTest : public EngineTest {
+protected:
+    BattleManagerTest() {
+        GDEDataManager::InitFromText("{}");
+        BXDataManager& data = BXDataManager::Instance();
+        const int ids[] = {1201, 301201};
+        for (int seat = 0; seat < 2; ++seat) {
+            const int hash = data.getKnightUniqHashcode(fmt::format("test{}", seat));
+            data.setHeroOwned(ids[seat], 1, Number(1), hash, "", Number(0), 0);
+            data.SetHeroTeam(seat, hash);
+        }
+        BXGameManager& game = BXGameManager::Instance();
+        game.prepareRun(GameType::Normal, 1, Number(0));
+        game.isGamePaused = false;
+    }
+
+    /// The scene up to the first knight's waiting turn.
+    BXBattleManager& fight() {
+        scenes().loadNow("GameScene");
+        manager = BXGameController::Instance()->_battleManager;
+        for (int frame = 0; frame < 60 * 30 && !manager->isWaitingPlayerAction; ++frame) step();
+        EXPECT_TRUE(manager->isWaitingPlayerAction);
+        return *manager;
+    }
+
+    Ref<BXBattleManager> manager;
+};
+
+TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
+    BXBattleManager& battle = fight();
+    EXPECT_EQ(battle.allHeroUnits.size(), 2u);
+    ASSERT_EQ(battle.remainingEnermyUnits.size(), 1u) << "levels ending in 1 hold one enemy";
+    EXPECT_TRUE(battle.remainingEnermyUnits[0]->isOptionTarget);
+    EXPECT_FALSE(battle.allHeroUnits[0]->isOptionTarget);
+    EXPECT_TRUE(battle.actionBarManager->isWaitingAction) << "the bar stands while the knight chooses";
+
+    // A tap on a knight is no target for the attack; the turn keeps waiting.
+    battle.unitTouched(battle.allHeroUnits[0]);
+    step();
+    EXPECT_TRUE(battle.isWaitingPlayerAction);
+    stepSeconds(0.6f);
+    battle.unitTouched(battle.remainingEnermyUnits[0]);
+    step();
+    EXPECT_FALSE(battle.isWaitingPlayerAction);
+    EXPECT_EQ(battle.turnsStarted, 1);
+}
+
+TEST_F(BattleManagerTest, AHandBackFromBeforeTheLatestSetUpLeavesTheBarAlone) {
+    BXBattleManager& battle = fight();
+    const int level = BXGameManager::Instance().currentLevel;
+    battle.startActionBar(level, battle.battleInitCount - 1);
+    stepSeconds(0.2f);
+    EXPECT_TRUE(battle.actionBarManager->isWaitingAction);
+    battle.startActionBar(level + 1);
+    stepSeconds(0.2f);
+    EXPECT_TRUE(battle.actionBarManager->isWaitingAction) << "nor does one from another level";
+    battle.startActionBar(level);
+    stepSeconds(0.2f);
+    EXPECT_FALSE(battle.actionBarManager->isWaitingAction);
+}
+
+TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
+    BXBattleManager& battle = fight();
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGameFinished = true;
+    battle.BattleSuccess();
+    EXPECT_EQ(game.currentLevel, 1);
+    game.isGameFinished = false;
+    battle.BattleSuccess();
+    EXPECT_EQ(game.currentLevel, 2);
+    EXPECT_EQ(BXDataManager::Instance().GetMaxPassLevel(), 1);
+}
+
+TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {
+    BXDataManager::Instance().SetHeroTeam(2, 777);
+    fight();
+    EXPECT_EQ(manager->allHeroUnits.size(), 2u);
+}
+
+TEST(KnightSkills, ByCareerAndStars) {
+    struct Case {
+        int career, stars;
+        std::vector<std::string> skills;
+    };
+    const Case cases[] = {
+        {0, 2, {"Taunt"}},
+        {1, 3, {"Fireball", "Storm"}},
+        {2, 4, {"Heal", "Purify"}},
+        {10, 5, {"Focus", "FistOfAnger", "FistOfJustice"}},
+        {9, 6, {"Weakness", "BackWay", "DarkMonster"}},
+        {11, 5, {}},
+    };
+    for (const Case& c : cases) {
+        BXBattleUnit unit;
+        unit.addSkillByCareerType(c.career, c.stars);
+        EXPECT_EQ(unit.skills, c.skills) << c.career << " at " << c.stars;
+    }
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "platform/random.h"
+#include "state/record_ref.h"
+#include "state/record_store.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+class BattleSoak : public EngineTest {
+protected:
+    BattleSoak() {
+        GDEDataManager::InitFromText("{}");
+        BXDataManager::Instance();
+    }
+
+    void hire(const std::vector<int>& ids) {
+        BXDataManager& data = BXDataManager::Instance();
+        for (std::size_t seat = 0; seat < ids.size(); ++seat) {
+            const int hash = data.getKnightUniqHashcode(fmt::format("soak{}", seat));
+            data.setHeroOwned(ids[seat], 1, Number(1), hash, "", Number(0), 0);
+            data.SetHeroTeam(static_cast<int>(seat), hash);
+        }
+    }
+};
+
+struct SoakCase {
+    int seed;
+    std::vector<int> team;
+    int level;
+    float speed;
+};
+
+// Seeded teams at seeded levels fight alone at each speed: the waves keep coming or the run ends, every turn that
+// starts is handed back once, and the engine logs nothing.
+TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
+    const SoakCase cases[] = {
+        {1, {1201, 301201, 101201}, 1, 1},
+        {2, {1201, 301201, 101201, 201201, 401201, 501201}, 8, 2},
+        {3, {601201}, 5, 3},
+        {4, {1201, 101201}, 39, 3},
+        {5, {1201}, 99, 2},
+    };
+    for (const SoakCase& c : cases) {
+        SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));
+        service<Random>().seed(c.seed);
+        BXDataManager::Instance().RemoveAllKnightFBT();
+        hire(c.team);
+        BXDataManager::Instance().settingData->isAutoBattle(true);
+        BXGameManager& game = BXGameManager::Instance();
+        game.prepareRun(GameType::Normal, c.level, Number(0));
+        game.isGamePaused = false;
+        game.isGameFinished = false;
+        frameTime().scale = c.speed;
+        scenes().loadNow("GameScene");
+        const Ref<BXBattleManager> manager = BXGameController::Instance()->_battleManager;
+
+        int lastProgress = 0;
+        int progress = 0;
+        for (int second = 0; second < 240 && !game.isGameFinished; ++second) {
+            stepSeconds(1);
+            const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
+            ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
+            ASSERT_LE(inPlay, 1) << "a turn was never handed back";
+            progress = manager->turnsStarted + game.currentLevel * 1000;
+            if (second % 20 == 19) {
+                ASSERT_GT(progress, lastProgress) << "the battle stalled";
+                lastProgress = progress;
+            }
+        }
+        EXPECT_GT(manager->turnsStarted, 0);
+        frameTime().scale = 1;
+    }
+}
+
+}  // namespace
+}  // namespace tw

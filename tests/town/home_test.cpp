@@ -1,0 +1,184 @@
+#include "town/home/bx_home_scene.h"
+
+#include "core/translate.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "town/home/eh_home_skin.h"
+#include "town/home/eh_league.h"
+#include "town/home/feature_locks.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+class Home : public RulesTest {
+protected:
+    BXHomeScene& enter() {
+        scenes().loadNow("HomeScene");
+        step();
+        return *BXHomeScene::Instance();
+    }
+
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> texts;
+        for (const Ref<WMPopoutController>& popout : scenes().findAll<WMPopoutController>())
+            if (popout->messageText) texts.push_back(popout->messageText->text());
+        return texts;
+    }
+
+    static bool locked(const BXHomeScene& home, int index) {
+        return home.singleLocks[static_cast<std::size_t>(index)]->lockImg->activeSelf();
+    }
+};
+
+TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
+    BXHomeScene& home = enter();
+    EXPECT_EQ(home.kingdomLv->text(), "LV.1");
+    for (int index : {lock_index::kJobs, lock_index::kForge, lock_index::kField, lock_index::kSkillTemple})
+        EXPECT_TRUE(locked(home, index)) << index;
+    player().kingdomLv(1);
+    home.refreshAllLockState();
+    EXPECT_FALSE(locked(home, lock_index::kJobs));
+    EXPECT_FALSE(locked(home, lock_index::kForge));
+    EXPECT_TRUE(locked(home, lock_index::kField));
+    EXPECT_EQ(requiredKingdomLevel(13), 102);
+    EXPECT_EQ(requiredKingdomLevel(19), 0);
+}
+
+TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
+    BXHomeScene& home = enter();
+    home.ForgeBtnTapped();
+    EXPECT_EQ(toasts(), std::vector<std::string>{T("C7UpgradeLv", 2)});
+    EXPECT_EQ(home.forgeBtn->object().get<Image>()->sprite(), home.selectBtn);
+    EXPECT_EQ(home.leagueBtn->object().get<Image>()->sprite(), home.defaultBtn);
+    EXPECT_EQ(settings().newFlagState()[lock_index::kForge], 0);
+
+    // Opened, the first visit is marked once.
+    player().kingdomLv(1);
+    home.ForgeBtnTapped();
+    EXPECT_EQ(settings().newFlagState()[lock_index::kForge], 1);
+    EXPECT_EQ(toasts().size(), 1u);
+}
+
+TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
+    BXHomeScene& home = enter();
+    player().kingdomLv(9);
+    home.skillTempleBtnTapped();
+    EXPECT_EQ(settings().newFlagState()[lock_index::kSkillTemple], 1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{T("C7UpgradeLv", 17)});
+}
+
+TEST_F(Home, FeaturesYetToComeNameTheirLevelUntilItIsPassed) {
+    BXHomeScene& home = enter();
+    player().kingdomLv(100);
+    home.CityBtnTapped();
+    player().kingdomLv(101);
+    home.NeightbourBtnTapped();
+    EXPECT_EQ(toasts(), (std::vector<std::string>{T("C7UpgradeLv", 102), T("MSG_WILL_OPEN_SOON")}));
+}
+
+TEST_F(Home, TheDayResetsOnAnyChangeOfDateEvenBackwards) {
+    GDEPlayerData& record = player();
+    struct Case {
+        std::string stored;
+        std::string today;
+        bool resets;
+    };
+    for (const Case& c : {Case{"", "20261228", true}, Case{"20261228", "20261228", false},
+                          Case{"20261227", "20261228", true}, Case{"20261229", "20261228", true}}) {
+        record.daliyTime(c.stored);
+        record.watchVideoFor5GemLimit(7);
+        record.watchVideoFor5ConicLimit(8);
+        record.adsHireTimes(2);
+        record.adsHeroSummonTimes(3);
+        EXPECT_EQ(BXHomeScene::dailyReset(record, c.today), c.resets) << c.stored;
+        EXPECT_EQ(record.daliyTime(), c.today);
+        EXPECT_EQ(record.watchVideoFor5GemLimit(), c.resets ? 0 : 7);
+        EXPECT_EQ(record.watchVideoFor5ConicLimit(), c.resets ? 0 : 8);
+        EXPECT_EQ(record.adsHireTimes(), c.resets ? 0 : 2);
+        EXPECT_EQ(record.adsHeroSummonTimes(), c.resets ? 0 : 3);
+    }
+}
+
+TEST_F(Home, TitlesComeInBandsOfTwentyFiveLevels) {
+    EXPECT_EQ(BXHomeScene::getKindomTitleByLv(1, false), T("C7TitleText1"));
+    EXPECT_EQ(BXHomeScene::getKindomTitleByLv(25, true), T("C7TitleText1") + " Lv.25");
+    EXPECT_EQ(BXHomeScene::getKindomTitleByLv(26, true), T("C7TitleText2") + " Lv.1");
+    EXPECT_EQ(BXHomeScene::getKindomTitleByLv(151, true), T("C7TitleText7") + " Lv.1");
+    EXPECT_EQ(BXHomeScene::getKindomTitleByLv(400, true), T("C7TitleText7") + " Lv.250");
+}
+
+TEST_F(Home, KingdomAndChapterProgress) {
+    EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(0, 35), 1);
+    EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(2, 25), -0.75f);
+    EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(0, 0, 50), 0.5f);
+    EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(0, 0, 120), 1);
+    // A dimension's cap at or below the chapter's start leaves an empty bar, not a division by zero.
+    EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(4, 1, 480), 0);
+    EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(3, 1, 480), 0);
+}
+
+TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
+    BXHomeScene& home = enter();
+    EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 1%");
+    EXPECT_EQ(home.mainCastleLvText->text(), T("Guild") + ":" + T("LV.") + "1");
+    EXPECT_EQ(home.knightNumText->text(), "0/3");
+    EXPECT_TRUE(home.startGame_arrow->activeSelf());
+    EXPECT_FALSE(home.kindomAnim->activeSelf());
+}
+
+TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
+    EXPECT_EQ(BXHomeScene::versionCompensation(), 500);
+    settings().fondPurchaseState(true);
+    SavedList<int>& claimed = settings().fondGotState();
+    for (int index : {0, 1, 2, 5}) claimed[static_cast<std::size_t>(index)] = 1;
+    settings().Set_fondGotState();
+    EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
+}
+
+TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {
+    BXHomeScene& home = enter();
+    settings().tut_deco(1);
+    home.LeagueBtnTapped();
+    const Ref<EHLeague> league = home.leaguePanel->get<EHLeague>();
+    EXPECT_FALSE(league->closeBtn->activeSelf());
+    EXPECT_FALSE(home.leagueBtn->interactable);
+    EXPECT_TRUE(league->HintParent->activeSelf());
+    stepSeconds(0.6f);
+    EXPECT_TRUE(league->closeBtn->activeSelf());
+    EXPECT_TRUE(home.leagueBtn->interactable);
+
+    player().maxPassLevel(61);
+    league->checkShowHint();
+    EXPECT_FALSE(league->HintParent->activeSelf());
+}
+
+TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
+    enter();
+    EHHomeSkin& skin = *scenes().findFirst<EHHomeSkin>();
+    const auto shownFlock = [&skin] {
+        std::vector<std::string> shown;
+        for (const Ref<Object>& chicken : skin.chickens)
+            if (chicken->activeSelf()) shown.push_back(chicken->name);
+        return shown;
+    };
+    const std::vector<std::string> before = shownFlock();
+    skin.changeSkinByDimension(0);
+    EXPECT_EQ(shownFlock(), before);
+    EXPECT_FLOAT_EQ(skin.imgBg->color.a, 0);
+
+    skin.changeSkinByDimension(3);
+    EXPECT_FLOAT_EQ(skin.imgTower->color.a, 45.0f / 255);
+    const std::vector<std::string> third = shownFlock();
+    EXPECT_EQ(third.size(), 2u);
+    skin.changeSkinByDimension(4);
+    skin.changeSkinByDimension(3);
+    EXPECT_EQ(shownFlock(), third);
+    EXPECT_EQ(EHHomeSkin::overlayAlpha(17), 255);
+}
+
+}  // namespace
+}  // namespace tw
