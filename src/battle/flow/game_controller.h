@@ -75,6 +75,10 @@ public:
     void checkHeroesStatus();
     void gameSuccess();
     void gameFail();
+    /// After a tenth level: the three chests, when the scene has them. The battle then waits for `hideBonusLayer`.
+    bool showBonusLayer();
+    /// The chests are done: the battle goes on to the next level.
+    void hideBonusLayer();
     void showWhiteFadeOutEffect();
     void backHome();
     void autoBtnTapped();

@@ -6,14 +6,17 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/random.h"
+#include "progression/results/game_revive.h"
 #include "progression/rewards/drop_cell.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 
@@ -53,6 +56,22 @@ void loadScene(const char* name) {
 Number goldGotInRun() {
     // The subtraction of big numbers stops at zero.
     return data().GetCoin() - BXGameManager::Instance().gameStartGoldNum;
+}
+
+void showRunResult(Ref<Object> layer) {
+    if (!layer) return;
+    UIEffectManager::Instance().showAnimFadeIn(layer);
+    if (const Ref<BXGameSuccess> panel = layer->get<BXGameSuccess>()) panel->initGameSuccessPanel(goldGotInRun());
+}
+
+void showRunDefeat(Ref<Object> failLayer) {
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (offer && EHGameRevive::offerRevive(BXGameManager::Instance().currentLevel)) {
+        UIEffectManager::Instance().showAnimFadeIn(offer->object());
+        offer->initGameRevive();
+        return;
+    }
+    showRunResult(std::move(failLayer));
 }
 
 void replayRun() {

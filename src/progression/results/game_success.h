@@ -72,6 +72,10 @@ public:
     void replayBtnTapped();
 };
 
+/// Shows a result layer as the battle ends the run, filled with the run's gold.
+void showRunResult(Ref<Object> layer);
+/// A defeat: the revive offer when the run may have one, else the fail layer.
+void showRunDefeat(Ref<Object> failLayer);
 /// Gold a run earned: never below zero.
 Number goldGotInRun();
 /// Sets up the same run again, with the subscriber's double gold, and loads the battle.
