@@ -420,8 +420,8 @@ void BXBattleManager::handleTouch(const Ref<BXBattleUnit>& unit) {
     HandleAction();
 }
 
-void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType) const {
-    if (gameManager) gameManager->earnGold(gold, enemyType);
+void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) const {
+    if (gameManager) gameManager->earnGold(gold, enemyType, std::move(origin));
 }
 
 }  // namespace tw

@@ -21,6 +21,8 @@
 #include "platform/random.h"
 #include "progression/results/game_success.h"
 #include "progression/rewards/bonus_chests.h"
+#include "progression/rewards/coins.h"
+#include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -438,7 +440,13 @@ std::vector<Ref<BXBattleUnit>> BXGameController::placedUnits() const {
     return units;
 }
 
-void BXGameController::earnGold(const Number& gold, EnemyType /*enemyType*/) {
+void BXGameController::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) {
+    const Ref<BXGoldController> coins = scenes().findFirst<BXGoldController>(Search::All);
+    if (coins && origin && rewards::coinPieces(enemyType) > 0) {
+        coins->goldPos = origin;
+        coins->showGold(gold, enemyType);
+        return;
+    }
     BXDataManager::Instance().AddCoin(gold);
     refreshGold();
 }

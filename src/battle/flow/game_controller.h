@@ -86,7 +86,8 @@ public:
 
     /// The knights and enemies on the field, in the scene's order.
     std::vector<Ref<BXBattleUnit>> placedUnits() const;
-    void earnGold(const Number& gold, EnemyType enemyType);
+    /// A kill's gold bursts into coins from `origin` when the scene has a coin burst; they pay on reaching the counter.
+    void earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin = {});
     void refreshGold();
 
 private:
