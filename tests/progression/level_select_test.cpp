@@ -58,7 +58,8 @@ class LevelSelectTest : public RulesTest {
 protected:
     LevelSelectTest() {
         Object& root = loadScene(
-            "<object name='Panels' anchor='fill'><progression.LevelSelectPanel/><progression.ChapterSelectPanel/>"
+            "<object name='Panels' "
+            "anchor='fill'><progression.LevelSelectPanel/><progression.ChapterSelectPanel/><knights.Tavern/>"
             "</object>");
         select = root.find("Panels/LevelSelectPanel")->get<BXLevelSelect>();
         chapters = root.find("Panels/ChapterSelectPanel")->get<EHChapterSelect>();
@@ -149,6 +150,15 @@ TEST_F(LevelSelectTest, ThePageButtonsFollowTheDimensionAndTheUnlockedChapter) {
 
     carousel.chapter1->chapterSelectBtnTapped(3);
     EXPECT_EQ(select->currChapterText->text(), "301-400F");
+}
+
+TEST_F(LevelSelectTest, TheTavernButtonOpensTheTavernInPlaceOfTheLevelSelect) {
+    select->openLevelSelect();
+    stepSeconds(1);
+    select->HireBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(select->HirePanel->activeSelf());
+    EXPECT_FALSE(select->object().activeSelf());
 }
 
 }  // namespace

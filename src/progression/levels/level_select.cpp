@@ -80,6 +80,7 @@ TW_COMPONENT(BXLevelSelect) {
     TW_FIELD(currentMaxLvtext);
     TW_FIELD(bossLvText);
     TW_FIELD(bestLevelMarker);
+    TW_OPTIONAL(HirePanel);
     TW_OPERATION(openLevelSelect);
     TW_OPERATION(initLevelSelect);
     TW_OPERATION(initLevelSelectByIndex);
@@ -88,6 +89,7 @@ TW_COMPONENT(BXLevelSelect) {
     TW_OPERATION(currentStart);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(chapterSelectBtnTapped);
+    TW_OPERATION(HireBtnTapped);
 }
 
 void BXLevelSelect::openLevelSelect() {
@@ -161,6 +163,13 @@ void BXLevelSelect::currentStart() {
 void BXLevelSelect::closeBtnTapped() {
     NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOutByScale(object());
+}
+
+void BXLevelSelect::HireBtnTapped() {
+    if (!HirePanel) return;
+    HirePanel->scale = {1, 1};
+    HirePanel->send("showPanel");
+    closeBtnTapped();
 }
 
 void BXLevelSelect::chapterSelectBtnTapped() {

@@ -52,6 +52,8 @@ public:
     Ref<Text> bossLvText;
     /// The best-level marker, placed beside the block that holds the best level.
     Ref<Object> bestLevelMarker;
+    /// The tavern, opened from here to hire a first knight.
+    Ref<Object> HirePanel;
 
     /// The whole opening: shows the panel, fills it and scrolls to the best level.
     void openLevelSelect();
@@ -64,6 +66,7 @@ public:
     void currentStart();
     void closeBtnTapped();
     void chapterSelectBtnTapped();
+    void HireBtnTapped();
 
 private:
     Sequence IEResetScollViewPosition(float time);
