@@ -1,5 +1,7 @@
 #include "progression/results/game_success.h"
 
+#include <array>
+
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -7,6 +9,8 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -98,6 +102,7 @@ TW_COMPONENT(BXGameSuccess) {
     TW_FIELD(failHintText);
     TW_FIELD(bonusBGTrans);
     TW_FIELD(doubleCoinTimesText);
+    TW_OPTIONAL(doubleCoinTrans);
     TW_OPERATION(initGameSuccessPanel);
     TW_OPERATION(doubleCoin);
     TW_OPERATION(doubleCoinBtnTapped);
@@ -105,6 +110,7 @@ TW_COMPONENT(BXGameSuccess) {
     TW_OPERATION(replayBtnTapped);
     TW_OPERATION(autoHangBtnTapped);
     TW_OPERATION(CheckInvokeReplay);
+    TW_OPERATION(playDoubleCoinAnim);
 }
 
 Ref<BXGameSuccess> BXGameSuccess::showing() {
@@ -149,6 +155,25 @@ void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
     failHintText->setText(T("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kFailHints + 1))));
     WMSoundManager::Play(kResultSound);
     checkLastDoubleCoinTime();
+    if (!_wobbling) playDoubleCoinAnim();
+}
+
+void BXGameSuccess::playDoubleCoinAnim() {
+    if (!doubleCoinTrans || !object().activeInHierarchy()) return;
+    _wobbling = true;
+    run(IEPlayDoubleCoin());
+}
+
+Sequence BXGameSuccess::IEPlayDoubleCoin() {
+    constexpr std::array<float, 6> kAngles = {-3, 3, 0, -3, 3, 0};
+    constexpr float kStep = 0.1f, kRest = 1.2f;
+    while (doubleCoinTrans) {
+        for (const float angle : kAngles) {
+            tween::rotate(doubleCoinTrans, angle, kStep).ease(Ease::OutSine);
+            co_await waitSeconds(kStep * 2);
+        }
+        co_await waitSeconds(kRest);
+    }
 }
 
 void BXGameSuccess::showDrops() {

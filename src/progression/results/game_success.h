@@ -38,6 +38,8 @@ public:
     Ref<Text> failHintText;
     Ref<Object> bonusBGTrans;
     Ref<Text> doubleCoinTimesText;
+    /// The part of the 5x-gold button that wobbles.
+    Ref<Object> doubleCoinTrans;
 
     /// The panel being shown in the battle scene, which a 5x-gold reward pays on.
     static Ref<BXGameSuccess> showing();
@@ -51,18 +53,24 @@ public:
     void replayBtnTapped();
     void autoHangBtnTapped();
     void CheckInvokeReplay();
+    /// Wobbles the 5x-gold button every 1.8 s while the panel shows.
+    void playDoubleCoinAnim();
 
 private:
     void onDestroy() override;
+    /// Its sequences stop with it.
+    void onDisable() override { _wobbling = false; }
     void startCountDown();
     void stopCountDown();
     void checkLastDoubleCoinTime();
     void showDrops();
     Sequence CountDown();
+    Sequence IEPlayDoubleCoin();
 
     SequenceHandle _countDown;
     bool _paid = false;
     bool _leaving = false;
+    bool _wobbling = false;
 };
 
 /// The fail layer's own two buttons.
