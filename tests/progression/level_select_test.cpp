@@ -59,7 +59,8 @@ protected:
     LevelSelectTest() {
         Object& root = loadScene(
             "<object name='Panels' "
-            "anchor='fill'><progression.LevelSelectPanel/><progression.ChapterSelectPanel/><knights.Tavern/>"
+            "anchor='fill'><progression.LevelSelectPanel/><progression.ChapterSelectPanel/>"
+            "<object name='TavernPanel' active='false'/>"
             "</object>");
         select = root.find("Panels/LevelSelectPanel")->get<BXLevelSelect>();
         chapters = root.find("Panels/ChapterSelectPanel")->get<EHChapterSelect>();
@@ -152,7 +153,12 @@ TEST_F(LevelSelectTest, ThePageButtonsFollowTheDimensionAndTheUnlockedChapter) {
     EXPECT_EQ(select->currChapterText->text(), "301-400F");
 }
 
-TEST_F(LevelSelectTest, TheTavernButtonOpensTheTavernInPlaceOfTheLevelSelect) {
+using LevelSelectAtHome = RulesTest;
+
+TEST_F(LevelSelectAtHome, TheTavernButtonOpensTheTavernInPlaceOfTheLevelSelect) {
+    scenes().loadNow("HomeScene");
+    step();
+    const Ref<BXLevelSelect> select = scenes().findFirst<BXLevelSelect>(Search::All);
     select->openLevelSelect();
     stepSeconds(1);
     select->HireBtnTapped();

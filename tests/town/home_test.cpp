@@ -1,11 +1,14 @@
 #include "town/home/bx_home_scene.h"
 
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "progression/levels/level_select.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
@@ -16,6 +19,14 @@ namespace {
 
 class Home : public RulesTest {
 protected:
+    Home() { settleLoader(); }
+    ~Home() override { settleLoader(); }
+
+    static void settleLoader() {
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::sceneToLoad.clear();
+    }
+
     BXHomeScene& enter() {
         scenes().loadNow("HomeScene");
         step();
@@ -137,6 +148,33 @@ TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     for (int index : {0, 1, 2, 5}) claimed[static_cast<std::size_t>(index)] = 1;
     settings().Set_fondGotState();
     EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
+}
+
+TEST_F(Home, TheBattleCallOpensTheLevelSelectEvenWithAnEmptyTeam) {
+    BXHomeScene& home = enter();
+    home.GameStartBtnTapped();
+    stepSeconds(1);
+    const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All);
+    ASSERT_TRUE(levels);
+    EXPECT_TRUE(levels->object().activeSelf());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(1), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(10), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(11), 11);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(100), 91);
+}
+
+TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
+    settings().tut_deco(1);
+    const int gems = player().gem();
+    enter();
+    const Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(box);
+    box->ConfirmTapped();
+    box->ConfirmTapped();
+    stepSeconds(1);
+    EXPECT_EQ(player().gem(), gems + 500);
+    EXPECT_TRUE(settings().allNewVersion());
 }
 
 TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {

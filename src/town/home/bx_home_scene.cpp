@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "progression/levels/level_select.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -45,6 +48,8 @@ constexpr int kComingFeatureLevel = 102;
 constexpr float kArrowEdge = 0.01f;
 constexpr Vec2 kRebornScrollPosition{320, 0};
 constexpr Vec2 kRelicStoreScroll{484, 0};
+constexpr int kLevelsPerBlock = 10;
+constexpr char kBattleScene[] = "GameScene";
 
 GDEPlayerData& player() {
     return *BXDataManager::Instance().playerData;
@@ -102,6 +107,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(checkMapMove);
     TW_OPERATION(refreshHintArrows);
     TW_OPERATION(RefreshDebug);
+    TW_OPERATION(GameStartBtnTapped);
     TW_OPERATION(LeagueBtnTapped);
     TW_OPERATION(storeBtnTappped);
     TW_OPERATION(ForgeBtnTapped);
@@ -285,6 +291,28 @@ void BXHomeScene::showTab(const Ref<Button>& selected) {
         if (const Ref<Image> look = tab->object().get<Image>())
             look->setSprite(tab == selected ? selectBtn : defaultBtn);
     }
+}
+
+int BXHomeScene::firstLevelOfBlock(int maxPassLevel) {
+    return (std::max(maxPassLevel, 1) - 1) / kLevelsPerBlock * kLevelsPerBlock + 1;
+}
+
+void BXHomeScene::GameStartBtnTapped() {
+    // The level select picks the block and seats the team; it refuses an empty team itself.
+    if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All)) {
+        levels->openLevelSelect();
+        return;
+    }
+    BXDataManager& data = BXDataManager::Instance();
+    if (data.GetHeroInBattleTeamNum() == 0) {
+        WMPopoutController::CreatePopoutMessage(T("Select1Knight"), kToastOrder);
+        return;
+    }
+    // The battle call enters the run at the start of the ten levels the player has reached.
+    BXGameManager& game = BXGameManager::Instance();
+    game.prepareRun(GameType::Normal, firstLevelOfBlock(data.GetMaxPassLevel()), data.GetCoin());
+    game.lastMaxPassLevel = data.GetMaxPassLevel();
+    WMLoadingSceneController::LoadScene(kBattleScene);
 }
 
 void BXHomeScene::LeagueBtnTapped() {
