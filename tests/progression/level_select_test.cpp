@@ -57,13 +57,10 @@ TEST_F(LevelNames, ChapterNamesCycleThroughSevenTitlesWithAPrefixForEachPass) {
 class LevelSelectTest : public RulesTest {
 protected:
     LevelSelectTest() {
-        Object& root = loadScene(
-            "<object name='Panels' "
-            "anchor='fill'><progression.LevelSelectPanel/><progression.ChapterSelectPanel/>"
-            "<object name='TavernPanel' active='false'/>"
-            "</object>");
-        select = root.find("Panels/LevelSelectPanel")->get<BXLevelSelect>();
-        chapters = root.find("Panels/ChapterSelectPanel")->get<EHChapterSelect>();
+        scenes().loadNow("HomeScene");
+        step();
+        select = scenes().findFirst<BXLevelSelect>(Search::All);
+        chapters = scenes().findFirst<EHChapterSelect>(Search::All);
     }
 
     EHSingleLevelItem& item(int fromTop) const { return *select->levelItems[static_cast<std::size_t>(fromTop)]; }
@@ -153,12 +150,7 @@ TEST_F(LevelSelectTest, ThePageButtonsFollowTheDimensionAndTheUnlockedChapter) {
     EXPECT_EQ(select->currChapterText->text(), "301-400F");
 }
 
-using LevelSelectAtHome = RulesTest;
-
-TEST_F(LevelSelectAtHome, TheTavernButtonOpensTheTavernInPlaceOfTheLevelSelect) {
-    scenes().loadNow("HomeScene");
-    step();
-    const Ref<BXLevelSelect> select = scenes().findFirst<BXLevelSelect>(Search::All);
+TEST_F(LevelSelectTest, TheTavernButtonOpensTheTavernInPlaceOfTheLevelSelect) {
     select->openLevelSelect();
     stepSeconds(1);
     select->HireBtnTapped();

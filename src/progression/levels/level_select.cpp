@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "knights/roster/bx_hero_select.h"
 #include "progression/levels/chapter_select.h"
 #include "progression/levels/level_rules.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -66,6 +67,7 @@ void EHSingleLevelItem::levelBtnTapped() {
 }
 
 TW_COMPONENT(BXLevelSelect) {
+    TW_OPTIONAL(heroSelect);
     TW_FIELD(content);
     TW_FIELD(levelItems);
     TW_FIELD(scrollbar);
@@ -105,6 +107,7 @@ void BXLevelSelect::initLevelSelect() {
     // The chapter panel keeps the asked-for page even when a lower one is shown.
     if (chapterSelect) chapterSelect->currChapterIndex = index;
     initLevelSelectByIndex(index);
+    if (heroSelect) heroSelect->HeroPanelInit();
     if (rideBtn) rideBtn->setActive(unlocked > 0);
     if (hintTrans) hintTrans->setActive(unlocked > 0);
     currentMaxLvtext->setText(std::to_string(currentMaxLv));

@@ -8,6 +8,7 @@
 
 namespace tw {
 
+class BXHeroSelect;
 class EHChapterSelect;
 class Image;
 class ScrollView;
@@ -35,6 +36,8 @@ public:
 class BXLevelSelect : public Component {
 public:
     int currentIndex = 0;
+    /// The battle team, refreshed at each opening.
+    Ref<BXHeroSelect> heroSelect;
     int currentMaxLv = 0;
     Ref<Object> content;
     /// Top to bottom: the first holds the page's highest ten levels.
