@@ -83,6 +83,17 @@ TEST_F(ResultTest, AutoIdleReplaysAfterFiveSecondsUnlessTheVideoOrTheSwitchStops
     EXPECT_EQ(fail->CDTime, 5) << "switching auto idle on and off again leaves no countdown running";
 }
 
+TEST_F(ResultTest, AReplayKeepsTheSubscribersDoubleGold) {
+    settings().first_time_fail_game(1);
+    manager().SetSubscibeState(true);
+    open();
+    EXPECT_FLOAT_EQ(BXGameManager::Instance().goldRate, 1);
+    fail->replayBtnTapped();
+    EXPECT_FLOAT_EQ(BXGameManager::Instance().goldRate, 2);
+    EXPECT_EQ(BXGameManager::Instance().currentLevel, 1);
+    EXPECT_EQ(BXGameManager::Instance().gameStartGoldNum, Number(340));
+}
+
 TEST_F(ResultTest, TheReviveOfferClosesIntoTheFailPanelOnce) {
     settings().first_time_fail_game(1);
     settings().isAutoHang(true);

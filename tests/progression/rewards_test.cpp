@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "progression/rewards/bonus_chests.h"
 #include "progression/rewards/bonus_draw.h"
+#include "progression/rewards/coins.h"
 #include "progression/rewards/enemy_drops.h"
 #include "progression/rewards/reward_rules.h"
 
@@ -167,6 +168,41 @@ TEST_F(ChestTest, AKnightsTraitOpensAllThreeAndAutoBattleOpensOneByItself) {
     EXPECT_EQ(manager().GetCoin(), Number(300));
     stepSeconds(0.2f);
     EXPECT_EQ(manager().GetCoin(), Number(305));
+}
+
+class CoinTest : public RulesTest {
+protected:
+    CoinTest() {
+        Object& root = loadScene("<object name='Panels' anchor='fill'><progression.CoinBurst/></object>");
+        coins = root.find("Panels/CoinBurst")->get<BXGoldController>();
+    }
+
+    int flying() const {
+        int count = 0;
+        for (const Ref<Object>& child : coins->goldParent->children()) count += child->get<CoinAutoFly>() ? 1 : 0;
+        return count;
+    }
+
+    Ref<BXGoldController> coins;
+};
+
+TEST_F(CoinTest, TheGoldRisesOnlyWhenTheCoinsReachTheCounterAndEachPaysOnce) {
+    manager().SetCoin(Number(0));
+    coins->showGold(Number(1200), EnemyType::LargeBoss);
+    EXPECT_EQ(flying(), 12);
+    stepSeconds(1.5f);
+    EXPECT_EQ(manager().GetCoin(), Number(0)) << "the coins rest on the ground first";
+    stepSeconds(3);
+    EXPECT_EQ(manager().GetCoin(), Number(1200));
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(coins->coinEndPos->tag, "EndTrigger");
+
+    coins->showGold(Number(2), EnemyType::Normal);
+    coins->showGold(Number(0), EnemyType::Normal);
+    coins->showGold(Number(5), EnemyType::None);
+    EXPECT_EQ(flying(), 3);
+    stepSeconds(4.5f);
+    EXPECT_EQ(manager().GetCoin(), Number(1206));
 }
 
 class DropTest : public RulesTest {
