@@ -218,7 +218,7 @@ void BXHomeScene::refreshKindomName() {
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};
     kindomAnim->setActive(progress >= 1);
-    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[player().sex() == 1 ? 0 : 1]);
 }
 
 float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
