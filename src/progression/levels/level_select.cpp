@@ -66,6 +66,17 @@ void EHSingleLevelItem::levelBtnTapped() {
     WMLoadingSceneController::LoadScene(kBattleScene);
 }
 
+TW_COMPONENT(RandomBoss) {
+    TW_FIELD(sps);
+    TW_OPERATION(randomBoss);
+}
+
+void RandomBoss::randomBoss() {
+    if (sps.empty()) return;
+    const int pick = BXDataManager::Rand(0, static_cast<int>(sps.size()), data().getUnlockedChapter(), 0);
+    if (const Ref<Image> image = object().get<Image>()) image->setSprite(sps[static_cast<std::size_t>(pick)]);
+}
+
 TW_COMPONENT(BXLevelSelect) {
     TW_OPTIONAL(heroSelect);
     TW_FIELD(content);

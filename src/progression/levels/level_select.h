@@ -31,6 +31,17 @@ public:
     void creatRandomEnemyByLevel() {}
 };
 
+/// A boss portrait that stays the same for a given unlocked chapter, on every device.
+class RandomBoss : public Component {
+public:
+    std::vector<Sprite> sps;
+
+    void randomBoss();
+
+private:
+    void start() override { randomBoss(); }
+};
+
 /// The home scene's panel from which a normal run starts: one page of a hundred levels as ten blocks, the best level,
 /// the page's chapter, and the way to the chapter panel.
 class BXLevelSelect : public Component {
