@@ -211,16 +211,14 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 }
 
 void BXHomeScene::refreshKindomName() {
-    // The title and the profile name the kingdom through records of their own, so the name is read from the store.
-    const RecordRef<GDEPlayerData> named = makeRecord<GDEPlayerData>("playerData");
     const int level = player().kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(named->kingdomName()));
+    kingdomNamePart1->setText(escapeRichText(player().kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};
     kindomAnim->setActive(progress >= 1);
-    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[player().sex() == 1 ? 0 : 1]);
 }
 
 float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
