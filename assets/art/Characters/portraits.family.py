@@ -92,10 +92,15 @@ PEOPLE = {
 }
 
 
-def bust(defs, pieces):
+# Tall headwear would run off the top: those busts are drawn a little smaller and lower.
+BUST_PLACE = {"speaker1": (1.72, 188), "speaker2": (1.84, 172), "speaker5": (1.8, 178)}
+
+
+def bust(defs, pieces, place=(1.9, 160)):
     """A half figure for the dialogue box, 300 square, the head in the upper middle."""
     frame = rect(-150, -150, 300, 300, 24)
-    body = group(whole({**pieces, "rightEquip": "", "leftEquip": ""}), x=-6, y=160, scale=1.9)
+    size, drop = place
+    body = group(whole({**pieces, "rightEquip": "", "leftEquip": ""}), x=-6, y=drop, scale=size)
     return document(300, 300, defs, clip(frame, body), origin=(150, 150), density=1.5)
 
 
@@ -106,7 +111,8 @@ def generate(out):
             out.sprite(f"Portrait/{name}", document(220, 220, defs, ground_shadow(0, 0, 46), whole(pieces),
                                                     origin=(110, 206), density=1.5))
             continue
-        out.sprite(f"Portrait/{name}", bust(defs, pieces))
+        place = BUST_PLACE.get(name, (1.9, 160))
+        out.sprite(f"Portrait/{name}", bust(defs, pieces, place))
         if name.startswith("speaker"):
             shut = {**pieces, "face": eyes_shut(pieces["face"])}
-            out.sprite(f"Portrait/{name}-blink", bust(defs, shut))
+            out.sprite(f"Portrait/{name}-blink", bust(defs, shut, place))

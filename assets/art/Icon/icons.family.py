@@ -79,7 +79,9 @@ def draw_things():
         + form(rect(-17, 17, 34, 12, 4), RED),
         "hp": form(HEART, RED) + glint(-13, -10),
         "mp": form("M0 -29Q24 0 22 11C18 34 -18 34 -22 11Q-24 0 0 -29Z", BLUE) + glint(-9, 4),
-        "strength": read_icon("sword"), "defence": form(SHIELD, STEEL) + outline("M0 -27V28M-24 -3H24", 3),
+        "strength": form("M-29 27Q-31 4 -14 0Q-2 -3 6 4L9 -13Q1 -17 4 -25Q12 -33 23 -26Q30 -20 26 -10L20 15Q15 28 -2 27Z", SKIN)
+        + outline("M-12 14Q-2 0 10 10M9 -13Q16 -14 20 -19", 3) + glint(-17, 9),
+        "defence": form(SHIELD, STEEL) + outline("M0 -27V28M-24 -3H24", 3),
         "magic": form(twinkle(-3, 2, 28), PURPLE) + flat(twinkle(19, -18, 11), GOLD, 2.5),
         "speed": form("M8 -29L-21 5H-3L-9 29L22 -8H4Z", GOLD),
         "critical": form(star(0, 0, 30, 16, 8), ORANGE) + fill(star(0, 0, 14, 7, 8), WHITE),

@@ -1,4 +1,5 @@
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -50,6 +51,18 @@ TEST_F(TablePicturesTest, EveryPictureATableNamesIsBuiltAndNoTwoThingsShareOne) 
             // The rarities of one piece carry the same name with a trailing mark; they are one thing.
             std::string owner = std::string(table.name) + ":" + rows[row].at(thing);
             while (owner.ends_with("⑩")) owner.resize(owner.size() - std::string_view("⑩").size());
+            const auto [entry, isNew] = owners.try_emplace(path, owner);
+            EXPECT_TRUE(isNew || entry->second == owner) << path << " shows " << entry->second << " and " << owner;
+        }
+    }
+    // The divine powers name their icons by full path, and a power and its greater form are two things.
+    const nlohmann::json powers =
+        nlohmann::json::parse(readAsset("Data/AbilityData.json").value_or(""), nullptr, false);
+    ASSERT_TRUE(powers.contains("abilityItems"));
+    for (const nlohmann::json& list : powers["abilityItems"]) {
+        for (const nlohmann::json& power : list) {
+            const std::string path = power.value("Icon", ""), owner = "power:" + power.value("Id", "");
+            EXPECT_TRUE(sprites.contains(path)) << owner << ": " << path;
             const auto [entry, isNew] = owners.try_emplace(path, owner);
             EXPECT_TRUE(isNew || entry->second == owner) << path << " shows " << entry->second << " and " << owner;
         }
