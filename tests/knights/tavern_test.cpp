@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/game_manager.h"
+#include "data/career_fields.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/roster/knight_portraits.h"
@@ -66,7 +68,9 @@ TEST(KnightPortraits, BandsGiveTheIconAndTheirNumbersTheBust) {
 class TavernTest : public RulesTest {
 protected:
     TavernTest() {
-        Object& root = loadScene("<object name='Panels' anchor='fill'><knights.Tavern/></object>");
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
+            "<knights.KnightManage/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
     }
 
@@ -162,6 +166,66 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     info.hireBtnTapped();
     EXPECT_EQ(owned(), 0);
     EXPECT_EQ(manager().GetCoin(), Number(1000));
+}
+
+TEST_F(TavernTest, TheDailyKnightIsPaidAndGrantedOnceWhateverIsTappedDuringTheSummoning) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    tavern->showRareKnightHirePanel();
+    stepSeconds(0.5f);
+
+    manager().SetCoin(Number(9999));
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(toastText(), BXGameManager::T("CoinsNotEnough"));
+    EXPECT_EQ(owned(), 0);
+
+    manager().SetCoin(Number(25000));
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(owned(), 1) << "granted at the tap";
+    tavern->getRare3StarKnightBtnTapped();
+    tavern->closeRareKnightHirePanel();
+    tavern->closeBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number(15000));
+    EXPECT_TRUE(tavern->getKnightPanel->activeSelf());
+    EXPECT_TRUE(tavern->object().activeSelf());
+
+    stepSeconds(1);
+    EXPECT_TRUE(tavern->rareHeroInfoPanel->object().activeSelf());
+    EXPECT_EQ(player().heroesOwned()[0]->id(), tavern->rareHeroInfoPanel->currentSelectHeroId);
+    EXPECT_GE(player().heroesOwned()[0]->lv(), 2);
+    tavern->getRare3StarKnightBtnTapped();
+    EXPECT_EQ(toastText(), BXGameManager::T("DAILY_HIRE_DONE"));
+    EXPECT_EQ(owned(), 1);
+}
+
+TEST_F(TavernTest, TheCareersTextListsTheOpenCareersInBlue) {
+    const std::string text = tavern->getUnlockedCareerText();
+    EXPECT_THAT(text, testing::HasSubstr("<color=#3485FFFF>" + manager().getCareerStr(0) + "</color> "));
+    EXPECT_THAT(text, testing::EndsWith("  \n" + BXGameManager::T("rareHireHint")));
+}
+
+TEST_F(TavernTest, TheHireInfoNamesWhatIsClosedAndWhatRaisesTheStars) {
+    const Ref<EHKnightHireInfo> info = tavern->knightInfoPanel;
+    GDELeagueData& league = *player().league();
+    for (const auto field : kCareerUnlockFields) (league.*field)(5);
+    EXPECT_EQ(info->getNewCareerUnlockText(), BXGameManager::T("hireInfoNone"));
+    EXPECT_EQ(info->getLockedCareerText(), BXGameManager::T("hireInfoNone"));
+
+    for (const auto field : kCareerUnlockFields) (league.*field)(0);
+    league.unlockLvSoldier(2);
+    const std::string raise = info->getLockedCareerText();
+    EXPECT_THAT(raise, testing::StartsWith(BXGameManager::T("LV.") + "10-15—<color=#5dc8e3>" +
+                                           manager().getCareerStr(0) + "</color>-"));
+    EXPECT_THAT(info->getNewCareerUnlockText(), testing::HasSubstr(manager().getCareerStr(1) + "</color>:"));
+    EXPECT_EQ(EHKnightHireInfo::getTextColor("purple", "x"), "");
+
+    TableRow row{{"城墙", "3"}, {"花园", ""}, {"剧院", "x"}};
+    EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
+              BXGameManager::T("Walls") + " <color=#F0B25D>Lv.3</color> ");
+    player().decorations()->WallLv(3);
+    EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "town/home/bx_home_scene.h"
 
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +18,14 @@ namespace {
 
 class Home : public RulesTest {
 protected:
+    Home() { settleLoader(); }
+    ~Home() override { settleLoader(); }
+
+    static void settleLoader() {
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::sceneToLoad.clear();
+    }
+
     BXHomeScene& enter() {
         scenes().loadNow("HomeScene");
         step();
@@ -137,6 +147,38 @@ TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     for (int index : {0, 1, 2, 5}) claimed[static_cast<std::size_t>(index)] = 1;
     settings().Set_fondGotState();
     EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
+}
+
+TEST_F(Home, TheBattleCallNeedsAKnightAndStartsAtTheBlockReached) {
+    BXHomeScene& home = enter();
+    home.GameStartBtnTapped();
+    EXPECT_EQ(toasts(), std::vector<std::string>{T("Select1Knight")});
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+
+    addKnight(77);
+    manager().SetHeroTeam(0, 77);
+    player().maxPassLevel(25);
+    home.GameStartBtnTapped();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "GameScene");
+    EXPECT_EQ(BXGameManager::Instance().currentLevel, 21);
+    EXPECT_EQ(BXGameManager::Instance().gameType, GameType::Normal);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(1), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(10), 1);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(11), 11);
+    EXPECT_EQ(BXHomeScene::firstLevelOfBlock(100), 91);
+}
+
+TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
+    settings().tut_deco(1);
+    const int gems = player().gem();
+    enter();
+    const Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(box);
+    box->ConfirmTapped();
+    box->ConfirmTapped();
+    stepSeconds(1);
+    EXPECT_EQ(player().gem(), gems + 500);
+    EXPECT_TRUE(settings().allNewVersion());
 }
 
 TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {

@@ -166,7 +166,10 @@ TEST_F(Panels, TheBackKeyClosesAnOpenBoxAloneAndAsksBeforeLeaving) {
     const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
     ASSERT_TRUE(ask);
     EXPECT_EQ(ask->messageText->text(), BXGameManager::T("BACK_HOME_HINT"));
+    WMLoadingSceneController::sceneToLoad.clear();
     ask->ConfirmTapped();
+    // Home is reached through the loading screen, like every change between home and battle.
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "HomeScene");
     EXPECT_TRUE(reaches("HomeScene"));
     EXPECT_TRUE(BXGameManager::Instance().isShowInteAds);
 }

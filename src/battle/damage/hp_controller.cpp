@@ -296,8 +296,8 @@ Sequence BXHpController::IEFloatText(Ref<Text> text, Number value, bool isCounte
     tween::fade(text, 0, TEXT_MOVE_TIME).delay(TEXT_MOVE_TIME * 0.5f);
     co_await waitSeconds(TEXT_MOVE_TIME * 1.5f);
     if (text) {
-        holder.setActive(false);
-        holder.setLocalPosition(home);
+        text->object().setActive(false);
+        text->object().setLocalPosition(home);
         text->color = tint;
     }
     isAnimFlag = false;

@@ -76,20 +76,23 @@ void BXMpController::showAddMpAnimation(const Number& mpVal) {
 
 Sequence BXMpController::IEAddMp(Number value) {
     if (!addMpText) co_return;
-    Object& holder = addMpText->object();
-    holder.setLocalPosition({0, 0});
+    const Ref<Object> holder(&addMpText->object());
+    holder->setLocalPosition({0, 0});
     addMpText->color = kMpColor.withAlpha(0);
     addMpText->setText("MP+" + value.ToString());
-    holder.setActive(true);
+    holder->setActive(true);
     tween::fade(addMpText, 1, TEXT_FADE_TIME);
     co_await waitSeconds(TEXT_FADE_TIME);
-    tween::moveY(holder, tween::Space::Local, holder.localPosition().y + TEXT_MOVE_HEIGHT, TEXT_MOVE_TIME);
+    if (!holder) co_return;
+    tween::moveY(holder, tween::Space::Local, holder->localPosition().y + TEXT_MOVE_HEIGHT, TEXT_MOVE_TIME);
     co_await waitSeconds(TEXT_MOVE_TIME);
-    tween::moveY(holder, tween::Space::Local, holder.localPosition().y - TEXT_MOVE_HEIGHT, TEXT_MOVE_TIME);
+    if (!holder) co_return;
+    tween::moveY(holder, tween::Space::Local, holder->localPosition().y - TEXT_MOVE_HEIGHT, TEXT_MOVE_TIME);
     co_await waitSeconds(TEXT_MOVE_TIME);
+    if (!holder) co_return;
     tween::fade(addMpText, 0, TEXT_FADE_TIME);
     co_await waitSeconds(TEXT_FADE_TIME);
-    holder.setActive(false);
+    if (holder) holder->setActive(false);
 }
 
 }  // namespace tw

@@ -10,6 +10,9 @@
 #include "battle/damage/mp_controller.h"
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "battle/models/character_model.h"
+#include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -31,6 +34,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(_hpController);
     TW_OPTIONAL(_mpController);
     TW_OPTIONAL(unit_model);
+    TW_OPTIONAL(unit_character_model);
+    TW_OPTIONAL(unit_character_model);
     TW_OPTIONAL(actionSign);
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
@@ -51,6 +56,8 @@ namespace {
 constexpr int kSkill2Stars = 3;
 constexpr int kSkill3Stars = 5;
 constexpr int kModelTypeBlock = 100000;
+// The dressed figure's scale that stands a knight about as tall as the board's.
+constexpr float kKnightFigureScale = 0.5f;
 
 const std::array<std::array<const char*, 3>, 11> kCareerSkills = {{
     {"Taunt", "Block", "Slash"},
@@ -90,7 +97,7 @@ void BXBattleUnit::wake() {
 }
 
 void BXBattleUnit::onDestroy() {
-    if (model) ModelManager::Instance().ModelDestroy(model_id);
+    if (model && !_dressedFigure) ModelManager::Instance().ModelDestroy(model_id);
 }
 
 void BXBattleUnit::addSkillByCareerType(int careerType, int level) {
@@ -113,6 +120,16 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
     const int id = data.getHeroIdByHashCode(heroHashcode);
     const Ref<BXHero> hero = object().add<BXHero>();
     _heroController->_hero = hero;
+    if (unit_character_model && record) {
+        unit_character_model->initCharacterModel(
+            heroHashcode, static_cast<BXConstants::CharacterAnimType>(DataKnights::careerOfKnight(id)),
+            kKnightFigureScale);
+        if (const auto& figure = unit_character_model->currentCharacterModel()) {
+            armature = figure->_armatureComp;
+            model = figure->root;
+            _dressedFigure = true;
+        }
+    }
     characterId = data.getCharatorImage(static_cast<DataCharacterImages::ModelType>(id / kModelTypeBlock), id, false,
                                         false, false);
     if (record && loadModel()) {
@@ -259,6 +276,10 @@ bool BXBattleUnit::loadModel() {
     const TableRow* image = data.ReadCharatorImageItem(characterId);
     if (!image) return false;
     const int modelId = DataTables::getInteger(*image, "modelid");
+    if (_dressedFigure) {
+        model_id = modelId;
+        return true;
+    }
     if (modelId == model_id && model) return true;
     if (model) {
         ModelManager::Instance().ModelDestroy(model_id);
@@ -463,6 +484,7 @@ Sequence BXBattleUnit::IEDie() {
         co_return;
     }
     const bool won = manager->checkBattleSuccess();
+    if (isBoss && manager->gameManager) manager->gameManager->showWhiteFadeOutEffect();
     co_await waitSeconds(DAMAGE_ANIM_TIME);
     // A fallen enemy leaves the field; a fallen knight lies where it fell.
     if (model) {

@@ -18,6 +18,7 @@ class BXEnemyController;
 class BXHeroController;
 class BXHpController;
 class BXMpController;
+class CharacterModelController;
 class Text;
 struct UnitMotion;
 
@@ -83,6 +84,8 @@ public:
 
     Ref<Armature> armature;
     Ref<Object> unit_model;
+    /// A knight's dressed figure, the same as on its seat and in its detail.
+    Ref<CharacterModelController> unit_character_model;
     Ref<Object> actionSign;
     Ref<Object> optionSign;
     Ref<Object> shadowImg;
@@ -169,6 +172,8 @@ private:
     bool loadModel();
     void placeModel();
     void showName();
+    /// True when the figure is the dressed one, which its controller loaded and releases.
+    bool _dressedFigure = false;
     Sequence IEDie();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "state/record_ref.h"
 #include "state/records/settings.h"
+#include "ui/language/wm_font_manager.h"
 
 namespace tw {
 
@@ -32,6 +33,8 @@ void EHLogoScene::start() {
 Sequence EHLogoScene::IEShowLogo() {
     // The first scene of a launch: the data manager reads the saved state before any scene looks at a record.
     BXDataManager::Instance();
+    // Every later scene and the loader use the one font manager made here.
+    WMFontManager::Ensure();
     healthImg->alpha = 0;
     showHealth = false;
     if (currentLanguage() == kChineseSimplified) {
@@ -60,11 +63,11 @@ Sequence EHOpenScene::IEGotoTitle() {
     co_await waitSeconds(kHandOverSeconds);
     WMLoadingSceneController::LoadScene("Open");
     WMLoadingSceneController::loadingScenePreAnimationName = "black";
-    makeRecord<GDESettingData>("settings")->StartAnimWatchTimes.add(1);
+    BXDataManager::Instance().settingData->StartAnimWatchTimes.add(1);
 }
 
 void EHOpenScene::skipAnimBtnTapped() {
-    const int watched = makeRecord<GDESettingData>("settings")->StartAnimWatchTimes();
+    const int watched = BXDataManager::Instance().settingData->StartAnimWatchTimes();
     logInfo("open load{}", watched);
     if (watched > kWatchesBeforeSkip) gotoSwordInTheStoneScene();
 }

@@ -6,17 +6,24 @@ namespace tw {
 
 void Input::beginFrame() {
     _frame = {};
-    for (const auto& event : std::exchange(_pending, {})) event();
+    std::vector<Pending> events = std::exchange(_pending, {});
+    for (auto event = events.begin(); event != events.end(); ++event) {
+        if (event->releases && _frame.keysDown.contains(*event->releases)) {
+            _pending.insert(_pending.begin(), std::move_iterator(event), std::move_iterator(events.end()));
+            break;
+        }
+        event->apply();
+    }
     if (!textFocus) _composition.clear();
 }
 
 void Input::sendMove(Vec2 canvasPoint) {
-    _pending.push_back([this, canvasPoint] { _dispatch.move(canvasPoint); });
+    later([this, canvasPoint] { _dispatch.move(canvasPoint); });
 }
 
 void Input::sendPress(Vec2 canvasPoint) {
     sendMove(canvasPoint);
-    _pending.push_back([this, canvasPoint] {
+    later([this, canvasPoint] {
         _frame.pointerDown = true;
         if (textFocus && controlOf(objectAt(canvasPoint)) != textFocus) textFocus = nullptr;
         _dispatch.press();
@@ -25,7 +32,7 @@ void Input::sendPress(Vec2 canvasPoint) {
 
 void Input::sendRelease(Vec2 canvasPoint) {
     sendMove(canvasPoint);
-    _pending.push_back([this] {
+    later([this] {
         if (!_dispatch.isHeld()) return;
         _frame.pointerUp = true;
         _dispatch.release();
@@ -33,38 +40,39 @@ void Input::sendRelease(Vec2 canvasPoint) {
 }
 
 void Input::sendWheel(Vec2 notches) {
-    _pending.push_back([this, notches] {
+    later([this, notches] {
         _frame.wheel += notches;
         _dispatch.turnWheel(notches);
     });
 }
 
 void Input::sendKeyDown(Key key) {
-    _pending.push_back([this, key] {
+    later([this, key] {
         if (_keysHeld.insert(key).second) _frame.keysDown.insert(key);
         _frame.keystrokes.push_back({.key = key});
     });
 }
 
 void Input::sendKeyUp(Key key) {
-    _pending.push_back([this, key] {
+    const auto release = [this, key] {
         if (_keysHeld.erase(key) > 0) _frame.keysUp.insert(key);
-    });
+    };
+    later(release, key);
 }
 
 void Input::sendText(std::string text) {
-    _pending.push_back([this, text = std::move(text)] {
+    later([this, text = std::move(text)] {
         _frame.keystrokes.push_back({text});
         _composition.clear();
     });
 }
 
 void Input::sendComposition(std::string text) {
-    _pending.push_back([this, text = std::move(text)] { _composition = text; });
+    later([this, text = std::move(text)] { _composition = text; });
 }
 
 void Input::sendCancel() {
-    _pending.push_back([this] {
+    later([this] {
         _keysHeld.clear();
         _frame.pointerUp = _frame.pointerUp || _dispatch.isHeld();
         _dispatch.cancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ struct Keystroke {
 };
 
 /// What the player does, as a service. The window or a script sends events at any time; they take effect, in order, at
-/// the start of the next frame. "Down" and "up" hold for that one frame.
+/// the start of the next frame. "Down" and "up" hold for that one frame, and a key let go in the frame in which it went
+/// down is let go in the next, so that its two edges are never seen together.
 class Input : public System {
 public:
     bool keyDown(Key key) const { return _frame.keysDown.contains(key); }
@@ -68,7 +70,17 @@ private:
         Vec2 wheel;
     };
 
-    std::vector<std::function<void()>> _pending;
+    struct Pending {
+        std::function<void()> apply;
+        /// The key that this event lets go, if any.
+        std::optional<Key> releases;
+    };
+
+    void later(std::function<void()> apply, std::optional<Key> releases = {}) {
+        _pending.push_back({std::move(apply), releases});
+    }
+
+    std::vector<Pending> _pending;
     Frame _frame;
     std::set<Key> _keysHeld;
     std::string _composition;

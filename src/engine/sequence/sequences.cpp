@@ -1,6 +1,7 @@
 #include "engine/sequence/sequences.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
@@ -16,6 +17,8 @@ struct SequenceRun {
     Wait::Kind waitsFor = Wait::Kind::GameSeconds;
     double due = 0;
     long waitingSinceFrame = 0;
+    /// While a fixed step that fell within this frame is being resumed: its time, from which the next one counts.
+    std::optional<double> fixedStepNow;
     bool executing = false;
     bool ended = false;
 
@@ -47,7 +50,8 @@ void Sequence::WaitAwaiter::await_suspend(Frame waiting) const {
     run.waitsFor = wait.kind;
     run.waitingSinceFrame = time.frame;
     if (wait.kind == Wait::Kind::FixedStep) {
-        run.due = (std::floor((time.now + kTimeTolerance) / kFixedStepSeconds) + 1) * kFixedStepSeconds;
+        const double from = run.fixedStepNow.value_or(time.now);
+        run.due = (std::floor((from + kTimeTolerance) / kFixedStepSeconds) + 1) * kFixedStepSeconds;
     } else {
         run.due = (wait.kind == Wait::Kind::RealSeconds ? time.realNow : time.now) + wait.seconds;
     }
@@ -112,7 +116,18 @@ void Sequences::stopAll(const Component& owner, Lasts upTo) {
 void Sequences::resumeDue() {
     const FrameTime& time = frameTime();
     for (std::size_t i = 0; i < _runs.size(); ++i) {
-        if (isDue(*_runs[i], time)) resume(*_runs[i]);
+        if (!isDue(*_runs[i], time)) continue;
+        SequenceRun& run = *_runs[i];
+        if (run.waitsFor != Wait::Kind::FixedStep) {
+            resume(run);
+            continue;
+        }
+        // A long or fast frame holds several fixed steps, and a sequence that waits for them hears each one.
+        do {
+            run.fixedStepNow = run.due;
+            resume(run);
+            run.fixedStepNow.reset();
+        } while (!run.ended && run.waitsFor == Wait::Kind::FixedStep && time.now + kTimeTolerance >= run.due);
     }
 }
 

@@ -39,7 +39,7 @@ Sequence IEHireShown() {
 }  // namespace
 
 Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp, int wakeNum,
-                  const std::array<Number, 4>& gains) {
+                  const std::array<Number, 4>& gains, bool withRelics) {
     const DataKnightStats::ZNHeroData t = dm().GetHeroDataByID(id, starUps);
     const int level = dm().getLevelByExp(exp);
     const Stats base{
@@ -65,7 +65,7 @@ Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp,
     // The price is taken before the relics raise the stats.
     const Number price = hire::buyPriceGold(hero.HP, hero.MP, hero.STR, hero.MGDamage,
                                             hero.GoldRate.ConvertNumberToInt(), level, t.starNum);
-    hero.addRelicEffect();
+    if (withRelics) hero.addRelicEffect();
     return price;
 }
 

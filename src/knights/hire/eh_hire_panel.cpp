@@ -6,17 +6,22 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "state/records/knights.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 namespace {
@@ -27,6 +32,24 @@ BXDataManager& dm() {
 GDESettingData& settings() {
     return *dm().settingData;
 }
+constexpr int kDailyHireCoins = 10000;
+constexpr int kDailyHireRarity = 3;
+constexpr float kSummonSeconds = 1.1f;
+constexpr int kSummonSound = 7;
+constexpr int kPlainCareers = 9;
+constexpr int kElf = 7;
+constexpr char kBlue[] = "<color=#3485FFFF>";
+constexpr char kColorEnd[] = "</color>";
+
+std::vector<int> careersToDraw() {
+    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return hire::drawableCareers(dm().getUnlockedCareers());
+}
+
+std::string today() {
+    return BXDataManager::getMyCurrTime().dayStamp();
+}
+
 bool holding(const Object& panel) {
     const Ref<CommitGuard> guard = panel.get<CommitGuard>();
     return guard && guard->holding();
@@ -43,12 +66,23 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPTIONAL(knightCountText);
     TW_FIELD(freeRefreshBtn);
     TW_FIELD(nextRefreshTime);
+    TW_FIELD(getKnightPanel);
+    TW_FIELD(getKnightAnim);
+    TW_FIELD(rareHeroInfoPanel);
+    TW_OPTIONAL(availableKnightText);
+    TW_FIELD(dailyHireBtnImg);
+    TW_FIELD(knightInfoPanel);
+    TW_OPTIONAL(knightManagePanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(initHirePanel);
     TW_OPERATION(refreshKnights);
     TW_OPERATION(freeRefreshKnightsBtnTapped);
     TW_OPERATION(refreshByGemBtnTapped);
     TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(knightInfoBtnTapped);
+    TW_OPERATION(showRareKnightHirePanel);
+    TW_OPERATION(closeRareKnightHirePanel);
+    TW_OPERATION(getRare3StarKnightBtnTapped);
 }
 
 void EHHirePanel::showPanel() {
@@ -194,9 +228,112 @@ void EHHirePanel::closeBtnTapped() {
     if (holding(object())) return;
     BXGameManager& game = BXGameManager::Instance();
     game.isHireKnignt = false;
-    game.isFromKnightManagerPanel = false;
+    if (game.isFromKnightManagerPanel) {
+        game.isFromKnightManagerPanel = false;
+        if (knightManagePanel) knightManagePanel->knightsInit(false, true);
+    }
     UIEffectManager::Instance().hideAnimFadeOut(object());
     NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
+}
+
+}  // namespace tw
+
+namespace tw {
+
+void EHHirePanel::getRandomRareKnight(int rarity) {
+    const std::vector<int> careers = careersToDraw();
+    const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
+    const int drawn = hire::drawRarity(hire::rareRarityWeights(rarity));
+    EHHeroInfo& info = *rareHeroInfoPanel;
+    info.currentSelectHeroId = hire::drawKnightId(career, drawn);
+    info.currentSelectHeroLv = drawn;
+    info.currentSelectHeroExp = hire::drawExp(dm().getMaxCareerLv(career));
+    info.currentSelectHeroHashCode = 0;
+    info.currentSelectHeroStarUpNum = 0;
+    info.currentSelectHeroWakeUpNum = 0;
+    info.initHeroInfoPanel();
+}
+
+std::string EHHirePanel::getUnlockedCareerText() const {
+    std::string text;
+    int listed = 0;
+    for (int career = 0; career < kPlainCareers; ++career) {
+        if (dm().getMaxCareerLv(career) == 0) continue;
+        text += kBlue + dm().getCareerStr(career) + kColorEnd + " ";
+        ++listed;
+        if (career <= kElf && (listed == 3 || listed == 6)) text += "  ";
+    }
+    if (dm().playerData->AssassinLv() != 0) {
+        text += kBlue + dm().getCareerStr(static_cast<int>(CareerType::Assassin)) + kColorEnd + " ";
+    }
+    return text + "  \n" + BXGameManager::T("rareHireHint");
+}
+
+void EHHirePanel::refreshDailyHireBtn() {
+    const bool done = settings().knightDailyRefreshTime() == today();
+    dailyHireBtnImg->setSprite(done ? "Sprites/Kit/button-disabled" : "Sprites/Kit/button-green");
+    if (availableKnightText) {
+        availableKnightText->setText(BXGameManager::T("CareerAvailable") + "\n" + getUnlockedCareerText());
+    }
+}
+
+void EHHirePanel::knightInfoBtnTapped() {
+    if (holding(object())) return;
+    UIEffectManager::Instance().showAnimFadeIn(knightInfoPanel->object());
+    knightInfoPanel->InitKnightHireInfoPanel();
+}
+
+void EHHirePanel::showRareKnightHirePanel() {
+    if (holding(object())) return;
+    rareHeroInfoPanel->object().setActive(false);
+    getKnightAnim->setActive(false);
+    UIEffectManager::Instance().showAnimFadeIn(getKnightPanel);
+    refreshDailyHireBtn();
+}
+
+void EHHirePanel::closeRareKnightHirePanel() {
+    if (holding(object())) return;
+    UIEffectManager::Instance().hideAnimFadeOut(getKnightPanel);
+}
+
+void EHHirePanel::getRare3StarKnightBtnTapped() {
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (guard && guard->holding()) return;
+    std::string refusal;
+    if (settings().knightDailyRefreshTime() == today()) {
+        refusal = "DAILY_HIRE_DONE";
+    } else if (dm().GetCoin() < Number(kDailyHireCoins)) {
+        refusal = "CoinsNotEnough";
+    } else if (!dm().checkIfCanHireKnight()) {
+        refusal = "GuildFull";
+    }
+    if (!refusal.empty()) {
+        WMPopoutController::CreatePopoutMessage(BXGameManager::T(refusal));
+        return;
+    }
+    // The coins, the day's stamp and the knight change together at the tap; the summoning only shows them.
+    const auto payAndGrant = [this] {
+        dm().SubCoin(Number(kDailyHireCoins));
+        settings().knightDailyRefreshTime(today());
+        getRandomRareKnight(kDailyHireRarity);
+        rareHeroInfoPanel->getRareKnigts();
+        refreshDailyHireBtn();
+        showKnightCount();
+    };
+    if (guard) {
+        guard->commit(payAndGrant, IEGet3StarKnight());
+    } else {
+        payAndGrant();
+    }
+}
+
+Sequence EHHirePanel::IEGet3StarKnight() {
+    rareHeroInfoPanel->object().setActive(false);
+    getKnightAnim->setActive(true);
+    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
+    co_await waitSeconds(kSummonSeconds);
+    getKnightAnim->setActive(false);
+    rareHeroInfoPanel->object().setActive(true);
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -7,7 +8,10 @@
 namespace tw {
 
 class EHHeroInfo;
+class EHKnightHireInfo;
+class EHKnightManagePanel;
 class EHSingleHireItem;
+class Image;
 class Text;
 
 /// The tavern: nine candidates drawn by the castle's odds, a preview of the chosen one with its hire button, and the
@@ -22,6 +26,13 @@ public:
     Ref<Text> knightCountText;
     Ref<Object> freeRefreshBtn;
     Ref<Object> nextRefreshTime;
+    Ref<Object> getKnightPanel;
+    Ref<Object> getKnightAnim;
+    Ref<EHHeroInfo> rareHeroInfoPanel;
+    Ref<Text> availableKnightText;
+    Ref<Image> dailyHireBtnImg;
+    Ref<EHKnightHireInfo> knightInfoPanel;
+    Ref<EHKnightManagePanel> knightManagePanel;
 
     float remainT = 0;
 
@@ -36,6 +47,17 @@ public:
     /// After a paid hire: the slot is marked and the next candidate previewed.
     void knightHired();
 
+    /// The rare draw: a career, a rarity by the argument's odds, and the knight previewed in the rare panel.
+    void getRandomRareKnight(int rarity);
+    void refreshDailyHireBtn();
+    /// The open careers, for the rare hire's panel.
+    std::string getUnlockedCareerText() const;
+
+    void knightInfoBtnTapped();
+    void showRareKnightHirePanel();
+    void closeRareKnightHirePanel();
+    /// Once a day, for coins: paid and granted at the tap, then shown after the summoning.
+    void getRare3StarKnightBtnTapped();
     void freeRefreshKnightsBtnTapped();
     void refreshByGemBtnTapped();
     void closeBtnTapped();
@@ -47,6 +69,7 @@ private:
     void refreshBtnState(bool showFreeRefreshBtn);
     void previewFirstUnhired();
     void showKnightCount();
+    Sequence IEGet3StarKnight();
 };
 
 }  // namespace tw

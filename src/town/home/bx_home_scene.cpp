@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
 #include "core/translate.h"
@@ -45,6 +46,8 @@ constexpr int kComingFeatureLevel = 102;
 constexpr float kArrowEdge = 0.01f;
 constexpr Vec2 kRebornScrollPosition{320, 0};
 constexpr Vec2 kRelicStoreScroll{484, 0};
+constexpr int kLevelsPerBlock = 10;
+constexpr char kBattleScene[] = "GameScene";
 
 GDEPlayerData& player() {
     return *BXDataManager::Instance().playerData;
@@ -102,6 +105,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(checkMapMove);
     TW_OPERATION(refreshHintArrows);
     TW_OPERATION(RefreshDebug);
+    TW_OPERATION(GameStartBtnTapped);
     TW_OPERATION(LeagueBtnTapped);
     TW_OPERATION(storeBtnTappped);
     TW_OPERATION(ForgeBtnTapped);
@@ -207,16 +211,14 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 }
 
 void BXHomeScene::refreshKindomName() {
-    // The title and the profile name the kingdom through records of their own, so the name is read from the store.
-    const RecordRef<GDEPlayerData> named = makeRecord<GDEPlayerData>("playerData");
     const int level = player().kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(named->kingdomName()));
+    kingdomNamePart1->setText(escapeRichText(player().kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};
     kindomAnim->setActive(progress >= 1);
-    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[player().sex() == 1 ? 0 : 1]);
 }
 
 float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
@@ -285,6 +287,23 @@ void BXHomeScene::showTab(const Ref<Button>& selected) {
         if (const Ref<Image> look = tab->object().get<Image>())
             look->setSprite(tab == selected ? selectBtn : defaultBtn);
     }
+}
+
+int BXHomeScene::firstLevelOfBlock(int maxPassLevel) {
+    return (std::max(maxPassLevel, 1) - 1) / kLevelsPerBlock * kLevelsPerBlock + 1;
+}
+
+void BXHomeScene::GameStartBtnTapped() {
+    BXDataManager& data = BXDataManager::Instance();
+    if (data.GetHeroInBattleTeamNum() == 0) {
+        WMPopoutController::CreatePopoutMessage(T("Select1Knight"), kToastOrder);
+        return;
+    }
+    // The battle call enters the run at the start of the ten levels the player has reached.
+    BXGameManager& game = BXGameManager::Instance();
+    game.prepareRun(GameType::Normal, firstLevelOfBlock(data.GetMaxPassLevel()), data.GetCoin());
+    game.lastMaxPassLevel = data.GetMaxPassLevel();
+    WMLoadingSceneController::LoadScene(kBattleScene);
 }
 
 void BXHomeScene::LeagueBtnTapped() {

@@ -72,6 +72,7 @@ public:
     void RefreshDebug();
 
     // Buttons
+    void GameStartBtnTapped();
     void LeagueBtnTapped();
     void storeBtnTappped();
     void ForgeBtnTapped();
@@ -105,6 +106,8 @@ public:
     static bool dailyReset(GDEPlayerData& player, const std::string& today);
     /// The new-version gift: 500 gems, and the fund's rewards taken when it was bought.
     static int versionCompensation();
+    /// The first of the ten levels that hold the best passed level.
+    static int firstLevelOfBlock(int maxPassLevel);
 
 private:
     void wake() override;

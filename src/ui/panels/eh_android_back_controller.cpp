@@ -121,7 +121,8 @@ void EHAndroidBackController::changeScene() {
                    [this, &game](WMPopoutController&, PopoutWindowAlertActionType answer) {
                        if (!confirmed(answer)) return;
                        clearStack();
-                       scenes().load(kHomeScene);
+                       WMLoadingSceneController::loadingScenePreAnimationName = "";
+                       WMLoadingSceneController::LoadScene(kHomeScene);
                        game.goldRate = 1;
                        game.isShowInteAds = true;
                    });

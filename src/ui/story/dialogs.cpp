@@ -1,10 +1,11 @@
 #include "ui/story/dialogs.h"
 
 #include <array>
+
 #include "core/game_manager.h"
 #include "engine/scene/declare.h"
-
 #include "engine/strings.h"
+#include "engine/text/utf8.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -245,11 +246,13 @@ DialogList WMDialogsManager::createADialog(std::string_view content, bool showHe
         line.showHeadImage = showHeadImage;
         const std::vector<std::string> parts = split(piece, ':');
         // A piece without a title and a quoted text (a missing term comes back as its bare key) is kept whole.
-        if (parts.size() < 2 || parts[1].size() < 2) {
+        // The quotes are cut as characters, so a translation quoted with wide marks stays whole text.
+        const int length = parts.size() < 2 ? 0 : characterCount(parts[1]);
+        if (length < 2) {
             line.content = piece;
         } else {
             line.title = parts[0] == kNoTitle ? "" : parts[0];
-            line.content = parts[1].substr(1, parts[1].size() - 2);
+            line.content = substringByCharacters(parts[1], 1, length - 2);
         }
         lines.push_back(std::move(line));
     }

@@ -23,6 +23,12 @@ public:
         co_await nextFrame();
         throw std::runtime_error("broken");
     }
+    Sequence IECountFixedSteps(int* steps) {
+        while (true) {
+            co_await nextFixedStep();
+            ++*steps;
+        }
+    }
     Sequence IEHideSelf() {
         object().setActive(false);
         trace += "goes on";
@@ -30,6 +36,13 @@ public:
         trace += " too far";
     }
 };
+
+// Awaiting a temporary sequence is what g++ 12 miscompiles, so it must not compile.
+template <class Awaited>
+concept Awaitable = requires(Sequence::promise_type promise, Awaited awaited) {
+    promise.await_transform(std::forward<Awaited>(awaited));
+};
+static_assert(Awaitable<Sequence&> && !Awaitable<Sequence&&> && !Awaitable<Sequence>);
 
 class SequenceTest : public EngineTest {
 protected:
@@ -50,6 +63,16 @@ TEST_F(SequenceTest, WaitsFollowTheirOwnClockAndResumeInStartOrder) {
     frameTime().scale = 0;
     step(30);
     EXPECT_EQ(runner->trace, "((((0abr");
+}
+
+TEST_F(SequenceTest, AFixedStepWaitHearsEveryStepOfGameTime) {
+    int steps = 0;
+    runner->run(runner->IECountFixedSteps(&steps));
+    stepSeconds(1);
+    EXPECT_EQ(steps, 50);
+    frameTime().scale = 2;
+    stepSeconds(1);
+    EXPECT_EQ(steps, 150);
 }
 
 TEST_F(SequenceTest, ANestedSequenceHandsBackItsEndOrItsFailure) {

@@ -21,6 +21,7 @@ TEST(CreateADialog, ReadsTitlesAndQuotedTextsAndKeepsAMalformedPieceWhole) {
         // A missing term comes back as its bare key, and a piece may have lost its quotes.
         {"QUEST_DONE_TEXT", {{"", "QUEST_DONE_TEXT"}}},
         {"Guard:x|NULL:'ok'", {{"", "Guard:x"}, {"", "ok"}}},
+        {"骑士:“你好”|NULL:“好”", {{"骑士", "你好"}, {"", "好"}}},
     };
     for (const Piece& piece : cases) {
         const DialogList lines = WMDialogsManager::createADialog(piece.text, false);

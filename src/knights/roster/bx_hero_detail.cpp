@@ -1,0 +1,319 @@
+#include "knights/roster/bx_hero_detail.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/models/character_model_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_knight_star.h"
+#include "knights/roster/bx_hero_select.h"
+#include "knights/roster/eh_knight_manage_panel.h"
+#include "state/records/items.h"
+#include "state/records/knights.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr int kFrames = 6;
+constexpr int kPreciousAbove = 3;
+constexpr float kFigureScale = 0.5f;
+
+BXDataManager& dm() {
+    return BXDataManager::Instance();
+}
+
+void addStats(Stats& total, const Stats& piece) {
+    total.HP += piece.HP;
+    total.STR += piece.STR;
+    total.DEF += piece.DEF;
+    total.SPEED += piece.SPEED;
+    total.CRI += piece.CRI;
+    total.CRIDmg += piece.CRIDmg;
+    total.DODGE += piece.DODGE;
+    total.DmgReduction += piece.DmgReduction;
+    total.DmgReflection += piece.DmgReflection;
+    total.GoldRate += piece.GoldRate;
+    total.MGDamage += piece.MGDamage;
+    total.MGRate += piece.MGRate;
+    total.MP += piece.MP;
+    total.HPRegenPerTurn += piece.HPRegenPerTurn;
+}
+
+// The slot's picture: the worn piece's, else the empty slot's own.
+void showSlot(Image& image, const RecordRef<GDEEquipmentData>& worn, std::string_view table, const char* empty) {
+    const TableRow* row = worn && worn->equipId() != 0 ? dm().ReadFromCSV(table)->findById(worn->equipId()) : nullptr;
+    const auto picture = row ? row->find("image") : TableRow::const_iterator{};
+    if (row && picture != row->end()) {
+        image.setSprite("Sprites/EquipImage/" + picture->second);
+    } else {
+        image.setSprite(std::string("Sprites/") + empty);
+    }
+}
+
+std::string stateText(int state) {
+    switch (state) {
+        case 0: return BXGameManager::T("Idle");
+        case 1: return BXGameManager::T("Selected");
+        case 2: return "派遣中";
+        case 3: return "任务中";
+        case 4: return "招募中";
+        default: return {};
+    }
+}
+
+// The strongest free piece of a kind, put on when it beats what the slot wears.
+template <class Stack, class Power, class Equip>
+void equipBest(const std::vector<RecordRef<Stack>>& candidates, const RecordRef<GDEEquipmentData>& worn, Power power,
+               Equip equip) {
+    if (candidates.empty()) return;
+    const RecordRef<Stack>& best = candidates.front();
+    const int bestPower = power(best->id(), best->upLv());
+    const bool empty = !worn || worn->equipId() == 0;
+    if (empty || bestPower > power(worn->equipId(), worn->equipUpLv())) equip(*best, bestPower);
+}
+
+}  // namespace
+
+TW_COMPONENT(BXHeroDetail) {
+    TW_FIELD(heroName);
+    TW_FIELD(heroCareerText);
+    TW_FIELD(heroCareerIconImg);
+    TW_FIELD(heroLevel);
+    TW_FIELD(heroFrameImg);
+    TW_FIELD(heroHp);
+    TW_FIELD(heroAtk);
+    TW_FIELD(heroMgDamage);
+    TW_FIELD(heroMp);
+    TW_FIELD(fightForce);
+    TW_FIELD(currentStatus);
+    TW_FIELD(armorImg);
+    TW_FIELD(masterHandImg);
+    TW_FIELD(slaveHandImg);
+    TW_FIELD(stone1Img);
+    TW_FIELD(removeFromTeamBtn);
+    TW_FIELD(knightStars);
+    TW_OPTIONAL(modelView);
+    TW_OPTIONAL(heroSelectPanel);
+    TW_OPTIONAL(knightManagePanel);
+    TW_OPERATION(autoEquipBtnTapped);
+    TW_OPERATION(removeFromTeamBtnTapped);
+    TW_OPERATION(fireBtnTapped);
+    TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(showArmorDetailPanel);
+    TW_OPERATION(showMasterHandDetailPanel);
+    TW_OPERATION(showSlaveHandDetailPanel);
+    TW_OPERATION(showStoneDetailPanel);
+}
+
+bool BXHeroDetail::isPrecious(int starNum, int id) {
+    return starNum > kPreciousAbove || DataKnights::isNamedKnight(id);
+}
+
+void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
+    const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(hashcode);
+    if (!hero) return;
+    heroHashcode = hashcode;
+    heroId = hero->id();
+    const int career = static_cast<int>(DataKnights::careerOfKnight(heroId));
+    const DataKnightStats::ZNHeroData t = dm().GetHeroDataByID(heroId, hero->starNumUpgradeTimes());
+
+    // A figure that cannot be drawn leaves the rest of the knight to show.
+    if (modelView) {
+        modelView->initCharacterModelById(heroId, static_cast<BXConstants::CharacterAnimType>(career), kFigureScale,
+                                          true, BXConstants::BattleEnvironment::Forest, BXConstants::EnemyType::Normal);
+    }
+
+    Object& self = object();
+    BXHero& own = *self.getOrAdd<BXHero>();
+    growKnight(own, heroId, hero->starNumUpgradeTimes(), Number(hero->n_exp()), hero->wakeNum(),
+               {Number(hero->n_hpPotionAdd()), Number(hero->n_mpPotionAdd()), Number(hero->n_strPotionAdd()),
+                Number(hero->n_mgDamagePotionAdd())},
+               false);
+    Stats total = own.stats();
+    BXArmor& armor = *self.getOrAdd<BXArmor>();
+    BXMasterHand& master = *self.getOrAdd<BXMasterHand>();
+    BXSlaveHand& slave = *self.getOrAdd<BXSlaveHand>();
+    BXStone& stone = *self.getOrAdd<BXStone>();
+    for (BXBasicProperty* piece : std::initializer_list<BXBasicProperty*>{&armor, &master, &slave, &stone}) {
+        piece->initDataEmpty();
+    }
+    dm().setArmor(hashcode, armor);
+    dm().setMasterHand(hashcode, master);
+    dm().setSlaveHand(hashcode, slave);
+    dm().setStone(hashcode, stone);
+    for (const BXBasicProperty* piece :
+         std::initializer_list<const BXBasicProperty*>{&armor, &master, &slave, &stone}) {
+        addStats(total, piece->stats());
+    }
+    initData(total);
+    addRelicEffect();
+
+    heroName->setText(BXGameManager::T(t.name));
+    heroCareerText->setText(dm().getCareerStr(career));
+    heroCareerIconImg->setSprite("Sprites/Frame/career" + std::to_string(career));
+    dm().addRareKnightTag(*heroCareerIconImg, heroId, 1);
+    const int star = heroStar(*hero);
+    heroFrameImg->setSprite("Sprites/Frame/detail" + std::to_string(std::clamp(star, 1, kFrames)));
+    knightStars->initStarByStarNum(star);
+    heroHp->setText(HP.ToString());
+    heroAtk->setText(STR.ToString());
+    heroMp->setText(MP.ToString());
+    heroMgDamage->setText(MGDamage.ToString());
+    fightForce->setText(dm().getHeroWithEquipFightForce(hashcode).ToString());
+    heroLevel->setText("Lv." + std::to_string(dm().getLevelByExp(Number(hero->n_exp()))));
+
+    showSlot(*armorImg, dm().GetHeroEquipArmor(hashcode), "armor", "equip05");
+    showSlot(*masterHandImg, dm().GetHeroEquipMasterHand(hashcode), "handheld", "equip03");
+    showSlot(*slaveHandImg, dm().GetHeroEquipSlaveHand(hashcode), "handheld", "equip03");
+    showSlot(*stone1Img, dm().GetHeroEquipStone(hashcode, false), "stone", "equip04");
+
+    heroState = dm().GetHeroState(hashcode);
+    currentStatus->setText(stateText(heroState));
+    removeFromTeamBtn->setActive(heroState != 0);
+}
+
+void BXHeroDetail::autoEquipBtnTapped() {
+    const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(heroHashcode);
+    if (!hero) return;
+    const auto career = DataKnights::careerOfKnight(heroId);
+    const int h = heroHashcode;
+    BXDataManager& m = dm();
+    equipBest(
+        m.GetAllUnequipArmorsByCareerType(career, true), m.GetHeroEquipArmor(h),
+        [&m](int id, int upLv) { return m.getArmorFightForce(id, upLv); },
+        [&m, h](const GDEArmorData& piece, int power) {
+            m.equipArmor(h, piece.id(), piece.lv() + piece.upLv(), piece.upLv(), piece.armorType(), power);
+        });
+    for (const bool mainHand : {true, false}) {
+        equipBest(
+            m.GetAllUnequipHandheldsByCareerType(career, true),
+            mainHand ? m.GetHeroEquipMasterHand(h) : m.GetHeroEquipSlaveHand(h),
+            [&m](int id, int upLv) { return m.getHandheldFightForce(id, upLv); },
+            [&m, h, mainHand](const GDEHandheldData& piece, int power) {
+                m.equipHandheld(h, piece.id(), piece.lv() + piece.upLv(), piece.upLv(), piece.handheldType(), power,
+                                mainHand);
+            });
+    }
+    const bool twoStones = m.GetHeroDataByID(heroId, hero->starNumUpgradeTimes()).canEquipTwoStones;
+    for (const bool second : {false, true}) {
+        if (second && !twoStones) break;
+        equipBest(
+            m.GetAllUnequipStonesByCareerType(career, true), m.GetHeroEquipStone(h, second),
+            [&m](int id, int upLv) { return m.getStoneFightForce(id, upLv); },
+            [&m, h, second](const GDEStoneData& piece, int power) {
+                m.equipStone(h, piece.id(), piece.lv() + piece.upLv(), piece.upLv(), piece.stoneType(), power, second);
+            });
+    }
+    InitHeroDetailPanel(heroHashcode);
+    refreshNeighbours();
+}
+
+void BXHeroDetail::removeFromTeamBtnTapped() {
+    switch (heroState) {
+        case 1: dm().removeHeroFromBattleTeam(heroHashcode); break;
+        case 2: dm().removeHeroFromDispatchTeam(heroHashcode); break;
+        case 3: dm().removeHeroFromMissionTeam(heroHashcode); break;
+        case 4: dm().removeHeroFromEmployeeTeam(heroHashcode); break;
+        default: return;
+    }
+    InitHeroDetailPanel(heroHashcode);
+    refreshNeighbours();
+}
+
+void BXHeroDetail::fireBtnTapped() {
+    const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(heroHashcode);
+    if (!hero) return;
+    const Ref<BXHeroDetail> self(*this);
+    const int hashcode = heroHashcode;
+    // The question is about this knight: a later fill must not turn the answer on another.
+    const auto fireThis = [self, hashcode] {
+        if (!self || self->heroHashcode != hashcode) return;
+        if (dm().checkFireHeroEquipsUnequipedUpToMaxNum(hashcode)) {
+            WMPopoutController::CreatePopoutAlert(
+                BXGameManager::T("Tip"), BXGameManager::T("Inventor_Full_Fire"), WMPopoutController::kDefaultOrder,
+                true, PopoutWindowAlertType::ConfrimOrCancel,
+                [self, hashcode](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                    if (answer == PopoutWindowAlertActionType::OnConfirm && self && self->heroHashcode == hashcode)
+                        self->fireWithDiscarding();
+                },
+                "con");
+        } else {
+            self->fireHero();
+        }
+    };
+    if (!isPrecious(dm().GetHeroDataByID(heroId, hero->starNumUpgradeTimes()).starNum, heroId)) {
+        fireThis();
+        return;
+    }
+    WMPopoutController::CreatePopoutAlert(
+        BXGameManager::T("Tip"), BXGameManager::T("FIRE_HIGH_RARITY_KNIGHT"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimOrCancel,
+        [fireThis](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer == PopoutWindowAlertActionType::OnConfirm) fireThis();
+        },
+        "con");
+}
+
+void BXHeroDetail::fireHero() {
+    dm().fireHeroOwned(heroHashcode);
+    heroHashcode = 0;
+    refreshNeighbours();
+    if (dm().getCurrentHireNum() == 0) closeBtnTapped();
+}
+
+void BXHeroDetail::fireWithDiscarding() {
+    std::array<int, 10> worn{};
+    const std::array<RecordRef<GDEEquipmentData>, 5> slots = {
+        dm().GetHeroEquipArmor(heroHashcode), dm().GetHeroEquipMasterHand(heroHashcode),
+        dm().GetHeroEquipSlaveHand(heroHashcode), dm().GetHeroEquipStone(heroHashcode, false),
+        dm().GetHeroEquipStone(heroHashcode, true)};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        worn[2 * i] = slots[i]->equipId();
+        worn[2 * i + 1] = slots[i]->equipUpLv();
+    }
+    fireHero();
+    dm().checkEquipsToDiscard(worn[0], worn[1], worn[2], worn[3], worn[4], worn[5], worn[6], worn[7], worn[8], worn[9]);
+}
+
+void BXHeroDetail::refreshNeighbours() {
+    if (heroSelectPanel && heroSelectPanel->object().activeInHierarchy()) heroSelectPanel->HeroPanelInit();
+    if (knightManagePanel && knightManagePanel->object().activeInHierarchy())
+        knightManagePanel->knightsInit(false, false);
+}
+
+void BXHeroDetail::closeBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+void BXHeroDetail::refuseWithoutPieces(bool hasCandidates, const Image& /*slot*/) {
+    // The equipment chooser is the bag's; until then a knight with nothing to put on is told so.
+    if (!hasCandidates) WMPopoutController::CreatePopoutMessage(BXGameManager::T("EmptyEquip"));
+}
+
+void BXHeroDetail::showArmorDetailPanel() {
+    refuseWithoutPieces(!dm().GetAllUnequipArmorsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
+                        *armorImg);
+}
+void BXHeroDetail::showMasterHandDetailPanel() {
+    refuseWithoutPieces(!dm().GetAllUnequipHandheldsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
+                        *masterHandImg);
+}
+void BXHeroDetail::showSlaveHandDetailPanel() {
+    refuseWithoutPieces(!dm().GetAllUnequipHandheldsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
+                        *slaveHandImg);
+}
+void BXHeroDetail::showStoneDetailPanel() {
+    refuseWithoutPieces(!dm().GetAllUnequipStonesByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
+                        *stone1Img);
+}
+
+}  // namespace tw

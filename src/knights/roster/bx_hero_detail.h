@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "battle/stats/basic_property.h"
+
+namespace tw {
+
+class BXHeroSelect;
+class CharacterModelController;
+class EHKnightManagePanel;
+class EHKnightStar;
+class Image;
+class Text;
+
+/// One owned knight in full: figure, name, career, stars, its totals with equipment and relics, its five slots, its
+/// power, level and state; auto-equip, leaving the team, firing and closing.
+class BXHeroDetail : public BXBasicProperty {
+public:
+    Ref<Text> heroName;
+    Ref<Text> heroCareerText;
+    Ref<Image> heroCareerIconImg;
+    Ref<Text> heroLevel;
+    Ref<Image> heroFrameImg;
+    Ref<Text> heroHp;
+    Ref<Text> heroAtk;
+    Ref<Text> heroMgDamage;
+    Ref<Text> heroMp;
+    Ref<Text> fightForce;
+    Ref<Text> currentStatus;
+    Ref<Image> armorImg;
+    Ref<Image> masterHandImg;
+    Ref<Image> slaveHandImg;
+    Ref<Image> stone1Img;
+    Ref<Object> removeFromTeamBtn;
+    Ref<EHKnightStar> knightStars;
+    Ref<CharacterModelController> modelView;
+    Ref<BXHeroSelect> heroSelectPanel;
+    Ref<EHKnightManagePanel> knightManagePanel;
+
+    int heroId = 0;
+    int heroHashcode = 0;
+    int heroState = 0;
+
+    void InitHeroDetailPanel(int hashcode);
+    void autoEquipBtnTapped();
+    void removeFromTeamBtnTapped();
+    void fireBtnTapped();
+    void closeBtnTapped();
+    void showArmorDetailPanel();
+    void showMasterHandDetailPanel();
+    void showSlaveHandDetailPanel();
+    void showStoneDetailPanel();
+
+    /// A knight of more than three stars, or one of the named knights, is fired only after a question.
+    static bool isPrecious(int starNum, int id);
+
+private:
+    void fireHero();
+    void fireWithDiscarding();
+    void refreshNeighbours();
+    void refuseWithoutPieces(bool hasCandidates, const Image& slot);
+};
+
+}  // namespace tw

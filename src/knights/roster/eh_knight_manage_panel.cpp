@@ -1,0 +1,91 @@
+#include "knights/roster/eh_knight_manage_panel.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/text.h"
+#include "knights/hire/eh_hire_panel.h"
+#include "knights/roster/bx_hero_detail.h"
+#include "knights/roster/bx_single_item.h"
+#include "state/records/knights.h"
+#include "state/records/player.h"
+#include "ui/panels/ui_effect_manager.h"
+
+namespace tw {
+
+TW_COMPONENT(EHKnightManagePanel) {
+    TW_FIELD(items);
+    TW_FIELD(heroDetail);
+    TW_FIELD(knightNumText);
+    TW_OPTIONAL(hirePanel);
+    TW_OPERATION(showPanel);
+    TW_OPERATION(gotoHireBtnTapped);
+    TW_OPERATION(closeBtnTapped);
+}
+
+void EHKnightManagePanel::showPanel() {
+    if (object().activeSelf()) return;
+    UIEffectManager::Instance().showAnimFadeIn(object());
+    knightsInit(false, true);
+}
+
+void EHKnightManagePanel::knightsInit(bool /*showEmptyDetail*/, bool needShowFirst) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.isSelectKnight = true;
+    game.knightSelectType = KnightSelectType::All;
+    BXDataManager& dm = BXDataManager::Instance();
+    const SavedList<RecordRef<GDEHeroData>>& roster = dm.GetHeroOwned();
+    const int capacity = dm.getMaxKnightHireNum();
+    const int size = static_cast<int>(roster.size());
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const bool knight = i < size && roster[i];
+        items[i]->object().setActive(knight);
+        const Ref<Object> cell = items[i]->object().parent();
+        cell->setActive(i < std::max(capacity, size));
+        if (const Ref<Object> empty = cell->find("Empty")) empty->setActive(!knight);
+        if (knight) {
+            items[i]->InitBattleHero(*roster[i]);
+            items[i]->SetSelectUI_SelectMode(false);
+        }
+    }
+    std::string count =
+        BXGameManager::T("KnightNumber") + std::to_string(dm.getCurrentHireNum()) + "/" + std::to_string(capacity);
+    if (const int added = dm.playerData->addKnightNum(); added != 0) {
+        count += "<color=#68C26C>(+" + std::to_string(3 * added) + ")</color>";
+    }
+    knightNumText->setText(count);
+    if (size == 0) {
+        heroDetail->object().setActive(false);
+    } else if (needShowFirst) {
+        showKnight(*items[0]);
+    } else if (heroDetail->object().activeSelf() && dm.GetHeroOwnedByHashcode(heroDetail->heroHashcode)) {
+        for (const Ref<BXSingleItem>& item : items) {
+            if (item->object().activeSelf())
+                item->SetSelectUI_SelectMode(item->itemHashcode == heroDetail->heroHashcode);
+        }
+    } else {
+        showKnight(*items[0]);
+    }
+}
+
+void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
+    for (const Ref<BXSingleItem>& item : items) {
+        if (item->object().activeSelf()) item->SetSelectUI_SelectMode(item.get() == &cell);
+    }
+    heroDetail->object().setActive(true);
+    heroDetail->InitHeroDetailPanel(cell.itemHashcode);
+}
+
+void EHKnightManagePanel::gotoHireBtnTapped() {
+    BXGameManager::Instance().isFromKnightManagerPanel = true;
+    if (hirePanel) hirePanel->showPanel();
+}
+
+void EHKnightManagePanel::closeBtnTapped() {
+    BXGameManager::Instance().isSelectKnight = false;
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+}  // namespace tw

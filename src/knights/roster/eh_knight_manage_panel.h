@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXHeroDetail;
+class BXSingleItem;
+class EHHirePanel;
+class Text;
+
+/// Every owned knight with the roster's room, and the detail of the one chosen.
+class EHKnightManagePanel : public Component {
+public:
+    /// One card per roster place; beside each, a child "Empty" of the same cell shows a free place.
+    std::vector<Ref<BXSingleItem>> items;
+    Ref<BXHeroDetail> heroDetail;
+    Ref<Text> knightNumText;
+    Ref<EHHirePanel> hirePanel;
+
+    /// Opens the list, from any opener.
+    void showPanel();
+    void knightsInit(bool showEmptyDetail, bool needShowFirst);
+    void showKnight(BXSingleItem& cell);
+    void gotoHireBtnTapped();
+    void closeBtnTapped();
+};
+
+}  // namespace tw

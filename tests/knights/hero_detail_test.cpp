@@ -1,0 +1,91 @@
+#include "core/game_manager.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
+#include "knights/roster/bx_hero_detail.h"
+#include "knights/roster/bx_single_item.h"
+#include "knights/roster/eh_knight_manage_panel.h"
+#include "state/records/items.h"
+#include "state/records/knights.h"
+#include "state/records/town.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+class HeroDetailTest : public RulesTest {
+protected:
+    HeroDetailTest() {
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
+            "<knights.KnightManage/></object>");
+        manage = root.find("Panels/KnightManagePanel")->get<EHKnightManagePanel>();
+        player().armors().clear();
+    }
+    BXHeroDetail& detail() const { return *manage->heroDetail; }
+    int owned() const { return static_cast<int>(player().heroesOwned().size()); }
+    Ref<WMPopoutController> box() const { return scenes().findFirst<WMPopoutController>(); }
+
+    Ref<EHKnightManagePanel> manage;
+};
+
+TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
+    addKnight(11, 100001);
+    addKnight(22, 300001, 1, 1);
+    manage->showPanel();
+    EXPECT_EQ(manage->knightNumText->text(), BXGameManager::T("KnightNumber") + "2/3");
+    EXPECT_TRUE(detail().object().activeSelf());
+    EXPECT_EQ(detail().heroHashcode, 11);
+    EXPECT_FALSE(detail().removeFromTeamBtn->activeSelf()) << "an idle knight has no team to leave";
+    EXPECT_TRUE(manage->items[2]->object().parent()->find("Empty")->activeSelf());
+    EXPECT_FALSE(manage->items[3]->object().parent()->activeSelf());
+
+    manage->items[1]->BtnTapped();
+    EXPECT_EQ(detail().heroHashcode, 22);
+    EXPECT_TRUE(detail().removeFromTeamBtn->activeSelf());
+}
+
+TEST_F(HeroDetailTest, FiringAsksOnlyForAPreciousKnightAndTakesTheOneShown) {
+    addKnight(11, 100001, 1);
+    addKnight(55, 180001, 5);
+    manage->showPanel();
+    detail().fireBtnTapped();
+    EXPECT_FALSE(box());
+    ASSERT_EQ(owned(), 1);
+    EXPECT_EQ(player().heroesOwned()[0]->hashCode(), 55);
+
+    EXPECT_EQ(detail().heroHashcode, 55);
+    detail().fireBtnTapped();
+    const Ref<WMPopoutController> ask = box();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), BXGameManager::T("FIRE_HIGH_RARITY_KNIGHT"));
+    ask->CancelTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(owned(), 1);
+    detail().fireBtnTapped();
+    ASSERT_TRUE(box());
+    box()->ConfirmTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(owned(), 0);
+    EXPECT_FALSE(BXHeroDetail::isPrecious(3, 100001));
+    EXPECT_TRUE(BXHeroDetail::isPrecious(1, 10000003));
+}
+
+TEST_F(HeroDetailTest, AutoEquipPutsOnTheStrongestFreePieceAndKeepsAnEqualOne) {
+    addKnight(11, 100001);
+    manage->showPanel();
+    for (int id : {10001, 10003}) addStack(player().armors(), id, 1);
+    const auto candidates = manager().GetAllUnequipArmorsByCareerType(CareerType::Soldier, true);
+    ASSERT_FALSE(candidates.empty());
+    const int best = candidates.front()->id();
+    detail().autoEquipBtnTapped();
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), best);
+
+    // A second free copy of the same piece is no better than the worn one.
+    addStack(player().armors(), best, 1);
+    detail().autoEquipBtnTapped();
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), best);
+}
+
+}  // namespace
+}  // namespace tw
