@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/bar/level_bar_manager.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
@@ -38,6 +39,7 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(backgroundFrontSps);
     TW_FIELD(backgroundBackSps);
     TW_FIELD(_battleManager);
+    TW_OPTIONAL(_levelBarManager);
     TW_FIELD(levelText);
     TW_FIELD(levelStartAnim);
     TW_FIELD(levelStarttext);
@@ -318,6 +320,7 @@ void BXGameController::setCurrentLevel() {
     if (game.gameType == GameType::Hut) caption = T("SMALL_HOUSE") + " " + caption;
     if (game.gameType == GameType::Mountain) caption = T("MOUNTAIN_BACK") + " " + caption;
     levelText->setText(caption);
+    if (_levelBarManager) _levelBarManager->setUpLevelAnim();
     enemyParent->destroyChildren();
     setupEnemies(game.currentLevel);
     run(IEBattleStart());

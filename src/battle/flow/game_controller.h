@@ -14,6 +14,7 @@ namespace tw {
 class BXBattleManager;
 class BXBattleUnit;
 class Image;
+class LevelBarManager;
 class Text;
 
 /// Runs the battle scene: places the team, fills each level with enemies, picks the land, plays the title card and the
@@ -40,6 +41,7 @@ public:
     std::vector<Sprite> backgroundFrontSps;
     std::vector<Sprite> backgroundBackSps;
     Ref<BXBattleManager> _battleManager;
+    Ref<LevelBarManager> _levelBarManager;
 
     Ref<Text> levelText;
     Ref<Object> levelStartAnim;
