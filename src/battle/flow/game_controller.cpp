@@ -50,11 +50,9 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(gameFailLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
-    TW_OPTIONAL(autoOnSign);
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
-    TW_OPERATION(autoBtnTapped);
 }
 
 namespace {
@@ -66,8 +64,6 @@ constexpr int kBossSlot = 2;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
-// Auto battle opens with this best level, or after a rebirth into a dimension.
-constexpr int kAutoBattleUnlockLevel = 10;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -117,7 +113,6 @@ void BXGameController::start() {
     hireDevTeam();
     setupHeroes();
     refreshGold();
-    refreshAutoButton();
     playLevelStartAnim();
     run(IEStartGame());
 }
@@ -377,23 +372,6 @@ void BXGameController::backHome() {
     game.isGaming = false;
     game.isGamePaused = false;
     WMLoadingSceneController::LoadScene("HomeScene");
-}
-
-void BXGameController::autoBtnTapped() {
-    BXDataManager& data = BXDataManager::Instance();
-    if (data.GetMaxPassLevel() < kAutoBattleUnlockLevel && data.GetDimension() <= 0) {
-        WMPopoutController::CreatePopoutMessage(T("Battle_AutoLocked"));
-        return;
-    }
-    auto& settings = data.settingData;
-    settings->isAutoBattle(!settings->isAutoBattle());
-    if (autoBattleHint) autoBattleHint->setActive(false);
-    refreshAutoButton();
-}
-
-void BXGameController::refreshAutoButton() {
-    const auto& settings = BXDataManager::Instance().settingData;
-    if (autoOnSign && settings) autoOnSign->setActive(settings->isAutoBattle());
 }
 
 void BXGameController::showWhiteFadeOutEffect() {

@@ -53,8 +53,6 @@ public:
     Ref<Object> gameFailLayer;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
-    /// Lit while the knights fight alone.
-    Ref<Object> autoOnSign;
 
     /// A team to hire when the battle team is empty, so that a script can fight without the way in from home.
     std::vector<int> devTeamIds;
@@ -79,8 +77,6 @@ public:
     void gameFail();
     void showWhiteFadeOutEffect();
     void backHome();
-    void autoBtnTapped();
-    void refreshAutoButton();
 
     /// The knights and enemies on the field, in the scene's order.
     std::vector<Ref<BXBattleUnit>> placedUnits() const;
