@@ -6,6 +6,7 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/dda_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -41,6 +42,7 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(_battleManager);
     TW_OPTIONAL(_levelBarManager);
     TW_FIELD(levelText);
+    TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
@@ -310,11 +312,16 @@ Sequence BXGameController::IEStartGame() {
 
 void BXGameController::setCurrentLevel() {
     BXGameManager& game = BXGameManager::Instance();
+    const BXDataManager& data = BXDataManager::Instance();
     if (game.currentLevel % 100 == 0) SetRandomBattleEnvironment(1);
     std::string caption = levelCaption(game.currentLevel);
     if (game.gameType == GameType::Hut) caption = T("SMALL_HOUSE") + " " + caption;
     if (game.gameType == GameType::Mountain) caption = T("MOUNTAIN_BACK") + " " + caption;
     levelText->setText(caption);
+    if (DDaLevelText) {
+        DDaLevelText->object().setActive(data.settingData->IsDebug());
+        DDaLevelText->setText(fmt::format("DDALevel:{}", DDAManager::Instance().DDALevel()));
+    }
     if (_levelBarManager) _levelBarManager->setUpLevelAnim();
     enemyParent->destroyChildren();
     setupEnemies(game.currentLevel);
@@ -364,6 +371,11 @@ void BXGameController::gameFail() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
+    // Only a defeat that earns the revive offer counts against the difficulty. The offer itself comes later, so the
+    // failure panel opens in its place.
+    if (data.settingData->tut_start_game() == 1 && game.currentLevel > 5 && game.canRevive &&
+        game.gameType == GameType::Normal)
+        DDAManager::Instance().GameFail(game.currentLevel);
     gameFailLayer->setActive(true);
 }
 

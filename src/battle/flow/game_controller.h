@@ -44,6 +44,8 @@ public:
     Ref<LevelBarManager> _levelBarManager;
 
     Ref<Text> levelText;
+    /// The difficulty level, shown in debug mode only.
+    Ref<Text> DDaLevelText;
     Ref<Object> levelStartAnim;
     Ref<Text> levelStarttext;
     Ref<Object> nextLevelLayer;
