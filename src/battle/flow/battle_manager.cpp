@@ -210,6 +210,10 @@ void BXBattleManager::BattleSuccess() {
     BXGameManager& game = BXGameManager::Instance();
     // A defeat in the same blow has already ended the battle.
     if (game.isGameFinished) return;
+    // Every tenth level of a normal run ends on the chests, which move the battle on themselves.
+    if (game.gameType == GameType::Normal && game.currentLevel % 10 == 0 && gameManager &&
+        gameManager->showBonusLayer())
+        return;
     NextBattle();
 }
 
@@ -421,8 +425,8 @@ void BXBattleManager::handleTouch(const Ref<BXBattleUnit>& unit) {
     HandleAction();
 }
 
-void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType) const {
-    if (gameManager) gameManager->earnGold(gold, enemyType);
+void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) const {
+    if (gameManager) gameManager->earnGold(gold, enemyType, std::move(origin));
 }
 
 }  // namespace tw

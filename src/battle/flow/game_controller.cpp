@@ -14,17 +14,27 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/results/game_revive.h"
+#include "progression/results/game_success.h"
+#include "progression/rewards/bonus_chests.h"
+#include "progression/rewards/coins.h"
+#include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
+namespace {
+constexpr float kBonusDelay = 1;
+}  // namespace
 
 TW_COMPONENT(BXGameController) {
     TW_FIELD(HeroPositions);
@@ -55,6 +65,7 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
+    TW_OPERATION(hideBonusLayer);
 }
 
 namespace {
@@ -363,7 +374,7 @@ void BXGameController::gameSuccess() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    gameSuccessLayer->setActive(true);
+    showRunResult(gameSuccessLayer);
 }
 
 void BXGameController::gameFail() {
@@ -371,12 +382,27 @@ void BXGameController::gameFail() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    // Only a defeat that earns the revive offer counts against the difficulty. The offer itself comes later, so the
-    // failure panel opens in its place.
-    if (data.settingData->tut_start_game() == 1 && game.currentLevel > 5 && game.canRevive &&
-        game.gameType == GameType::Normal)
-        DDAManager::Instance().GameFail(game.currentLevel);
-    gameFailLayer->setActive(true);
+    // Only a defeat that earns the revive offer counts against the difficulty.
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (offer && EHGameRevive::offerRevive(game.currentLevel)) DDAManager::Instance().GameFail(game.currentLevel);
+    showRunDefeat(gameFailLayer);
+}
+
+bool BXGameController::showBonusLayer() {
+    const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
+    if (!chests) return false;
+    BXGameManager::Instance().isGamePaused = true;
+    after(kBonusDelay, [chests] {
+        if (!chests) return;
+        chests->InitAllBonus();
+        UIEffectManager::Instance().showAnimFadeIn(chests->object());
+    });
+    return true;
+}
+
+void BXGameController::hideBonusLayer() {
+    BXGameManager::Instance().isGamePaused = false;
+    if (_battleManager) _battleManager->NextBattle();
 }
 
 void BXGameController::backHome() {
@@ -406,7 +432,13 @@ std::vector<Ref<BXBattleUnit>> BXGameController::placedUnits() const {
     return units;
 }
 
-void BXGameController::earnGold(const Number& gold, EnemyType /*enemyType*/) {
+void BXGameController::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) {
+    const Ref<BXGoldController> coins = scenes().findFirst<BXGoldController>(Search::All);
+    if (coins && origin && rewards::coinPieces(enemyType) > 0) {
+        coins->goldPos = origin;
+        coins->showGold(gold, enemyType);
+        return;
+    }
     BXDataManager::Instance().AddCoin(gold);
     refreshGold();
 }

@@ -77,12 +77,17 @@ public:
     void checkHeroesStatus();
     void gameSuccess();
     void gameFail();
+    /// After a tenth level: the three chests, when the scene has them. The battle then waits for `hideBonusLayer`.
+    bool showBonusLayer();
+    /// The chests are done: the battle goes on to the next level.
+    void hideBonusLayer();
     void showWhiteFadeOutEffect();
     void backHome();
 
     /// The knights and enemies on the field, in the scene's order.
     std::vector<Ref<BXBattleUnit>> placedUnits() const;
-    void earnGold(const Number& gold, EnemyType enemyType);
+    /// A kill's gold bursts into coins from `origin` when the scene has a coin burst; they pay on reaching the counter.
+    void earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin = {});
     void refreshGold();
 
 private:

@@ -96,6 +96,9 @@ void BXGameUIController::update() {
     }
     speed3ModeLeftTimeText->setText("");
     refreshSpeedBtn();
+    // The tag behind the countdown shows only while there is time to count.
+    if (speed3ModeLeftTime && speed3ModeLeftTime != &speed3ModeLeftTimeText->object())
+        speed3ModeLeftTime->setActive(false);
 }
 
 void BXGameUIController::clearCountdown(bool shown) {
