@@ -39,8 +39,8 @@ protected:
         WMLoadingSceneController::loadingScenePreAnimationName.clear();
     }
 
-    static RecordRef<GDESettingData> settings() { return makeRecord<GDESettingData>("settings"); }
-    static RecordRef<GDEPlayerData> player() { return makeRecord<GDEPlayerData>("playerData"); }
+    static RecordRef<GDESettingData> settings() { return BXDataManager::Instance().settingData; }
+    static RecordRef<GDEPlayerData> player() { return BXDataManager::Instance().playerData; }
     static Ref<WMLoadingSceneController> loader() { return scenes().findFirst<WMLoadingSceneController>(); }
 };
 

@@ -1,6 +1,7 @@
 #include "core/flow/home_arrival.h"
 
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/text/rich_text.h"
@@ -19,7 +20,7 @@ void EHHomeArrival::start() {
     // The story's pages run at double speed until home.
     frameTime().scale = 1;
     // The name is the player's own text: tags in it are shown, not obeyed.
-    const std::string name = makeRecord<GDEPlayerData>("playerData")->kingdomName();
+    const std::string name = BXDataManager::Instance().playerData->kingdomName();
     kingdomNameText->setText(escapeRichText(name));
     // A kingdom that was never named (a home scene opened directly) shows no empty plate.
     if (const Ref<Object> plate = kingdomNameText->object().parent()) plate->setActive(!name.empty());

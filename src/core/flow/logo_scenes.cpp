@@ -63,11 +63,11 @@ Sequence EHOpenScene::IEGotoTitle() {
     co_await waitSeconds(kHandOverSeconds);
     WMLoadingSceneController::LoadScene("Open");
     WMLoadingSceneController::loadingScenePreAnimationName = "black";
-    makeRecord<GDESettingData>("settings")->StartAnimWatchTimes.add(1);
+    BXDataManager::Instance().settingData->StartAnimWatchTimes.add(1);
 }
 
 void EHOpenScene::skipAnimBtnTapped() {
-    const int watched = makeRecord<GDESettingData>("settings")->StartAnimWatchTimes();
+    const int watched = BXDataManager::Instance().settingData->StartAnimWatchTimes();
     logInfo("open load{}", watched);
     if (watched > kWatchesBeforeSkip) gotoSwordInTheStoneScene();
 }

@@ -3,6 +3,7 @@
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
@@ -63,12 +64,13 @@ TW_COMPONENT(LogoAnimControl) {
 
 namespace {
 
+// The data manager's records, so that every panel that holds them sees what the title writes.
 RecordRef<GDESettingData> settings() {
-    return makeRecord<GDESettingData>("settings");
+    return BXDataManager::Instance().settingData;
 }
 
 RecordRef<GDEPlayerData> player() {
-    return makeRecord<GDEPlayerData>("playerData");
+    return BXDataManager::Instance().playerData;
 }
 
 // The host activity is a phone's; on this machine its calls are written to the log, and no reply comes.

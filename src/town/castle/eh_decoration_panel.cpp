@@ -294,6 +294,11 @@ void EHDecorationPanel::autoUpgradeBtnTapped() {
     }
 }
 
+void EHDecorationPanel::onDisable() {
+    const Ref<BXHomeScene> home = BXHomeScene::Instance();
+    if (home && home->isActiveAndEnabled()) home->refreshHomeInfo();
+}
+
 void EHDecorationPanel::closeBtnTapped() {
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));

@@ -84,6 +84,8 @@ public:
     void showUpgradeAnim(BXConstants::BuildingType building);
 
 private:
+    /// However the panel closed (its button or the back key), the home shows the castle it left.
+    void onDisable() override;
     /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
     void upgradeTapped(BXConstants::BuildingType building);
     /// Answers whether the building went up.

@@ -10,12 +10,14 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "progression/levels/level_select.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -211,16 +213,14 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 }
 
 void BXHomeScene::refreshKindomName() {
-    // The title and the profile name the kingdom through records of their own, so the name is read from the store.
-    const RecordRef<GDEPlayerData> named = makeRecord<GDEPlayerData>("playerData");
     const int level = player().kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(named->kingdomName()));
+    kingdomNamePart1->setText(escapeRichText(player().kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};
     kindomAnim->setActive(progress >= 1);
-    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[named->sex() == 1 ? 0 : 1]);
+    if (kindomSps.size() >= 2) kindomImg->setSprite(kindomSps[player().sex() == 1 ? 0 : 1]);
 }
 
 float BXHomeScene::chapterProgress(int dimension, int chapter, int maxPassLevel) {
@@ -296,6 +296,11 @@ int BXHomeScene::firstLevelOfBlock(int maxPassLevel) {
 }
 
 void BXHomeScene::GameStartBtnTapped() {
+    // The level select picks the block and seats the team; it refuses an empty team itself.
+    if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All)) {
+        levels->openLevelSelect();
+        return;
+    }
     BXDataManager& data = BXDataManager::Instance();
     if (data.GetHeroInBattleTeamNum() == 0) {
         WMPopoutController::CreatePopoutMessage(T("Select1Knight"), kToastOrder);

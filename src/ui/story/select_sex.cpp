@@ -1,5 +1,7 @@
 #include "ui/story/select_sex.h"
 
+#include "data/data_manager.h"
+
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
@@ -60,7 +62,7 @@ Sequence EHSelectSex::IEChange(bool toMale) {
 }
 
 void EHSelectSex::storeChoice() const {
-    makeRecord<GDEPlayerData>("playerData")->sex(isMale ? kMan : kWoman);
+    BXDataManager::Instance().playerData->sex(isMale ? kMan : kWoman);
 }
 
 void EHSelectSex::confirmBtnTapped() {

@@ -4,6 +4,7 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
@@ -79,7 +80,7 @@ std::string storyText(const std::string& key) {
 }  // namespace
 
 bool leaveStory() {
-    makeRecord<GDESettingData>("settings")->openSceneAnimPlayed(1);
+    BXDataManager::Instance().settingData->openSceneAnimPlayed(1);
     if (BXGameManager::Instance().isUploadingKTData) return false;
     // The partner role report goes out here once the partner bridge exists.
     WMLoadingSceneController::LoadScene("HomeScene");

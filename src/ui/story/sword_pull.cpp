@@ -1,6 +1,7 @@
 #include "ui/story/sword_pull.h"
 
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
@@ -134,7 +135,7 @@ const char* bajian::stageAt(float seconds) {
 }
 
 void bajian::start() {
-    makeRecord<GDESettingData>("settings")->enableHapticTouch(true);
+    BXDataManager::Instance().settingData->enableHapticTouch(true);
     anima = object().get<Animator>();
     jian = object().get<Image>();
 }
