@@ -11,6 +11,7 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
 #include "battle/effects/unit_motion.h"
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/models/character_model.h"
@@ -508,6 +509,38 @@ namespace tw {
 void BXBattleUnit::checkStates() {
     checkTauntState();
     checkDefenseState();
+    checkRageState();
+    checkSleepState();
+}
+
+void BXBattleUnit::checkRageState() {
+    if (_currentRageState != BXConstants::RageType::Rage) return;
+    if (--rageStateLastTimes <= 0) hideRageState();
+}
+
+void BXBattleUnit::showRageState() {
+    WMEffectManager::Instance().playCommonEffectBless((EffectPlayPos ? *EffectPlayPos : object()).worldPosition());
+}
+
+void BXBattleUnit::hideRageState() {
+    _currentRageState = BXConstants::RageType::None;
+    rageStateLastTimes = 0;
+    setUnitSTR(originalSTR);
+    setUnitMGDamage(originalMgDamage);
+}
+
+void BXBattleUnit::checkSleepState() {
+    if (_currentSleepState != BXConstants::SleepType::Sleep) return;
+    if (--sleepStateLastTimes <= 0) hideSleepState();
+}
+
+void BXBattleUnit::showSleepState() {
+    _currentSleepState = BXConstants::SleepType::Sleep;
+}
+
+void BXBattleUnit::hideSleepState() {
+    _currentSleepState = BXConstants::SleepType::None;
+    sleepStateLastTimes = 0;
 }
 
 void BXBattleUnit::checkTauntState() {

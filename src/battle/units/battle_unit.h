@@ -82,6 +82,11 @@ public:
     /// Turns left of the timed states, counted down at the unit's own turn start.
     int tauntStateLastTimes = 0;
     int defenseStateLastTimes = 0;
+    BXConstants::RageType _currentRageState = BXConstants::RageType::None;
+    int rageStateLastTimes = 0;
+    int sleepStateLastTimes = 0;
+    /// Bosses shrug off sleep and the other harmful states.
+    bool immuneNegtiveEffect = false;
     /// The shield and taunt marks that the states show on the unit; absent on a bare unit.
     Ref<Object> shieldObject;
     Ref<Object> tauntEffect;
@@ -167,6 +172,13 @@ public:
     void hideTauntState();
     void showShield();
     void hideShield();
+    void checkRageState();
+    void showRageState();
+    /// STR and magic power return to their base.
+    void hideRageState();
+    void checkSleepState();
+    void showSleepState();
+    void hideSleepState();
     /// Ends poison and sleep at once.
     void PurifyStates();
     /// Flies a copy of `bullet` from the launch point to the target; the copy goes when it lands.
