@@ -42,6 +42,13 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
@@ -474,6 +481,7 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
