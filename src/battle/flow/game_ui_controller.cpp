@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/flow/battle_manager.h"
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -37,6 +38,7 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPERATION(speedBtnTapped);
     TW_OPERATION(autoBattleBtnTapped);
     TW_OPERATION(CloseVipPage);
+    TW_OPERATION(homeBtnTapped);
     TW_OPERATION(debugBtnTapped);
     TW_OPERATION(quickPass1LvBtnTapped);
     TW_OPERATION(quickPass3LvBtnTapped);
@@ -245,6 +247,16 @@ void BXGameUIController::purchaseVipSuccess() {
 void BXGameUIController::CloseVipPage() {
     if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
     BXGameManager::Instance().isGamePaused = false;
+}
+
+void BXGameUIController::homeBtnTapped() {
+    BXGameManager& game = BXGameManager::Instance();
+    // A pause or a run left open here would hold the home scene.
+    game.isGamePaused = false;
+    game.isGaming = false;
+    WMLoadingSceneController::loadingScenePreAnimationName = "";
+    WMLoadingSceneController::LoadScene("HomeScene");
+    game.isShowInteAds = true;
 }
 
 void BXGameUIController::debugBtnTapped() {

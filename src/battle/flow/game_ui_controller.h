@@ -58,6 +58,7 @@ public:
     void enableSpeed3ModeSuccess();
     void purchaseVipSuccess();
     void CloseVipPage();
+    void homeBtnTapped();
     void debugBtnTapped();
     void quickPass1LvBtnTapped();
     void quickPass3LvBtnTapped();
