@@ -1,11 +1,11 @@
 #include "data/mines.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 #include "core/game_manager.h"
 #include "data/area_access.h"
-#include "engine/math/arithmetic.h"
 
 namespace tw {
 namespace {
@@ -83,8 +83,10 @@ void removeFromTeam(MineTeamData* team, int hashcode) {
 }  // namespace
 
 int guardedStock(int stock, int change) {
-    if (wrappingSubtract(std::numeric_limits<int>::max(), stock) < change) return stock;
-    return wrappingAdd(stock, change);
+    // Wide, so that the room left above a stock below 0 does not wrap and lock the stock there.
+    const std::int64_t changed = std::int64_t{stock} + change;
+    if (changed > std::numeric_limits<int>::max()) return stock;
+    return static_cast<int>(changed);
 }
 
 int offlineSeconds(std::string_view stamp, DateTime now) {

@@ -111,6 +111,7 @@ TEST(MineStock, AChangePastTheIntMaximumIsDropped) {
     EXPECT_EQ(guardedStock(top - 647, 1000), top - 647);
     EXPECT_EQ(guardedStock(top - 647, 647), top);
     EXPECT_EQ(guardedStock(10, -30), -20);
+    EXPECT_EQ(guardedStock(-20, 100), 80) << "a stock below 0 can still rise";
 }
 
 TEST(OfflineSeconds, AreCappedAtEightHoursAndNeverNegative) {

@@ -18,7 +18,7 @@ protected:
     HeroDetailTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/></object>");
+            "<knights.KnightManage/><knights.KnightSelect/></object>");
         manage = root.find("Panels/KnightManagePanel")->get<EHKnightManagePanel>();
         player().armors().clear();
     }

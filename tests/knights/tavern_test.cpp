@@ -70,7 +70,7 @@ protected:
     TavernTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/></object>");
+            "<knights.KnightManage/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
     }
 
@@ -166,6 +166,31 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     info.hireBtnTapped();
     EXPECT_EQ(owned(), 0);
     EXPECT_EQ(manager().GetCoin(), Number(1000));
+}
+
+TEST_F(TavernTest, TheFreeRefreshComesTenMinutesAfterTheLastAndRestartsTheWait) {
+    settings().tut_hire(1);  // until the first hire every opening draws afresh
+    settings().RefreshEmployersOnce(0);
+    const auto stampAgo = [](double seconds) {
+        return (BXDataManager::getMyCurrTime() - TimeSpan::fromSeconds(seconds)).stamp();
+    };
+    settings().employersRefreshTime(stampAgo(599));
+    tavern->showPanel();
+    EXPECT_EQ(tavern->cdTimeText->text(), "00:00:01");
+    EXPECT_FALSE(tavern->freeRefreshBtn->activeSelf());
+    stepSeconds(0.5f);
+    tavern->closeBtnTapped();
+    stepSeconds(1);
+    ASSERT_FALSE(tavern->object().activeSelf());
+
+    settings().employersRefreshTime(stampAgo(600));
+    tavern->showPanel();
+    EXPECT_TRUE(tavern->freeRefreshBtn->activeSelf());
+    tavern->freeRefreshKnightsBtnTapped();
+    EXPECT_FALSE(tavern->freeRefreshBtn->activeSelf());
+    EXPECT_EQ(tavern->cdTimeText->text(), "00:10:00");
+    EXPECT_EQ(settings().employersRefreshTime(), stampAgo(0));
+    EXPECT_NE(manager().getEmployer(0)->employerId(), 0);
 }
 
 TEST_F(TavernTest, TheDailyKnightIsPaidAndGrantedOnceWhateverIsTappedDuringTheSummoning) {

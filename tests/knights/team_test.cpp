@@ -3,9 +3,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
+#include "knights/roster/eh_knight_select.h"
 #include "state/records/knights.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -17,7 +19,7 @@ protected:
     TeamTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/></object>");
+            "<knights.KnightManage/><knights.KnightSelect/></object>");
         team = root.find("Panels/TeamPanel")->get<BXHeroSelect>();
         picker = root.find("Panels/HeroesSelectPanel")->get<BXHeroesSelect>();
     }
@@ -89,6 +91,26 @@ TEST_F(TeamTest, ThePickerListsKnightsOutOfTheTeamAndSeatsTheChosenOne) {
     team->heroBtnTapped(3);
     EXPECT_EQ(picker->itemsCount, 0);
     EXPECT_TRUE(picker->emptyKnightPanel->activeSelf());
+}
+
+TEST_F(TeamTest, ASeatedKnightOpensInFullAndLeavingTheTeamEmptiesItsSeat) {
+    addKnight(11, 100001);
+    manager().SetHeroTeam(0, 11);
+    team->showPanel();
+    stepSeconds(0.5f);
+    seat(0).heroBtnTapped();
+    const Ref<EHKnightSelect> popup = team->knightSelectPanel;
+    EXPECT_TRUE(popup->object().activeSelf());
+    EXPECT_TRUE(popup->InBattleGo->activeSelf());
+    EXPECT_EQ(popup->heroDetail->heroHashcode, 11);
+    stepSeconds(0.5f);
+
+    popup->heroDetail->removeFromTeamBtnTapped();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(popup->object().activeSelf());
+    EXPECT_EQ(manager().GetHeroTeam()[0], 0);
+    EXPECT_EQ(manager().GetHeroState(11), 0);
+    EXPECT_TRUE(seat(0).addImg->activeSelf());
 }
 
 }  // namespace

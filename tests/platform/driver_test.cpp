@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/random.h"
+
 namespace tw {
 namespace {
 
@@ -18,6 +20,17 @@ TEST(DriverTest, OtherFilesAddCommandsAndConditions) {
     EXPECT_THROW(driver.run("expect always no"), DriveError);
     EXPECT_THROW(driver.run("unheard"), DriveError);
     driver.close();
+}
+
+TEST(DriverTest, TheSeedDecidesTheDraws) {
+    const auto firstDraw = [](int seed) {
+        Driver driver(DriveOptions{.seed = seed, .scene = "Gallery"});
+        const int draw = randomRange(0, 1 << 30);
+        driver.close();
+        return draw;
+    };
+    EXPECT_EQ(firstDraw(5), firstDraw(5));
+    EXPECT_NE(firstDraw(5), firstDraw(6));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "progression/levels/level_select.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
@@ -149,19 +150,14 @@ TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     EXPECT_EQ(BXHomeScene::versionCompensation(), 1500);
 }
 
-TEST_F(Home, TheBattleCallNeedsAKnightAndStartsAtTheBlockReached) {
+TEST_F(Home, TheBattleCallOpensTheLevelSelectEvenWithAnEmptyTeam) {
     BXHomeScene& home = enter();
     home.GameStartBtnTapped();
-    EXPECT_EQ(toasts(), std::vector<std::string>{T("Select1Knight")});
+    stepSeconds(1);
+    const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All);
+    ASSERT_TRUE(levels);
+    EXPECT_TRUE(levels->object().activeSelf());
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
-
-    addKnight(77);
-    manager().SetHeroTeam(0, 77);
-    player().maxPassLevel(25);
-    home.GameStartBtnTapped();
-    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "GameScene");
-    EXPECT_EQ(BXGameManager::Instance().currentLevel, 21);
-    EXPECT_EQ(BXGameManager::Instance().gameType, GameType::Normal);
     EXPECT_EQ(BXHomeScene::firstLevelOfBlock(1), 1);
     EXPECT_EQ(BXHomeScene::firstLevelOfBlock(10), 1);
     EXPECT_EQ(BXHomeScene::firstLevelOfBlock(11), 11);

@@ -12,6 +12,7 @@
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace tw {
 namespace {
@@ -89,6 +90,8 @@ Driver::~Driver() = default;
 void Driver::launch() {
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _options.dataDir, .overrides = _options.overrides});
     provide<Log>(_log);
+    // A restart draws the same as the first start did, so that a script plays the same on every run.
+    service<Random>().seed(_options.seed);
     service<Display>().offscreenSize = _options.shotSize;
     if (_prepare) _prepare();
     _game->start(_options.scene);

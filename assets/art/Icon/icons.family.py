@@ -120,6 +120,10 @@ def generate(out):
     for index, word in enumerate(RARE_TAGS, 1):
         out.sprite(f"Frame/rare{index}", document(72, 36, form(rect(-33, -15, 66, 30, 10), "#f2466b", 3),
                                                   lettering(word, 20, GOLD, 2, y=7), origin=(36, 18), density=2))
+    # Over a council member's head: a task on offer, and a task done that waits to be handed in.
+    bubble = "M-26 -28H26Q32 -28 32 -22V8Q32 14 26 14H8L0 26L-8 14H-26Q-32 14 -32 8V-22Q-32 -28 -26 -28Z"
+    out.sprite("Icon/npc-offer", icon(form(bubble, GOLD), stroke("M0 -19V-3M0 5.5v.1", WHITE, 7)))
+    out.sprite("Icon/npc-done", icon(form(bubble, GREEN), stroke("M-12 -7L-3 2L13 -14", WHITE, 7)))
     for digit in range(10):
         out.sprite(f"Number/{digit}", document(44, 60, lettering(str(digit), 56, gradient("#fff0a0", GOLD, ORANGE), y=19),
                                                origin=(22, 29), density=2))

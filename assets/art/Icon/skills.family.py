@@ -157,7 +157,30 @@ SINGLE_POWERS = {19: (PURPLE, read_icon("potion")), 20: (GOLD, read_icon("coin")
 SINGLE_SCALES = {22: 0.6}
 
 
+def kept():
+    """The corner mark of a tool that keeps something through a rebirth: a green shield with a tick."""
+    return group(form(ui.SHIELD, GREEN, 3.5) + stroke("M-10 0L-3 8L11 -8", WHITE, 6), x=19, y=18, scale=0.55)
+
+
+def added():
+    return group(form(circle(0, 0, 13), GREEN, 3) + stroke("M-7 0H7M0 -7V7", WHITE, 4.5), x=20, y=19)
+
+
+# The rebirth store's special tools, in the order of their types: what each keeps, then the star key and the slot.
+TOOLS = [
+    ("keepJob", group(read_icon("pick"), scale=0.78, x=-4, y=-4) + kept()),
+    ("keepForge", group(read_icon("anvil"), scale=0.78, x=-4, y=-4) + kept()),
+    ("keepDeco", group(UI["home"], scale=0.78, x=-4, y=-4) + kept()),
+    ("keepKnightsLv", group(UI["knight"], scale=0.78, x=-4, y=-4) + kept()),
+    ("keepCoin", group(read_icon("coin"), scale=0.78, x=-4, y=-4) + kept()),
+    ("upStarKey", group(UI["key"], scale=0.8, x=-2, y=2) + group(read_icon("star"), x=16, y=-16, scale=0.45)),
+    ("addKnightNum", group(UI["knight"], scale=0.78, x=-4, y=-4) + added()),
+]
+
+
 def generate(out):
+    for name, markup in TOOLS:
+        out.sprite(f"Tool/{name}", icon(tile(PURPLE, False, markup)))
     for index in range(len(SKILLS)):
         out.sprite(f"EHSkillIcon_assets/{skill_name(index)}", skill_icon(index))
         if index // 3 in RARE_CAREERS:

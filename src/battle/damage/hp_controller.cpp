@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/rewards/enemy_drops.h"
 
 namespace tw {
 
@@ -141,7 +142,12 @@ Number BXHpController::getDamaged(Number damage, bool isMgDmg, Ref<BXBattleUnit>
             BXDataManager& data = BXDataManager::Instance();
             const Number gold =
                 killGold(unit._enemyController->GoldRate, game.goldRate, data.getGoldPerc(), data.getDoubleCoinRatio());
-            if (manager) manager->earnGold(gold, unit._enemyType);
+            if (manager) manager->earnGold(gold, unit._enemyType, Ref<Object>(unit.object()));
+            if (unit._enemyType == EnemyType::Normal) {
+                rollDropItem();
+            } else if (unit._enemyType != EnemyType::None) {
+                rollDropItems();
+            }
         }
         unit.isDead = true;
         CurrentHp = Number();

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_manager.h"
 
 #include <algorithm>
+#include "battle/flow/dda_manager.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -54,6 +55,9 @@ void BXBattleManager::wake() {
     if (!gameManager) gameManager = BXGameController::Instance();
     // A potion that waited for its target when the last battle was left is not carried into this one.
     BXGameManager::Instance().isUsingPotion = false;
+    DDAManager& difficulty = DDAManager::Instance();
+    difficulty.BattleManager = Ref<BXBattleManager>(this);
+    difficulty.Init();
 }
 
 void BXBattleManager::BattleInit() {
@@ -206,6 +210,10 @@ void BXBattleManager::BattleSuccess() {
     BXGameManager& game = BXGameManager::Instance();
     // A defeat in the same blow has already ended the battle.
     if (game.isGameFinished) return;
+    // Every tenth level of a normal run ends on the chests, which move the battle on themselves.
+    if (game.gameType == GameType::Normal && game.currentLevel % 10 == 0 && gameManager &&
+        gameManager->showBonusLayer())
+        return;
     NextBattle();
 }
 
@@ -231,6 +239,7 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
             if (n % 100 != 0) {
@@ -416,8 +425,8 @@ void BXBattleManager::handleTouch(const Ref<BXBattleUnit>& unit) {
     HandleAction();
 }
 
-void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType) const {
-    if (gameManager) gameManager->earnGold(gold, enemyType);
+void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) const {
+    if (gameManager) gameManager->earnGold(gold, enemyType, std::move(origin));
 }
 
 }  // namespace tw

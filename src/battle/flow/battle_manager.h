@@ -88,7 +88,7 @@ public:
     /// A touch on a unit, read at the next frame.
     void unitTouched(Ref<BXBattleUnit> unit);
     /// The gold of a kill, for the run's purse.
-    void earnGold(const Number& gold, EnemyType enemyType) const;
+    void earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin = {}) const;
 
     static bool isAutoBattle();
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "battle/bar/level_bar_manager.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/dda_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -12,17 +14,27 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/results/game_revive.h"
+#include "progression/results/game_success.h"
+#include "progression/rewards/bonus_chests.h"
+#include "progression/rewards/coins.h"
+#include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
+namespace {
+constexpr float kBonusDelay = 1;
+}  // namespace
 
 TW_COMPONENT(BXGameController) {
     TW_FIELD(HeroPositions);
@@ -38,7 +50,9 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(backgroundFrontSps);
     TW_FIELD(backgroundBackSps);
     TW_FIELD(_battleManager);
+    TW_OPTIONAL(_levelBarManager);
     TW_FIELD(levelText);
+    TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
@@ -48,11 +62,10 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(gameFailLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
-    TW_OPTIONAL(autoOnSign);
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
-    TW_OPERATION(autoBtnTapped);
+    TW_OPERATION(hideBonusLayer);
 }
 
 namespace {
@@ -64,8 +77,6 @@ constexpr int kBossSlot = 2;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
-// Auto battle opens with this best level, or after a rebirth into a dimension.
-constexpr int kAutoBattleUnlockLevel = 10;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -115,7 +126,6 @@ void BXGameController::start() {
     hireDevTeam();
     setupHeroes();
     refreshGold();
-    refreshAutoButton();
     playLevelStartAnim();
     run(IEStartGame());
 }
@@ -313,11 +323,17 @@ Sequence BXGameController::IEStartGame() {
 
 void BXGameController::setCurrentLevel() {
     BXGameManager& game = BXGameManager::Instance();
+    const BXDataManager& data = BXDataManager::Instance();
     if (game.currentLevel % 100 == 0) SetRandomBattleEnvironment(1);
     std::string caption = levelCaption(game.currentLevel);
     if (game.gameType == GameType::Hut) caption = T("SMALL_HOUSE") + " " + caption;
     if (game.gameType == GameType::Mountain) caption = T("MOUNTAIN_BACK") + " " + caption;
     levelText->setText(caption);
+    if (DDaLevelText) {
+        DDaLevelText->object().setActive(data.settingData->IsDebug());
+        DDaLevelText->setText(fmt::format("DDALevel:{}", DDAManager::Instance().DDALevel()));
+    }
+    if (_levelBarManager) _levelBarManager->setUpLevelAnim();
     enemyParent->destroyChildren();
     setupEnemies(game.currentLevel);
     run(IEBattleStart());
@@ -358,7 +374,7 @@ void BXGameController::gameSuccess() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    gameSuccessLayer->setActive(true);
+    showRunResult(gameSuccessLayer);
 }
 
 void BXGameController::gameFail() {
@@ -366,7 +382,27 @@ void BXGameController::gameFail() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    gameFailLayer->setActive(true);
+    // Only a defeat that earns the revive offer counts against the difficulty.
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (offer && EHGameRevive::offerRevive(game.currentLevel)) DDAManager::Instance().GameFail(game.currentLevel);
+    showRunDefeat(gameFailLayer);
+}
+
+bool BXGameController::showBonusLayer() {
+    const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
+    if (!chests) return false;
+    BXGameManager::Instance().isGamePaused = true;
+    after(kBonusDelay, [chests] {
+        if (!chests) return;
+        chests->InitAllBonus();
+        UIEffectManager::Instance().showAnimFadeIn(chests->object());
+    });
+    return true;
+}
+
+void BXGameController::hideBonusLayer() {
+    BXGameManager::Instance().isGamePaused = false;
+    if (_battleManager) _battleManager->NextBattle();
 }
 
 void BXGameController::backHome() {
@@ -374,23 +410,6 @@ void BXGameController::backHome() {
     game.isGaming = false;
     game.isGamePaused = false;
     WMLoadingSceneController::LoadScene("HomeScene");
-}
-
-void BXGameController::autoBtnTapped() {
-    BXDataManager& data = BXDataManager::Instance();
-    if (data.GetMaxPassLevel() < kAutoBattleUnlockLevel && data.GetDimension() <= 0) {
-        WMPopoutController::CreatePopoutMessage(T("Battle_AutoLocked"));
-        return;
-    }
-    auto& settings = data.settingData;
-    settings->isAutoBattle(!settings->isAutoBattle());
-    if (autoBattleHint) autoBattleHint->setActive(false);
-    refreshAutoButton();
-}
-
-void BXGameController::refreshAutoButton() {
-    const auto& settings = BXDataManager::Instance().settingData;
-    if (autoOnSign && settings) autoOnSign->setActive(settings->isAutoBattle());
 }
 
 void BXGameController::showWhiteFadeOutEffect() {
@@ -413,7 +432,13 @@ std::vector<Ref<BXBattleUnit>> BXGameController::placedUnits() const {
     return units;
 }
 
-void BXGameController::earnGold(const Number& gold, EnemyType /*enemyType*/) {
+void BXGameController::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) {
+    const Ref<BXGoldController> coins = scenes().findFirst<BXGoldController>(Search::All);
+    if (coins && origin && rewards::coinPieces(enemyType) > 0) {
+        coins->goldPos = origin;
+        coins->showGold(gold, enemyType);
+        return;
+    }
     BXDataManager::Instance().AddCoin(gold);
     refreshGold();
 }

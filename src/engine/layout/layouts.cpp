@@ -47,7 +47,7 @@ Ref<Object> Layouts::instantiate(std::string_view path, Object& parent) {
 }
 
 Ref<Object> instantiate(std::string_view path, Ref<Object> parent) {
-    return service<Layouts>().instantiate(path, parent ? *parent : scenes().active().root());
+    return service<Layouts>().instantiate(path, parent.wasSet() ? *parent : scenes().active().root());
 }
 
 bool templateExists(std::string_view path) {

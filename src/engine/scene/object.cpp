@@ -18,7 +18,8 @@ Object::~Object() {
 }
 
 Ref<Object> Object::create(std::string name, Ref<Object> parent) {
-    Object& created = (parent ? *parent : scenes().active().root()).adopt(std::unique_ptr<Object>(new Object(name)));
+    Object& created =
+        (parent.wasSet() ? *parent : scenes().active().root()).adopt(std::unique_ptr<Object>(new Object(name)));
     created.refreshActivity();
     return created;
 }
@@ -86,7 +87,7 @@ Ref<Scene> Object::scene() const {
 }
 
 void Object::setParent(Ref<Object> parent, Keep keep) {
-    Object& target = parent ? *parent : scene()->root();
+    Object& target = parent.wasSet() ? *parent : scene()->root();
     if (target.isWithin(*this)) throw std::logic_error(fmt::format("\"{}\" cannot be put inside itself", path()));
     const Affine placement = toCanvas();
     const Vec2 oldSize = size();

@@ -24,7 +24,8 @@ class Object final : public Tracked {
 public:
     ~Object();
 
-    /// A new, active object: the last child of `parent`, or without one a root of the active scene.
+    /// A new, active object: the last child of `parent`, or without one a root of the active scene. A parent that is
+    /// gone throws.
     static Ref<Object> create(std::string name, Ref<Object> parent = {});
     /// Destroys this object and its children at the end of the frame. Until then handles to them still hold.
     void destroy();
@@ -54,7 +55,7 @@ public:
     Ref<Object> parent() const;
     Ref<Scene> scene() const;
     enum class Keep { LocalPlacement, WorldPlacement };
-    /// Makes this the last child of `parent`, or with none a root of its scene.
+    /// Makes this the last child of `parent`, or with none a root of its scene. A parent that is gone throws.
     void setParent(Ref<Object> parent, Keep keep = Keep::LocalPlacement);
     bool isWithin(const Object& ancestorOrSelf) const;
     int childCount() const { return static_cast<int>(_children.size()); }

@@ -74,6 +74,9 @@ public:
     /// Null when there is no target. Never keep the pointer across a frame or a wait.
     T* get() const { return _lifeline.alive() ? _target : nullptr; }
     explicit operator bool() const { return _lifeline.alive(); }
+    /// Whether it was given a target, which may be gone since. Where an empty handle means something of its own, a
+    /// handle to a destroyed target is a fault and must not be taken for an empty one.
+    bool wasSet() const { return _target != nullptr; }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!_lifeline.alive()) throwDeadHandle(typeid(T*), _target != nullptr);

@@ -170,6 +170,7 @@ void EHHirePanel::knightHired() {
 void EHHirePanel::saveCurrentRefreshTime() {
     settings().employersRefreshTime(BXDataManager::getMyCurrTime().stamp());
     remainT = hire::kRefreshSeconds;
+    cdTimeText->setText(hire::countdownText(remainT));
 }
 
 void EHHirePanel::showEmployers() {

@@ -21,6 +21,7 @@ void EHKnightStar::initStarByStarNum(int starNum) {
     const bool diamond = starNum > kStarsInRow;
     const int shown = diamond ? 0 : std::clamp(starNum, 0, static_cast<int>(stars.size()));
     for (int j = 0; j < static_cast<int>(stars.size()); ++j) {
+        if (stars[j] == DiamondClass) continue;
         stars[j]->setActive(j < shown);
         // The stars shown stand centred in the row.
         stars[j]->anchoredPosition.x = (static_cast<float>(j) - static_cast<float>(shown - 1) / 2) * spacing;

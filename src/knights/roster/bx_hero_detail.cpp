@@ -14,6 +14,7 @@
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/eh_knight_manage_panel.h"
+#include "knights/roster/eh_knight_select.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -226,6 +227,7 @@ void BXHeroDetail::removeFromTeamBtnTapped() {
     }
     InitHeroDetailPanel(heroHashcode);
     refreshNeighbours();
+    if (const Ref<EHKnightSelect> popup = object().inParents<EHKnightSelect>()) popup->closeBtnTapped();
 }
 
 void BXHeroDetail::fireBtnTapped() {
@@ -266,7 +268,11 @@ void BXHeroDetail::fireHero() {
     dm().fireHeroOwned(heroHashcode);
     heroHashcode = 0;
     refreshNeighbours();
-    if (dm().getCurrentHireNum() == 0) closeBtnTapped();
+    if (const Ref<EHKnightSelect> popup = object().inParents<EHKnightSelect>()) {
+        popup->closeBtnTapped();
+    } else if (dm().getCurrentHireNum() == 0) {
+        closeBtnTapped();
+    }
 }
 
 void BXHeroDetail::fireWithDiscarding() {

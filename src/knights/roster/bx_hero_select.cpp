@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
+#include "knights/roster/eh_knight_select.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -27,6 +28,7 @@ BXDataManager& dm() {
 TW_COMPONENT(BXHeroSelect) {
     TW_FIELD(heroTeamItems);
     TW_FIELD(heroesSelectPanel);
+    TW_OPTIONAL(knightSelectPanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(HeroPanelInit);
     TW_OPERATION(heroBtnTapped);
@@ -54,7 +56,11 @@ void BXHeroSelect::heroBtnTapped(int index) {
     game.isSelectKnight = true;
     game.knightSelectType = KnightSelectType::Battle;
     game.currentHeroTeamIndex = index;
-    if (index < 0 || index >= static_cast<int>(heroesId.size()) || heroesId[index] != 0) return;
+    if (index < 0 || index >= static_cast<int>(heroesId.size())) return;
+    if (heroesId[index] != 0) {
+        if (knightSelectPanel) knightSelectPanel->knightsInit(heroesId[index]);
+        return;
+    }
     UIEffectManager::Instance().showAnimFadeIn(heroesSelectPanel->object());
     heroesSelectPanel->index = index;
     heroesSelectPanel->heroesInit();
@@ -107,7 +113,7 @@ void EHSingleHeroTeamItem::initHero(int hashcode) {
 }
 
 void EHSingleHeroTeamItem::heroBtnTapped() {
-    if (heroHashcode != 0 || !isSeatUnlocked) return;
+    if (!isSeatUnlocked) return;
     if (const Ref<BXHeroSelect> team = object().inParents<BXHeroSelect>()) team->heroBtnTapped(index);
 }
 

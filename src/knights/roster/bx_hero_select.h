@@ -7,6 +7,7 @@
 namespace tw {
 
 class BXHeroesSelect;
+class EHKnightSelect;
 class EHSingleHeroTeamItem;
 
 /// The battle team: six seats, some bought with coins, filled from the knight picker or by the strongest knights.
@@ -14,12 +15,13 @@ class BXHeroSelect : public Component {
 public:
     std::vector<Ref<EHSingleHeroTeamItem>> heroTeamItems;
     Ref<BXHeroesSelect> heroesSelectPanel;
+    Ref<EHKnightSelect> knightSelectPanel;
     std::vector<int> heroesId;
 
     /// Opens the team, from any opener.
     void showPanel();
     void HeroPanelInit();
-    /// An empty open seat opens the picker for it.
+    /// An empty open seat opens the picker for it; a seated knight's opens it in full.
     void heroBtnTapped(int index);
     void autoChooseKnightToBattle();
     void RemoveAllKnightForTeam();

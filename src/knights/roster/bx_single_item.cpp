@@ -7,6 +7,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_knight_badges.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -28,6 +29,8 @@ TW_COMPONENT(BXSingleItem) {
     TW_FIELD(fightForceText);
     TW_FIELD(knightStars);
     TW_FIELD(select);
+    TW_OPTIONAL(knightWakeNum);
+    TW_OPTIONAL(knightPromoteNum);
     TW_OPERATION(BtnTapped);
 }
 
@@ -44,6 +47,8 @@ void BXSingleItem::InitBattleHero(const GDEHeroData& hero) {
     const DataKnightStats::ZNHeroData t = dm.GetHeroDataByID(itemId, hero.starNumUpgradeTimes());
     nameText->setText(BXGameManager::T(t.name));
     knightStars->initStarByStarNum(star);
+    if (knightWakeNum) knightWakeNum->initWakeNum(hero.wakeNum());
+    if (knightPromoteNum) knightPromoteNum->initDiaNum(t.starNum);
     CharacterIcon(itemId, EmployerIcon.get(), careerImg.get());
     dm.addRareKnightTag(*careerImg, itemId, 1);
 }

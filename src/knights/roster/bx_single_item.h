@@ -5,7 +5,9 @@
 
 namespace tw {
 
+class EHKnightGemController;
 class EHKnightStar;
+class EHKnightWakeNum;
 class Image;
 class Text;
 struct GDEHeroData;
@@ -23,6 +25,8 @@ public:
     Ref<Text> fightForceText;
     Ref<EHKnightStar> knightStars;
     Ref<Object> select;
+    Ref<EHKnightWakeNum> knightWakeNum;
+    Ref<EHKnightGemController> knightPromoteNum;
 
     int itemId = 0;
     int itemHashcode = 0;

@@ -10,12 +10,14 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/rich_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "progression/levels/level_select.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -295,6 +297,11 @@ int BXHomeScene::firstLevelOfBlock(int maxPassLevel) {
 }
 
 void BXHomeScene::GameStartBtnTapped() {
+    // The level select picks the block and seats the team; it refuses an empty team itself.
+    if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All)) {
+        levels->openLevelSelect();
+        return;
+    }
     BXDataManager& data = BXDataManager::Instance();
     if (data.GetHeroInBattleTeamNum() == 0) {
         WMPopoutController::CreatePopoutMessage(T("Select1Knight"), kToastOrder);

@@ -139,6 +139,14 @@ TEST_F(LifeCycle, ReparentingCanKeepThePlaceOnTheCanvas) {
     EXPECT_NEAR((moved->canvasPosition() - Vec2(280, 250)).length(), 0, 0.01);
     EXPECT_NEAR(moved->canvasBounds().width(), 40, 0.01);
     EXPECT_THROW(root.find("c")->setParent(moved), std::logic_error);
+
+    // A destroyed parent is a fault, and must not put the object at the top of the scene instead.
+    const Ref<Object> gone = root.find("a");
+    gone->destroy();
+    step();
+    EXPECT_THROW(moved->setParent(gone), std::logic_error);
+    EXPECT_THROW(Object::create("orphan", gone), std::logic_error);
+    EXPECT_EQ(root.childCount(), 1);
 }
 
 }  // namespace

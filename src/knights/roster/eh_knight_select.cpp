@@ -1,0 +1,33 @@
+#include "knights/roster/eh_knight_select.h"
+
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "knights/roster/bx_hero_detail.h"
+#include "ui/panels/ui_effect_manager.h"
+
+namespace tw {
+
+TW_COMPONENT(EHKnightSelect) {
+    TW_FIELD(heroDetail);
+    TW_FIELD(InBattleGo);
+    TW_OPERATION(knightsInit);
+    TW_OPERATION(closeBtnTapped);
+}
+
+void EHKnightSelect::knightsInit(int hashcode) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.isSelectKnight = true;
+    game.knightSelectType = KnightSelectType::Battle;
+    if (!object().activeSelf()) UIEffectManager::Instance().showAnimFadeIn(object());
+    heroDetail->object().setActive(true);
+    heroDetail->InitHeroDetailPanel(hashcode);
+    InBattleGo->setActive(BXDataManager::Instance().GetHeroState(hashcode) != 0);
+}
+
+void EHKnightSelect::closeBtnTapped() {
+    BXGameManager::Instance().isSelectKnight = false;
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+}  // namespace tw

@@ -1,0 +1,308 @@
+#include "progression/results/game_success.h"
+
+#include <array>
+
+#include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/random.h"
+#include "progression/results/game_revive.h"
+#include "progression/rewards/drop_cell.h"
+#include "progression/rewards/reward_rules.h"
+#include "state/records/settings.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
+
+namespace tw {
+namespace {
+
+constexpr char kBattleScene[] = "GameScene";
+constexpr char kHomeScene[] = "HomeScene";
+constexpr int kResultSound = 7;
+constexpr int kFailHints = 6;
+constexpr int kSubscriberGoldRate = 2;
+
+Ref<BXGameSuccess>& showingPanel() {
+    static Ref<BXGameSuccess> panel;
+    return panel;
+}
+
+BXDataManager& data() {
+    return BXDataManager::Instance();
+}
+
+GDESettingData& settings() {
+    return *data().settingData;
+}
+
+std::string countdownText(int seconds) {
+    return T("AutoReplayCDTime") + " 00:0" + std::to_string(seconds);
+}
+
+void loadScene(const char* name) {
+    WMLoadingSceneController::loadingScenePreAnimationName = "";
+    WMLoadingSceneController::LoadScene(name);
+}
+
+}  // namespace
+
+Number goldGotInRun() {
+    // The subtraction of big numbers stops at zero.
+    return data().GetCoin() - BXGameManager::Instance().gameStartGoldNum;
+}
+
+void showRunResult(Ref<Object> layer) {
+    if (!layer) return;
+    UIEffectManager::Instance().showAnimFadeIn(layer);
+    if (const Ref<BXGameSuccess> panel = layer->get<BXGameSuccess>()) panel->initGameSuccessPanel(goldGotInRun());
+}
+
+void showRunDefeat(Ref<Object> failLayer) {
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (offer && EHGameRevive::offerRevive(BXGameManager::Instance().currentLevel)) {
+        UIEffectManager::Instance().showAnimFadeIn(offer->object());
+        offer->initGameRevive();
+        return;
+    }
+    showRunResult(std::move(failLayer));
+}
+
+void replayRun() {
+    BXGameManager& game = BXGameManager::Instance();
+    game.prepareReplay(data().GetCoin());
+    game.lastMaxPassLevel = data().GetMaxPassLevel();
+    // The result panel dropped the rate to 1; a replay never passes through the home hub that sets it again.
+    game.goldRate = data().GetSubscibeState() ? kSubscriberGoldRate : 1;
+    loadScene(kBattleScene);
+}
+
+TW_COMPONENT(BXGameSuccess) {
+    TW_FIELD(goldText);
+    TW_FIELD(fiveGoldText);
+    TW_FIELD(doubleCoinBtn);
+    TW_FIELD(retryBtn);
+    TW_FIELD(autoHangImg);
+    TW_FIELD(autoHangSps);
+    TW_FIELD(currPassLvText);
+    TW_FIELD(maxPassLvText);
+    TW_FIELD(newBest);
+    TW_FIELD(dropCells);
+    TW_FIELD(autoCloseText);
+    TW_FIELD(failHintText);
+    TW_FIELD(bonusBGTrans);
+    TW_FIELD(doubleCoinTimesText);
+    TW_OPTIONAL(doubleCoinTrans);
+    TW_OPERATION(initGameSuccessPanel);
+    TW_OPERATION(doubleCoin);
+    TW_OPERATION(doubleCoinBtnTapped);
+    TW_OPERATION(homeBtnTapped);
+    TW_OPERATION(replayBtnTapped);
+    TW_OPERATION(autoHangBtnTapped);
+    TW_OPERATION(CheckInvokeReplay);
+    TW_OPERATION(playDoubleCoinAnim);
+}
+
+Ref<BXGameSuccess> BXGameSuccess::showing() {
+    return showingPanel();
+}
+
+void BXGameSuccess::onDestroy() {
+    if (showingPanel().get() == this) showingPanel() = nullptr;
+}
+
+void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
+    showingPanel() = Ref<BXGameSuccess>(this);
+    BXGameManager& game = BXGameManager::Instance();
+    GDESettingData& record = settings();
+    _paid = false;
+    _leaving = false;
+    frameTime().scale = 1;
+    record.battleTimes(record.battleTimes() + 1);
+    goldNum = goldGot;
+    goldText->setText(goldGot.ToString());
+    fiveGoldText->setText((goldGot * rewards::kDoubleCoinFactor).ToString());
+    game.goldRate = 1;
+    if (record.first_time_fail_game() == 0) {
+        record.first_time_fail_game(1);
+        retryBtn->interactable = false;
+        WMPopoutController::CreateFirstFailPopoutAlert(
+            T("Tip"), T("FirstTimeFailText"), WMPopoutController::kDefaultOrder, true,
+            PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutConfirmFail");
+    } else {
+        retryBtn->interactable = true;
+    }
+    const int reached = game.currentLevel - 1;
+    currPassLvText->setText(std::to_string(reached));
+    newBest->setActive(reached > game.lastMaxPassLevel);
+    maxPassLvText->setText(T("Max_Pass_Level") +
+                           std::to_string(rewards::shownBestLevel(data().GetMaxPassLevel(), data().GetDimension())));
+    autoHangImg->setSprite(autoHangSps[record.isAutoHang() ? 1 : 0]);
+    autoCloseText->object().setActive(false);
+    stopCountDown();
+    if (game.gameType == GameType::Normal && record.isAutoHang()) startCountDown();
+    showDrops();
+    failHintText->setText(T("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kFailHints + 1))));
+    WMSoundManager::Play(kResultSound);
+    checkLastDoubleCoinTime();
+    if (!_wobbling) playDoubleCoinAnim();
+}
+
+void BXGameSuccess::playDoubleCoinAnim() {
+    if (!doubleCoinTrans || !object().activeInHierarchy()) return;
+    _wobbling = true;
+    run(IEPlayDoubleCoin());
+}
+
+Sequence BXGameSuccess::IEPlayDoubleCoin() {
+    constexpr std::array<float, 6> kAngles = {-3, 3, 0, -3, 3, 0};
+    constexpr float kStep = 0.1f, kRest = 1.2f;
+    while (doubleCoinTrans) {
+        for (const float angle : kAngles) {
+            tween::rotate(doubleCoinTrans, angle, kStep).ease(Ease::OutSine);
+            co_await waitSeconds(kStep * 2);
+        }
+        co_await waitSeconds(kRest);
+    }
+}
+
+void BXGameSuccess::showDrops() {
+    const std::vector<int>& tally = BXGameManager::Instance().dropMaterials;
+    std::size_t cell = 0;
+    for (std::size_t slot = 0; slot < tally.size() && cell < dropCells.size(); ++slot) {
+        if (tally[slot] <= 0) continue;
+        EHSingleDrop& drop = *dropCells[cell++];
+        drop.object().setActive(true);
+        drop.itemId = 10000 + static_cast<int>(slot) + 1;
+        drop.itemNum = tally[slot];
+        drop.InitDropMaterial(true);
+    }
+    for (std::size_t rest = cell; rest < dropCells.size(); ++rest) dropCells[rest]->object().setActive(false);
+    bonusBGTrans->setActive(cell == 0);
+}
+
+void BXGameSuccess::checkLastDoubleCoinTime() {
+    GDESettingData& record = settings();
+    std::string day = record.lastDoubleCoinTime();
+    int paid = record.doubleCoinTimes(), ability = record.DoubleAbilityTimes();
+    const bool allowed = rewards::doubleCoinAllowed(day, paid, ability, data().getMyCurrTime().dayStamp());
+    record.lastDoubleCoinTime(day);
+    record.doubleCoinTimes(paid);
+    record.DoubleAbilityTimes(ability);
+    doubleCoinBtn->setActive(allowed && !_paid);
+    if (allowed) {
+        doubleCoinTimesText->setText(T("doubleCoinTimesLeft") + " " + std::to_string(rewards::kDoubleCoinsADay - paid) +
+                                     "/" + std::to_string(rewards::kDoubleCoinsADay));
+    }
+}
+
+void BXGameSuccess::doubleCoin() {
+    if (_paid) return;
+    const auto pay = [this] {
+        _paid = true;
+        doubleCoinBtn->setActive(false);
+        data().AddCoin(goldNum * rewards::kDoubleCoinFactor);
+    };
+    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
+        guard->commit(pay);
+    } else {
+        pay();
+    }
+    WMPopoutController::CreateCoinRewardsPopoutAlert(
+        T("YouGetRewards"), (goldNum * rewards::kDoubleCoinFactor).ToString(), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutCoinRewardConfirmCon");
+}
+
+void BXGameSuccess::doubleCoinBtnTapped() {
+    stopCountDown();
+}
+
+void BXGameSuccess::homeBtnTapped() {
+    if (_leaving) return;
+    _leaving = true;
+    stopCountDown();
+    loadScene(kHomeScene);
+    BXGameManager::Instance().isShowInteAds = true;
+}
+
+void BXGameSuccess::replayBtnTapped() {
+    if (_leaving) return;
+    _leaving = true;
+    stopCountDown();
+    replayRun();
+}
+
+void BXGameSuccess::autoHangBtnTapped() {
+    GDESettingData& record = settings();
+    record.isAutoHang(!record.isAutoHang());
+    autoHangImg->setSprite(autoHangSps[record.isAutoHang() ? 1 : 0]);
+    // Switching auto idle off stops a replay that is counting down; on, it starts one.
+    CheckInvokeReplay();
+}
+
+void BXGameSuccess::CheckInvokeReplay() {
+    if (settings().isAutoHang() && !_leaving) {
+        startCountDown();
+    } else {
+        autoCloseText->object().setActive(false);
+        stopCountDown();
+    }
+}
+
+void BXGameSuccess::startCountDown() {
+    stopCountDown();
+    CDTime = kReplaySeconds;
+    autoCloseText->object().setActive(true);
+    autoCloseText->setText(countdownText(CDTime));
+    _countDown = run(CountDown());
+}
+
+void BXGameSuccess::stopCountDown() {
+    _countDown.stop();
+}
+
+Sequence BXGameSuccess::CountDown() {
+    BXGameManager::Instance().isGamePaused = true;
+    if (frameTime().scale > 1) frameTime().scale = 1;
+    while (true) {
+        autoCloseText->setText(countdownText(CDTime));
+        if (CDTime < 1) break;
+        co_await waitRealSeconds(1);
+        --CDTime;
+    }
+    replayBtnTapped();
+}
+
+TW_COMPONENT(BXGameFail) {
+    TW_OPERATION(homeBtnTapped);
+    TW_OPERATION(replayBtnTapped);
+}
+
+void BXGameFail::homeBtnTapped() {
+    if (const Ref<BXGameSuccess> panel = object().get<BXGameSuccess>()) {
+        panel->homeBtnTapped();
+        return;
+    }
+    loadScene(kHomeScene);
+    BXGameManager::Instance().isShowInteAds = true;
+}
+
+void BXGameFail::replayBtnTapped() {
+    if (const Ref<BXGameSuccess> panel = object().get<BXGameSuccess>()) {
+        panel->replayBtnTapped();
+        return;
+    }
+    replayRun();
+}
+
+}  // namespace tw

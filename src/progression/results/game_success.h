@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/number.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Button;
+class EHSingleDrop;
+class Image;
+class Text;
+
+/// The panel that ends every run, won or lost: the gold it earned, the materials that dropped, the level reached and a
+/// new best, five times the gold for a video, and the ways home or into the next run. With auto idle a normal run
+/// replays by itself after five seconds.
+class BXGameSuccess : public Component {
+public:
+    static constexpr int kReplaySeconds = 5;
+
+    Ref<Text> goldText;
+    Ref<Text> fiveGoldText;
+    Number goldNum;
+    Ref<Object> doubleCoinBtn;
+    Ref<Button> retryBtn;
+    Ref<Image> autoHangImg;
+    std::array<Sprite, 2> autoHangSps;
+    Ref<Text> currPassLvText;
+    Ref<Text> maxPassLvText;
+    Ref<Object> newBest;
+    /// The drop cells, filled in order with the run's materials.
+    std::vector<Ref<EHSingleDrop>> dropCells;
+    Ref<Text> autoCloseText;
+    int CDTime = 0;
+    Ref<Text> failHintText;
+    Ref<Object> bonusBGTrans;
+    Ref<Text> doubleCoinTimesText;
+    /// The part of the 5x-gold button that wobbles.
+    Ref<Object> doubleCoinTrans;
+
+    /// The panel being shown in the battle scene, which a 5x-gold reward pays on.
+    static Ref<BXGameSuccess> showing();
+
+    void initGameSuccessPanel(Number goldGot);
+    /// Pays five times the run's gold, once.
+    void doubleCoin();
+    /// The 5x-gold button: no replay may cut the video short.
+    void doubleCoinBtnTapped();
+    void homeBtnTapped();
+    void replayBtnTapped();
+    void autoHangBtnTapped();
+    void CheckInvokeReplay();
+    /// Wobbles the 5x-gold button every 1.8 s while the panel shows.
+    void playDoubleCoinAnim();
+
+private:
+    void onDestroy() override;
+    /// Its sequences stop with it.
+    void onDisable() override { _wobbling = false; }
+    void startCountDown();
+    void stopCountDown();
+    void checkLastDoubleCoinTime();
+    void showDrops();
+    Sequence CountDown();
+    Sequence IEPlayDoubleCoin();
+
+    SequenceHandle _countDown;
+    bool _paid = false;
+    bool _leaving = false;
+    bool _wobbling = false;
+};
+
+/// The fail layer's own two buttons.
+class BXGameFail : public Component {
+public:
+    void homeBtnTapped();
+    void replayBtnTapped();
+};
+
+/// Shows a result layer as the battle ends the run, filled with the run's gold.
+void showRunResult(Ref<Object> layer);
+/// A defeat: the revive offer when the run may have one, else the fail layer.
+void showRunDefeat(Ref<Object> failLayer);
+/// Gold a run earned: never below zero.
+Number goldGotInRun();
+/// Sets up the same run again, with the subscriber's double gold, and loads the battle.
+void replayRun();
+
+}  // namespace tw

@@ -1,0 +1,35 @@
+#include "progression/results/run_panels_preview.h"
+
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "progression/results/game_revive.h"
+#include "progression/results/game_success.h"
+#include "progression/rewards/bonus_chests.h"
+#include "ui/panels/ui_effect_manager.h"
+
+namespace tw {
+
+TW_COMPONENT(RunPanelsPreview) {
+    TW_FIELD(show);
+    TW_FIELD(level);
+    TW_FIELD(gold);
+}
+
+void RunPanelsPreview::start() {
+    BXGameManager& game = BXGameManager::Instance();
+    game.prepareRun(GameType::Normal, 1, BXDataManager::Instance().GetCoin());
+    game.currentLevel = level;
+    game.lastMaxPassLevel = 1;
+    game.dropMaterials[0] = 3;
+    game.dropMaterials[1] = 1;
+    BXDataManager::Instance().AddCoin(gold);
+    const Ref<Object> panel = object().find(show);
+    if (!panel) return;
+    UIEffectManager::Instance().showAnimFadeIn(panel);
+    if (const Ref<BXGameSuccess> result = panel->get<BXGameSuccess>()) result->initGameSuccessPanel(goldGotInRun());
+    if (const Ref<EHGameRevive> revive = panel->get<EHGameRevive>()) revive->initGameRevive();
+    if (const Ref<BXBonus> chests = panel->get<BXBonus>()) chests->InitAllBonus();
+}
+
+}  // namespace tw

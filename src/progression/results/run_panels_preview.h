@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+/// A dev scene's opener for the panels that end a run, so that they can be looked at and tapped without fighting:
+/// "GameSuccessLayer", "GameFailLayer", "GameReviveLayer" or "BonusLayer", as the battle would open them.
+class RunPanelsPreview : public Component {
+public:
+    std::string show;
+    int level = 11;
+    int gold = 1280;
+
+private:
+    void start() override;
+};
+
+}  // namespace tw
