@@ -48,6 +48,8 @@ TEST(ForgeRules, RecipesCostsAndRewards) {
     EXPECT_EQ(forge::buyLevelGems(2, 9), 0);
     EXPECT_EQ(forge::rarityUpgradeGold(1), 2000);
     EXPECT_EQ(forge::rarityUpgradeGold(4), 250000);
+    // Quick sell pays for the cards that have rarity 1 at the tap and are not sold yet.
+    EXPECT_EQ(forge::quickSellTotal({1, 2, 1, 1}, {50, 124, 50, 7}, {false, false, true, false}), 57);
     EXPECT_EQ(forge::recipeMaxLevel(Kind::Potion, 10), 5);
     EXPECT_EQ(forge::recipeMaxLevel(Kind::Stone, 10), 10);
 }
@@ -161,6 +163,53 @@ TEST_F(Forge, TheRarityUpgradePaysOnceAndReplacesThePiece) {
         EXPECT_EQ(handhelds(), before + 1);
         EXPECT_EQ(manager().GetCoin(), Number(0));
     }
+}
+
+TEST_F(Forge, TenForgesStoreTenPiecesAndTheQuickSalePaysOnceForWhatIsCommonNow) {
+    EHForgePanel& panel = open();
+    EHForgeMaterial& recipe = *panel.forgeMaterialLayer;
+    give(recipe.needs(), 9);
+    const int before = handhelds();
+    recipe.produceTenBtnTapped();  // nine forges' worth is refused
+    EXPECT_EQ(handhelds(), before);
+    give(recipe.needs(), 1);
+    const SeededRandom pinned(3);
+    recipe.produceTenBtnTapped();
+    EXPECT_TRUE(recipe.isProcessForge);
+    panel.forgeArmorBtnTapped();  // the kind cannot change while the ten are forged
+    EXPECT_EQ(recipe.forgeType, Kind::Handheld);
+    EXPECT_EQ(handhelds(), before + 10);
+    EXPECT_EQ(player().forge()->forgeExp(), 10);
+    stepSeconds(2.5f);
+    EXPECT_FALSE(recipe.isProcessForge);
+
+    EHForgeTenSuccess& ten = *recipe.forgeTenSuccessLayer;
+    ASSERT_EQ(ten.cards().size(), 10u);
+    int common = 0;
+    int paid = 0;
+    for (const EHForgeTenSuccess::Card& card : ten.cards()) {
+        EXPECT_NE(card.itemId, 9999);
+        if (card.itemRarity == 1) {
+            ++common;
+            paid += card.sellPrice;
+        }
+    }
+    // Upgrading a common card first keeps it out of the sale.
+    for (std::size_t i = 0; i < ten.cards().size(); ++i) {
+        const EHForgeTenSuccess::Card& card = ten.cards()[i];
+        if (card.itemRarity != 1) continue;
+        const int price = card.sellPrice;
+        const TableRow* row = manager().ReadFromCSV("handheld")->findById(card.itemId);
+        ten.replaceCard(static_cast<int>(i), DataTables::getInteger(*row, "nextUpgradeId"));
+        --common;
+        paid -= price;
+        break;
+    }
+    const Number coins = manager().GetCoin();
+    ten.quickSellRarity1Items();
+    ten.quickSellRarity1Items();
+    EXPECT_EQ(manager().GetCoin(), coins + Number(paid));
+    EXPECT_EQ(handhelds(), before + 10 - common);
 }
 
 TEST_F(Forge, RareDrawsComeNearTheirOdds) {

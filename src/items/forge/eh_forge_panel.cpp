@@ -24,6 +24,8 @@ namespace {
 constexpr int kForgeSound = 12;
 constexpr float kForgeStepSeconds = 0.3f;
 constexpr float kHammerSwing = -12;
+constexpr float kForgeOneSeconds = 1.2f;
+constexpr float kForgeTenSeconds = 1.5f;
 constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
 constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
 
@@ -196,12 +198,14 @@ TW_COMPONENT(EHForgeMaterial) {
     TW_FIELD(forgeLevelText);
     TW_FIELD(materialSlots);
     TW_FIELD(forgeSuccessLayer);
+    TW_FIELD(forgeTenSuccessLayer);
     TW_FIELD(forgePanel);
     TW_FIELD(forgeAnimPanel);
     TW_FIELD(forgeAnim);
     TW_OPERATION(forgeLevelReduceBtnTapped);
     TW_OPERATION(forgeLevelAddBtnTapped);
     TW_OPERATION(produceBtnTapped);
+    TW_OPERATION(produceTenBtnTapped);
     TW_OPERATION(material1HintTapped);
     TW_OPERATION(material2HintTapped);
     TW_OPERATION(material3HintTapped);
@@ -305,23 +309,48 @@ void EHForgeMaterial::consumeMaterial(int times, int sign) {
     }
 }
 
-void EHForgeMaterial::produceBtnTapped() {
-    if (!checkMaterialEnough(false)) {
+bool EHForgeMaterial::mayForge(bool isTen) {
+    if (!checkMaterialEnough(isTen)) {
         toast(T("ResourcesNotEnough"));
-        return;
+        return false;
     }
-    if (checkBagUpToMaxNum(false)) {
+    if (checkBagUpToMaxNum(isTen)) {
         WMPopoutController::CreatePopoutAlert("", T("Inventory_Full_Rearrange"), WMPopoutController::kDefaultOrder,
                                               true, PopoutWindowAlertType::ConfrimMessage, {}, "con");
-        return;
+        return false;
     }
-    const int essenceGain = forge::essence(forgeLevel, 1);
-    const Ref<CommitGuard> guard = forgePanel->object().get<CommitGuard>();
-    bool forged = false;
-    Sequence shown = IEForgeOneAnim(essenceGain);
+    return true;
+}
+
+void EHForgeMaterial::produceBtnTapped() {
+    if (!mayForge(false)) return;
+    Sequence shown = IEForgeOneAnim(forge::essence(forgeLevel, 1));
     // Materials, piece, exp and essence change in one step at the tap; the guard holds the panel while it is shown.
-    guard->commit([this, &forged] { forged = forgeOne(); }, std::move(shown));
-    (void)forged;
+    forgePanel->object().get<CommitGuard>()->commit([this] { forgeOne(); }, std::move(shown));
+}
+
+void EHForgeMaterial::produceTenBtnTapped() {
+    if (!mayForge(true)) return;
+    isProcessForge = true;
+    Sequence shown = IEForgeTenAnim(forge::essence(forgeLevel, forge::kTenForges));
+    if (!forgePanel->object().get<CommitGuard>()->commit([this] { forgeTen(); }, std::move(shown)))
+        isProcessForge = false;
+}
+
+bool EHForgeMaterial::forgeTen() {
+    consumeMaterial(forge::kTenForges, 1);
+    forgeTenSuccessLayer->forgeType = forgeType;
+    forgeTenSuccessLayer->forgeLevel = forgeLevel;
+    if (!forgeTenSuccessLayer->forgeTenPieces()) {
+        consumeMaterial(forge::kTenForges, -1);
+        return false;
+    }
+    GDEPlayerData& player = *dm().playerData;
+    if (forgeType != BXConstants::ForgeType::Potion && player.PugilistLv() == 1)
+        player.Pugilist2_1(forge::pugilistCount(player.Pugilist2_1(), forge::kTenForges));
+    dm().addForgeExp(forge::forgeExp(forgeLevel, forge::kTenForges));
+    dm().addEssenceNum(Number(forge::essence(forgeLevel, forge::kTenForges)));
+    return true;
 }
 
 bool EHForgeMaterial::forgeOne() {
@@ -340,25 +369,48 @@ bool EHForgeMaterial::forgeOne() {
     return true;
 }
 
-Sequence EHForgeMaterial::IEForgeOneAnim(int essenceGain) {
+Sequence EHForgeMaterial::IEHammer(float seconds) {
     forgeAnim->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeInByScale(forgeAnimPanel);
-    tween::rotate(forgeAnim, kHammerSwing, kForgeStepSeconds / 2).yoyo(5);
+    tween::rotate(forgeAnim, kHammerSwing, kForgeStepSeconds / 2)
+        .yoyo(static_cast<int>(seconds / kForgeStepSeconds) * 2);
     co_await waitSeconds(kForgeStepSeconds);
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kForgeSound);
-    co_await waitSeconds(2 * kForgeStepSeconds);
+    co_await waitSeconds(seconds - 2 * kForgeStepSeconds);
     UIEffectManager::Instance().hideAnimFadeOutByScale(forgeAnimPanel);
     co_await waitSeconds(kForgeStepSeconds);
     forgeAnim->rotation = 0;
     updateMaterialState();
+}
+
+Sequence EHForgeMaterial::IEForgeOneAnim(int essenceGain) {
+    Sequence hammer = IEHammer(kForgeOneSeconds);
+    co_await hammer;
     if (forgeSuccessLayer->forgeItemId == 0) {
         toast(T("ForgeNothing"));
         co_return;
     }
+    forgeSuccessLayer->tenCell = -1;
     const Ref<Object> result(forgeSuccessLayer->object());
     result->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeInByScale(result);
     forgeSuccessLayer->showRepeatForgeBtn(checkMaterialEnough(false), checkRepeatForgeNum(false));
+    forgePanel->addExpAnim();
+    toast(T("C7ForgeText") + " +" + std::to_string(essenceGain));
+}
+
+Sequence EHForgeMaterial::IEForgeTenAnim(int essenceGain) {
+    Sequence hammer = IEHammer(kForgeTenSeconds);
+    co_await hammer;
+    isProcessForge = false;
+    if (forgeTenSuccessLayer->cards().empty()) {
+        toast(T("ForgeNothing"));
+        co_return;
+    }
+    const Ref<Object> result(forgeTenSuccessLayer->object());
+    result->scale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeInByScale(result);
+    forgeTenSuccessLayer->showCards();
     forgePanel->addExpAnim();
     toast(T("C7ForgeText") + " +" + std::to_string(essenceGain));
 }

@@ -16,6 +16,7 @@ class Text;
 class EHKnightStar;
 class EHForgeMaterial;
 class EHForgeSuccess;
+class EHForgeTenSuccess;
 
 /// The forge: its level and exp bar, the offer that buys the rest of a level, and the four kinds that open a recipe.
 class EHForgePanel : public Component {
@@ -71,6 +72,7 @@ public:
     Ref<Text> forgeLevelText;
     std::vector<Ref<Object>> materialSlots;
     Ref<EHForgeSuccess> forgeSuccessLayer;
+    Ref<EHForgeTenSuccess> forgeTenSuccessLayer;
     Ref<EHForgePanel> forgePanel;
     Ref<Object> forgeAnimPanel;
     Ref<Object> forgeAnim;
@@ -80,6 +82,7 @@ public:
     void forgeLevelReduceBtnTapped();
     void forgeLevelAddBtnTapped();
     void produceBtnTapped();
+    void produceTenBtnTapped();
     void material1HintTapped() { createMaterialDropHint(0); }
     void material2HintTapped() { createMaterialDropHint(1); }
     void material3HintTapped() { createMaterialDropHint(2); }
@@ -98,7 +101,12 @@ private:
     /// Pays the materials, draws and stores the piece and pays exp and essence; false with nothing changed when the
     /// level holds no candidate.
     bool forgeOne();
+    bool forgeTen();
+    /// Whether the forge may start: materials first, then the bag's room.
+    bool mayForge(bool isTen);
     Sequence IEForgeOneAnim(int essenceGain);
+    Sequence IEForgeTenAnim(int essenceGain);
+    Sequence IEHammer(float seconds);
 
     std::vector<forge::MaterialNeed> _needs;
 };
@@ -129,6 +137,9 @@ public:
     Ref<Text> upgradePriceText;
     Ref<EHKnightStar> star;
     Ref<EHForgeMaterial> forgeMaterial;
+    /// The ten-forge grid and its cell when the panel shows one of its pieces, so an upgrade redraws the cell.
+    Ref<EHForgeTenSuccess> tenResult;
+    int tenCell = -1;
 
     /// Draws one piece of `forgeType` at `forgeLevel` and stores it; false when the tables hold no candidate.
     bool forgeAPiece();
@@ -142,6 +153,42 @@ public:
 private:
     void refreshUpgradeBtnState(bool state, int rarity);
     void upgrade();
+};
+
+/// What a ten-forge gave: ten cards, each opening its detail, and the quick sale of the commonest ones.
+class EHForgeTenSuccess : public Component {
+public:
+    /// One card of the grid.
+    struct Card {
+        BXConstants::ForgeType kind = BXConstants::ForgeType::Handheld;
+        int itemId = 0;
+        int itemRarity = 1;
+        int sellPrice = 0;
+        bool sold = false;
+    };
+
+    BXConstants::ForgeType forgeType = BXConstants::ForgeType::Handheld;
+    int forgeLevel = 1;
+    std::vector<Ref<Object>> items;
+    Ref<EHForgeSuccess> forgeSuccess;
+    Ref<Object> quickSellBtn;
+    Ref<Text> quickSellPrice;
+
+    /// Draws and stores ten pieces; false with nothing stored when the level holds no candidate.
+    bool forgeTenPieces();
+    void showCards();
+    void itemTapped(int index);
+    void quickSellRarity1Items();
+    void closeBtnTapped();
+    /// A card's piece after a rarity upgrade in its detail.
+    void replaceCard(int index, int itemId);
+    const std::vector<Card>& cards() const { return _cards; }
+
+private:
+    void fillCard(int index);
+    int quickSellTotal() const;
+
+    std::vector<Card> _cards;
 };
 
 }  // namespace tw

@@ -218,9 +218,138 @@ void EHForgeSuccess::upgrade() {
         default: dm().addHandheld(next, forgeLevel, 0, type, 1); break;
     }
     initEquipPanel(forgeType, next);
+    if (tenResult && tenCell >= 0) tenResult->replaceCard(tenCell, next);
 }
 
 void EHForgeSuccess::closeBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+}
+
+TW_COMPONENT(EHForgeTenSuccess) {
+    TW_FIELD(items);
+    TW_FIELD(forgeSuccess);
+    TW_FIELD(quickSellBtn);
+    TW_FIELD(quickSellPrice);
+    TW_OPERATION(itemTapped);
+    TW_OPERATION(quickSellRarity1Items);
+    TW_OPERATION(closeBtnTapped);
+}
+
+bool EHForgeTenSuccess::forgeTenPieces() {
+    _cards.clear();
+    const TableList table = dm().ReadFromCSV(tableOf(forgeType));
+    const bool potions = forgeType == Kind::Potion;
+    const std::vector<int> entries =
+        potions ? forge::potionCandidates(table->rows(), forgeLevel,
+                                          [](std::string_view id) { return BXDataManager::showPermanetPotion(id); })
+                : forge::tenForgeEntries(table->rows(), forgeLevel, forgeType);
+    if (entries.empty()) return false;
+    for (int i = 0; i < forge::kTenForges; ++i) {
+        const TableRow& row = table[static_cast<std::size_t>(entries[randomIndex(entries.size())])];
+        Card card;
+        card.kind = forgeType;
+        card.itemId = DataTables::getInteger(row, "id");
+        card.itemRarity = DataTables::getInteger(row, "rarity");
+        card.sellPrice = forge::sellPrice(row);
+        if (potions) {
+            dm().addPotion(card.itemId, DataTables::getInteger(row, "canUseInGame") == 1, 1);
+        } else {
+            storePiece(forgeType, card.itemId, forgeLevel, subType(forgeType, cell(row, "type")));
+        }
+        _cards.push_back(card);
+    }
+    dm().addAchievementDataByType(potions ? "forgePotion" : "forgeEquip", forge::kTenForges);
+    dm().addTargetForgeNum(potions                    ? "potionAll"
+                           : forgeType == Kind::Armor ? "armorAll"
+                           : forgeType == Kind::Stone ? "stoneAll"
+                                                      : "handheldAll",
+                           forge::kTenForges);
+    return true;
+}
+
+void EHForgeTenSuccess::showCards() {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setActive(i < _cards.size());
+        if (i < _cards.size()) fillCard(static_cast<int>(i));
+    }
+    quickSellBtn->setActive(true);
+    quickSellPrice->setText(Number(quickSellTotal()).ToString());
+}
+
+void EHForgeTenSuccess::fillCard(int index) {
+    const Card& card = _cards[static_cast<std::size_t>(index)];
+    const Ref<Object>& item = items[static_cast<std::size_t>(index)];
+    const TableRow* row = dm().ReadFromCSV(tableOf(card.kind))->findById(card.itemId);
+    if (!row) return;
+    item->find("Frame")->get<Image>()->setSprite(frame(card.itemRarity));
+    item->find("Frame/Icon")
+        ->get<Image>()
+        ->setSprite((card.kind == Kind::Potion ? "Sprites/PotionImage/" : "Sprites/EquipImage/") + cell(*row, "image"));
+    item->find("Stars")->get<EHKnightStar>()->initStarByStarNum(card.itemRarity);
+}
+
+int EHForgeTenSuccess::quickSellTotal() const {
+    std::vector<int> rarities;
+    std::vector<int> prices;
+    std::vector<bool> sold;
+    for (const Card& card : _cards) {
+        rarities.push_back(card.itemRarity);
+        prices.push_back(card.sellPrice);
+        sold.push_back(card.sold);
+    }
+    return forge::quickSellTotal(rarities, prices, sold);
+}
+
+void EHForgeTenSuccess::replaceCard(int index, int itemId) {
+    if (index < 0 || index >= static_cast<int>(_cards.size())) return;
+    Card& card = _cards[static_cast<std::size_t>(index)];
+    const TableRow* row = dm().ReadFromCSV(tableOf(card.kind))->findById(itemId);
+    if (!row) return;
+    card.itemId = itemId;
+    card.itemRarity = DataTables::getInteger(*row, "rarity");
+    card.sellPrice = forge::sellPrice(*row);
+    fillCard(index);
+    quickSellPrice->setText(Number(quickSellTotal()).ToString());
+}
+
+void EHForgeTenSuccess::itemTapped(int index) {
+    if (index < 0 || index >= static_cast<int>(_cards.size()) || _cards[static_cast<std::size_t>(index)].sold) return;
+    const Card& card = _cards[static_cast<std::size_t>(index)];
+    forgeSuccess->forgeLevel = forgeLevel;
+    if (card.kind == Kind::Potion)
+        forgeSuccess->initPotionPanel(card.itemId);
+    else
+        forgeSuccess->initEquipPanel(card.kind, card.itemId);
+    forgeSuccess->tenResult = Ref<EHForgeTenSuccess>(*this);
+    forgeSuccess->tenCell = index;
+    forgeSuccess->showRepeatForgeBtn(false, 0);
+    const Ref<Object> detail(forgeSuccess->object());
+    detail->scale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeInByScale(detail);
+}
+
+void EHForgeTenSuccess::quickSellRarity1Items() {
+    const Ref<CommitGuard> guard = forgeSuccess->forgeMaterial->forgePanel->object().get<CommitGuard>();
+    // The cards of rarity 1 now, not at the draw: a card upgraded in its detail is kept and not paid for.
+    guard->commit([this] {
+        const int total = quickSellTotal();
+        for (std::size_t i = 0; i < _cards.size(); ++i) {
+            Card& card = _cards[i];
+            if (card.itemRarity != 1 || card.sold) continue;
+            card.sold = true;
+            if (i < items.size()) items[i]->setActive(false);
+            if (card.kind == Kind::Potion)
+                dm().consumePotion(card.itemId, 1);
+            else
+                takePiece(card.kind, card.itemId);
+        }
+        dm().AddCoin(total);
+        quickSellBtn->setActive(false);
+        WMPopoutController::CreatePopoutMessage(T("GetCoins") + " " + Number(total).ToString());
+    });
+}
+
+void EHForgeTenSuccess::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 

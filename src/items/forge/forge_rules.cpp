@@ -1,8 +1,10 @@
 #include "items/forge/forge_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "core/constants.h"
 #include "data/tables.h"
 #include "engine/strings.h"
 
@@ -96,6 +98,32 @@ std::vector<int> equipCandidates(const Table& pieces, int level, int rarity, BXC
         if (cellInt(row, "level") == level && cellInt(row, "rarity") == rarity) rows.push_back(static_cast<int>(i));
     }
     return rows;
+}
+
+std::vector<int> tenForgeEntries(const Table& pieces, int level, BXConstants::ForgeType kind) {
+    static constexpr std::array<int, 6> kEntries{0, 5, 2, 2, 1, 1};
+    std::vector<int> entries;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const TableRow& row = pieces[i];
+        if (cellInt(row, "level") != level) continue;
+        const int rarity = cellInt(row, "rarity");
+        if (rarity < 1 || rarity > 5) continue;
+        if (kind == BXConstants::ForgeType::Handheld && cellInt(row, "id") == kKeepsakeHandheld) continue;
+        entries.insert(entries.end(), kEntries[static_cast<std::size_t>(rarity)], static_cast<int>(i));
+    }
+    return entries;
+}
+
+int sellPrice(const TableRow& row) {
+    return std::max(1, cellInt(row, "buyPrice-gold") / BXConstants::sellPriceRatio);
+}
+
+int quickSellTotal(const std::vector<int>& rarities, const std::vector<int>& prices, const std::vector<bool>& sold) {
+    int total = 0;
+    for (std::size_t i = 0; i < rarities.size() && i < prices.size(); ++i) {
+        if (rarities[i] == 1 && !(i < sold.size() && sold[i])) total += prices[i];
+    }
+    return total;
 }
 
 std::vector<int> potionCandidates(const Table& potions, int level,

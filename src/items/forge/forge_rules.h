@@ -49,6 +49,14 @@ int rarityUpgradeGold(int rarity);
 
 /// Row indexes of the pieces a single forge may give at that level and rarity (the keepsake handheld never).
 std::vector<int> equipCandidates(const Table& pieces, int level, int rarity, BXConstants::ForgeType kind);
+/// A ten-forge's weighted list: each piece of the level is entered 5, 2, 2, 1 or 1 times by its rarity 1 to 5 (the
+/// keepsake handheld never), in table order.
+std::vector<int> tenForgeEntries(const Table& pieces, int level, BXConstants::ForgeType kind);
+/// What a forged piece fetches: its gold price over the sell ratio, at least 1.
+int sellPrice(const TableRow& row);
+/// What quick sell pays: the sum over the pieces that still have rarity 1 when it is tapped.
+int quickSellTotal(const std::vector<int>& rarities, const std::vector<int>& prices, const std::vector<bool>& sold);
+
 /// Row indexes of the potions of that level whose id `passes` (the permanent ones come out only now and then).
 std::vector<int> potionCandidates(const Table& potions, int level, const std::function<bool(std::string_view)>& passes);
 
