@@ -239,6 +239,14 @@ TEST_F(Forge, TheLevelStepsStayWithinTheForgeAndPotionsStopAtFive) {
     EXPECT_EQ(recipe.forgeLevel, 1);
 }
 
+TEST_F(Forge, ItOpensOnTheKindWhoseRecipeIsComplete) {
+    for (const forge::MaterialNeed& need : forge::parseRecipe("10001:1|10053:3|10048:2"))
+        manager().addMaterial(need.id, need.count);
+    EHForgePanel& panel = open();
+    EXPECT_EQ(panel.forgeMaterialLayer->forgeType, Kind::Armor);
+    EXPECT_EQ(panel.forgeTitleText->text(), T("ForgeAmor"));
+}
+
 TEST_F(Forge, ClosingWithTheBackKeyClearsTheUpgradeFlag) {
     EHForgePanel& panel = open();
     BXGameManager::Instance().isStrengthenEquip = true;

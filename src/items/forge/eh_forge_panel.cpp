@@ -78,6 +78,26 @@ void EHForgePanel::open() {
     forgeMaterialEnoughBtnTapped();
 }
 
+void EHForgePanel::forgeMaterialEnoughBtnTapped() {
+    const TableList recipes = dm().ReadFromCSV("forgeMaterial");
+    using Kind = BXConstants::ForgeType;
+    for (const Kind kind : {Kind::Armor, Kind::Handheld, Kind::Stone, Kind::Potion}) {
+        const int level = forge::recipeMaxLevel(kind, dm().getForgeLevel());
+        const std::vector<forge::MaterialNeed> needs =
+            forge::parseRecipe(forge::recipeText(recipes->rows(), level, kind));
+        std::vector<int> owned;
+        for (const forge::MaterialNeed& need : needs) owned.push_back(dm().getMaterialNum(need.id));
+        if (needs.empty() || forge::forgesAffordable(needs, owned, 1) == 0) continue;
+        switch (kind) {
+            case Kind::Armor: forgeArmorBtnTapped(); return;
+            case Kind::Stone: forgeStoneBtnTapped(); return;
+            case Kind::Potion: forgePotionBtnTapped(); return;
+            default: forgeHandheldBtnTapped(); return;
+        }
+    }
+    forgeHandheldBtnTapped();
+}
+
 void EHForgePanel::initForgePanel() {
     ShowCrossInfoTip();
     forgeMaterialLayer->isProcessForge = false;

@@ -41,7 +41,8 @@ public:
     /// The home's forge tab and building.
     void open();
     void initForgePanel();
-    void forgeMaterialEnoughBtnTapped() { forgeHandheldBtnTapped(); }
+    /// Opens the first kind whose top recipe the materials complete, else the handheld recipes.
+    void forgeMaterialEnoughBtnTapped();
     void forgeHandheldBtnTapped() { openKind(BXConstants::ForgeType::Handheld, "ForgeWeapon", 0); }
     void forgeArmorBtnTapped() { openKind(BXConstants::ForgeType::Armor, "ForgeAmor", 1); }
     void forgeStoneBtnTapped() { openKind(BXConstants::ForgeType::Stone, "ForgeRing", 2); }
