@@ -239,6 +239,21 @@ TEST_F(Forge, TheLevelStepsStayWithinTheForgeAndPotionsStopAtFive) {
     EXPECT_EQ(recipe.forgeLevel, 1);
 }
 
+TEST_F(Forge, AFullBagRefusesAndKeepsTheMaterials) {
+    EHForgePanel& panel = open();
+    EHForgeMaterial& recipe = *panel.forgeMaterialLayer;
+    give(recipe.needs(), 10);
+    player().handheldUnlockedNum(handhelds() + 5);  // room for one more piece, not for ten
+    const int before = handhelds();
+    recipe.produceTenBtnTapped();
+    EXPECT_EQ(handhelds(), before);
+    EXPECT_FALSE(recipe.isProcessForge);
+    for (const forge::MaterialNeed& need : recipe.needs())
+        EXPECT_EQ(manager().getMaterialNum(need.id), need.count * 10);
+    recipe.produceBtnTapped();
+    EXPECT_EQ(handhelds(), before + 1);
+}
+
 TEST_F(Forge, ItOpensOnTheKindWhoseRecipeIsComplete) {
     for (const forge::MaterialNeed& need : forge::parseRecipe("10001:1|10053:3|10048:2"))
         manager().addMaterial(need.id, need.count);
