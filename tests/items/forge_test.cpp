@@ -262,6 +262,16 @@ TEST_F(Forge, ItOpensOnTheKindWhoseRecipeIsComplete) {
     EXPECT_EQ(panel.forgeTitleText->text(), T("ForgeAmor"));
 }
 
+TEST_F(Forge, TheRebirthTipShowsOnlyAfterARebirth) {
+    EHForgePanel& panel = open();
+    EXPECT_FALSE(panel.CrossInfo->activeSelf());
+    manager().SetDimension(1);
+    panel.initForgePanel();
+    EXPECT_TRUE(panel.CrossInfo->activeSelf());
+    EXPECT_TRUE(panel.CrossInfoButton->activeSelf());
+    EXPECT_EQ(panel.CrossInfoText->text(), T("cross_not_keep"));
+}
+
 TEST_F(Forge, ClosingWithTheBackKeyClearsTheUpgradeFlag) {
     EHForgePanel& panel = open();
     BXGameManager::Instance().isStrengthenEquip = true;

@@ -58,6 +58,7 @@ TW_COMPONENT(EHForgePanel) {
     TW_FIELD(expForeImg);
     TW_FIELD(CrossInfo);
     TW_FIELD(CrossInfoText);
+    TW_FIELD(CrossInfoButton);
     TW_FIELD(EVERY_LEVEL_UP_TIME);
     TW_OPERATION(open);
     TW_OPERATION(initForgePanel);
@@ -68,6 +69,7 @@ TW_COMPONENT(EHForgePanel) {
     TW_OPERATION(forgePotionBtnTapped);
     TW_OPERATION(upgradeBtnTapped);
     TW_OPERATION(infoBtnTapped);
+    TW_OPERATION(infoBtn2Tapped);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -126,10 +128,12 @@ void EHForgePanel::refreshProgressBar(int exp, int nextLvExp) {
 void EHForgePanel::ShowCrossInfoTip() {
     if (dm().GetDimension() < 1) {
         CrossInfo->setActive(false);
+        CrossInfoButton->setActive(false);
         return;
     }
     CrossInfo->setActive(true);
     const bool kept = dm().playerData->keepForge();
+    CrossInfoButton->setActive(!kept);
     CrossInfoText->setText(T(kept ? "cross_keep" : "cross_not_keep"));
     CrossInfoText->color = kept ? kKeepColour : kLoseColour;
 }
@@ -197,6 +201,11 @@ Sequence EHForgePanel::IEAddExpAnim(bool levelGained, bool wasTop, float to) {
 
 void EHForgePanel::infoBtnTapped() {
     WMPopoutController::CreatePopoutAlert(T("Tip"), T("InfoForgeHint"), WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage, {}, "con");
+}
+
+void EHForgePanel::infoBtn2Tapped() {
+    WMPopoutController::CreatePopoutAlert(T("Tip"), T("cross_tip"), WMPopoutController::kDefaultOrder, true,
                                           PopoutWindowAlertType::ConfrimMessage, {}, "con");
 }
 

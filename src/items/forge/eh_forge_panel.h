@@ -33,6 +33,7 @@ public:
     Ref<Object> expForeImg;
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
+    Ref<Object> CrossInfoButton;
     int forgeLv = 1;
     int forgeUpgradeCoin = 0;
     int forgeUpgradeGem = 0;
@@ -50,6 +51,7 @@ public:
     void setTypeBtnActived(int index);
     void upgradeBtnTapped();
     void infoBtnTapped();
+    void infoBtn2Tapped();
     void closeBtnTapped();
     void refreshProgressBar(int exp, int nextLvExp);
     /// Animates the bar after exp was added, from the level shown before.
