@@ -1,6 +1,7 @@
 #include "battle/flow/battle_manager.h"
 
 #include <algorithm>
+#include "battle/flow/dda_manager.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -54,6 +55,9 @@ void BXBattleManager::wake() {
     if (!gameManager) gameManager = BXGameController::Instance();
     // A potion that waited for its target when the last battle was left is not carried into this one.
     BXGameManager::Instance().isUsingPotion = false;
+    DDAManager& difficulty = DDAManager::Instance();
+    difficulty.BattleManager = Ref<BXBattleManager>(this);
+    difficulty.Init();
 }
 
 void BXBattleManager::BattleInit() {
@@ -128,6 +132,8 @@ void BXBattleManager::NextActionUnit() {
 
         if (currentActionUnit->_currentSleepState == BXConstants::SleepType::Sleep) {
             currentActionUnit->checkStates();
+            currentActionUnit->checkHpRegenStates();
+            currentActionUnit->checkMpRegenStates();
             if (!game.enableSpeedMode) return;
             continue;
         }
@@ -136,6 +142,8 @@ void BXBattleManager::NextActionUnit() {
         currentActionPanel = currentActionUnit->_apController;
         checkCurrentUnitTag();
         currentActionUnit->checkStates();
+        currentActionUnit->checkHpRegenStates();
+        currentActionUnit->checkMpRegenStates();
         if (currentActionUnit->isDead) {
             // The bar stopped for this turn; nobody else would set it going.
             startActionBar(game.currentLevel);
@@ -235,6 +243,7 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
             if (n % 100 != 0) {

@@ -1,5 +1,7 @@
 #include "battle/units/battle_unit.h"
 
+#include "battle/flow/dda_manager.h"
+
 #include <array>
 #include <cmath>
 
@@ -40,6 +42,13 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
@@ -211,8 +220,9 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         const auto cls = row->find("class");
         isBoss = cls != row->end() && cls->second == "BOSS";
 
-        // Without a difficulty level the shift is none.
-        const ScalingLevels levels = enemyScalingLevels(game.currentLevel, 0, game.currentLevel, game.gameType);
+        const DDAManager& difficulty = DDAManager::Instance();
+        const ScalingLevels levels =
+            enemyScalingLevels(game.currentLevel, difficulty.DDALevel(), difficulty.StartLevel, game.gameType);
         logInfo("DDA: {}  {}", game.currentLevel, levels.E);
         const EnemyScaled scaled = scaleEnemy(base, levels, game.gameType, enemyType, data.getUnlockedChapter());
         physReduce = scaled.physReduce;
@@ -471,6 +481,7 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
