@@ -1,8 +1,11 @@
 #include <limits>
 
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/improve/eh_train_page_controller.h"
@@ -10,6 +13,7 @@
 #include "knights/improve/train_rules.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "state/records/knights.h"
+#include "state/records/player.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -158,6 +162,27 @@ TEST_F(TrainTest, TheListTakesEachKnightOnceUpToEightAndTheAutoAddTakesIdleOneSt
     tab->startTrainBtnTapped();
     EXPECT_EQ(manager().GetCoin(), Number(1000));
     EXPECT_TRUE(manager().GetHeroOwnedByHashcode(50));
+}
+
+TEST_F(TrainTest, TheWakeAndPromoteTabsAnswerWithTheirLevelAndASwitchCutShortLeavesTheHubUsable) {
+    player().kingdomLv(3);
+    hub->showPanel();
+    hub->tap3BtnTapped();
+    EXPECT_EQ(lastBox(), T("C7UpgradeLv", 5));
+    clearBoxes();
+    player().kingdomLv(20);
+    hub->tap4BtnTapped();
+    EXPECT_EQ(lastBox(), T("C7UpgradeLv", 22));
+    clearBoxes();
+
+    // Closed at once after opening, then opened again: the train tab shows, and its tab button works.
+    hub->closeBtnTapped();
+    stepSeconds(1);
+    hub->showPanel();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(tab->object().activeSelf());
+    EXPECT_EQ(tab->object().get<CanvasGroup>()->alpha, 1);
+    EXPECT_TRUE(hub->btns[0]->interactable);
 }
 
 }  // namespace

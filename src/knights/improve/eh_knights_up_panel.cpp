@@ -69,6 +69,11 @@ void EHKnightsUpPanel::ResetPanel() {
     for (const Ref<Object>& panel : tabPanels) {
         panel->setActive(false);
         panel->tag = kUntagged;
+        // A hub closed in the middle of a switch must not reopen on a faded or dead panel.
+        if (const Ref<CanvasGroup> group = panel->get<CanvasGroup>()) {
+            group->alpha = 1;
+            group->interactable = true;
+        }
     }
     for (const Ref<Button>& btn : btns) btn->interactable = true;
 }
