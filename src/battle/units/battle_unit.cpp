@@ -11,7 +11,6 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
 #include "battle/effects/unit_motion.h"
-#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/models/character_model.h"
@@ -43,9 +42,14 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
-    TW_OPTIONAL(shieldObject);
-    TW_OPTIONAL(tauntEffect);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
@@ -477,6 +481,7 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
@@ -503,82 +508,6 @@ Sequence BXBattleUnit::IEDie() {
 }  // namespace tw
 
 namespace tw {
-
-// Timed states
-
-void BXBattleUnit::checkStates() {
-    checkTauntState();
-    checkDefenseState();
-    checkRageState();
-    checkSleepState();
-}
-
-void BXBattleUnit::checkRageState() {
-    if (_currentRageState != BXConstants::RageType::Rage) return;
-    if (--rageStateLastTimes <= 0) hideRageState();
-}
-
-void BXBattleUnit::showRageState() {
-    WMEffectManager::Instance().playCommonEffectBless((EffectPlayPos ? *EffectPlayPos : object()).worldPosition());
-}
-
-void BXBattleUnit::hideRageState() {
-    _currentRageState = BXConstants::RageType::None;
-    rageStateLastTimes = 0;
-    setUnitSTR(originalSTR);
-    setUnitMGDamage(originalMgDamage);
-}
-
-void BXBattleUnit::checkSleepState() {
-    if (_currentSleepState != BXConstants::SleepType::Sleep) return;
-    if (--sleepStateLastTimes <= 0) hideSleepState();
-}
-
-void BXBattleUnit::showSleepState() {
-    _currentSleepState = BXConstants::SleepType::Sleep;
-}
-
-void BXBattleUnit::hideSleepState() {
-    _currentSleepState = BXConstants::SleepType::None;
-    sleepStateLastTimes = 0;
-}
-
-void BXBattleUnit::checkTauntState() {
-    if (_currentTauntState != BXConstants::TauntType::Taunt) return;
-    if (--tauntStateLastTimes <= 0) hideTauntState();
-}
-
-void BXBattleUnit::checkDefenseState() {
-    if (_currentDefenseState != BXConstants::DefenseType::Defense) return;
-    if (--defenseStateLastTimes <= 0) hideShield();
-}
-
-void BXBattleUnit::showTauntState() {
-    if (tauntEffect) tauntEffect->setActive(true);
-}
-
-void BXBattleUnit::hideTauntState() {
-    if (tauntEffect) tauntEffect->setActive(false);
-    _currentTauntState = BXConstants::TauntType::None;
-    tauntStateLastTimes = 0;
-}
-
-void BXBattleUnit::showShield() {
-    if (shieldObject) shieldObject->setActive(true);
-}
-
-void BXBattleUnit::hideShield() {
-    if (shieldObject) shieldObject->setActive(false);
-    _currentDefenseState = BXConstants::DefenseType::None;
-    defenseStateLastTimes = 0;
-    setUnitDEF(originalDEF);
-}
-
-void BXBattleUnit::PurifyStates() {
-    _currentHealthState = BXConstants::HealthType::Normal;
-    poisonDamagePerTurn = Number();
-    _currentSleepState = BXConstants::SleepType::None;
-}
 
 Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
     if (!bullet || !target) co_return;
