@@ -42,9 +42,14 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
-    TW_OPTIONAL(shieldObject);
-    TW_OPTIONAL(tauntEffect);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
@@ -476,6 +481,7 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
@@ -502,50 +508,6 @@ Sequence BXBattleUnit::IEDie() {
 }  // namespace tw
 
 namespace tw {
-
-// Timed states
-
-void BXBattleUnit::checkStates() {
-    checkTauntState();
-    checkDefenseState();
-}
-
-void BXBattleUnit::checkTauntState() {
-    if (_currentTauntState != BXConstants::TauntType::Taunt) return;
-    if (--tauntStateLastTimes <= 0) hideTauntState();
-}
-
-void BXBattleUnit::checkDefenseState() {
-    if (_currentDefenseState != BXConstants::DefenseType::Defense) return;
-    if (--defenseStateLastTimes <= 0) hideShield();
-}
-
-void BXBattleUnit::showTauntState() {
-    if (tauntEffect) tauntEffect->setActive(true);
-}
-
-void BXBattleUnit::hideTauntState() {
-    if (tauntEffect) tauntEffect->setActive(false);
-    _currentTauntState = BXConstants::TauntType::None;
-    tauntStateLastTimes = 0;
-}
-
-void BXBattleUnit::showShield() {
-    if (shieldObject) shieldObject->setActive(true);
-}
-
-void BXBattleUnit::hideShield() {
-    if (shieldObject) shieldObject->setActive(false);
-    _currentDefenseState = BXConstants::DefenseType::None;
-    defenseStateLastTimes = 0;
-    setUnitDEF(originalDEF);
-}
-
-void BXBattleUnit::PurifyStates() {
-    _currentHealthState = BXConstants::HealthType::Normal;
-    poisonDamagePerTurn = Number();
-    _currentSleepState = BXConstants::SleepType::None;
-}
 
 Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
     if (!bullet || !target) co_return;
