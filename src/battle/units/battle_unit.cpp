@@ -506,3 +506,20 @@ Sequence BXBattleUnit::IEDie() {
 }
 
 }  // namespace tw
+
+namespace tw {
+
+Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
+    if (!bullet || !target) co_return;
+    // The unit's holder on the field, so that the copy flies in the field's own space.
+    const Ref<Object> copy = bullet.instantiate(object().parent());
+    UnitMotion flight = motion();
+    flight.bulletTime = bulletTime * 0.5f;
+    const Vec2 from = (BulletPlayPos ? *BulletPlayPos : object()).worldPosition();
+    const Vec2 to = (target->EffectPlayPos ? *target->EffectPlayPos : target->object()).worldPosition();
+    auto fly = UnitMotion::IEplayBulletCastAnimation(flight, copy, from, to);
+    co_await fly;
+    if (copy) copy->destroy();
+}
+
+}  // namespace tw
