@@ -5,6 +5,7 @@
 
 #include "core/enums.h"
 #include "core/number.h"
+#include "engine/layout/template.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
@@ -220,6 +221,8 @@ public:
     void hideBloodShieldState();
     /// Ends poison and sleep at once.
     void PurifyStates();
+    /// Flies a copy of `bullet` from the launch point to the target; the copy goes when it lands.
+    Sequence IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime);
     /// Clears the state display at death; counters and changed stats stay.
     void hideAllState();
     void playDieAnimation();
