@@ -243,7 +243,8 @@ TEST_F(TrampElfSkills, EachSkillStrikesPaysAndHandsBackOnce) {
 }
 
 // The automatic choices: Duel and "Bullshit" split by the wave's size, Duel keeps 30 % HP, Cure takes the first knight
-// at 40 % or less, Protect waits while anyone is shielded, and an immune enemy never sleeps.
+// at 40 % or less, Protect waits while anyone is shielded; a Duel whose price kills the tramp strikes nobody, and an
+// immune enemy never sleeps.
 TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
     {
         const Ref<BXBattleManager> manager = openBattle({681201});
@@ -293,6 +294,21 @@ TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
         EXPECT_TRUE(protect->isSkillMeetConditionToAutoRelease());
         manager->remainingHeroUnits[1]->_currentDefenseState = BXConstants::DefenseType::Defense;
         EXPECT_FALSE(protect->isSkillMeetConditionToAutoRelease());
+    }
+    {
+        // Started directly, as the greyed button would not: the price takes the tramp's last tenth.
+        const Ref<BXBattleManager> manager = openBattle({681201});
+        ASSERT_TRUE(awaitKnightTurn(*manager));
+        const Ref<BXBattleUnit> tramp = manager->currentActionUnit;
+        setRoundFigures(*manager, *tramp);
+        tramp->_hpController->CurrentHp = Number(kKnightHp / 10);
+        const Ref<BXBattleUnit> enemy = manager->remainingEnermyUnits.front();
+        const int handedBack = manager->turnsHandedBack;
+        skillOf(*tramp, "Duel")->StartSkill(tramp, enemy);
+        for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 600; ++frame) step();
+        EXPECT_TRUE(tramp->isDead);
+        EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
+        EXPECT_EQ(enemy->_hpController->CurrentHp, Number(kEnemyHp)) << "a fallen tramp strikes nobody";
     }
     {
         makeSleepSure();

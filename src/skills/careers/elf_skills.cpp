@@ -145,7 +145,7 @@ Sequence EHSleep::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         target->showSleepState();
     }
     co_await waitSeconds(effectLastTime * 0.5f);
-    if (performer) performer->changeModelAnim("idle");
+    if (performer) skill_steps::rest(*performer);
     co_await waitSeconds(skillLastTime);
     auto end = IEWaitForShortEnd(performer);
     co_await end;

@@ -111,7 +111,8 @@ Sequence EHDuel::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
     if (performer->_hpController)
         performer->_hpController->getDamaged(performer->_hpController->MaxHp / 10, false, performer, true);
     co_await waitSeconds(0.5f);
-    if (!performer || !target) {
+    // A tramp that its own price brought down strikes nobody; the turn still goes back once.
+    if (!performer || !target || performer->isDead) {
         auto end = IEWaitForEnd(performer);
         co_await end;
         co_return;
