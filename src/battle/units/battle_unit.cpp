@@ -45,6 +45,9 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(shieldObject);
     TW_OPTIONAL(tauntEffect);
+    TW_OPTIONAL(rageMark);
+    TW_OPTIONAL(hideMark);
+    TW_OPTIONAL(poisonMark);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
@@ -477,6 +480,9 @@ Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
     if (statusPanel) statusPanel->setActive(false);
+    // The marks go with the figure; the counters and changed stats stay for a revive.
+    for (const Ref<Object>& mark : {rageMark, hideMark, poisonMark})
+        if (mark) mark->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
     const Ref<BXBattleUnit> me(this);
@@ -506,8 +512,59 @@ namespace tw {
 // Timed states
 
 void BXBattleUnit::checkStates() {
-    checkTauntState();
+    checkHealthState();
     checkDefenseState();
+    checkRageState();
+    checkTauntState();
+    checkHideState();
+}
+
+void BXBattleUnit::checkHealthState() {
+    if (healthStateLastTimes <= 0) return;
+    if (--healthStateLastTimes > 0) return;
+    hideUnhealthState();
+    poisonDamagePerTurn = Number();
+}
+
+void BXBattleUnit::checkRageState() {
+    if (rageStateLastTimes <= 0) return;
+    if (--rageStateLastTimes > 0) return;
+    hideRageState();
+    setUnitSTR(originalSTR);
+    setUnitMGDamage(originalMgDamage);
+}
+
+void BXBattleUnit::checkHideState() {
+    if (hideStateLastTimes <= 0) return;
+    if (--hideStateLastTimes == 0) hideHideState();
+}
+
+void BXBattleUnit::showUnhealthState() {
+    if (_currentHealthState == BXConstants::HealthType::Poisoning && poisonMark) poisonMark->setActive(true);
+}
+
+void BXBattleUnit::hideUnhealthState() {
+    if (poisonMark) poisonMark->setActive(false);
+    _currentHealthState = BXConstants::HealthType::Normal;
+}
+
+void BXBattleUnit::showRageState() {
+    if (rageMark) rageMark->setActive(true);
+}
+
+void BXBattleUnit::hideRageState() {
+    if (rageMark) rageMark->setActive(false);
+    _currentRageState = BXConstants::RageType::None;
+}
+
+void BXBattleUnit::showHideState() {
+    if (hideMark) hideMark->setActive(true);
+}
+
+void BXBattleUnit::hideHideState() {
+    if (hideMark) hideMark->setActive(false);
+    _currentHideState = BXConstants::HideType::None;
+    isInvisibleToEnemy = false;
 }
 
 void BXBattleUnit::checkTauntState() {
@@ -542,7 +599,8 @@ void BXBattleUnit::hideShield() {
 }
 
 void BXBattleUnit::PurifyStates() {
-    _currentHealthState = BXConstants::HealthType::Normal;
+    healthStateLastTimes = 0;
+    hideUnhealthState();
     poisonDamagePerTurn = Number();
     _currentSleepState = BXConstants::SleepType::None;
 }

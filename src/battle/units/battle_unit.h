@@ -85,6 +85,15 @@ public:
     /// The shield and taunt marks that the states show on the unit; absent on a bare unit.
     Ref<Object> shieldObject;
     Ref<Object> tauntEffect;
+    BXConstants::RageType _currentRageState = BXConstants::RageType::None;
+    BXConstants::HideType _currentHideState = BXConstants::HideType::None;
+    int rageStateLastTimes = 0;
+    int hideStateLastTimes = 0;
+    int healthStateLastTimes = 0;
+    /// The rage, hiding and poison marks on the unit; absent on a bare unit.
+    Ref<Object> rageMark;
+    Ref<Object> hideMark;
+    Ref<Object> poisonMark;
     bool isOptionTarget = false;
 
     // Display
@@ -167,6 +176,16 @@ public:
     void hideTauntState();
     void showShield();
     void hideShield();
+    void checkHealthState();
+    void checkRageState();
+    void checkHideState();
+    /// Shows the poison mark only once the unit is poisoned.
+    void showUnhealthState();
+    void hideUnhealthState();
+    void showRageState();
+    void hideRageState();
+    void showHideState();
+    void hideHideState();
     /// Ends poison and sleep at once.
     void PurifyStates();
     /// A resistance's floating note on the unit, where it resists at all.
