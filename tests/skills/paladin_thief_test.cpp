@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/bar/action_panel.h"
@@ -254,6 +255,41 @@ TEST_F(PaladinThiefSkills, StatesEndAndRestoreTheBase) {
     EXPECT_EQ(unit.getUnitSTR(), str);
     EXPECT_FALSE(unit.isInvisibleToEnemy);
     EXPECT_EQ(unit._currentHideState, BXConstants::HideType::None);
+}
+
+// What auto battle may choose: a wounded thief sneaks below 80 % HP, Bless waits until no knight rages, and Shield and
+// Hide are never chosen.
+TEST_F(PaladinThiefSkills, AutoBattleConditions) {
+    const Ref<BXBattleManager> manager = openBattle({kThief, kPaladin});
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    Ref<BXBattleUnit> thief = manager->currentActionUnit;
+    Ref<BXBattleUnit> paladin;
+    for (const Ref<BXBattleUnit>& knight : manager->remainingHeroUnits)
+        if (knight != thief) paladin = knight;
+    ASSERT_TRUE(paladin);
+    if (!skillOf(*thief, "Sneak")) std::swap(thief, paladin);
+    ASSERT_TRUE(skillOf(*thief, "Sneak"));
+    manager->currentActionUnit = thief;
+    BXHpController& hp = *thief->_hpController;
+    hp.MaxHp = Number(100);
+    struct HpCase {
+        int hp;
+        bool sneaks;
+    };
+    for (const HpCase c : {HpCase{79, true}, HpCase{80, false}, HpCase{100, false}}) {
+        hp.CurrentHp = Number(c.hp);
+        EXPECT_EQ(skillOf(*thief, "Sneak")->isSkillMeetConditionToAutoRelease(), c.sneaks) << c.hp << " HP";
+    }
+    EXPECT_TRUE(skillOf(*thief, "Poison")->isSkillMeetConditionToAutoRelease());
+    EXPECT_FALSE(skillOf(*thief, "Hide")->isSkillMeetConditionToAutoRelease());
+    EXPECT_FALSE(skillOf(*paladin, "Shield")->isSkillMeetConditionToAutoRelease());
+    EXPECT_TRUE(skillOf(*paladin, "Punish")->isSkillMeetConditionToAutoRelease());
+
+    const Ref<BXBasicSkillController> bless = skillOf(*paladin, "Bless");
+    EXPECT_TRUE(bless->isSkillMeetConditionToAutoRelease());
+    thief->_currentRageState = BXConstants::RageType::Rage;
+    EXPECT_FALSE(bless->isSkillMeetConditionToAutoRelease()) << "a rage from any source holds Bless back";
 }
 
 }  // namespace
