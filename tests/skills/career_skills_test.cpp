@@ -54,6 +54,8 @@ struct SkillCase {
     /// Whether every enemy is struck, or the target alone.
     bool wholeWave;
     std::function<void(const Cast&)> check;
+    /// Changes to the battle just before the cast.
+    std::function<void(BXBattleManager&, BXBattleUnit&)> setup = nullptr;
 };
 
 class CareerSkills : public EngineTest {
@@ -78,7 +80,8 @@ protected:
         hire(team);
         BXDataManager::Instance().settingData->isAutoBattle(false);
         BXGameManager& game = BXGameManager::Instance();
-        game.prepareRun(GameType::Normal, 2, Number(0));
+        // Level 3 brings a wave of four.
+        game.prepareRun(GameType::Normal, 3, Number(0));
         game.isGamePaused = false;
         game.isGameFinished = false;
         scenes().loadNow("GameScene");
@@ -143,6 +146,15 @@ std::vector<SkillCase> skillCases() {
         {181201, "Fireball", Aim::FirstEnemy, 500, false, nullptr},
         {181201, "EnergyBlast", Aim::FirstEnemy, 1250, false, nullptr},
         {181201, "Storm", Aim::FirstEnemy, 375, true, nullptr},
+        // With a vampire power of 50 % and one enemy of four already dead: 3 x 375 over the whole wave of 4, halved.
+        {181201, "Storm", Aim::FirstEnemy, 375, true,
+         [](const Cast& c) { EXPECT_EQ(c.caster._hpController->CurrentHp, Number(1000 + 140)); },
+         [](BXBattleManager& manager, BXBattleUnit& caster) {
+             manager.abilityVampireRate = 50;
+             manager.allEnermyUnits.back()->_hpController->getDamaged(Number(kEnemyHp), false, {}, false);
+             caster._hpController->MaxHp = Number(10000);
+             caster._hpController->CurrentHp = Number(1000);
+         }},
         // Heal and Group Heal restore 1000 and 800 to the priest at half HP.
         {281201, "Heal", Aim::HurtKnight, 0, false,
          [](const Cast& c) { EXPECT_EQ(c.targetHpAfter, c.targetHpBefore + Number(1000)); }},
@@ -156,6 +168,12 @@ std::vector<SkillCase> skillCases() {
          }},
         // STR x 50 %, x 200 %, x 100 %, a fifth resisted.
         {381201, "AOEArrow", Aim::FirstEnemy, 400, true, nullptr},
+        // A certain critical doubles the volley for every enemy: 1000 x 2 x 50 %, a fifth resisted.
+        {381201, "AOEArrow", Aim::FirstEnemy, 800, true, nullptr,
+         [](BXBattleManager&, BXBattleUnit& caster) {
+             caster._heroController->CRI = 100;
+             caster._heroController->CRIDmg = 100;
+         }},
         {381201, "Shoot", Aim::FirstEnemy, 1600, false, nullptr},
         {381201, "FireArrow", Aim::FirstEnemy, 800, true, nullptr},
     };
@@ -194,6 +212,8 @@ TEST_F(CareerSkills, EachSkillStrikesPaysAndHandsBackOnce) {
                 target->_currentHealthState = BXConstants::HealthType::Poisoning;
                 target->_currentSleepState = BXConstants::SleepType::Sleep;
             }
+            ASSERT_GE(manager->allEnermyUnits.size(), 3U);
+            if (c.setup) c.setup(*manager, *caster);
             std::vector<Number> before;
             for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
                 before.push_back(enemy->_hpController->CurrentHp);
@@ -215,7 +235,7 @@ TEST_F(CareerSkills, EachSkillStrikesPaysAndHandsBackOnce) {
                 EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
             } else {
                 for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
-                    const bool struck = c.wholeWave || manager->allEnermyUnits[i] == target;
+                    const bool struck = (c.wholeWave || manager->allEnermyUnits[i] == target) && before[i] > Number();
                     const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
                     EXPECT_EQ(loss, Number(struck ? c.enemyLoss : 0)) << "enemy " << i;
                 }

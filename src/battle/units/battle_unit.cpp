@@ -605,14 +605,6 @@ void BXBattleUnit::PurifyStates() {
     _currentSleepState = BXConstants::SleepType::None;
 }
 
-void BXBattleUnit::showPhysReduceAnim(bool /*isDodge*/) {
-    if (physReduce != 0) logInfo("{} resists {}% of the blow", getUnitName(), physReduce);
-}
-
-void BXBattleUnit::showMagicReduceAnim() {
-    if (magicReduce != 0) logInfo("{} resists {}% of the spell", getUnitName(), magicReduce);
-}
-
 Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
     if (!bullet || !target) co_return;
     // The unit's holder on the field, so that the copy flies in the field's own space.

@@ -188,9 +188,6 @@ public:
     void hideHideState();
     /// Ends poison and sleep at once.
     void PurifyStates();
-    /// A resistance's floating note on the unit, where it resists at all.
-    void showPhysReduceAnim(bool isDodge);
-    void showMagicReduceAnim();
     /// Flies a copy of `bullet` from the launch point to the target; the copy goes when it lands.
     Sequence IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime);
     void playDieAnimation();

@@ -22,8 +22,6 @@ constexpr int kVolleySound = 30;
 constexpr int kShootSound = 22;
 constexpr int kFireVolleySound = 31;
 constexpr int kVolleyUpToStars = 4;
-// The arrows come down from above the enemies' right.
-constexpr Vec2 kRainOffset{1.5f, 1.2f};
 
 int archerTemple(DataBuffs::TempleType slot) {
     return skill_steps::templeValue(CareerType::Archer, slot);
@@ -52,7 +50,8 @@ Sequence EHArrowRain::IEStartSkill(Ref<BXBattleUnit> performer) {
     if (performer && manager) {
         WMSoundManager::Play(isFire() ? kFireVolleySound : kVolleySound);
         skill_steps::skillCameraEffect(*performer, true);
-        const Vec2 at = skill_steps::castCenter(*manager) + kRainOffset;
+        // The effect brings its arrows down from above by itself, so it lands on the middle of the wave.
+        const Vec2 at = skill_steps::castCenter(*manager);
         if (isFire()) {
             WMEffectManager::Instance().playCommonEffectFireArrow(at);
         } else {

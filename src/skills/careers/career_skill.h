@@ -11,6 +11,8 @@ class BXBattleManager;
 /// when the use is paid for (a potion's use is not).
 class EHCareerSkill : public BXBasicSkillController {
 protected:
+    /// Also writes the cost on the button's badge.
+    void start() override;
     /// False when the skill is already running and this start must do nothing.
     bool beginUse(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, bool paid);
     /// The manager that the automatic conditions read.

@@ -10,7 +10,6 @@
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
-#include "engine/rig/armature.h"
 #include "platform/random.h"
 
 namespace tw::skill_steps {
@@ -79,13 +78,7 @@ Number strike(BXBattleUnit& target, const Number& damage, bool magic, Ref<BXBatt
     if (!target._hpController) return Number();
     target._hpController->isCriDmg = critical;
     const Number share = damage * static_cast<float>(100 - (magic ? target.magicReduce : target.physReduce)) / 100;
-    const Number dealt = target._hpController->getDamaged(share, magic, std::move(performer), true);
-    if (magic) {
-        target.showMagicReduceAnim();
-    } else {
-        target.showPhysReduceAnim(false);
-    }
-    return dealt;
+    return target._hpController->getDamaged(share, magic, std::move(performer), true);
 }
 
 Number strikeWave(const BXBattleManager& manager, const Number& damage, bool magic, bool critical) {
@@ -113,15 +106,6 @@ void skillCameraEffect(const BXBattleUnit& performer, bool shown) {
     if (const Ref<Object> vignette = scene.find("skillVignette")) vignette->setActive(shown);
     if (!shown) return;
     if (const Ref<CameraShake> shake = scene.inChildren<CameraShake>()) shake->shake();
-}
-
-Sequence IEFreezeFrame(Ref<Armature> armature, float pauseTime) {
-    const float steps[] = {0, 0.25f, 0.75f};
-    for (const float speed : steps) {
-        if (armature) armature->timeScale = speed;
-        co_await waitSeconds(pauseTime / 3);
-    }
-    if (armature) armature->timeScale = 1;
 }
 
 }  // namespace tw::skill_steps

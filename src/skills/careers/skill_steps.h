@@ -8,13 +8,12 @@
 
 namespace tw {
 
-class Armature;
 class BXBasicSkillController;
 class BXBattleManager;
 class BXBattleUnit;
 
 // The steps that the career skills share, written once: the strike pose, the cast, the critical roll, a resisted hit,
-// a volley over the whole wave with its vampire share, the freeze-frame and the return to rest.
+// a volley over the whole wave with its vampire share and the return to rest. The freeze-frame is the basic attack's.
 namespace skill_steps {
 
 /// The temple value of a career's skill slot, in percent, read anew at each use.
@@ -49,9 +48,6 @@ void waveVampire(BXBattleUnit& performer, const BXBattleManager& manager, const 
 
 /// The battlefield-wide moment: vignette and shake on, or off.
 void skillCameraEffect(const BXBattleUnit& performer, bool shown);
-
-/// Holds the figure still a third of `pauseTime`, then brings it back to full speed over two thirds.
-Sequence IEFreezeFrame(Ref<Armature> armature, float pauseTime);
 
 }  // namespace skill_steps
 }  // namespace tw

@@ -144,7 +144,7 @@ Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     }
     if (point != 0) {
         co_await waitSeconds(point * 0.5f);
-        auto freeze = skill_steps::IEFreezeFrame(armature, skillLastTime);
+        auto freeze = IEFreezeFrame(armature, skillLastTime);
         co_await freeze;
     }
     if (performer) {
