@@ -82,7 +82,7 @@ Sequence EHSneak::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     }
     if (knight && point != 0) {
         co_await waitSeconds(point * 0.5f);
-        auto freeze = skill_steps::IEFreezeFrame(armature, skillLastTime);
+        auto freeze = IEFreezeFrame(armature, skillLastTime);
         co_await freeze;
     }
     if (performer) {
