@@ -42,12 +42,14 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
-    TW_OPTIONAL(shieldObject);
-    TW_OPTIONAL(tauntEffect);
-    TW_OPTIONAL(rageMark);
-    TW_OPTIONAL(hideMark);
-    TW_OPTIONAL(poisonMark);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
@@ -479,10 +481,8 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
-    // The marks go with the figure; the counters and changed stats stay for a revive.
-    for (const Ref<Object>& mark : {rageMark, hideMark, poisonMark})
-        if (mark) mark->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
     const Ref<BXBattleUnit> me(this);
@@ -508,102 +508,6 @@ Sequence BXBattleUnit::IEDie() {
 }  // namespace tw
 
 namespace tw {
-
-// Timed states
-
-void BXBattleUnit::checkStates() {
-    checkHealthState();
-    checkDefenseState();
-    checkRageState();
-    checkTauntState();
-    checkHideState();
-}
-
-void BXBattleUnit::checkHealthState() {
-    if (healthStateLastTimes <= 0) return;
-    if (--healthStateLastTimes > 0) return;
-    hideUnhealthState();
-    poisonDamagePerTurn = Number();
-}
-
-void BXBattleUnit::checkRageState() {
-    if (rageStateLastTimes <= 0) return;
-    if (--rageStateLastTimes > 0) return;
-    hideRageState();
-    setUnitSTR(originalSTR);
-    setUnitMGDamage(originalMgDamage);
-}
-
-void BXBattleUnit::checkHideState() {
-    if (hideStateLastTimes <= 0) return;
-    if (--hideStateLastTimes == 0) hideHideState();
-}
-
-void BXBattleUnit::showUnhealthState() {
-    if (_currentHealthState == BXConstants::HealthType::Poisoning && poisonMark) poisonMark->setActive(true);
-}
-
-void BXBattleUnit::hideUnhealthState() {
-    if (poisonMark) poisonMark->setActive(false);
-    _currentHealthState = BXConstants::HealthType::Normal;
-}
-
-void BXBattleUnit::showRageState() {
-    if (rageMark) rageMark->setActive(true);
-}
-
-void BXBattleUnit::hideRageState() {
-    if (rageMark) rageMark->setActive(false);
-    _currentRageState = BXConstants::RageType::None;
-}
-
-void BXBattleUnit::showHideState() {
-    if (hideMark) hideMark->setActive(true);
-}
-
-void BXBattleUnit::hideHideState() {
-    if (hideMark) hideMark->setActive(false);
-    _currentHideState = BXConstants::HideType::None;
-    isInvisibleToEnemy = false;
-}
-
-void BXBattleUnit::checkTauntState() {
-    if (_currentTauntState != BXConstants::TauntType::Taunt) return;
-    if (--tauntStateLastTimes <= 0) hideTauntState();
-}
-
-void BXBattleUnit::checkDefenseState() {
-    if (_currentDefenseState != BXConstants::DefenseType::Defense) return;
-    if (--defenseStateLastTimes <= 0) hideShield();
-}
-
-void BXBattleUnit::showTauntState() {
-    if (tauntEffect) tauntEffect->setActive(true);
-}
-
-void BXBattleUnit::hideTauntState() {
-    if (tauntEffect) tauntEffect->setActive(false);
-    _currentTauntState = BXConstants::TauntType::None;
-    tauntStateLastTimes = 0;
-}
-
-void BXBattleUnit::showShield() {
-    if (shieldObject) shieldObject->setActive(true);
-}
-
-void BXBattleUnit::hideShield() {
-    if (shieldObject) shieldObject->setActive(false);
-    _currentDefenseState = BXConstants::DefenseType::None;
-    defenseStateLastTimes = 0;
-    setUnitDEF(originalDEF);
-}
-
-void BXBattleUnit::PurifyStates() {
-    healthStateLastTimes = 0;
-    hideUnhealthState();
-    poisonDamagePerTurn = Number();
-    _currentSleepState = BXConstants::SleepType::None;
-}
 
 Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
     if (!bullet || !target) co_return;
