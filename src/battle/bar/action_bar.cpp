@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "knights/roster/knight_portraits.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -221,12 +222,11 @@ void BXActionBarManager::RefreshCurrentUnitInfo() {
     BXDataManager& data = BXDataManager::Instance();
     const TableRow* row = data.ReadCharatorImageItem(unit->characterId);
     if (!row) return;
-    // The card picture of the look stands for the figure; the cards share the turn icons' names without the suffix.
-    std::string name = knightIconName(DataTables::getInteger(*row, "modelid") % kKnightModelBlock);
-    if (portrait && !name.empty()) {
-        name.resize(name.size() - std::string_view("_action").size());
-        if (const Sprite card = Sprite::load("Sprites/" + name)) portrait->setSprite(card);
-        portrait->object().setActive(true);
+    // The card picture of the look stands for the figure, as in the knights' lists.
+    const KnightPortrait card = portraitOfModel(DataTables::getInteger(*row, "modelid") % kKnightModelBlock);
+    if (portrait) {
+        if (!card.portrait.empty()) portrait->setSprite("Sprites/" + card.portrait);
+        portrait->object().setActive(!card.portrait.empty());
     }
     const int stars = std::min(unit->getUnitLEVEL(), kMostStars);
     for (std::size_t i = 0; i < heroStars.size(); ++i)
