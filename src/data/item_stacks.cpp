@@ -59,6 +59,20 @@ int newIndex(const SavedList<RecordRef<Record>>& records) {
     return 0;
 }
 
+/// The index of a new record. The rule gives 0 once 1 to 199 are all held; should 0 be held too, the record takes the
+/// first free number above 199, so that no two records share a key and so write over each other.
+template <class Record>
+int freshIndex(const SavedList<RecordRef<Record>>& records) {
+    int index = newIndex(records);
+    const auto held = [&records](int candidate) {
+        return std::ranges::any_of(records, [candidate](const auto& r) { return r->index() == candidate; });
+    };
+    if (index != 0 || !held(0)) return index;
+    for (index = kMostRecords + 1; held(index); ++index) {
+    }
+    return index;
+}
+
 template <class Stack>
 auto& stacksOf() {
     return (player().*Kind<Stack>::list)();
@@ -79,7 +93,7 @@ void addEquipment(int id, int lv, int upLv, int type, int num) {
             return;
         }
     }
-    const int index = newIndex(stacks);
+    const int index = freshIndex(stacks);
     RecordRef<Stack> stack = makeRecord<Stack>(fmt::format("{}{}", Kind<Stack>::key, index));
     stack->id(id);
     stack->lv(lv);
@@ -182,7 +196,7 @@ void DataItemStacks::addPotion(int potionId, bool canUseInGame, int num) {
         p.Set_potions();
         return;
     }
-    const int index = GetNewPotionIndex();
+    const int index = freshIndex(p.potions());
     RecordRef<GDEPotionData> potion = makeRecord<GDEPotionData>(fmt::format("Potion{}", index));
     potion->id(potionId);
     potion->num(num);

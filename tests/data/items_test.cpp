@@ -43,6 +43,15 @@ TEST_F(Items, StacksMergeByIdLevelAndUpgradeAndReuseFreedIndices) {
     EXPECT_EQ((std::array{added.upLv(), added.handheldType(), added.num()}), (std::array{1, 4, 1}));
 }
 
+TEST_F(Items, AFullRangeOfIndicesStillGivesEveryStackItsOwnKey) {
+    for (int id = 1; id <= 201; ++id) data().addArmor(id, 1, 0, 0, 1);
+    EXPECT_EQ(data().GetNewArmorIndex(), 0) << "every index from 1 to 199 is held";
+    const std::vector<std::string> keys = armorKeys();
+    EXPECT_EQ(keys[199], "armor0");
+    EXPECT_EQ(keys[200], "armor200");
+    EXPECT_EQ(player().armors()[199]->id(), 200) << "the second stack past the range wrote over nothing";
+}
+
 TEST_F(Items, PotionsAndMaterialsStackById) {
     data().addPotion(10040, true, 2);
     data().addPotion(10040, false, 1);

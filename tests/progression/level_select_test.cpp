@@ -87,6 +87,8 @@ TEST_F(LevelSelectTest, OpensOnTheBestLevelsPageWithItsBlocksLockedAndMarked) {
     EXPECT_TRUE(item(5).selectedGo->activeSelf());
     EXPECT_FALSE(item(4).selectedGo->activeSelf());
     EXPECT_TRUE(select->bestLevelMarker->activeSelf());
+    // The opening tutorial finds the lowest block as the list's first child.
+    EXPECT_EQ(select->content->children().front()->get<EHSingleLevelItem>()->startLv, 201);
 
     player().dimension(0);
     select->initLevelSelect();

@@ -2,12 +2,14 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/layout/template.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "state/records/settings.h"
 #include "support/engine_test.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
@@ -121,8 +123,11 @@ TEST_F(Panels, EveryHideTakesTheTopmostEntryWhicheverPanelItHides) {
 }
 
 TEST_F(Panels, ASlideRunsOnGameTimeAndAPopOnRealTime) {
+    // The battle's speed control owns the time scale there: its third speed is x3.
+    BXDataManager::Instance().settingData->isSpeed3ModeEnabled(true);
+    BXDataManager::Instance().settingData->battleSpeed(2);
     enter("GameScene");
-    frameTime().scale = 3;
+    ASSERT_FLOAT_EQ(frameTime().scale, 3);
     effects().showAnimFadeIn(shop);
     effects().showAnimFadeInByScale(bag);
     stepSeconds(0.14f);

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_manager.h"
 
 #include <algorithm>
+#include "battle/flow/dda_manager.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -54,6 +55,9 @@ void BXBattleManager::wake() {
     if (!gameManager) gameManager = BXGameController::Instance();
     // A potion that waited for its target when the last battle was left is not carried into this one.
     BXGameManager::Instance().isUsingPotion = false;
+    DDAManager& difficulty = DDAManager::Instance();
+    difficulty.BattleManager = Ref<BXBattleManager>(this);
+    difficulty.Init();
 }
 
 void BXBattleManager::BattleInit() {
@@ -235,6 +239,7 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
             if (n % 100 != 0) {

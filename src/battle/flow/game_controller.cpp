@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "battle/bar/level_bar_manager.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/dda_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -19,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "progression/rewards/bonus_chests.h"
 #include "progression/rewards/coins.h"
@@ -47,7 +50,9 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(backgroundFrontSps);
     TW_FIELD(backgroundBackSps);
     TW_FIELD(_battleManager);
+    TW_OPTIONAL(_levelBarManager);
     TW_FIELD(levelText);
+    TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
@@ -57,12 +62,10 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(gameFailLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
-    TW_OPTIONAL(autoOnSign);
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
     TW_OPERATION(hideBonusLayer);
-    TW_OPERATION(autoBtnTapped);
 }
 
 namespace {
@@ -74,8 +77,6 @@ constexpr int kBossSlot = 2;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
-// Auto battle opens with this best level, or after a rebirth into a dimension.
-constexpr int kAutoBattleUnlockLevel = 10;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -125,7 +126,6 @@ void BXGameController::start() {
     hireDevTeam();
     setupHeroes();
     refreshGold();
-    refreshAutoButton();
     playLevelStartAnim();
     run(IEStartGame());
 }
@@ -323,11 +323,17 @@ Sequence BXGameController::IEStartGame() {
 
 void BXGameController::setCurrentLevel() {
     BXGameManager& game = BXGameManager::Instance();
+    const BXDataManager& data = BXDataManager::Instance();
     if (game.currentLevel % 100 == 0) SetRandomBattleEnvironment(1);
     std::string caption = levelCaption(game.currentLevel);
     if (game.gameType == GameType::Hut) caption = T("SMALL_HOUSE") + " " + caption;
     if (game.gameType == GameType::Mountain) caption = T("MOUNTAIN_BACK") + " " + caption;
     levelText->setText(caption);
+    if (DDaLevelText) {
+        DDaLevelText->object().setActive(data.settingData->IsDebug());
+        DDaLevelText->setText(fmt::format("DDALevel:{}", DDAManager::Instance().DDALevel()));
+    }
+    if (_levelBarManager) _levelBarManager->setUpLevelAnim();
     enemyParent->destroyChildren();
     setupEnemies(game.currentLevel);
     run(IEBattleStart());
@@ -376,6 +382,9 @@ void BXGameController::gameFail() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
+    // Only a defeat that earns the revive offer counts against the difficulty.
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (offer && EHGameRevive::offerRevive(game.currentLevel)) DDAManager::Instance().GameFail(game.currentLevel);
     showRunDefeat(gameFailLayer);
 }
 
@@ -401,23 +410,6 @@ void BXGameController::backHome() {
     game.isGaming = false;
     game.isGamePaused = false;
     WMLoadingSceneController::LoadScene("HomeScene");
-}
-
-void BXGameController::autoBtnTapped() {
-    BXDataManager& data = BXDataManager::Instance();
-    if (data.GetMaxPassLevel() < kAutoBattleUnlockLevel && data.GetDimension() <= 0) {
-        WMPopoutController::CreatePopoutMessage(T("Battle_AutoLocked"));
-        return;
-    }
-    auto& settings = data.settingData;
-    settings->isAutoBattle(!settings->isAutoBattle());
-    if (autoBattleHint) autoBattleHint->setActive(false);
-    refreshAutoButton();
-}
-
-void BXGameController::refreshAutoButton() {
-    const auto& settings = BXDataManager::Instance().settingData;
-    if (autoOnSign && settings) autoOnSign->setActive(settings->isAutoBattle());
 }
 
 void BXGameController::showWhiteFadeOutEffect() {

@@ -14,6 +14,7 @@ namespace tw {
 class BXBattleManager;
 class BXBattleUnit;
 class Image;
+class LevelBarManager;
 class Text;
 
 /// Runs the battle scene: places the team, fills each level with enemies, picks the land, plays the title card and the
@@ -40,8 +41,11 @@ public:
     std::vector<Sprite> backgroundFrontSps;
     std::vector<Sprite> backgroundBackSps;
     Ref<BXBattleManager> _battleManager;
+    Ref<LevelBarManager> _levelBarManager;
 
     Ref<Text> levelText;
+    /// The difficulty level, shown in debug mode only.
+    Ref<Text> DDaLevelText;
     Ref<Object> levelStartAnim;
     Ref<Text> levelStarttext;
     Ref<Object> nextLevelLayer;
@@ -51,8 +55,6 @@ public:
     Ref<Object> gameFailLayer;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
-    /// Lit while the knights fight alone.
-    Ref<Object> autoOnSign;
 
     /// A team to hire when the battle team is empty, so that a script can fight without the way in from home.
     std::vector<int> devTeamIds;
@@ -81,8 +83,6 @@ public:
     void hideBonusLayer();
     void showWhiteFadeOutEffect();
     void backHome();
-    void autoBtnTapped();
-    void refreshAutoButton();
 
     /// The knights and enemies on the field, in the scene's order.
     std::vector<Ref<BXBattleUnit>> placedUnits() const;

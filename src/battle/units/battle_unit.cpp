@@ -1,5 +1,7 @@
 #include "battle/units/battle_unit.h"
 
+#include "battle/flow/dda_manager.h"
+
 #include <array>
 #include <cmath>
 
@@ -211,8 +213,9 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         const auto cls = row->find("class");
         isBoss = cls != row->end() && cls->second == "BOSS";
 
-        // Without a difficulty level the shift is none.
-        const ScalingLevels levels = enemyScalingLevels(game.currentLevel, 0, game.currentLevel, game.gameType);
+        const DDAManager& difficulty = DDAManager::Instance();
+        const ScalingLevels levels =
+            enemyScalingLevels(game.currentLevel, difficulty.DDALevel(), difficulty.StartLevel, game.gameType);
         logInfo("DDA: {}  {}", game.currentLevel, levels.E);
         const EnemyScaled scaled = scaleEnemy(base, levels, game.gameType, enemyType, data.getUnlockedChapter());
         physReduce = scaled.physReduce;

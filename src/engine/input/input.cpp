@@ -57,7 +57,8 @@ void Input::sendKeyUp(Key key) {
     const auto release = [this, key] {
         if (_keysHeld.erase(key) > 0) _frame.keysUp.insert(key);
     };
-    later(release, key);
+    // The keys that the game does not tell apart are only typing, which should not wait.
+    later(release, key == Key::Other ? std::nullopt : std::optional(key));
 }
 
 void Input::sendText(std::string text) {

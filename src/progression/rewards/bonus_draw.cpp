@@ -1,5 +1,7 @@
 #include "progression/rewards/bonus_draw.h"
 
+#include "battle/flow/game_ui_controller.h"
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "platform/random.h"
 #include "state/records/settings.h"
@@ -131,7 +133,10 @@ void addBonus(const Bonus& bonus, bool canUseInGame) {
             settings.getLevelGemNum(settings.getLevelGemNum() + 1);
             break;
         }
-        case BonusType::SpeedX5: break;
+        case BonusType::SpeedX5:
+            if (const Ref<BXGameUIController> controls = BXGameManager::Instance().GameUiController)
+                controls->enableSpeed3ModeSuccess();
+            break;
     }
 }
 

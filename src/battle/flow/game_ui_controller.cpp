@@ -1,0 +1,239 @@
+#include "battle/flow/game_ui_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/flow/battle_manager.h"
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+
+TW_COMPONENT(BXGameUIController) {
+    TW_OPTIONAL(autoBattleText);
+    TW_FIELD(imgSpeed);
+    TW_FIELD(spsSpeed);
+    TW_FIELD(spsSpeedNoVip);
+    TW_OPTIONAL(speedText);
+    TW_FIELD(speed3ModeLeftTimeText);
+    TW_OPTIONAL(speed3ModeLeftTime);
+    TW_OPTIONAL(autoBattleHint);
+    TW_OPTIONAL(autoOnSign);
+    TW_OPTIONAL(adsPage);
+    TW_OPTIONAL(_battleManager);
+    TW_OPERATION(speedBtnTapped);
+    TW_OPERATION(autoBattleBtnTapped);
+    TW_OPERATION(CloseVipPage);
+}
+
+namespace {
+
+constexpr int kAutoBattleUnLockLv = 10;
+constexpr int kSpeedBattleUnLockLv = 50;
+constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"x1.2", "x2", "x3"};
+
+auto& settings() {
+    return BXDataManager::Instance().settingData;
+}
+auto& player() {
+    return BXDataManager::Instance().playerData;
+}
+
+}  // namespace
+
+std::string BXGameUIController::boostText(float seconds) {
+    const long whole = static_cast<long>(std::floor(std::max(seconds, 0.0f)));
+    const auto part = [](long value) { return value < 10 ? fmt::format("0{}", value) : fmt::format("{}", value); };
+    return part(whole / 3600) + ":" + part(whole % 3600 / 60) + ":" + part(whole % 60);
+}
+
+bool BXGameUIController::isAutoBattleUnlocked() {
+    const BXDataManager& data = BXDataManager::Instance();
+    return data.GetNewBestLevel() >= kAutoBattleUnLockLv || data.GetDimension() > 0;
+}
+
+bool BXGameUIController::isAdvanced() {
+    const BXDataManager& data = BXDataManager::Instance();
+    return data.GetNewBestLevel() >= kSpeedBattleUnLockLv || data.GetDimension() > 0;
+}
+
+void BXGameUIController::start() {
+    BXGameManager::Instance().GameUiController = Ref<BXGameUIController>(this);
+    labelAutoButton();
+    clearCountdown(false);
+    currentSpeed = settings()->battleSpeed();
+    refreshSpeedBtn();
+}
+
+void BXGameUIController::onDestroy() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (game.GameUiController == this) game.GameUiController = nullptr;
+    // Other scenes run at the plain pace.
+    frameTime().scale = 1;
+}
+
+void BXGameUIController::update() {
+    if (BXGameManager::Instance().isGamePaused) return;
+    const float left = player()->speedBattleTime();
+    if (left > 0) {
+        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(true);
+        // The stored value may go below zero on the last frame; the refresh that follows relies on it.
+        const float now = left - frameTime().realDelta;
+        player()->speedBattleTime(now);
+        speed3ModeLeftTimeText->setText(boostText(now));
+        return;
+    }
+    speed3ModeLeftTimeText->setText("");
+    refreshSpeedBtn();
+    // The tag behind the countdown shows only while there is time to count.
+    if (speed3ModeLeftTime && speed3ModeLeftTime != &speed3ModeLeftTimeText->object())
+        speed3ModeLeftTime->setActive(false);
+}
+
+void BXGameUIController::clearCountdown(bool shown) {
+    speed3ModeLeftTimeText->setText("");
+    if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(shown);
+}
+
+void BXGameUIController::refreshSpeedBtn() {
+    auto& setting = settings();
+    if (setting->isSpeed3ModeEnabled()) {
+        player()->speedBattleTime(0);
+        clearCountdown(false);
+    } else if (!isAdvanced()) {
+        if (player()->speedBattleTime() > 0) {
+            if (setting->battleSpeed() == 2) setting->battleSpeed(1);
+            speed3ModeLeftTimeText->setText("");
+        } else if (setting->battleSpeed() > 0) {
+            setting->battleSpeed(0);
+        }
+        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(true);
+    } else if (player()->speedBattleTime() < 0) {
+        if (setting->battleSpeed() == 2) setting->battleSpeed(1);
+        speed3ModeLeftTimeText->setText("");
+    }
+    currentSpeed = setting->battleSpeed();
+    applySpeed(currentSpeed);
+}
+
+void BXGameUIController::applySpeed(int speed) {
+    speed = std::clamp(speed, 0, kSpeeds - 1);
+    frameTime().scale = kTimeScales[speed];
+    const bool topLocked = !settings()->isSpeed3ModeEnabled() && !isAdvanced();
+    const std::vector<Sprite>& faces = topLocked && speed < 2 ? spsSpeedNoVip : spsSpeed;
+    if (static_cast<std::size_t>(speed) < faces.size()) imgSpeed->setSprite(faces[speed]);
+    if (speedText) speedText->setText(kSpeedLabels[speed]);
+}
+
+void BXGameUIController::normalSpeedBtnTapped() {
+    applySpeed(0);
+}
+void BXGameUIController::twoSpeedBtnTapped() {
+    applySpeed(1);
+}
+void BXGameUIController::threeSpeedBtnTapped() {
+    applySpeed(2);
+}
+
+void BXGameUIController::speedBtnTapped() {
+    auto& setting = settings();
+    const float left = player()->speedBattleTime();
+    if (setting->isSpeed3ModeEnabled()) {
+        setting->battleSpeed((currentSpeed + 1) % kSpeeds);
+    } else {
+        if (isAdvanced()) {
+            if (currentSpeed == 2) {
+                setting->battleSpeed(0);
+            } else if (currentSpeed == 1) {
+                if (left > 0) {
+                    setting->battleSpeed(2);
+                } else {
+                    // x3 without boost time is sold by an ad on the offer page.
+                    setting->battleSpeed(1);
+                    if (adsPage) {
+                        if (setting->isAutoBattle()) autoBattleBtnTapped();
+                        BXGameManager::Instance().isGamePaused = true;
+                        UIEffectManager::Instance().showAnimFadeIn(adsPage);
+                    }
+                }
+            } else {
+                setting->battleSpeed(1);
+            }
+        } else if (left > 0) {
+            setting->battleSpeed(currentSpeed == 1 ? 0 : 1);
+        }
+        // Without boost time below level 50, x2 is sold by an ad, which comes later; the speed stays.
+        currentSpeed = setting->battleSpeed();
+    }
+    refreshSpeedBtn();
+}
+
+void BXGameUIController::labelAutoButton() {
+    const bool on = settings()->isAutoBattle();
+    if (autoBattleText) autoBattleText->setText(T(on ? "Auto" : "manual"));
+    if (autoOnSign) autoOnSign->setActive(on);
+}
+
+void BXGameUIController::autoBattleBtnTapped() {
+    if (BXGameManager::Instance().isUsingPotion) return;
+    if (!isAutoBattleUnlocked()) {
+        WMPopoutController::CreatePopoutMessage(T("PassLevelToUnlock", kAutoBattleUnLockLv), 901);
+        return;
+    }
+    auto& setting = settings();
+    if (setting->autoBattleHint() == 0) {
+        setting->autoBattleHint(1);
+        if (autoBattleHint) autoBattleHint->setActive(false);
+    }
+    setting->isAutoBattle(!setting->isAutoBattle());
+    labelAutoButton();
+}
+
+void BXGameUIController::SwitchAuto(bool /*t*/) {
+    if (BXGameManager::Instance().isUsingPotion) return;
+    if (!isAutoBattleUnlocked()) {
+        WMPopoutController::CreatePopoutMessage(T("PassLevelToUnlock", kAutoBattleUnLockLv), 901);
+        return;
+    }
+    settings()->isAutoBattle(false);
+    labelAutoButton();
+}
+
+void BXGameUIController::WatchBattleSpeedSuccess() {
+    settings()->battleSpeed(isAdvanced() ? 2 : 1);
+    player()->speedBattleTime(kBoostSeconds);
+    refreshSpeedBtn();
+}
+
+void BXGameUIController::enableSpeed3ModeSuccess() {
+    player()->speedBattleTime(kBoostSeconds);
+    currentSpeed = 2;
+    settings()->battleSpeed(2);
+    refreshSpeedBtn();
+}
+
+void BXGameUIController::purchaseVipSuccess() {
+    settings()->isSpeed3ModeEnabled(true);
+    currentSpeed = (currentSpeed + 1) % kSpeeds;
+    settings()->battleSpeed(currentSpeed);
+    refreshSpeedBtn();
+    WMPopoutController::CreatePopoutMessage(T("PurchaseSuccess", 20), 901);
+}
+
+void BXGameUIController::CloseVipPage() {
+    if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
+    BXGameManager::Instance().isGamePaused = false;
+}
+
+}  // namespace tw

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXBattleManager;
+class Image;
+class Text;
+
+/// The battle's control strip: auto battle, the three battle speeds and the countdown of the boost time that unlocks
+/// the faster ones. The choices live in the settings record, so the next battle starts with them.
+class BXGameUIController : public Component {
+public:
+    static constexpr int kSpeeds = 3;
+    static constexpr float kTimeScales[kSpeeds] = {1.2f, 2.0f, 3.0f};
+    /// Seconds of boost that an ad or a bonus chest grants.
+    static constexpr float kBoostSeconds = 600;
+
+    Ref<Text> autoBattleText;
+    Ref<Image> imgSpeed;
+    /// The speed button's face for each speed, and for speeds 0 and 1 while the top speed is locked.
+    std::vector<Sprite> spsSpeed;
+    std::vector<Sprite> spsSpeedNoVip;
+    Ref<Text> speedText;
+    Ref<Text> speed3ModeLeftTimeText;
+    /// The countdown's holder; the text itself when there is none.
+    Ref<Object> speed3ModeLeftTime;
+    Ref<Object> autoBattleHint;
+    Ref<Object> autoOnSign;
+    /// The page that sells the boost; its buttons play ads, which come later.
+    Ref<Object> adsPage;
+    Ref<BXBattleManager> _battleManager;
+
+    int currentSpeed = 0;
+
+    /// hh:mm:ss of whole seconds, never below zero.
+    static std::string boostText(float seconds);
+    static bool isAutoBattleUnlocked();
+    /// Past level 50 or reborn: speed x2 needs no boost time.
+    static bool isAdvanced();
+
+    void refreshSpeedBtn();
+    void normalSpeedBtnTapped();
+    void twoSpeedBtnTapped();
+    void threeSpeedBtnTapped();
+    void speedBtnTapped();
+    void autoBattleBtnTapped();
+    void SwitchAuto(bool t);
+    void WatchBattleSpeedSuccess();
+    void enableSpeed3ModeSuccess();
+    void purchaseVipSuccess();
+    void CloseVipPage();
+
+private:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void applySpeed(int speed);
+    void clearCountdown(bool shown);
+    void labelAutoButton();
+};
+
+}  // namespace tw

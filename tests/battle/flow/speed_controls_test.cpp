@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/game_ui_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/text.h"
+#include "state/record_store.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+class SpeedControlsTest : public EngineTest {
+protected:
+    SpeedControlsTest() { GDEDataManager::InitFromText("{}"); }
+
+    BXGameUIController& open(int bestLevel, float boost = 0, bool subscribed = false) {
+        BXDataManager& data = BXDataManager::Instance();
+        data.SetNewBestLevel(bestLevel);
+        data.playerData->speedBattleTime(boost);
+        data.settingData->isSpeed3ModeEnabled(subscribed);
+        BXGameManager::Instance().isGamePaused = false;
+        BXGameManager::Instance().isUsingPotion = false;
+        Object& root = loadScene(
+            "<object name='Strip'><BXGameUIController imgSpeed='Speed' spsSpeed='Kit/button-orange, "
+            "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
+            "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel'/>"
+            "<image name='Speed'/><text name='Label'/><text name='Left'/><text name='AutoLabel'/></object>");
+        step();
+        controls = root.find("Strip")->get<BXGameUIController>();
+        return *controls;
+    }
+    int speed() const { return BXDataManager::Instance().settingData->battleSpeed(); }
+    std::string label() const { return controls->speedText->text(); }
+
+    Ref<BXGameUIController> controls;
+};
+
+TEST_F(SpeedControlsTest, BoostTimeReadsAsHoursMinutesSecondsAndNeverBelowZero) {
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {{599.98f, "00:09:59"}, {61, "00:01:01"}, {36000, "10:00:00"}, {-0.016f, "00:00:00"}, {0, "00:00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(BXGameUIController::boostText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(SpeedControlsTest, ANewPlayerWithoutBoostStaysAtTheFirstSpeed) {
+    BXGameUIController& ui = open(12);
+    ui.speedBtnTapped();
+    step();
+    EXPECT_EQ(speed(), 0);
+    EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
+    EXPECT_EQ(label(), "x1.2");
+}
+
+TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
+    BXGameUIController& ui = open(12, 2);
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 1);
+    EXPECT_FLOAT_EQ(frameTime().scale, 2.0f);
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 0);
+    ui.speedBtnTapped();
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 0) << "the top speed is locked below level 50";
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 1);
+    stepSeconds(1);
+    EXPECT_EQ(ui.speed3ModeLeftTimeText->text(), "00:00:00");
+    stepSeconds(1.5f);
+    EXPECT_EQ(speed(), 0) << "the boost ends on the frame its time runs out";
+    EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
+    EXPECT_EQ(ui.speed3ModeLeftTimeText->text(), "");
+}
+
+TEST_F(SpeedControlsTest, AnAdvancedPlayerHasTheSecondSpeedFreeAndTheThirdWithBoost) {
+    BXGameUIController& ui = open(50);
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 1);
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 1) << "without boost time the third speed is an offer";
+    EXPECT_FALSE(BXGameManager::Instance().isGamePaused) << "no offer page, no pause";
+
+    ui.WatchBattleSpeedSuccess();
+    EXPECT_EQ(speed(), 2);
+    EXPECT_FLOAT_EQ(frameTime().scale, 3.0f);
+    EXPECT_FLOAT_EQ(BXDataManager::Instance().playerData->speedBattleTime(), BXGameUIController::kBoostSeconds);
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 0);
+    ui.speedBtnTapped();
+    ui.speedBtnTapped();
+    EXPECT_EQ(speed(), 2);
+}
+
+TEST_F(SpeedControlsTest, ASubscriptionCyclesEverySpeedAndHoldsNoBoost) {
+    BXGameUIController& ui = open(1, 300, true);
+    EXPECT_FLOAT_EQ(BXDataManager::Instance().playerData->speedBattleTime(), 0);
+    for (const int expected : {1, 2, 0, 1}) {
+        ui.speedBtnTapped();
+        EXPECT_EQ(speed(), expected);
+    }
+}
+
+TEST_F(SpeedControlsTest, AChestBoostBelowLevelFiftyGivesTheSecondSpeed) {
+    BXGameUIController& ui = open(5);
+    ui.enableSpeed3ModeSuccess();
+    EXPECT_EQ(speed(), 1);
+    EXPECT_EQ(label(), "x2");
+}
+
+TEST_F(SpeedControlsTest, AutoBattleOpensAtLevelTenAndWaitsForAPotionTarget) {
+    BXGameUIController& ui = open(9);
+    ui.autoBattleBtnTapped();
+    EXPECT_FALSE(BXDataManager::Instance().settingData->isAutoBattle());
+    takeErrors();
+
+    BXDataManager::Instance().SetNewBestLevel(10);
+    ui.autoBattleBtnTapped();
+    EXPECT_TRUE(BXDataManager::Instance().settingData->isAutoBattle());
+    EXPECT_EQ(BXDataManager::Instance().settingData->autoBattleHint(), 1);
+    EXPECT_EQ(ui.autoBattleText->text(), "Auto");
+
+    BXGameManager::Instance().isUsingPotion = true;
+    ui.autoBattleBtnTapped();
+    EXPECT_TRUE(BXDataManager::Instance().settingData->isAutoBattle());
+    BXGameManager::Instance().isUsingPotion = false;
+    ui.SwitchAuto(true);
+    EXPECT_FALSE(BXDataManager::Instance().settingData->isAutoBattle());
+    EXPECT_EQ(ui.autoBattleText->text(), "Manual");
+}
+
+}  // namespace
+}  // namespace tw
