@@ -238,6 +238,8 @@ void EHBagItemDetail::sellOneBtnTapped() {
     if (bagItem->itemNum < 1) {
         closeBtnTapped();
     } else {
+        // The cell under the popup shows the new count at once; the back key closes without a redraw.
+        bagItem->setNumText();
         refreshBtnStates();
     }
     WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + sellPrice.ConvertNumberToString(),
