@@ -59,7 +59,8 @@ TEST(BagRules, StarMarksAreCountedAndLeftOffTheLabel) {
 class BagTest : public RulesTest {
 protected:
     BagTest() {
-        Object& root = loadScene("<object name='Panels' anchor='fill'><items.Bag/><items.BagDetail/></object>");
+        Object& root =
+            loadScene("<object name='Panels' anchor='fill'><items.Forge/><items.Bag/><items.BagDetail/></object>");
         bag = root.find("Panels/BagPanel")->get<EHBagPanel>();
         detail = root.find("Panels/BagItemDetail")->get<EHBagItemDetail>();
         grid = bag->pageController;

@@ -77,8 +77,21 @@ SavedValue valueFor(const SavedValue* present, const std::string& text) {
     }
 }
 
+/// The value of the field in a record that the game holds: it knows the field's type when the store has no value yet,
+/// as for a list that starts empty.
+std::optional<SavedValue> liveValue(const FieldName& name) {
+    for (const std::shared_ptr<IGDEData>& record : service<LiveRecords>().withKey(name.item)) {
+        for (RecordField* field : record->fields()) {
+            if (field->key() == name.field) return field->saved();
+        }
+    }
+    return std::nullopt;
+}
+
 void set(const FieldName& name, const std::string& text) {
-    GDEDataManager::SaveValue(name.item, name.field, valueFor(currentValue(name), text));
+    const SavedValue* present = currentValue(name);
+    const std::optional<SavedValue> live = present ? std::nullopt : liveValue(name);
+    GDEDataManager::SaveValue(name.item, name.field, valueFor(live ? &*live : present, text));
     // The records that the game holds keep copies, which must see the change as if they had made it.
     for (const std::shared_ptr<IGDEData>& record : service<LiveRecords>().withKey(name.item)) {
         for (RecordField* field : record->fields()) {

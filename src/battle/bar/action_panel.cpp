@@ -67,8 +67,11 @@ void BXActionPanelController::initActionPanel(const std::vector<std::string>& sk
 
 void BXActionPanelController::addSkill(const std::string& skill, const Ref<Object>& slot, int heroId) {
     const auto index = static_cast<std::size_t>(skillTemplateIndex(skill));
-    if (index >= allSkillsPrefab.size() || !allSkillsPrefab[index]) return;
-    const Ref<Object> made = allSkillsPrefab[index].instantiate(Ref<Object>(&object()));
+    // A skill beyond the row's list is found by its own name, so each career's buttons can be added on their own.
+    Template button = index < allSkillsPrefab.size() ? allSkillsPrefab[index] : Template{};
+    if (!button && templateExists("skills/" + skill)) button.path = "skills/" + skill;
+    if (!button) return;
+    const Ref<Object> made = button.instantiate(Ref<Object>(&object()));
     made->setScale(1);
     if (slot) made->setLocalPosition(slot->localPosition());
     if (const Ref<BXBasicSkillController> controller = made->get<BXBasicSkillController>())

@@ -132,6 +132,8 @@ void BXBattleManager::NextActionUnit() {
 
         if (currentActionUnit->_currentSleepState == BXConstants::SleepType::Sleep) {
             currentActionUnit->checkStates();
+            currentActionUnit->checkHpRegenStates();
+            currentActionUnit->checkMpRegenStates();
             if (!game.enableSpeedMode) return;
             continue;
         }
@@ -140,6 +142,8 @@ void BXBattleManager::NextActionUnit() {
         currentActionPanel = currentActionUnit->_apController;
         checkCurrentUnitTag();
         currentActionUnit->checkStates();
+        currentActionUnit->checkHpRegenStates();
+        currentActionUnit->checkMpRegenStates();
         if (currentActionUnit->isDead) {
             // The bar stopped for this turn; nobody else would set it going.
             startActionBar(game.currentLevel);

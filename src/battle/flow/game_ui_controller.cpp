@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/flow/battle_manager.h"
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -32,9 +33,17 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoOnSign);
     TW_OPTIONAL(adsPage);
     TW_OPTIONAL(_battleManager);
+    TW_OPTIONAL(debugPanel);
+    TW_OPTIONAL(debugObjs);
     TW_OPERATION(speedBtnTapped);
     TW_OPERATION(autoBattleBtnTapped);
     TW_OPERATION(CloseVipPage);
+    TW_OPERATION(homeBtnTapped);
+    TW_OPERATION(debugBtnTapped);
+    TW_OPERATION(quickPass1LvBtnTapped);
+    TW_OPERATION(quickPass3LvBtnTapped);
+    TW_OPERATION(quickPass10LvBtnTapped);
+    TW_OPERATION(quickPass9LvBtnTapped);
 }
 
 namespace {
@@ -69,6 +78,10 @@ bool BXGameUIController::isAdvanced() {
 }
 
 void BXGameUIController::start() {
+    const bool debug = settings()->IsDebug();
+    for (const Ref<Object>& shown : debugObjs)
+        if (shown) shown->setActive(debug);
+    if (debugPanel) debugPanel->setActive(debug);
     BXGameManager::Instance().GameUiController = Ref<BXGameUIController>(this);
     labelAutoButton();
     clearCountdown(false);
@@ -234,6 +247,39 @@ void BXGameUIController::purchaseVipSuccess() {
 void BXGameUIController::CloseVipPage() {
     if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
     BXGameManager::Instance().isGamePaused = false;
+}
+
+void BXGameUIController::homeBtnTapped() {
+    BXGameManager& game = BXGameManager::Instance();
+    // A pause or a run left open here would hold the home scene.
+    game.isGamePaused = false;
+    game.isGaming = false;
+    WMLoadingSceneController::loadingScenePreAnimationName = "";
+    WMLoadingSceneController::LoadScene("HomeScene");
+    game.isShowInteAds = true;
+}
+
+void BXGameUIController::debugBtnTapped() {
+    if (debugPanel) debugPanel->setActive(!debugPanel->activeSelf());
+}
+
+void BXGameUIController::quickPass(int extraLevels) {
+    if (!_battleManager) return;
+    BXGameManager::Instance().currentLevel += extraLevels;
+    _battleManager->NextBattle();
+}
+
+void BXGameUIController::quickPass1LvBtnTapped() {
+    quickPass(0);
+}
+void BXGameUIController::quickPass3LvBtnTapped() {
+    quickPass(2);
+}
+void BXGameUIController::quickPass10LvBtnTapped() {
+    quickPass(9);
+}
+void BXGameUIController::quickPass9LvBtnTapped() {
+    quickPass(99);
 }
 
 }  // namespace tw

@@ -35,6 +35,9 @@ public:
     /// The page that sells the boost; its buttons play ads, which come later.
     Ref<Object> adsPage;
     Ref<BXBattleManager> _battleManager;
+    /// Shown only in debug mode.
+    Ref<Object> debugPanel;
+    std::vector<Ref<Object>> debugObjs;
 
     int currentSpeed = 0;
 
@@ -55,6 +58,12 @@ public:
     void enableSpeed3ModeSuccess();
     void purchaseVipSuccess();
     void CloseVipPage();
+    void homeBtnTapped();
+    void debugBtnTapped();
+    void quickPass1LvBtnTapped();
+    void quickPass3LvBtnTapped();
+    void quickPass10LvBtnTapped();
+    void quickPass9LvBtnTapped();
 
 private:
     void start() override;
@@ -63,6 +72,7 @@ private:
     void applySpeed(int speed);
     void clearCountdown(bool shown);
     void labelAutoButton();
+    void quickPass(int extraLevels);
 };
 
 }  // namespace tw

@@ -122,12 +122,8 @@ Sequence BXAttack::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
 
     if (performer && performer->isHero() && pointTime != 0) {
         co_await waitSeconds(pointTime * 0.5f);
-        const float steps[] = {0, 0.25f, 0.75f};
-        for (const float speed : steps) {
-            if (armature) armature->timeScale = speed;
-            co_await waitSeconds(pauseTime / 3);
-        }
-        if (armature) armature->timeScale = 1;
+        auto freeze = IEFreezeFrame(armature, pauseTime);
+        co_await freeze;
     }
 
     if (performer) performer->changeModelAnim("idle", true);

@@ -42,6 +42,13 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(optionSign);
     TW_OPTIONAL(shadowImg);
     TW_OPTIONAL(statusPanel);
+    TW_OPTIONAL(actionUnitStatusText);
+    TW_OPTIONAL(status);
+    TW_OPTIONAL(unit_sleep);
+    TW_OPTIONAL(unit_shield);
+    TW_OPTIONAL(unit_taunt);
+    TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
@@ -474,6 +481,7 @@ void BXBattleUnit::playDieAnimation() {
 Sequence BXBattleUnit::IEDie() {
     changeModelAnim("die");
     showActionSign(false);
+    hideAllState();
     if (statusPanel) statusPanel->setActive(false);
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
@@ -495,6 +503,23 @@ Sequence BXBattleUnit::IEDie() {
         tween::fade(group, 0, 0.3f);
     }
     if (won && manager) manager->BattleSuccess();
+}
+
+}  // namespace tw
+
+namespace tw {
+
+Sequence BXBattleUnit::IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime) {
+    if (!bullet || !target) co_return;
+    // The unit's holder on the field, so that the copy flies in the field's own space.
+    const Ref<Object> copy = bullet.instantiate(object().parent());
+    UnitMotion flight = motion();
+    flight.bulletTime = bulletTime * 0.5f;
+    const Vec2 from = (BulletPlayPos ? *BulletPlayPos : object()).worldPosition();
+    const Vec2 to = (target->EffectPlayPos ? *target->EffectPlayPos : target->object()).worldPosition();
+    auto fly = UnitMotion::IEplayBulletCastAnimation(flight, copy, from, to);
+    co_await fly;
+    if (copy) copy->destroy();
 }
 
 }  // namespace tw

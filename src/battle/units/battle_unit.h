@@ -5,6 +5,7 @@
 
 #include "core/enums.h"
 #include "core/number.h"
+#include "engine/layout/template.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
@@ -77,7 +78,25 @@ public:
     BXConstants::DefenseType _currentDefenseState = BXConstants::DefenseType::None;
     BXConstants::TauntType _currentTauntState = BXConstants::TauntType::None;
     BXConstants::SleepType _currentSleepState = BXConstants::SleepType::None;
+    BXConstants::RageType _currentRageState = BXConstants::RageType::None;
+    BXConstants::HideType _currentHideState = BXConstants::HideType::None;
+    BXConstants::HpAddType _currentHpAddState = BXConstants::HpAddType::None;
+    BXConstants::MpAddType _currentMpAddState = BXConstants::MpAddType::None;
     bool isInvisibleToEnemy = false;
+    /// Set by the scene for units that sleep and poison pass over.
+    bool immuneNegtiveEffect = false;
+
+    // Turns left of each state; 0 when it is off.
+    int sleepStateLastTimes = 0;
+    int healthStateLastTimes = 0;
+    int defenseStateLastTimes = 0;
+    int blindStateLastTimes = 0;
+    int rageStateLastTimes = 0;
+    int tauntStateLastTimes = 0;
+    int hpAddStateLastTimes = 0;
+    int hideStateLastTimes = 0;
+    int mpAddStateLastTimes = 0;
+    int BloodShieldStateLastTimes = 0;
     bool isOptionTarget = false;
 
     // Display
@@ -91,6 +110,14 @@ public:
     Ref<Object> shadowImg;
     Ref<Object> statusPanel;
     Ref<Object> unit_assassinMake;
+    /// One glyph for each running state; the action bar's status panel reads it.
+    Ref<Text> actionUnitStatusText;
+    /// The row of state icons under the unit, one slot each.
+    Ref<Object> status;
+    Ref<Object> unit_sleep;
+    Ref<Object> unit_shield;
+    Ref<Object> unit_taunt;
+    Ref<Object> unit_bloodShield;
     /// Where effects on the unit play, and where its projectiles start.
     Ref<Object> EffectPlayPos;
     Ref<Object> BulletPlayPos;
@@ -152,8 +179,52 @@ public:
     }
     /// The figure plays an animation when it has one; a unit without a figure shows nothing.
     void changeModelAnim(const std::string& name, bool loop = false, float speed = 1);
-    /// Counts the states down at turn start. The states themselves come with the skills.
-    void checkStates() {}
+    // States: skills write a state's value and counter and call its show operation; the unit counts the counters
+    // down at each of its turn starts and ends a state whose counter runs out.
+
+    /// The glyphs of the running states, as the status text shows them.
+    const std::string& statusGlyphs() const { return _statusGlyphs; }
+    void checkStates();
+    void checkHpRegenStates();
+    void checkMpRegenStates();
+    void checkSleepState();
+    void checkHealthState();
+    void checkDefenseState();
+    void checkBlindState();
+    void checkRageState();
+    void checkTauntState();
+    void checkHpAddState();
+    void checkHideState();
+    void checkMpAddState();
+    void checkbBloodShieldState();
+    void showSleepState();
+    void showUnhealthState();
+    void showShield();
+    void showBlindState();
+    void showRageState();
+    void showTauntState();
+    void showHpAddState();
+    void showHideState();
+    void showMpAddState();
+    void ShowBloodShield();
+    void showBloodShieldState();
+    void hideSleepState(bool isdie);
+    void hideUnhealthState();
+    void hideShield();
+    void hideBlindState();
+    void hideRageState();
+    void hideTauntState();
+    void hideHpAddState();
+    void hideHideState();
+    void hideMpAddState();
+    void hideBloodShield();
+    void hideBloodShieldState();
+    /// Ends poison and sleep at once.
+    void PurifyStates();
+    /// Flies a copy of `bullet` from the launch point to the target; the copy goes when it lands.
+    Sequence IEplayBulletCastAnimation(Template bullet, Ref<BXBattleUnit> target, float bulletTime);
+    /// Clears the state display at death; counters and changed stats stay.
+    void hideAllState();
     void playDieAnimation();
     /// Blinks to `moveDistance` in front of the target, and back to its own place.
     Sequence IEplayMoveTowardAnimation(Ref<BXBattleUnit> target);
@@ -174,6 +245,12 @@ private:
     void showName();
     /// True when the figure is the dressed one, which its controller loaded and releases.
     bool _dressedFigure = false;
+    std::string _statusGlyphs;
+    /// Adds the glyph and the first free icon slot; false when the glyph was already shown.
+    bool showStateMark(std::string_view glyph, std::string_view icon);
+    void hideStateMark(std::string_view glyph, std::string_view icon);
+    /// Counts one counter down; true when it ran out on this turn.
+    static bool countDown(int& counter);
     Sequence IEDie();
 };
 

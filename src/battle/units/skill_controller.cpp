@@ -8,6 +8,7 @@
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/stat_holders.h"
+#include "engine/rig/armature.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -162,6 +163,15 @@ bool BXBasicSkillController::ifMeetProbability(float prob) {
 
 float BXBasicSkillController::GetPausePoint(int characterId) {
     return pausePointOf(characterId);
+}
+
+Sequence BXBasicSkillController::IEFreezeFrame(Ref<Armature> armature, float pauseTime) {
+    const float steps[] = {0, 0.25f, 0.75f};
+    for (const float speed : steps) {
+        if (armature) armature->timeScale = speed;
+        co_await waitSeconds(pauseTime / 3);
+    }
+    if (armature) armature->timeScale = 1;
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class Armature;
 class BXActionPanelController;
 class BXBattleUnit;
 class BXHeroController;
@@ -57,6 +58,9 @@ public:
     void setUnused() { isUsed = false; }
     bool ifMeetProbability(float prob);
     static float GetPausePoint(int characterId);
+    /// The freeze-frame of a landed blow: the figure holds still a third of `pauseTime`, then comes back to full speed
+    /// over two thirds.
+    static Sequence IEFreezeFrame(Ref<Armature> armature, float pauseTime);
 
 protected:
     void start() override;

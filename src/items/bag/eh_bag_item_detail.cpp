@@ -142,7 +142,7 @@ void EHBagItemDetail::fillEquipment(BXConstants::BagItemsType kind, int id, int 
     const std::string des = dm().GetEquipDes(cellInt(*row, "cri"), cellInt(*row, "criDamage"), cellInt(*row, "dodge"),
                                              cellInt(*row, "dmgReduction"), cellInt(*row, "dmgReflection"),
                                              cellInt(*row, "mgRate"), cellNumber(*row, "hpRegenPerTurn"));
-    itemDes->setText(des.empty() ? BXGameManager::T("Bag_EquipDesText") : des);
+    itemDes->setText(des.empty() ? BXGameManager::T("EquipDesText") : des);
     suitCareerText->setText(careersOf(kind, cellText(*row, "type")));
     refreshBtnStates();
     if (kind == Handheld || kind == Sword || kind == Shield) noSaleCheck();

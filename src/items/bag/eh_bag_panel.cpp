@@ -239,8 +239,15 @@ void EHBagPanel::closeBtnTapped() {
 void EHBagPanel::gotoForgeBtnTapped() {
     BXDataManager& dm = BXDataManager::Instance();
     if (dm.playerData->kingdomLv() + 1 > 1 && forgePanel) {
-        if (const Ref<Canvas> canvas = forgePanel->get<Canvas>()) canvas->sortingOrder = kForgeOrder;
-        if (const Ref<Canvas> canvas = object().get<Canvas>()) canvas->sortingOrder = kBagOrder;
+        const Ref<Canvas> forgeCanvas = forgePanel->get<Canvas>();
+        const Ref<Canvas> bagCanvas = object().get<Canvas>();
+        if (forgeCanvas && bagCanvas) {
+            forgeCanvas->sortingOrder = kForgeOrder;
+            bagCanvas->sortingOrder = kBagOrder;
+        } else if (forgePanel->parent() == object().parent()) {
+            // Panels without canvases draw in sibling order: the forge goes above the bag.
+            forgePanel->setAsLastSibling();
+        }
         forgePanel->setScale(1);
         UIEffectManager::Instance().showAnimFadeIn(forgePanel);
         forgePanel->send("initForgePanel");

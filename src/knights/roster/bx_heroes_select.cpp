@@ -1,10 +1,13 @@
 #include "knights/roster/bx_heroes_select.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/improve/eh_train_panel.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "state/records/knights.h"
@@ -24,6 +27,10 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
     }
 }
 
+bool choosesForTraining(KnightSelectType mode) {
+    return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume;
+}
+
 }  // namespace
 
 TW_COMPONENT(BXHeroesSelect) {
@@ -33,10 +40,19 @@ TW_COMPONENT(BXHeroesSelect) {
     TW_FIELD(battleBtn);
     TW_OPTIONAL(heroSelectPanel);
     TW_OPTIONAL(hirePanel);
+    TW_OPTIONAL(confirmBtn);
     TW_OPERATION(heroesInit);
     TW_OPERATION(ChooseCurrentKnightToBattle);
+    TW_OPERATION(ConfirmBtnClick);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(gotoHireBtnTapped);
+}
+
+void BXHeroesSelect::trainKnightsInit(std::vector<int> listed, int targetHashcode) {
+    _leftOut = std::move(listed);
+    if (targetHashcode != 0) _leftOut.push_back(targetHashcode);
+    heroesInit();
+    _leftOut.clear();
 }
 
 void BXHeroesSelect::heroesInit() {
@@ -44,6 +60,7 @@ void BXHeroesSelect::heroesInit() {
     itemsCount = 0;
     for (const RecordRef<GDEHeroData>& hero : BXDataManager::Instance().GetHeroOwned()) {
         if (!hero || !listed(mode, *hero) || itemsCount >= static_cast<int>(items.size())) continue;
+        if (std::ranges::find(_leftOut, hero->hashCode()) != _leftOut.end()) continue;
         BXSingleItem& cell = *items[itemsCount++];
         cell.object().setActive(true);
         cell.InitBattleHero(*hero);
@@ -54,6 +71,7 @@ void BXHeroesSelect::heroesInit() {
     heroInfo->initDataEmpty();
     heroInfo->object().setActive(false);
     battleBtn->setActive(false);
+    if (confirmBtn) confirmBtn->setActive(false);
     if (itemsCount > 0) previewKnight(*items[0]);
 }
 
@@ -64,7 +82,26 @@ void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
     info.currentSelectHeroId = cell.itemId;
     info.currentSelectHeroHashCode = cell.itemHashcode;
     info.initHeroInfoPanel();
-    battleBtn->setActive(true);
+    const bool choosing = choosesForTraining(BXGameManager::Instance().knightSelectType) && confirmBtn;
+    battleBtn->setActive(!choosing);
+    if (confirmBtn) confirmBtn->setActive(choosing);
+}
+
+void BXHeroesSelect::ConfirmBtnClick() {
+    const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    if (!choosesForTraining(mode)) {
+        ChooseCurrentKnightToBattle();
+        return;
+    }
+    const int hashCode = heroInfo->currentSelectHeroHashCode;
+    if (hashCode == 0 || !trainPanel || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    if (mode == KnightSelectType::Train) {
+        trainPanel->chooseKnightToTrain(hashCode);
+    } else {
+        trainPanel->RefreshHeroData();
+        trainPanel->addKnightToTrain(hashCode);
+    }
+    closeBtnTapped();
 }
 
 void BXHeroesSelect::ChooseCurrentKnightToBattle() {

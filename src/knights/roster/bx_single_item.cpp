@@ -67,7 +67,13 @@ void BXSingleItem::BtnTapped() {
     }
     const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
     if (!picker) return;
-    if (game.knightSelectType == KnightSelectType::Battle) picker->previewKnight(*this);
+    // In the training modes a tap only previews; the picker's confirm button chooses.
+    switch (game.knightSelectType) {
+        case KnightSelectType::Battle:
+        case KnightSelectType::Train:
+        case KnightSelectType::TrainConsume: picker->previewKnight(*this); break;
+        default: break;
+    }
 }
 
 }  // namespace tw

@@ -70,6 +70,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD(storeBtn);
     TW_FIELD(dispatchBtn);
     TW_FIELD(forgeBtn);
+    TW_FIELD(forgePanel);
     TW_FIELD(taskBtn);
     TW_FIELD_AS(WMDialogManager, dialogManager);
     TW_FIELD_AS(WMPopoutIntro, popoutIntro);
@@ -344,7 +345,7 @@ void BXHomeScene::storeBtnTappped() {
 void BXHomeScene::ForgeBtnTapped() {
     // A refused tap still shows the forge tab as chosen.
     showTab(forgeBtn);
-    passFeatureGate(lock_index::kForge);
+    if (passFeatureGate(lock_index::kForge)) forgePanel->send("open");
 }
 
 void BXHomeScene::dispatchBtnTapped() {

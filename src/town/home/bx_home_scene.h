@@ -27,6 +27,8 @@ public:
     Ref<Button> storeBtn;
     Ref<Button> dispatchBtn;
     Ref<Button> forgeBtn;
+    /// The forge that the forge tab and building open.
+    Ref<Object> forgePanel;
     Ref<Button> taskBtn;
     Ref<WMDialogManager> dialogManager;
     Ref<WMPopoutIntro> popoutIntro;

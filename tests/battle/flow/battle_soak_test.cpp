@@ -50,6 +50,10 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         {3, {601201}, 5, 3},
         {4, {1201, 101201}, 39, 3},
         {5, {1201}, 99, 2},
+        {6, {81201, 181201, 281201, 381201}, 9, 2},
+        {7, {41201, 141201, 241201, 341201}, 20, 3},
+        {8, {481201, 581201, 441201, 541201}, 12, 3},
+        {9, {681201, 781201, 641201, 741201}, 12, 2},
     };
     for (const SoakCase& c : cases) {
         SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));

@@ -27,8 +27,9 @@ protected:
         Object& root = loadScene(
             "<object name='Strip'><BXGameUIController imgSpeed='Speed' spsSpeed='Kit/button-orange, "
             "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
-            "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel'/>"
-            "<image name='Speed'/><text name='Label'/><text name='Left'/><text name='AutoLabel'/></object>");
+            "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel' debugPanel='Debug' "
+            "debugObjs='DebugButton'/><image name='Speed'/><text name='Label'/><text name='Left'/>"
+            "<text name='AutoLabel'/><object name='Debug'/><object name='DebugButton'/></object>");
         step();
         controls = root.find("Strip")->get<BXGameUIController>();
         return *controls;
@@ -109,6 +110,18 @@ TEST_F(SpeedControlsTest, AChestBoostBelowLevelFiftyGivesTheSecondSpeed) {
     ui.enableSpeed3ModeSuccess();
     EXPECT_EQ(speed(), 1);
     EXPECT_EQ(label(), "x2");
+}
+
+TEST_F(SpeedControlsTest, TheDebugControlsShowOnlyInDebugMode) {
+    BXGameUIController& normal = open(1);
+    EXPECT_FALSE(normal.debugPanel->activeSelf());
+    EXPECT_FALSE(normal.debugObjs[0]->activeSelf());
+    BXDataManager::Instance().settingData->IsDebug(true);
+    BXGameUIController& debug = open(1);
+    EXPECT_TRUE(debug.debugPanel->activeSelf());
+    EXPECT_TRUE(debug.debugObjs[0]->activeSelf());
+    debug.debugBtnTapped();
+    EXPECT_FALSE(debug.debugPanel->activeSelf());
 }
 
 TEST_F(SpeedControlsTest, AutoBattleOpensAtLevelTenAndWaitsForAPotionTarget) {

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/bar/action_panel.h"
+#include "battle/damage/hp_controller.h"
+#include "battle/damage/mp_controller.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "platform/random.h"
+#include "state/record_store.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+// Round figures, so each case's numbers read off the temple values of a fresh castle: STR and magic power 1000 (also
+// as the captured base), no enemy DEF, 20 % of blows resisted; the caster starts at half HP.
+constexpr int kPower = 1000;
+constexpr int kPhysReduce = 20;
+constexpr int kMagicReduce = 50;
+constexpr int kEnemyHp = 100000;
+constexpr int kStars = 5;
+constexpr int kCasterHp = 10000;
+constexpr int kPaladin = 481201;
+constexpr int kThief = 581201;
+
+enum class Aim { FirstEnemy, Self };
+
+struct Cast {
+    BXBattleManager& manager;
+    BXBattleUnit& caster;
+    BXBattleUnit& target;
+    Number casterHpBefore;
+};
+
+struct SkillCase {
+    int knightId;
+    std::string skill;
+    Aim aim;
+    /// HP each living enemy loses; 0 where the skill strikes none.
+    int enemyLoss;
+    std::function<void(const Cast&)> check;
+};
+
+class PaladinThiefSkills : public EngineTest {
+protected:
+    PaladinThiefSkills() {
+        GDEDataManager::InitFromText("{}");
+        BXDataManager::Instance();
+    }
+
+    void hire(const std::vector<int>& ids) {
+        BXDataManager& data = BXDataManager::Instance();
+        data.RemoveAllKnightFBT();
+        for (std::size_t seat = 0; seat < ids.size(); ++seat) {
+            const int hash = data.getKnightUniqHashcode(fmt::format("caster{}", seat));
+            data.setHeroOwned(ids[seat], kStars, Number(1), hash, "", Number(0), 0);
+            data.SetHeroTeam(static_cast<int>(seat), hash);
+        }
+    }
+
+    Ref<BXBattleManager> openBattle(const std::vector<int>& team) {
+        service<Random>().seed(7);
+        hire(team);
+        BXDataManager::Instance().settingData->isAutoBattle(false);
+        BXGameManager& game = BXGameManager::Instance();
+        game.prepareRun(GameType::Normal, 2, Number(0));
+        game.isGamePaused = false;
+        game.isGameFinished = false;
+        scenes().loadNow("GameScene");
+        return BXGameController::Instance()->_battleManager;
+    }
+
+    // Steps until the knight waits for the player; enemies act on their own until then.
+    bool awaitKnightTurn(BXBattleManager& manager) {
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            if (manager.isWaitingPlayerAction && manager.currentActionUnit && manager.currentActionUnit->isHero())
+                return true;
+            step();
+        }
+        return false;
+    }
+
+    static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
+        for (const Ref<BXBasicSkillController>& skill : unit._apController->skillGroups)
+            if (skill && skill->object().name == name) return skill;
+        return {};
+    }
+
+    static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
+        Stats& stats = *caster._heroController;
+        stats.STR = Number(kPower);
+        stats.MGDamage = Number(kPower);
+        stats.MGRate = 0;
+        stats.CRI = 0;
+        caster.originalSTR = Number(kPower);
+        caster.originalMgDamage = Number(kPower);
+        caster._hpController->MaxHp = Number(kCasterHp);
+        caster._hpController->CurrentHp = Number(kCasterHp / 2);
+        caster._mpController->CurrentMp = Number(10000);
+        for (const Ref<BXBattleUnit>& enemy : manager.allEnermyUnits) {
+            Stats& e = *enemy->_enemyController;
+            e.DODGE = 0;
+            e.DEF = 0;
+            e.DmgReduction = 0;
+            e.DmgReflection = 0;
+            enemy->physReduce = kPhysReduce;
+            enemy->magicReduce = kMagicReduce;
+            enemy->hasMagicShield = false;
+            enemy->_hpController->MaxHp = Number(kEnemyHp);
+            enemy->_hpController->CurrentHp = Number(kEnemyHp);
+        }
+    }
+};
+
+std::vector<SkillCase> skillCases() {
+    using BXConstants::DefenseType;
+    return {
+        // Strength and magic set to 180 % of the base for three turns, on every knight.
+        {kPaladin, "Bless", Aim::Self, 0,
+         [](const Cast& c) {
+             for (const Ref<BXBattleUnit>& knight : c.manager.remainingHeroUnits) {
+                 EXPECT_EQ(knight->_currentRageState, BXConstants::RageType::Rage);
+                 EXPECT_EQ(knight->rageStateLastTimes, 3);
+             }
+             EXPECT_EQ(c.caster.getUnitSTR(), Number(1800));
+             EXPECT_EQ(c.caster.getUnitMGDamage(), Number(1800));
+         }},
+        {kPaladin, "Shield", Aim::Self, 0,
+         [](const Cast& c) {
+             EXPECT_EQ(c.caster._currentDefenseState, DefenseType::Defense);
+             EXPECT_EQ(c.caster.getUnitDEF(), 30);
+             EXPECT_EQ(c.caster.defenseStateLastTimes, 3);
+         }},
+        // 1.5 x STR, whatever the temple, less a fifth.
+        {kPaladin, "Punish", Aim::FirstEnemy, 1200, nullptr},
+        // (STR - DEF) x 150 % less a fifth; half of that heals the thief.
+        {kThief, "Sneak", Aim::FirstEnemy, 1200,
+         [](const Cast& c) { EXPECT_EQ(c.caster._hpController->CurrentHp, c.casterHpBefore + Number(600)); }},
+        // Either hidden for two turns, or a "MISS" and nothing else.
+        {kThief, "Hide", Aim::Self, 0,
+         [](const Cast& c) {
+             const bool hidden = c.caster._currentHideState == BXConstants::HideType::Hide;
+             EXPECT_EQ(c.caster.isInvisibleToEnemy, hidden);
+             EXPECT_EQ(c.caster.hideStateLastTimes, hidden ? 2 : 0);
+             EXPECT_EQ(c.caster._hpController->CurrentHp, c.casterHpBefore);
+         }},
+        // STR x 100 % less a fifth; poisoned for a turn with half the raw blow.
+        {kThief, "Poison", Aim::FirstEnemy, 800,
+         [](const Cast& c) {
+             EXPECT_EQ(c.target._currentHealthState, BXConstants::HealthType::Poisoning);
+             EXPECT_EQ(c.target.getPoisonDamage(), Number(500));
+             EXPECT_EQ(c.target.healthStateLastTimes, 1);
+         }},
+    };
+}
+
+// Each skill cast by tap in a real battle: its numbers and states, its MP once, and one hand-back; then the same skill
+// ends the wave by killing the last enemy, and still hands the turn back once.
+TEST_F(PaladinThiefSkills, EachSkillStrikesPaysAndHandsBackOnce) {
+    for (const SkillCase& c : skillCases()) {
+        for (const bool finishing : {false, true}) {
+            if (finishing && c.enemyLoss == 0) continue;
+            SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
+            const Ref<BXBattleManager> manager = openBattle({c.knightId});
+            ASSERT_TRUE(manager);
+            ASSERT_TRUE(awaitKnightTurn(*manager));
+            const Ref<BXBattleUnit> caster = manager->currentActionUnit;
+            const Ref<BXBasicSkillController> skill = skillOf(*caster, c.skill);
+            ASSERT_TRUE(skill) << "the row holds no " << c.skill;
+            setRoundFigures(*manager, *caster);
+
+            if (finishing) {
+                const std::vector<Ref<BXBattleUnit>> wave = manager->remainingEnermyUnits;
+                for (std::size_t i = 1; i < wave.size(); ++i)
+                    wave[i]->_hpController->getDamaged(Number(kEnemyHp), false, {}, false);
+                manager->remainingEnermyUnits.resize(1);
+                wave.front()->_hpController->CurrentHp = Number(1);
+            }
+
+            const Ref<BXBattleUnit> target = c.aim == Aim::Self ? caster : manager->remainingEnermyUnits.front();
+            std::vector<Number> before;
+            for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+                before.push_back(enemy->_hpController->CurrentHp);
+            const Number casterHpBefore = caster->_hpController->CurrentHp;
+            const Number mpBefore = caster->_mpController->CurrentMp;
+            const int level = BXGameManager::Instance().currentLevel;
+            const int handedBack = manager->turnsHandedBack;
+
+            skill->object().get<Button>()->tap();
+            manager->unitTouched(target);
+            int frames = 0;
+            while (manager->turnsHandedBack == handedBack && frames++ < 60 * 10) step();
+            ASSERT_EQ(manager->turnsHandedBack, handedBack + 1) << "the turn was never handed back";
+
+            EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
+            if (finishing) {
+                stepSeconds(3);
+                EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
+            } else {
+                for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
+                    const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
+                    EXPECT_EQ(loss, Number(manager->allEnermyUnits[i] == target ? c.enemyLoss : 0)) << "enemy " << i;
+                }
+                if (c.check) c.check(Cast{*manager, *caster, *target, casterHpBefore});
+            }
+            for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
+                step();
+                const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
+                ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
+                ASSERT_LE(inPlay, 1);
+            }
+        }
+    }
+}
+
+// The states run out at the unit's own turn starts and give back what they changed.
+TEST_F(PaladinThiefSkills, StatesEndAndRestoreTheBase) {
+    const Ref<BXBattleManager> manager = openBattle({kPaladin});
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    BXBattleUnit& unit = *manager->currentActionUnit;
+    const Number str = unit.getUnitSTR();
+    unit._currentRageState = BXConstants::RageType::Rage;
+    unit.setUnitSTR(unit.originalSTR * 2.0f);
+    unit.rageStateLastTimes = 2;
+    unit._currentHideState = BXConstants::HideType::Hide;
+    unit.isInvisibleToEnemy = true;
+    unit.hideStateLastTimes = 2;
+    unit._currentHealthState = BXConstants::HealthType::Poisoning;
+    unit.setPoisonDamage(Number(50));
+    unit.healthStateLastTimes = 1;
+
+    unit.checkStates();
+    EXPECT_EQ(unit._currentHealthState, BXConstants::HealthType::Normal);
+    EXPECT_EQ(unit.getPoisonDamage(), Number());
+    EXPECT_EQ(unit._currentRageState, BXConstants::RageType::Rage) << "a count of 2 covers the next action";
+    EXPECT_TRUE(unit.isInvisibleToEnemy);
+    unit.checkStates();
+    EXPECT_EQ(unit._currentRageState, BXConstants::RageType::None);
+    EXPECT_EQ(unit.getUnitSTR(), str);
+    EXPECT_FALSE(unit.isInvisibleToEnemy);
+    EXPECT_EQ(unit._currentHideState, BXConstants::HideType::None);
+}
+
+// What auto battle may choose: a wounded thief sneaks below 80 % HP, Bless waits until no knight rages, and Shield and
+// Hide are never chosen.
+TEST_F(PaladinThiefSkills, AutoBattleConditions) {
+    const Ref<BXBattleManager> manager = openBattle({kThief, kPaladin});
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    Ref<BXBattleUnit> thief = manager->currentActionUnit;
+    Ref<BXBattleUnit> paladin;
+    for (const Ref<BXBattleUnit>& knight : manager->remainingHeroUnits)
+        if (knight != thief) paladin = knight;
+    ASSERT_TRUE(paladin);
+    if (!skillOf(*thief, "Sneak")) std::swap(thief, paladin);
+    ASSERT_TRUE(skillOf(*thief, "Sneak"));
+    manager->currentActionUnit = thief;
+    BXHpController& hp = *thief->_hpController;
+    hp.MaxHp = Number(100);
+    struct HpCase {
+        int hp;
+        bool sneaks;
+    };
+    for (const HpCase c : {HpCase{79, true}, HpCase{80, false}, HpCase{100, false}}) {
+        hp.CurrentHp = Number(c.hp);
+        EXPECT_EQ(skillOf(*thief, "Sneak")->isSkillMeetConditionToAutoRelease(), c.sneaks) << c.hp << " HP";
+    }
+    EXPECT_TRUE(skillOf(*thief, "Poison")->isSkillMeetConditionToAutoRelease());
+    EXPECT_FALSE(skillOf(*thief, "Hide")->isSkillMeetConditionToAutoRelease());
+    EXPECT_FALSE(skillOf(*paladin, "Shield")->isSkillMeetConditionToAutoRelease());
+    EXPECT_TRUE(skillOf(*paladin, "Punish")->isSkillMeetConditionToAutoRelease());
+
+    const Ref<BXBasicSkillController> bless = skillOf(*paladin, "Bless");
+    EXPECT_TRUE(bless->isSkillMeetConditionToAutoRelease());
+    thief->_currentRageState = BXConstants::RageType::Rage;
+    EXPECT_FALSE(bless->isSkillMeetConditionToAutoRelease()) << "a rage from any source holds Bless back";
+}
+
+}  // namespace
+}  // namespace tw
