@@ -22,10 +22,12 @@
 #include "platform/random.h"
 #include "state/record_store.h"
 #include "state/records/settings.h"
-#include "support/engine_test.h"
+#include "support/skill_battle_test.h"
 
 namespace tw {
 namespace {
+
+constexpr int kWaveLevel = 2;
 
 // Round figures, so each case's numbers read off the temple values of a fresh castle: STR and magic power 1000 (also
 // as the captured base), no enemy DEF, 20 % of blows resisted; the caster starts at half HP.
@@ -33,7 +35,6 @@ constexpr int kPower = 1000;
 constexpr int kPhysReduce = 20;
 constexpr int kMagicReduce = 50;
 constexpr int kEnemyHp = 100000;
-constexpr int kStars = 5;
 constexpr int kCasterHp = 10000;
 constexpr int kPaladin = 481201;
 constexpr int kThief = 581201;
@@ -56,51 +57,8 @@ struct SkillCase {
     std::function<void(const Cast&)> check;
 };
 
-class PaladinThiefSkills : public EngineTest {
+class PaladinThiefSkills : public SkillBattleTest {
 protected:
-    PaladinThiefSkills() {
-        GDEDataManager::InitFromText("{}");
-        BXDataManager::Instance();
-    }
-
-    void hire(const std::vector<int>& ids) {
-        BXDataManager& data = BXDataManager::Instance();
-        data.RemoveAllKnightFBT();
-        for (std::size_t seat = 0; seat < ids.size(); ++seat) {
-            const int hash = data.getKnightUniqHashcode(fmt::format("caster{}", seat));
-            data.setHeroOwned(ids[seat], kStars, Number(1), hash, "", Number(0), 0);
-            data.SetHeroTeam(static_cast<int>(seat), hash);
-        }
-    }
-
-    Ref<BXBattleManager> openBattle(const std::vector<int>& team) {
-        service<Random>().seed(7);
-        hire(team);
-        BXDataManager::Instance().settingData->isAutoBattle(false);
-        BXGameManager& game = BXGameManager::Instance();
-        game.prepareRun(GameType::Normal, 2, Number(0));
-        game.isGamePaused = false;
-        game.isGameFinished = false;
-        scenes().loadNow("GameScene");
-        return BXGameController::Instance()->_battleManager;
-    }
-
-    // Steps until the knight waits for the player; enemies act on their own until then.
-    bool awaitKnightTurn(BXBattleManager& manager) {
-        for (int frame = 0; frame < 60 * 120; ++frame) {
-            if (manager.isWaitingPlayerAction && manager.currentActionUnit && manager.currentActionUnit->isHero())
-                return true;
-            step();
-        }
-        return false;
-    }
-
-    static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
-        for (const Ref<BXBasicSkillController>& skill : unit._apController->skillGroups)
-            if (skill && skill->object().name == name) return skill;
-        return {};
-    }
-
     static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
         Stats& stats = *caster._heroController;
         stats.STR = Number(kPower);
@@ -176,7 +134,7 @@ TEST_F(PaladinThiefSkills, EachSkillStrikesPaysAndHandsBackOnce) {
         for (const bool finishing : {false, true}) {
             if (finishing && c.enemyLoss == 0) continue;
             SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({c.knightId});
+            const Ref<BXBattleManager> manager = openBattle({c.knightId}, kWaveLevel);
             ASSERT_TRUE(manager);
             ASSERT_TRUE(awaitKnightTurn(*manager));
             const Ref<BXBattleUnit> caster = manager->currentActionUnit;
@@ -230,7 +188,7 @@ TEST_F(PaladinThiefSkills, EachSkillStrikesPaysAndHandsBackOnce) {
 
 // The states run out at the unit's own turn starts and give back what they changed.
 TEST_F(PaladinThiefSkills, StatesEndAndRestoreTheBase) {
-    const Ref<BXBattleManager> manager = openBattle({kPaladin});
+    const Ref<BXBattleManager> manager = openBattle({kPaladin}, kWaveLevel);
     ASSERT_TRUE(manager);
     ASSERT_TRUE(awaitKnightTurn(*manager));
     BXBattleUnit& unit = *manager->currentActionUnit;
@@ -260,7 +218,7 @@ TEST_F(PaladinThiefSkills, StatesEndAndRestoreTheBase) {
 // What auto battle may choose: a wounded thief sneaks below 80 % HP, Bless waits until no knight rages, and Shield and
 // Hide are never chosen.
 TEST_F(PaladinThiefSkills, AutoBattleConditions) {
-    const Ref<BXBattleManager> manager = openBattle({kThief, kPaladin});
+    const Ref<BXBattleManager> manager = openBattle({kThief, kPaladin}, kWaveLevel);
     ASSERT_TRUE(manager);
     ASSERT_TRUE(awaitKnightTurn(*manager));
     Ref<BXBattleUnit> thief = manager->currentActionUnit;

@@ -21,10 +21,12 @@
 #include "platform/random.h"
 #include "state/record_store.h"
 #include "state/records/settings.h"
-#include "support/engine_test.h"
+#include "support/skill_battle_test.h"
 
 namespace tw {
 namespace {
+
+constexpr int kWaveLevel = 2;
 
 // The caster's stats and the enemies' resistances are set to round figures, so each case's numbers read off directly
 // from the temple values of a fresh castle: STR and magic power 1000, 20 % of blows and 50 % of spells resisted (the
@@ -33,7 +35,6 @@ constexpr int kPower = 1000;
 constexpr int kPhysReduce = 20;
 constexpr int kMagicReduce = 50;
 constexpr int kEnemyHp = 100000;
-constexpr int kStars = 5;
 
 enum class Aim { FirstEnemy, Self, HurtKnight };
 constexpr int kKnightHp = 10000;
@@ -58,51 +59,8 @@ struct SkillCase {
     std::function<void(const Cast&)> check;
 };
 
-class TrampElfSkills : public EngineTest {
+class TrampElfSkills : public SkillBattleTest {
 protected:
-    TrampElfSkills() {
-        GDEDataManager::InitFromText("{}");
-        BXDataManager::Instance();
-    }
-
-    void hire(const std::vector<int>& ids) {
-        BXDataManager& data = BXDataManager::Instance();
-        data.RemoveAllKnightFBT();
-        for (std::size_t seat = 0; seat < ids.size(); ++seat) {
-            const int hash = data.getKnightUniqHashcode(fmt::format("caster{}", seat));
-            data.setHeroOwned(ids[seat], kStars, Number(1), hash, "", Number(0), 0);
-            data.SetHeroTeam(static_cast<int>(seat), hash);
-        }
-    }
-
-    Ref<BXBattleManager> openBattle(const std::vector<int>& team) {
-        service<Random>().seed(7);
-        hire(team);
-        BXDataManager::Instance().settingData->isAutoBattle(false);
-        BXGameManager& game = BXGameManager::Instance();
-        game.prepareRun(GameType::Normal, 2, Number(0));
-        game.isGamePaused = false;
-        game.isGameFinished = false;
-        scenes().loadNow("GameScene");
-        return BXGameController::Instance()->_battleManager;
-    }
-
-    // Steps until the knight waits for the player; enemies act on their own until then.
-    bool awaitKnightTurn(BXBattleManager& manager) {
-        for (int frame = 0; frame < 60 * 120; ++frame) {
-            if (manager.isWaitingPlayerAction && manager.currentActionUnit && manager.currentActionUnit->isHero())
-                return true;
-            step();
-        }
-        return false;
-    }
-
-    static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
-        for (const Ref<BXBasicSkillController>& skill : unit._apController->skillGroups)
-            if (skill && skill->object().name == name) return skill;
-        return {};
-    }
-
     static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
         Stats& stats = *caster._heroController;
         stats.STR = Number(kPower);
@@ -179,7 +137,7 @@ TEST_F(TrampElfSkills, EachSkillStrikesPaysAndHandsBackOnce) {
         for (const bool finishing : {false, true}) {
             if (finishing && c.enemyLoss == 0) continue;
             SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({c.knightId});
+            const Ref<BXBattleManager> manager = openBattle({c.knightId}, kWaveLevel);
             ASSERT_TRUE(manager);
             ASSERT_TRUE(awaitKnightTurn(*manager));
             const Ref<BXBattleUnit> caster = manager->currentActionUnit;
@@ -247,7 +205,7 @@ TEST_F(TrampElfSkills, EachSkillStrikesPaysAndHandsBackOnce) {
 // immune enemy never sleeps.
 TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
     {
-        const Ref<BXBattleManager> manager = openBattle({681201});
+        const Ref<BXBattleManager> manager = openBattle({681201}, kWaveLevel);
         ASSERT_TRUE(awaitKnightTurn(*manager));
         BXBattleUnit& tramp = *manager->currentActionUnit;
         const Ref<BXBasicSkillController> duel = skillOf(tramp, "Duel");
@@ -273,7 +231,7 @@ TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
         manager->remainingEnermyUnits = wave;
     }
     {
-        const Ref<BXBattleManager> manager = openBattle({781201, 681201});
+        const Ref<BXBattleManager> manager = openBattle({781201, 681201}, kWaveLevel);
         ASSERT_TRUE(awaitKnightTurn(*manager));
         BXBattleUnit* elf = manager->currentActionUnit.get();
         for (const Ref<BXBattleUnit>& knight : manager->remainingHeroUnits)
@@ -297,7 +255,7 @@ TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
     }
     {
         // Started directly, as the greyed button would not: the price takes the tramp's last tenth.
-        const Ref<BXBattleManager> manager = openBattle({681201});
+        const Ref<BXBattleManager> manager = openBattle({681201}, kWaveLevel);
         ASSERT_TRUE(awaitKnightTurn(*manager));
         const Ref<BXBattleUnit> tramp = manager->currentActionUnit;
         setRoundFigures(*manager, *tramp);
@@ -312,7 +270,7 @@ TEST_F(TrampElfSkills, AutoChoicesAndImmunity) {
     }
     {
         makeSleepSure();
-        const Ref<BXBattleManager> manager = openBattle({781201});
+        const Ref<BXBattleManager> manager = openBattle({781201}, kWaveLevel);
         ASSERT_TRUE(awaitKnightTurn(*manager));
         BXBattleUnit& elf = *manager->currentActionUnit;
         elf._mpController->CurrentMp = Number(10000);

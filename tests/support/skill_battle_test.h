@@ -1,0 +1,73 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/bar/action_panel.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/scenes.h"
+#include "platform/random.h"
+#include "state/record_store.h"
+#include "state/records/settings.h"
+#include "support/engine_test.h"
+
+namespace tw {
+
+/// A real battle scene with a hand-picked team of five-star knights, fought by hand, for casting skills.
+class SkillBattleTest : public EngineTest {
+protected:
+    static constexpr int kStars = 5;
+
+    SkillBattleTest() {
+        GDEDataManager::InitFromText("{}");
+        BXDataManager::Instance();
+    }
+
+    static void hire(const std::vector<int>& ids) {
+        BXDataManager& data = BXDataManager::Instance();
+        data.RemoveAllKnightFBT();
+        for (std::size_t seat = 0; seat < ids.size(); ++seat) {
+            const int hash = data.getKnightUniqHashcode(fmt::format("caster{}", seat));
+            data.setHeroOwned(ids[seat], kStars, Number(1), hash, "", Number(0), 0);
+            data.SetHeroTeam(static_cast<int>(seat), hash);
+        }
+    }
+
+    /// Level 2 brings a wave of one enemy, level 3 of four.
+    static Ref<BXBattleManager> openBattle(const std::vector<int>& team, int level) {
+        service<Random>().seed(7);
+        hire(team);
+        BXDataManager::Instance().settingData->isAutoBattle(false);
+        BXGameManager& game = BXGameManager::Instance();
+        game.prepareRun(GameType::Normal, level, Number(0));
+        game.isGamePaused = false;
+        game.isGameFinished = false;
+        scenes().loadNow("GameScene");
+        return BXGameController::Instance()->_battleManager;
+    }
+
+    /// Steps until a knight waits for the player; enemies act on their own until then.
+    bool awaitKnightTurn(BXBattleManager& manager) {
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            if (manager.isWaitingPlayerAction && manager.currentActionUnit && manager.currentActionUnit->isHero())
+                return true;
+            step();
+        }
+        return false;
+    }
+
+    static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
+        for (const Ref<BXBasicSkillController>& skill : unit._apController->skillGroups)
+            if (skill && skill->object().name == name) return skill;
+        return {};
+    }
+};
+
+}  // namespace tw
