@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
@@ -60,6 +61,30 @@ TEST_F(Sound, IndicesOutsideTheTableClickAndEffectsFollowTheSoundSwitch) {
     EXPECT_FLOAT_EQ(played[0].volume, 1);
     EXPECT_EQ(played[1].path, "Sound/effect_btn_UI");
     EXPECT_FLOAT_EQ(played[1].volume, 0);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+using SoundAssetsTest = EngineTest;
+
+// The clips that the game asks for by name; a renamed or lost source would otherwise go unnoticed until it is missed.
+TEST_F(SoundAssetsTest, EveryNamedClipIsBuiltAndEffectsAreShort) {
+    for (int index = 0; index <= WMSoundManager::kEffectCount; ++index) {
+        const std::string name(WMSoundManager::effectName(index));
+        const AudioClip clip = AudioClip::load("Sound/" + name);
+        EXPECT_TRUE(clip) << name;
+        EXPECT_GT(clip.length, 0.05f) << name;
+        EXPECT_LT(clip.length, 2.5f) << name;
+    }
+    // The start button's fanfare and the boss's sting are played once and ring out; the others loop.
+    for (const std::string_view tune : WMSoundManager::kMusicNames) {
+        const bool once = tune == "musicGameScene4" || tune == "bossMusic";
+        EXPECT_GT(AudioClip::load("Sound/" + std::string(tune)).length, once ? 4 : 20) << tune;
+    }
 }
 
 }  // namespace
