@@ -49,25 +49,8 @@ Number DataFightForce::getHeroWithEquipFightForce(int heroHashcode) {
     const DataKnightStats::ZNHeroData t = dm.GetHeroDataByID(id, hero->starNumUpgradeTimes());
     const int level = dm.getLevelByExp(Number(hero->n_exp()));
 
-    const Stats base{
-        .LEVEL = t.starNum,
-        .HP = t.hp + Number(hero->n_hpPotionAdd()),
-        .STR = t.str + Number(hero->n_strPotionAdd()),
-        .DEF = t.def,
-        .SPEED = t.speed,
-        .CRI = t.cri,
-        .CRIDmg = t.criDmg,
-        .DODGE = t.dodge,
-        .DmgReduction = t.dmgReduction,
-        .DmgReflection = t.dmgReflection,
-        .GoldRate = t.goldRate,
-        .MGDamage = t.mgDamage + Number(hero->n_mgDamagePotionAdd()),
-        .MGRate = t.mgRate,
-        .MP = t.mp + Number(hero->n_mpPotionAdd()),
-        .HPRegenPerTurn = t.hpRegenPerTurn,
-        .ID = t.heroid,
-        .Name = t.name,
-    };
+    const Stats base = t.withGains(Number(hero->n_hpPotionAdd()), Number(hero->n_mpPotionAdd()),
+                                   Number(hero->n_strPotionAdd()), Number(hero->n_mgDamagePotionAdd()));
     _hero->initHeroData(DataKnights::careerOfKnight(id), level, base, hero->wakeNum());
     _hero->addRelicEffect();
 

@@ -223,4 +223,27 @@ int DataKnightStats::getMgDmgPerc() {
     return player().addMgDmgPerc() * (player().allBuffPerc() + 100) / 100;
 }
 
+Stats DataKnightStats::ZNHeroData::withGains(const Number& hpGain, const Number& mpGain, const Number& strGain,
+                                             const Number& mgDamageGain) const {
+    return {
+        .LEVEL = starNum,
+        .HP = hp + hpGain,
+        .STR = str + strGain,
+        .DEF = def,
+        .SPEED = speed,
+        .CRI = cri,
+        .CRIDmg = criDmg,
+        .DODGE = dodge,
+        .DmgReduction = dmgReduction,
+        .DmgReflection = dmgReflection,
+        .GoldRate = goldRate,
+        .MGDamage = mgDamage + mgDamageGain,
+        .MGRate = mgRate,
+        .MP = mp + mpGain,
+        .HPRegenPerTurn = hpRegenPerTurn,
+        .ID = heroid,
+        .Name = name,
+    };
+}
+
 }  // namespace tw

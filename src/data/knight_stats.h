@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/stats/stats.h"
 #include "core/number.h"
 #include "data/tables.h"
 
@@ -34,6 +35,9 @@ public:
         bool isMale = false;
 
         bool operator==(const ZNHeroData&) const = default;
+
+        /// The stat block that a knight of these base stats starts from, with its permanent potion gains.
+        Stats withGains(const Number& hp, const Number& mp, const Number& str, const Number& mgDamage) const;
     };
 
     ZNHeroData GetHeroDataByID(int id, int starNumUpgradeTimes);

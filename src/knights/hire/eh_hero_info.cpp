@@ -42,25 +42,7 @@ Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp,
                   const std::array<Number, 4>& gains, bool withRelics) {
     const DataKnightStats::ZNHeroData t = dm().GetHeroDataByID(id, starUps);
     const int level = dm().getLevelByExp(exp);
-    const Stats base{
-        .LEVEL = t.starNum,
-        .HP = t.hp + gains[0],
-        .STR = t.str + gains[2],
-        .DEF = t.def,
-        .SPEED = t.speed,
-        .CRI = t.cri,
-        .CRIDmg = t.criDmg,
-        .DODGE = t.dodge,
-        .DmgReduction = t.dmgReduction,
-        .DmgReflection = t.dmgReflection,
-        .GoldRate = t.goldRate,
-        .MGDamage = t.mgDamage + gains[3],
-        .MGRate = t.mgRate,
-        .MP = t.mp + gains[1],
-        .HPRegenPerTurn = t.hpRegenPerTurn,
-        .ID = t.heroid,
-        .Name = t.name,
-    };
+    const Stats base = t.withGains(gains[0], gains[1], gains[2], gains[3]);
     hero.initHeroData(DataKnights::careerOfKnight(id), level, base, wakeNum);
     // The price is taken before the relics raise the stats.
     const Number price = hire::buyPriceGold(hero.HP, hero.MP, hero.STR, hero.MGDamage,
