@@ -1,5 +1,7 @@
 #include "data/knight_growth.h"
 
+#include <array>
+
 #include "core/constants.h"
 #include "core/game_manager.h"
 #include "data/area_access.h"
@@ -7,6 +9,35 @@
 #include "data/teams.h"
 
 namespace tw {
+
+namespace {
+
+constexpr std::array<std::array<const char*, 3>, 11> kSkills = {{
+    {"Taunt", "Block", "Slash"},
+    {"Fireball", "Storm", "EnergyBlast"},
+    {"Heal", "Purify", "GroupHeal"},
+    {"AOEArrow", "Shoot", "FireArrow"},
+    {"Bless", "Shield", "Punish"},
+    {"Sneak", "Hide", "Poison"},
+    {"Drunk", "Duel", "Bullshit"},
+    {"Protect", "Cure", "Sleep"},
+    {"HeavenSword", "Immortality", "Revive"},
+    {"Weakness", "BackWay", "DarkMonster"},
+    {"Focus", "FistOfAnger", "FistOfJustice"},
+}};
+constexpr int kSecondSkillStar = 3;
+constexpr int kThirdSkillStar = 5;
+
+}  // namespace
+
+std::vector<std::string> careerSkillNames(int career, int stars) {
+    std::vector<std::string> skills;
+    if (career < 0 || career >= static_cast<int>(kSkills.size())) return skills;
+    skills.emplace_back(kSkills[career][0]);
+    if (stars >= kSecondSkillStar) skills.emplace_back(kSkills[career][1]);
+    if (stars >= kThirdSkillStar) skills.emplace_back(kSkills[career][2]);
+    return skills;
+}
 namespace {
 
 constexpr int kFiveStars = 5;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/number.h"
 
 namespace tw {
+
+/// The names of a career's skills that a knight of these stars has: the first always, the second from three stars,
+/// the third from five. An unknown career has none.
+std::vector<std::string> careerSkillNames(int career, int stars);
 
 /// A knight's progress is one exp total and a star. Its level follows from the exp; each star caps the level (10 a
 /// star up to five stars, 20 a star above) and so the exp. Past level 60 every level costs the same.

@@ -18,6 +18,7 @@
 #include "battle/models/model_manager.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/knight_growth.h"
 #include "data/stat_holders.h"
 #include "engine/rig/armature.h"
 #include "engine/scene/declare.h"
@@ -62,25 +63,9 @@ TW_COMPONENT(BXBattleUnit) {
 
 namespace {
 
-constexpr int kSkill2Stars = 3;
-constexpr int kSkill3Stars = 5;
 constexpr int kModelTypeBlock = 100000;
 // The dressed figure's scale that stands a knight about as tall as the board's.
 constexpr float kKnightFigureScale = 0.5f;
-
-const std::array<std::array<const char*, 3>, 11> kCareerSkills = {{
-    {"Taunt", "Block", "Slash"},
-    {"Fireball", "Storm", "EnergyBlast"},
-    {"Heal", "Purify", "GroupHeal"},
-    {"AOEArrow", "Shoot", "FireArrow"},
-    {"Bless", "Shield", "Punish"},
-    {"Sneak", "Hide", "Poison"},
-    {"Drunk", "Duel", "Bullshit"},
-    {"Protect", "Cure", "Sleep"},
-    {"HeavenSword", "Immortality", "Revive"},
-    {"Weakness", "BackWay", "DarkMonster"},
-    {"Focus", "FistOfAnger", "FistOfJustice"},
-}};
 
 // A knight's stat plus its percent of an ability rate, in the pipeline's rounding.
 Number withRate(const Number& value, int rate) {
@@ -110,11 +95,7 @@ void BXBattleUnit::onDestroy() {
 }
 
 void BXBattleUnit::addSkillByCareerType(int careerType, int level) {
-    if (careerType < 0 || careerType >= static_cast<int>(kCareerSkills.size())) return;
-    const auto& names = kCareerSkills[careerType];
-    skills.emplace_back(names[0]);
-    if (level >= kSkill2Stars) skills.emplace_back(names[1]);
-    if (level >= kSkill3Stars) skills.emplace_back(names[2]);
+    for (std::string& name : careerSkillNames(careerType, level)) skills.push_back(std::move(name));
 }
 
 void BXBattleUnit::initHeroController(int heroHashcode) {

@@ -1,5 +1,7 @@
 #include "knights/hire/hire_rules.h"
 
+#include "data/knight_growth.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -27,22 +29,6 @@ constexpr int kDearLevelsFrom = 25;
 constexpr std::array<int, 5> kStarBonus = {0, 10000, 40000, 100000, 1000000};
 
 constexpr int kHighLevel = 21;
-
-constexpr std::array<std::array<const char*, 3>, 11> kSkills = {{
-    {"Taunt", "Block", "Slash"},
-    {"Fireball", "Storm", "EnergyBlast"},
-    {"Heal", "Purify", "GroupHeal"},
-    {"AOEArrow", "Shoot", "FireArrow"},
-    {"Bless", "Shield", "Punish"},
-    {"Sneak", "Hide", "Poison"},
-    {"Drunk", "Duel", "Bullshit"},
-    {"Protect", "Cure", "Sleep"},
-    {"HeavenSword", "Immortality", "Revive"},
-    {"Weakness", "BackWay", "DarkMonster"},
-    {"Focus", "FistOfAnger", "FistOfJustice"},
-}};
-constexpr int kSecondSkillStar = 3;
-constexpr int kThirdSkillStar = 5;
 
 }  // namespace
 
@@ -113,12 +99,7 @@ std::string countdownText(float seconds) {
 }
 
 std::vector<std::string> skillsOf(int career, int star) {
-    std::vector<std::string> skills;
-    if (career < 0 || career >= static_cast<int>(kSkills.size())) return skills;
-    skills.emplace_back(kSkills[career][0]);
-    if (star >= kSecondSkillStar) skills.emplace_back(kSkills[career][1]);
-    if (star >= kThirdSkillStar) skills.emplace_back(kSkills[career][2]);
-    return skills;
+    return careerSkillNames(career, star);
 }
 
 }  // namespace tw::hire
