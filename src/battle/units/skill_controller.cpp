@@ -11,6 +11,7 @@
 #include "engine/rig/armature.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "platform/random.h"
 
@@ -40,6 +41,8 @@ TW_COMPONENT(BXBasicSkillController) {
 
 namespace {
 constexpr int kDuelSkill = 19;
+/// Where a unit draws among its side; a striking unit is lifted above it while it stands at its target.
+constexpr int kUnitSortingOrder = 10;
 
 BXBattleManager* managerOf(const Ref<BXActionPanelController>& panel) {
     return panel && panel->_battleManager ? panel->_battleManager.get() : nullptr;
@@ -127,6 +130,20 @@ void BXBasicSkillController::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattl
 
 void BXBasicSkillController::EndSkill() {
     if (!_heroController && _apController) _apController->hideEnemyActionPanel();
+}
+
+Sequence BXBasicSkillController::IEWalkBackAndEnd(Ref<BXBattleUnit> performer) {
+    if (performer) {
+        // The unit's own figure goes back to rest too, or it would hold its last strike frame.
+        performer->changeModelAnim("idle", true, 1);
+        auto back = performer->IEplayMoveBackAnimation();
+        performer->run(std::move(back));
+    }
+    co_await waitSeconds(moveTowardAndBackTime);
+    if (performer)
+        if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = kUnitSortingOrder;
+    auto end = IEWaitForEnd(performer);
+    co_await end;
 }
 
 Sequence BXBasicSkillController::IEWaitForEnd(Ref<BXBattleUnit> performer) {

@@ -66,6 +66,9 @@ protected:
     void start() override;
     Sequence IEWaitForEnd(Ref<BXBattleUnit> performer);
     Sequence IEWaitForShortEnd(Ref<BXBattleUnit> performer);
+    /// A skill that stepped up to its target ends here: the performer stands at rest, walks back to its place, draws
+    /// among its side again, and the turn is handed back.
+    Sequence IEWalkBackAndEnd(Ref<BXBattleUnit> performer);
 
 private:
     void setGreyed(bool greyed);

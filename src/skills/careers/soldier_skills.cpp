@@ -147,16 +147,8 @@ Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         auto freeze = IEFreezeFrame(armature, skillLastTime);
         co_await freeze;
     }
-    if (performer) {
-        skill_steps::rest(*performer);
-        auto back = performer->IEplayMoveBackAnimation();
-        performer->run(std::move(back));
-    }
-    co_await waitSeconds(moveTowardAndBackTime);
-    if (performer)
-        if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = 10;
-    auto end = IEWaitForEnd(performer);
-    co_await end;
+    auto walkBack = IEWalkBackAndEnd(performer);
+    co_await walkBack;
 }
 
 }  // namespace tw

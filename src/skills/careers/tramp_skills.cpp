@@ -43,10 +43,6 @@ void hitUnresisted(BXBattleUnit& target, const Number& damage, const Ref<BXBattl
 void raise(BXBattleUnit& performer) {
     if (const Ref<Canvas> canvas = performer.object().get<Canvas>()) canvas->sortingOrder = 12;
 }
-
-void lower(BXBattleUnit& performer) {
-    if (const Ref<Canvas> canvas = performer.object().get<Canvas>()) canvas->sortingOrder = 10;
-}
 }  // namespace
 
 // Drunk
@@ -139,15 +135,8 @@ Sequence EHDuel::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
         auto freeze = IEFreezeFrame(armature, skillLastTime);
         co_await freeze;
     }
-    if (performer) {
-        auto back = performer->IEplayMoveBackAnimation();
-        performer->run(std::move(back));
-        skill_steps::rest(*performer);
-    }
-    co_await waitSeconds(moveTowardAndBackTime);
-    if (performer) lower(*performer);
-    auto end = IEWaitForEnd(performer);
-    co_await end;
+    auto walkBack = IEWalkBackAndEnd(performer);
+    co_await walkBack;
 }
 
 // "Bullshit"
@@ -197,15 +186,8 @@ Sequence EHStormSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUni
         auto freeze = IEFreezeFrame(armature, skillLastTime);
         co_await freeze;
     }
-    if (performer) {
-        auto back = performer->IEplayMoveBackAnimation();
-        performer->run(std::move(back));
-        skill_steps::rest(*performer);
-    }
-    co_await waitSeconds(moveTowardAndBackTime);
-    if (performer) lower(*performer);
-    auto end = IEWaitForEnd(performer);
-    co_await end;
+    auto walkBack = IEWalkBackAndEnd(performer);
+    co_await walkBack;
 }
 
 }  // namespace tw
