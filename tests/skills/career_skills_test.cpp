@@ -151,14 +151,7 @@ TEST_F(CareerSkills, EachSkillStrikesPaysAndHandsBackOnce) {
             ASSERT_TRUE(skill) << "the row holds no " << c.skill;
             setRoundFigures(*manager, *caster);
 
-            if (finishing) {
-                // Every enemy but one falls first; the last stands at 1 HP.
-                const std::vector<Ref<BXBattleUnit>> wave = manager->remainingEnermyUnits;
-                for (std::size_t i = 1; i < wave.size(); ++i)
-                    wave[i]->_hpController->getDamaged(Number(kEnemyHp), false, {}, false);
-                manager->remainingEnermyUnits.resize(1);
-                wave.front()->_hpController->CurrentHp = Number(1);
-            }
+            if (finishing) leaveOneEnemyAtOneHp(*manager, Number(kEnemyHp));
 
             Ref<BXBattleUnit> target = manager->remainingEnermyUnits.front();
             if (c.aim == Aim::Self) target = caster;
@@ -177,14 +170,9 @@ TEST_F(CareerSkills, EachSkillStrikesPaysAndHandsBackOnce) {
             const Number targetHpBefore = target->_hpController->CurrentHp;
             const Number mpBefore = caster->_mpController->CurrentMp;
             const int level = BXGameManager::Instance().currentLevel;
-            const int handedBack = manager->turnsHandedBack;
 
             // Through the button, as a finger would.
-            skill->object().get<Button>()->tap();
-            manager->unitTouched(target);
-            int frames = 0;
-            while (manager->turnsHandedBack == handedBack && frames++ < 60 * 10) step();
-            ASSERT_EQ(manager->turnsHandedBack, handedBack + 1) << "the turn was never handed back";
+            ASSERT_EQ(castByTap(*manager, *skill, target), 1) << "the turn was never handed back";
 
             EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
             if (finishing) {

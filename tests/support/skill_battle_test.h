@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/bar/action_panel.h"
+#include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
@@ -13,6 +14,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "platform/random.h"
 #include "state/record_store.h"
 #include "state/records/settings.h"
@@ -61,6 +63,24 @@ protected:
             step();
         }
         return false;
+    }
+
+    /// Fells every enemy of the wave but the first, which is left at 1 HP, so that the next blow ends the wave.
+    static void leaveOneEnemyAtOneHp(BXBattleManager& manager, const Number& fellingBlow) {
+        const std::vector<Ref<BXBattleUnit>> wave = manager.remainingEnermyUnits;
+        for (std::size_t i = 1; i < wave.size(); ++i) wave[i]->_hpController->getDamaged(fellingBlow, false, {}, false);
+        manager.remainingEnermyUnits.resize(1);
+        wave.front()->_hpController->CurrentHp = Number(1);
+    }
+
+    /// Taps the skill's button and then the target, as a finger would, and steps until the turn comes back or ten
+    /// seconds have passed. Answers how many turns were handed back meanwhile.
+    int castByTap(BXBattleManager& manager, BXBasicSkillController& skill, const Ref<BXBattleUnit>& target) {
+        const int handedBack = manager.turnsHandedBack;
+        skill.object().get<Button>()->tap();
+        manager.unitTouched(target);
+        for (int frame = 0; manager.turnsHandedBack == handedBack && frame < 60 * 10; ++frame) step();
+        return manager.turnsHandedBack - handedBack;
     }
 
     static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
