@@ -64,10 +64,8 @@ Sequence BXAttack::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
     }
     const bool melee = performer->canMeleeAttack();
     if (melee) {
-        if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = 12;
-        auto toward = performer->IEplayMoveTowardAnimation(target);
-        performer->run(std::move(toward));
-        co_await waitSeconds(moveTowardAndBackTime);
+        auto stepUp = IEStepUpTo(performer, target);
+        co_await stepUp;
     }
     if (!performer || !target) {
         auto end = IEWaitForEnd(performer);

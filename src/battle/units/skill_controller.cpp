@@ -43,6 +43,7 @@ namespace {
 constexpr int kDuelSkill = 19;
 /// Where a unit draws among its side; a striking unit is lifted above it while it stands at its target.
 constexpr int kUnitSortingOrder = 10;
+constexpr int kStrikerSortingOrder = 12;
 
 BXBattleManager* managerOf(const Ref<BXActionPanelController>& panel) {
     return panel && panel->_battleManager ? panel->_battleManager.get() : nullptr;
@@ -130,6 +131,14 @@ void BXBasicSkillController::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattl
 
 void BXBasicSkillController::EndSkill() {
     if (!_heroController && _apController) _apController->hideEnemyActionPanel();
+}
+
+Sequence BXBasicSkillController::IEStepUpTo(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
+    if (!performer) co_return;
+    if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = kStrikerSortingOrder;
+    auto toward = performer->IEplayMoveTowardAnimation(target);
+    performer->run(std::move(toward));
+    co_await waitSeconds(moveTowardAndBackTime);
 }
 
 Sequence BXBasicSkillController::IEWalkBackAndEnd(Ref<BXBattleUnit> performer) {

@@ -66,6 +66,8 @@ protected:
     void start() override;
     Sequence IEWaitForEnd(Ref<BXBattleUnit> performer);
     Sequence IEWaitForShortEnd(Ref<BXBattleUnit> performer);
+    /// A striking unit is drawn above its side and walks up to its target.
+    Sequence IEStepUpTo(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target);
     /// A skill that stepped up to its target ends here: the performer stands at rest, walks back to its place, draws
     /// among its side again, and the turn is handed back.
     Sequence IEWalkBackAndEnd(Ref<BXBattleUnit> performer);

@@ -129,10 +129,8 @@ Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         co_return;
     }
     logInfo("slash by {} on {}: {}", nameOf(performer), nameOf(target), damage.ToString());
-    if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = 12;
-    auto toward = performer->IEplayMoveTowardAnimation(target);
-    performer->run(std::move(toward));
-    co_await waitSeconds(moveTowardAndBackTime);
+    auto stepUp = IEStepUpTo(performer, target);
+    co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
     const float point = performer ? skill_steps::hitMoment(*performer) : 0;
     auto pose = skill_steps::IEStrikePose(performer);

@@ -60,10 +60,8 @@ Sequence EHSneak::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         co_await end;
         co_return;
     }
-    if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = 12;
-    auto toward = performer->IEplayMoveTowardAnimation(target);
-    performer->run(std::move(toward));
-    co_await waitSeconds(moveTowardAndBackTime);
+    auto stepUp = IEStepUpTo(performer, target);
+    co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
     const float point = performer ? skill_steps::hitMoment(*performer) : 0;
     const bool knight = performer && performer->isHero();

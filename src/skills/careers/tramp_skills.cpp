@@ -40,9 +40,6 @@ void hitUnresisted(BXBattleUnit& target, const Number& damage, const Ref<BXBattl
     target._hpController->getDamaged(damage, false, performer, true);
 }
 
-void raise(BXBattleUnit& performer) {
-    if (const Ref<Canvas> canvas = performer.object().get<Canvas>()) canvas->sortingOrder = 12;
-}
 }  // namespace
 
 // Drunk
@@ -113,10 +110,8 @@ Sequence EHDuel::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
         co_await end;
         co_return;
     }
-    raise(*performer);
-    auto toward = performer->IEplayMoveTowardAnimation(target);
-    performer->run(std::move(toward));
-    co_await waitSeconds(moveTowardAndBackTime);
+    auto stepUp = IEStepUpTo(performer, target);
+    co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
     const float point = performer ? skill_steps::hitMoment(*performer) : 0;
     auto pose = skill_steps::IEStrikePose(performer);
@@ -161,10 +156,8 @@ Sequence EHStormSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUni
         co_await end;
         co_return;
     }
-    raise(*performer);
-    auto toward = performer->IEplayMoveTowardAnimation(target);
-    performer->run(std::move(toward));
-    co_await waitSeconds(moveTowardAndBackTime);
+    auto stepUp = IEStepUpTo(performer, target);
+    co_await stepUp;
     if (performer) performer->changeModelAnim("attack");
     co_await waitSeconds(kAttackAnimTime - hitTime);
     if (!performer || !target) {
