@@ -60,6 +60,8 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(whiteEffectImage);
     TW_FIELD(gameSuccessLayer);
     TW_FIELD(gameFailLayer);
+    TW_OPTIONAL(gameSuccessDimensopmBossLayer);
+    TW_OPTIONAL(gameFailDimensopmBossLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
     TW_FIELD(devTeamIds);
@@ -374,7 +376,8 @@ void BXGameController::gameSuccess() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    showRunResult(gameSuccessLayer);
+    const bool boss = game.gameType == GameType::DimensionBoss && gameSuccessDimensopmBossLayer;
+    showRunResult(boss ? gameSuccessDimensopmBossLayer : gameSuccessLayer);
 }
 
 void BXGameController::gameFail() {
@@ -385,7 +388,8 @@ void BXGameController::gameFail() {
     // Only a defeat that earns the revive offer counts against the difficulty.
     const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
     if (offer && EHGameRevive::offerRevive(game.currentLevel)) DDAManager::Instance().GameFail(game.currentLevel);
-    showRunDefeat(gameFailLayer);
+    const bool boss = game.gameType == GameType::DimensionBoss && gameFailDimensopmBossLayer;
+    showRunDefeat(boss ? gameFailDimensopmBossLayer : gameFailLayer);
 }
 
 bool BXGameController::showBonusLayer() {

@@ -53,6 +53,9 @@ public:
     Ref<Image> whiteEffectImage;
     Ref<Object> gameSuccessLayer;
     Ref<Object> gameFailLayer;
+    /// The dimension boss's own result layers.
+    Ref<Object> gameSuccessDimensopmBossLayer;
+    Ref<Object> gameFailDimensopmBossLayer;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
 
