@@ -16,6 +16,7 @@
 #include "progression/results/game_success.h"
 #include "services/ads/eh_ad_stand_in.h"
 #include "services/analytics/af_helper.h"
+#include "shop/eh_purchase_panel.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -64,6 +65,9 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
+        case AdsRewardType::Gem5: storeGems(watch.reward); break;
+        case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
+        case AdsRewardType::Gem1000: break;
         default: logWarning("an advert for {} has no reward here", enumName(watch.type)); break;
     }
 }
@@ -102,6 +106,26 @@ void EHAdsInit::freeCoin(const Number& coins) {
     BXDataManager::Instance().AddCoin(coins);
     BXGameManager::Instance().isGamePaused = false;
     WMPopoutController::CreatePopoutMessage(T("AdFreeCoinGot", coins.ToString()));
+}
+
+void EHAdsInit::storeGems(const Number& gems) {
+    BXDataManager& data = BXDataManager::Instance();
+    data.ChangeGem(static_cast<int>(gems.ConvertNumberToDouble()));
+    data.settingData->watchVideoFor5Gem(data.getMyCurrTime().stamp());
+    WMPopoutController::CreatePopoutMessage(T("AdGemsGot", gems.ToString()));
+    refreshStore();
+}
+
+void EHAdsInit::storeCoins(const Number& coins) {
+    BXDataManager& data = BXDataManager::Instance();
+    data.AddCoin(coins);
+    data.settingData->watchVideoForConinGem10(data.getMyCurrTime().stamp());
+    WMPopoutController::CreatePopoutMessage(T("AdFreeCoinGot", coins.ToString()));
+    refreshStore();
+}
+
+void EHAdsInit::refreshStore() {
+    if (const Ref<EHPurchasePanel> store = BXGameManager::Instance().inPurchaseStorePanelGP) store->refreshPages();
 }
 
 void EHAdsInit::upgradeEquip() {

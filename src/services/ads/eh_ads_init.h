@@ -33,6 +33,9 @@ public:
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();
+    /// The store's daily adverts: a few gems, a purse of gold.
+    void storeGems(const Number& gems);
+    void storeCoins(const Number& coins);
 
 private:
     struct Watch {
@@ -46,6 +49,7 @@ private:
     /// What an advert that paid nothing still has to undo.
     void unpaid(const Watch& watch, bool failed);
     RewardedAds& network();
+    void refreshStore();
 
     std::vector<Watch> _watches;
 };
