@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/dimension/bx_random_event.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "progression/rewards/bonus_chests.h"
@@ -62,6 +63,7 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(gameFailLayer);
     TW_OPTIONAL(gameSuccessDimensopmBossLayer);
     TW_OPTIONAL(gameFailDimensopmBossLayer);
+    TW_OPTIONAL(eventLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
     TW_FIELD(devTeamIds);
@@ -402,6 +404,19 @@ bool BXGameController::showBonusLayer() {
         UIEffectManager::Instance().showAnimFadeIn(chests->object());
     });
     return true;
+}
+
+void BXGameController::showEventLayer() {
+    if (!eventLayer) return;
+    BXGameManager::Instance().isGamePaused = true;
+    eventLayer->setActive(true);
+    if (const Ref<BXRandomEvent> doors = eventLayer->get<BXRandomEvent>()) doors->InitEvent();
+}
+
+void BXGameController::hideEventLayer() {
+    if (eventLayer) eventLayer->setActive(false);
+    BXGameManager::Instance().isGamePaused = false;
+    if (_battleManager) _battleManager->NextBattle();
 }
 
 void BXGameController::hideBonusLayer() {
