@@ -1,5 +1,7 @@
 #include "town/home/eh_league.h"
 
+#include "goals/red_dots.h"
+
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
@@ -27,6 +29,8 @@ TW_COMPONENT(EHLeague) {
     TW_FIELD(hirePanel);
     TW_FIELD(decorationPanel);
     TW_FIELD(redDotController);
+    TW_OPTIONAL(redDotAchieve);
+    TW_OPTIONAL(redDotCongress);
     TW_FIELD(closeBtn);
     TW_FIELD(HintParent);
     TW_FIELD(HintText1);
@@ -42,7 +46,10 @@ TW_COMPONENT(EHLeague) {
 }
 
 void EHLeague::showEmployers() {
-    // The badges themselves come with the goals.
+    if (const Ref<EHBasicRedDotController> league = redDotController->get<EHBasicRedDotController>())
+        league->hideRedDot();
+    if (redDotAchieve) redDotAchieve->CheckRedDot();
+    if (redDotCongress) redDotCongress->CheckRedDot();
 }
 
 void EHLeague::checkShowHint() {

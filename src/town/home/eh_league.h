@@ -4,6 +4,8 @@
 
 namespace tw {
 
+class EHBasicRedDotController;
+
 class EHDecorationPanel;
 class EHHirePanel;
 
@@ -15,6 +17,8 @@ public:
     Ref<Object> decorationPanel;
     /// The guild tab, whose children "Image" and "Image1" are its normal and open looks.
     Ref<Object> redDotController;
+    Ref<EHBasicRedDotController> redDotAchieve;
+    Ref<EHBasicRedDotController> redDotCongress;
     Ref<Object> closeBtn;
     Ref<Object> HintParent;
     Ref<Object> HintText1;

@@ -5,7 +5,10 @@
 #include "core/number.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_achievement_panel.h"
+#include "goals/eh_target_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 
@@ -35,6 +38,15 @@ void WMPlayerInfoController::start() {
     notices.AddObserver(this, notices::GemsNumberChanged);
     CoinsNumberChanged();
     GemsNumberChanged();
+    // The lists live in the home scene, which opens them through the bar; the battle has neither.
+    if (!achievePanel) {
+        if (const Ref<EHAchievementPanel> found = scenes().findFirst<EHAchievementPanel>(Search::All))
+            achievePanel = Ref<Object>(found->object());
+    }
+    if (!targetPanel) {
+        if (const Ref<EHTargetPanel> found = scenes().findFirst<EHTargetPanel>(Search::All))
+            targetPanel = Ref<Object>(found->object());
+    }
     if (tutBtn) {
         const bool chapters = BXDataManager::Instance().getUnlockedChapter() >= 1;
         tutBtn->setActive(chapters && BXGameManager::Instance().currentLevel > kHelpFromLevel);
@@ -57,10 +69,20 @@ void WMPlayerInfoController::open(const Ref<Object>& panel) {
 
 void WMPlayerInfoController::achieveBtnTapped() {
     open(achievePanel);
+    if (!achievePanel) return;
+    if (const Ref<EHAchievementPanel> list = achievePanel->get<EHAchievementPanel>()) {
+        list->initAchievePanel();
+        list->resetScollViewPosition();
+    }
 }
 
 void WMPlayerInfoController::targetBtnTapped() {
     open(targetPanel);
+    if (!targetPanel) return;
+    if (const Ref<EHTargetPanel> list = targetPanel->get<EHTargetPanel>()) {
+        list->initTargetPanel();
+        list->resetScollViewPosition();
+    }
 }
 
 void WMPlayerInfoController::settingBtnTapped() {
