@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_achievement_panel.h"
+#include "goals/eh_main_target.h"
 #include "goals/eh_share_panel.h"
 #include "goals/eh_sign_up_panel.h"
 #include "goals/eh_target_panel.h"
@@ -200,6 +201,31 @@ TEST_F(Goals, AnAchievementPaysItsGemsOnceAndSinksToTheEnd) {
     const std::size_t last = player().achievements().size() - 1;
     EXPECT_EQ(deeds.rows[last]->achievementId, 1);
     EXPECT_TRUE(deeds.rows[last]->receivedMark->activeSelf());
+}
+
+TEST_F(Goals, TheMainQuestWaitsForTheTutorialThenPaysOnceAndMovesOn) {
+    home();
+    EHMainTarget& quest = panel<EHMainTarget>();
+    EXPECT_FALSE(quest.view->activeSelf());
+    settings().tut_deco(1);
+    quest.initMainTarget(false);
+    ASSERT_TRUE(quest.view->activeSelf());
+    EXPECT_EQ(quest.descText->text(), T("Mission_reach", "0", 5));
+    EXPECT_TRUE(quest.goBtn->activeSelf());
+
+    player().maxPassLevel(5);
+    quest.initMainTarget(false);
+    EXPECT_TRUE(quest.claimBtn->activeSelf());
+    const Number gold = manager().GetCoin();
+    quest.TargetStateBtnTapped();
+    quest.claimBtnTapped();
+    EXPECT_EQ(manager().GetCoin(), gold + Number(390));
+    EXPECT_EQ(player().mainTargetID(), 2);
+    // The next quest counts from its own start: hiring one knight.
+    EXPECT_EQ(player().mainTarget()->missionType(), "hire");
+    EXPECT_EQ(player().mainTarget()->targetNum(), 0);
+    manager().addTargetHireNum();
+    EXPECT_TRUE(EHMainTarget::isDone());
 }
 
 TEST_F(Goals, BadgesFollowTheirConditionsAndHideWhenSeen) {

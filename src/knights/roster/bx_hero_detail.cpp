@@ -1,5 +1,7 @@
 #include "knights/roster/bx_hero_detail.h"
 
+#include "goals/red_dots.h"
+
 #include <algorithm>
 #include <array>
 
@@ -104,6 +106,7 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPTIONAL(modelView);
     TW_OPTIONAL(heroSelectPanel);
     TW_OPTIONAL(knightManagePanel);
+    TW_OPTIONAL(redDotController);
     TW_OPERATION(autoEquipBtnTapped);
     TW_OPERATION(removeFromTeamBtnTapped);
     TW_OPERATION(fireBtnTapped);
@@ -179,6 +182,10 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     heroState = dm().GetHeroState(hashcode);
     currentStatus->setText(stateText(heroState));
     removeFromTeamBtn->setActive(heroState != 0);
+    if (redDotController) {
+        redDotController->hashcode = hashcode;
+        redDotController->CheckRedDot();
+    }
 }
 
 void BXHeroDetail::autoEquipBtnTapped() {

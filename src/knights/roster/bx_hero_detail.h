@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class EHRedDotAutoEquip;
+
 class BXHeroSelect;
 class CharacterModelController;
 class EHKnightManagePanel;
@@ -37,6 +39,8 @@ public:
     Ref<CharacterModelController> modelView;
     Ref<BXHeroSelect> heroSelectPanel;
     Ref<EHKnightManagePanel> knightManagePanel;
+    /// The auto-equip button's badge: a better or a missing piece is free.
+    Ref<EHRedDotAutoEquip> redDotController;
 
     int heroId = 0;
     int heroHashcode = 0;

@@ -31,6 +31,7 @@ TW_COMPONENT(EHLeague) {
     TW_FIELD(redDotController);
     TW_OPTIONAL(redDotAchieve);
     TW_OPTIONAL(redDotCongress);
+    TW_OPTIONAL(redDotHire);
     TW_FIELD(closeBtn);
     TW_FIELD(HintParent);
     TW_FIELD(HintText1);
@@ -76,6 +77,8 @@ Sequence EHLeague::IEShowCloseBtn() {
 }
 
 void EHLeague::hireBtnTapped() {
+    // Opening the tavern is seeing its badge.
+    if (redDotHire) redDotHire->hideRedDot();
     const Ref<Object> panel(hirePanel->object());
     panel->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(panel);

@@ -19,6 +19,8 @@ public:
     Ref<Object> redDotController;
     Ref<EHBasicRedDotController> redDotAchieve;
     Ref<EHBasicRedDotController> redDotCongress;
+    /// The tavern's badge on the home map.
+    Ref<EHBasicRedDotController> redDotHire;
     Ref<Object> closeBtn;
     Ref<Object> HintParent;
     Ref<Object> HintText1;
