@@ -13,6 +13,7 @@
 #include "goals/red_dots.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -155,6 +156,18 @@ TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {
     profile.upgradeKindomLvBtnTapped(false);
     EXPECT_EQ(player().kingdomLv(), 1);
     EXPECT_EQ(toasts().back(), T("C7ShareText14"));
+}
+
+TEST_F(Goals, TheKingdomWaitsForAnOpenPanelToClose) {
+    player().newBestLevel(45);
+    home();
+    const Ref<Object> list(panel<EHTargetPanel>().object());
+    UIEffectManager::Instance().showAnimFadeIn(list);
+    stepSeconds(3);
+    EXPECT_EQ(player().kingdomLv(), 0);
+    UIEffectManager::Instance().hideAnimFadeOut(list);
+    stepSeconds(1);
+    EXPECT_EQ(player().kingdomLv(), 2);
 }
 
 TEST_F(Goals, OneSignUpClaimADayAndTheRoundGoesOn) {
