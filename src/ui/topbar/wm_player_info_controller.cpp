@@ -9,6 +9,9 @@
 #include "engine/widgets/text.h"
 #include "goals/eh_achievement_panel.h"
 #include "goals/eh_target_panel.h"
+#include "services/analytics/af_helper.h"
+#include "shop/eh_purchase_panel.h"
+#include "shop/purchaser.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 
@@ -36,6 +39,7 @@ void WMPlayerInfoController::start() {
     NotificationCenter& notices = NotificationCenter::DefaultCenter();
     notices.AddObserver(this, notices::CoinsNumberChanged);
     notices.AddObserver(this, notices::GemsNumberChanged);
+    if (inPurchaseStorePanelGP) Purchaser::Instance().InitializePurchasing();
     CoinsNumberChanged();
     GemsNumberChanged();
     // The lists live in the home scene, which opens them through the bar; the battle has neither.
@@ -68,6 +72,7 @@ void WMPlayerInfoController::open(const Ref<Object>& panel) {
 }
 
 void WMPlayerInfoController::achieveBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Achieve");
     open(achievePanel);
     if (!achievePanel) return;
     if (const Ref<EHAchievementPanel> list = achievePanel->get<EHAchievementPanel>()) {
@@ -77,6 +82,7 @@ void WMPlayerInfoController::achieveBtnTapped() {
 }
 
 void WMPlayerInfoController::targetBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Target");
     open(targetPanel);
     if (!targetPanel) return;
     if (const Ref<EHTargetPanel> list = targetPanel->get<EHTargetPanel>()) {
@@ -86,6 +92,7 @@ void WMPlayerInfoController::targetBtnTapped() {
 }
 
 void WMPlayerInfoController::settingBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Setting");
     BXGameManager::Instance().isGamePaused = true;
     open(Ref<Object>(settingPanelGP->object()));
     settingPanelGP->initSettingPanel();
@@ -105,8 +112,17 @@ void WMPlayerInfoController::StoreBtnTapped() {
     inPurchaseStoreBtnTapped(false, false);
 }
 
-void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool /*showTab2*/, bool /*showTab3*/) {
+void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool showTab2, bool showTab3) {
+    if (!inPurchaseStorePanelGP) return;
     open(inPurchaseStorePanelGP);
+    const Ref<EHPurchasePanel> store = inPurchaseStorePanelGP->get<EHPurchasePanel>();
+    if (!store) return;
+    store->initInPurchaseStore();
+    if (showTab3) {
+        store->storeTab3Tapped();
+    } else if (showTab2) {
+        store->storeTab2Tapped();
+    }
 }
 
 }  // namespace tw
