@@ -22,6 +22,7 @@
 #include "goals/red_dots.h"
 #include "platform/log.h"
 #include "progression/levels/level_select.h"
+#include "services/analytics/af_helper.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -390,6 +391,7 @@ void BXHomeScene::targetBtnTapped() {
 }
 
 void BXHomeScene::signUpBtnTappped() {
+    AFHelper::trackEvent("ClickEvent", "SignUp");
     signUpPanel->setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(signUpPanel);
     if (const Ref<EHSignUpPanel> panel = signUpPanel->get<EHSignUpPanel>()) panel->initSignUpPanel();
