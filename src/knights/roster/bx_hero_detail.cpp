@@ -1,7 +1,5 @@
 #include "knights/roster/bx_hero_detail.h"
 
-#include "goals/red_dots.h"
-
 #include <algorithm>
 #include <array>
 
@@ -13,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "items/equip/bx_equip_select.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_star.h"

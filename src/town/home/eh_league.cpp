@@ -1,11 +1,10 @@
 #include "town/home/eh_league.h"
 
-#include "goals/red_dots.h"
-
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
+#include "goals/red_dots.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/random.h"
 #include "state/records/settings.h"
