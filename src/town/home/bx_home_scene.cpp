@@ -71,6 +71,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD(dispatchBtn);
     TW_FIELD(forgeBtn);
     TW_FIELD(forgePanel);
+    TW_OPTIONAL(storePanel);
     TW_FIELD(taskBtn);
     TW_FIELD_AS(WMDialogManager, dialogManager);
     TW_FIELD_AS(WMPopoutIntro, popoutIntro);
@@ -340,6 +341,7 @@ Sequence BXHomeScene::IEEnableLeagueBtn() {
 
 void BXHomeScene::storeBtnTappped() {
     showTab(storeBtn);
+    if (storePanel) storePanel->send("open");
 }
 
 void BXHomeScene::ForgeBtnTapped() {
