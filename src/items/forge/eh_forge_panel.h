@@ -34,6 +34,10 @@ public:
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
     Ref<Object> CrossInfoButton;
+    /// The two tabs: 0 the forge, 1 the equipment upgrade.
+    std::vector<Ref<Image>> tabs;
+    std::vector<Ref<Object>> tabPanels;
+    std::vector<Ref<Button>> btns;
     int forgeLv = 1;
     int forgeUpgradeCoin = 0;
     int forgeUpgradeGem = 0;
@@ -49,6 +53,9 @@ public:
     void forgeStoneBtnTapped() { openKind(BXConstants::ForgeType::Stone, "ForgeRing", 2); }
     void forgePotionBtnTapped() { openKind(BXConstants::ForgeType::Potion, "ForgePotion", 3); }
     void setTypeBtnActived(int index);
+    void tap1BtnTapped();
+    void tap2BtnTapped();
+    void refreshBtns(int index);
     void upgradeBtnTapped();
     void infoBtnTapped();
     void infoBtn2Tapped();
