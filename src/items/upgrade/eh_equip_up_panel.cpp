@@ -365,8 +365,8 @@ Sequence EHEquipUpPanel::IEStartForge(Kind kind, int id, int upLv) {
     result->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(result);
     equipUpResult->intEquipUpResult(kind, id, upLv);
+    // The records changed at the tap; the result takes taps as soon as it shows.
     _upgrading = false;
-    co_await waitSeconds(1.0f);
 }
 
 void EHEquipUpPanel::infoBtnTapped() {
