@@ -205,7 +205,6 @@ void EHStorePanel::refreshGoodsSuccess() {
 
 void EHStorePanel::refreshByGemBtnTapped() {
     if (dm().GetGem() < store::kRefreshGems) {
-        goToStore();
         toast(T("DiamondNotEnough"));
         return;
     }
@@ -322,10 +321,6 @@ void EHStorePanel::exchangeForMedal(int gem, int medal) {
 void EHStorePanel::closeBtnTapped() {
     NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOutByScale(Ref<Object>(object()));
-}
-
-void EHStorePanel::goToStore() {
-    // The in-app store's question is not part of this game yet; the toast that follows says what is missing.
 }
 
 Sequence EHStorePanel::IEPurchaseShown() {

@@ -63,8 +63,6 @@ public:
     void exchangeForMedal(int gem, int medal);
     void closeBtnTapped();
 
-    /// The go-to-store question of a purchase that lacks gems.
-    static void goToStore();
     /// What a purchase shows while the store holds its taps.
     Sequence IEPurchaseShown();
 

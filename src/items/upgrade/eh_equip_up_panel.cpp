@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/table_cells.h"
 #include "engine/scene/declare.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -71,6 +72,9 @@ constexpr int kForgeSound = 12;
 constexpr float kAutoStepSeconds = 0.1f;
 constexpr float kAnimScale = 0.33f;
 constexpr float kHammerSwing = -12;
+constexpr float kHammerGrowSeconds = 0.2f;
+constexpr float kHammerSwingSeconds = 0.175f;
+constexpr int kHammerSwings = 8;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -342,25 +346,25 @@ void EHEquipUpPanel::applyUpgrade(Kind kind, std::array<upgrade::SlotPiece, 3> p
     }
     dm().SubCoin(coins);
     dm().subEssenceNum(Number(essence));
-    resetAllEquip();
-    refreshPrice();
     rerfeshEssenceOwned();
 }
 
 Sequence EHEquipUpPanel::IEStartForge(Kind kind, int id, int upLv) {
     forgeAnim->scale = {kAnimScale, kAnimScale};
+    forgeAnim->rotation = 0;
     UIEffectManager::Instance().showAnimFadeIn(forgeAnimPanel);
+    tween::scale(forgeAnim, 1, kHammerGrowSeconds);
     co_await waitSeconds(0.2f);
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kForgeSound);
-    forgeAnim->rotation = kHammerSwing;
+    tween::rotate(forgeAnim, kHammerSwing, kHammerSwingSeconds).yoyo(kHammerSwings);
     co_await waitSeconds(0.4f);
-    forgeAnim->rotation = 0;
     co_await waitSeconds(0.5f);
-    forgeAnim->rotation = kHammerSwing;
     co_await waitSeconds(0.5f);
-    forgeAnim->rotation = 0;
     UIEffectManager::Instance().hideAnimFadeOut(forgeAnimPanel);
     co_await waitSeconds(0.3f);
+    forgeAnim->rotation = 0;
+    // The pieces stay in their slots while the hammer swings; the records changed at the tap.
+    resetAllEquip();
     const Ref<Object> result(equipUpResult->object());
     result->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(result);
