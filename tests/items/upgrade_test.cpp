@@ -71,7 +71,7 @@ protected:
     /// Fills the three slots as the player would: the main piece from the list, then the auto fill.
     void fill(EHEquipUpPanel& panel) {
         panel.equipMain->EquipSelectBtnTapped();
-        panel.equipUpSelect->cellTapped(0);
+        panel.equipUpSelect->tapFirst();
         panel.autoAddBtnTapped();
         stepSeconds(0.6f);
     }
@@ -108,7 +108,7 @@ TEST_F(Upgrade, AnUpgradePaysOnceRaisesTheMainPieceAndUsesUpTheOtherTwo) {
 
     addStack(player().handhelds(), 10015, 1, 7, 0);
     panel.equipConsumed2->EquipSelectBtnTapped();
-    panel.equipUpSelect->cellTapped(0);
+    panel.equipUpSelect->tapFirst();
     ASSERT_EQ(panel.equipConsumed2->itemId, 10015);
     panel.startForgeBtnTapped();
     panel.startForgeBtnTapped();              // a second tap while the first is shown

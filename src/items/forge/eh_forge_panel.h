@@ -10,6 +10,7 @@
 
 namespace tw {
 
+class BXEquipSelect;
 class Button;
 class Image;
 class Text;
@@ -38,6 +39,8 @@ public:
     std::vector<Ref<Image>> tabs;
     std::vector<Ref<Object>> tabPanels;
     std::vector<Ref<Button>> btns;
+    /// The equipment choice that opened the forge, redrawn when it closes so that new pieces are offered.
+    Ref<BXEquipSelect> equipSelect;
     int forgeLv = 1;
     int forgeUpgradeCoin = 0;
     int forgeUpgradeGem = 0;

@@ -13,8 +13,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "items/bag/eh_equip_up_times.h"
-#include "items/bag/eh_single_bag_item.h"
 #include "items/upgrade/equip_up_result.h"
+#include "knights/roster/bx_single_item.h"
 #include "state/records/items.h"
 #include "state/records/player.h"
 #include "ui/panels/commit_guard.h"
@@ -39,7 +39,6 @@ TW_COMPONENT(EquipUpSelect) {
     TW_FIELD(items);
     TW_FIELD(equipUpPanel);
     TW_FIELD(emptyEquipPanel);
-    TW_OPERATION(cellTapped);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -172,26 +171,23 @@ void EquipUpSelect::initEquipSelect() {
     const std::vector<upgrade::Stack> stacks = unwornStacks(type);
     const std::vector<int> kept =
         upgrade::candidates(stacks, equipUpPanel->slots(), equipUpPanel->currSelectEquipIndex);
-    _shown.clear();
-    for (const int i : kept) _shown.push_back(stacks[static_cast<std::size_t>(i)]);
-    itemsCount = static_cast<int>(_shown.size());
+    itemsCount = static_cast<int>(kept.size());
     refeshEmptyEquipPanel(itemsCount == 0);
     for (std::size_t p = 0; p < items.size(); ++p) {
-        EHSingleBagItem& cell = *items[p];
-        Object& place = *cell.object().parent();
-        if (p >= _shown.size()) {
-            place.setActive(false);
+        BXSingleItem& cell = *items[p];
+        if (p >= kept.size()) {
+            cell.object().setActive(false);
             continue;
         }
-        place.setActive(true);
-        const upgrade::Stack& e = _shown[p];
+        cell.object().setActive(true);
+        const upgrade::Stack& e = stacks[static_cast<std::size_t>(kept[p])];
         cell.itemLevel = e.lv + e.upLv;
         cell.itemUpLv = e.upLv;
         cell.itemNum = e.num;
         switch (type) {
-            case Kind::Handheld: cell.InitHandheld(e.id); break;
-            case Kind::Stone: cell.InitStone(e.id); break;
-            default: cell.InitArmor(e.id); break;
+            case Kind::Handheld: cell.InitSword(e.id, e.upLv); break;
+            case Kind::Stone: cell.InitStone(e.id, e.upLv); break;
+            default: cell.InitArmor(e.id, e.upLv); break;
         }
     }
 }
@@ -200,15 +196,9 @@ void EquipUpSelect::refeshEmptyEquipPanel(bool state) {
     emptyEquipPanel->setActive(state);
 }
 
-void EquipUpSelect::cellTapped(int index) {
-    if (index < 0 || index >= static_cast<int>(_shown.size())) return;
-    const upgrade::Stack& e = _shown[static_cast<std::size_t>(index)];
-    equipUpPanel->chooseAnEquip(e.id, e.lv + e.upLv, e.upLv, static_cast<int>(type));
-}
-
 bool EquipUpSelect::tapFirst() {
-    if (_shown.empty() || items.empty() || !items[0]->object().parent()->activeSelf()) return false;
-    cellTapped(0);
+    if (items.empty() || !items[0]->object().activeSelf() || items[0]->itemId == 0) return false;
+    items[0]->BtnTapped();
     return true;
 }
 

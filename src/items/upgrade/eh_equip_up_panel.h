@@ -13,7 +13,7 @@ class Button;
 class Image;
 class Text;
 class EHEquipUpTimes;
-class EHSingleBagItem;
+class BXSingleItem;
 class EHEquipUpPanel;
 class EquipUpResult;
 
@@ -42,21 +42,16 @@ public:
 class EquipUpSelect : public Component {
 public:
     BXConstants::ForgeType type = BXConstants::ForgeType::Handheld;
-    std::vector<Ref<EHSingleBagItem>> items;
+    std::vector<Ref<BXSingleItem>> items;
     Ref<EHEquipUpPanel> equipUpPanel;
     Ref<Object> emptyEquipPanel;
     int itemsCount = 0;
 
     void initEquipSelect();
     void refeshEmptyEquipPanel(bool state);
-    /// A candidate cell's tap.
-    void cellTapped(int index);
-    /// The first candidate, as the auto fill takes it; false when there is none.
+    /// Taps the first candidate as the player would, as the auto fill takes it; false when there is none.
     bool tapFirst();
     void closeBtnTapped();
-
-private:
-    std::vector<upgrade::Stack> _shown;
 };
 
 /// The forge's second tab: raises one piece's upgrade level by consuming two pieces of the same kind and shown level,
