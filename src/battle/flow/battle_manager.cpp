@@ -23,6 +23,7 @@
 #include "items/potions/eh_potion_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/ads/eh_ads_controller.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -60,6 +61,7 @@ constexpr int kMostFreeCoins = 4;
 constexpr int kFreeCoinDivisor = 100;
 /// A draw from 0 to 99 above this pays the coin at once; the rest offer five times as much for a video.
 constexpr int kFreeCoinOfferBelow = 29;
+constexpr int kFreeCoinOfferTimes = 5;
 constexpr int kToastOrder = 901;
 
 bool living(const Ref<BXBattleUnit>& unit) {
@@ -562,6 +564,10 @@ Sequence BXBattleManager::IEReviveAllKnights() {
     if (remainingEnermyUnits.empty()) BattleSuccess();
 }
 
+Number BXBattleManager::freeCoinValue() {
+    return BXDataManager::Instance().DynamicCoin() / static_cast<float>(kFreeCoinDivisor);
+}
+
 void BXBattleManager::showFreeCoin() {
     if (!freeCoin || BXGameManager::Instance().freeCoinGetTimes > kMostFreeCoins) return;
     const Vec2 at = freeCoin->localPosition();
@@ -581,9 +587,12 @@ void BXBattleManager::freeCoinTapped() {
     if (!freeCoin || !freeCoin->activeSelf()) return;
     if (randomRange(0, 100) > kFreeCoinOfferBelow) {
         showFreeCoinAnim();
-    } else {
-        hideFreeCoin();
+        return;
     }
+    hideFreeCoin();
+    const Ref<EHAdsController> ads =
+        gameManager ? gameManager->object().inChildren<EHAdsController>() : Ref<EHAdsController>();
+    if (ads) ads->watchAdsForFreeCoin(freeCoinValue() * static_cast<float>(kFreeCoinOfferTimes));
 }
 
 void BXBattleManager::showFreeCoinAnim() {
@@ -614,7 +623,7 @@ Sequence BXBattleManager::IEFreeCoinAnim() {
     }
     co_await waitSeconds(0.2f);
     if (image) image->setActive(false);
-    BXDataManager::Instance().AddCoin(BXDataManager::Instance().DynamicCoin() / static_cast<float>(kFreeCoinDivisor));
+    BXDataManager::Instance().AddCoin(freeCoinValue());
     ++BXGameManager::Instance().freeCoinGetTimes;
 }
 

@@ -108,8 +108,9 @@ public:
     /// The coin was caught for free: it flies to the purse and pays.
     void showFreeCoinAnim();
     void hideFreeCoin();
-    /// A tap on the flying coin.
+    /// A tap on the flying coin: most often it pays at once, else five times as much is offered for an advert.
     void freeCoinTapped();
+    static Number freeCoinValue();
 
     void showKnightSkillTarget(bool showDieTarget);
     void showKnightSkillTargetSelf();
