@@ -64,7 +64,7 @@ void EHRebornInfo::initRebornInfoPanel() {
     ElfStoneNumberChanged();
     if (dimension != 0) {
         elfStoneStore->setActive(true);
-        rebornTimesText->object().setActive(true);
+        rebornTimesText->object().parent()->setActive(true);
         rebornTimesText->setText(T("RebornTimes") + std::to_string(dimension));
         // After a rebirth both counters belong on the widget.
         elfStoneTrans->setActive(true);
@@ -79,7 +79,7 @@ void EHRebornInfo::initRebornInfoPanel() {
     }
     elfStoneStore->setActive(false);
     crystalTrans->setActive(false);
-    rebornTimesText->object().setActive(false);
+    rebornTimesText->object().parent()->setActive(false);
     elfStoneTrans->setActive(dm().getElfStoneNum() > Number());
 }
 

@@ -71,7 +71,7 @@ void StoneNum::GetData(const RebirthInputs& in) {
     BillingInfo += T("ElfStone_multiplier", SumZoom()) + "\n";
     BillingInfo += T("ElfStoneAvailable") + ": " + StoneSumNum.ToString() + "\n";
     if (CrystalNum != Number()) {
-        BillingInfo += T("C7ForgeText5", CrystalNum) + "\n";
+        BillingInfo += T("Rebirth_CrystalYield", CrystalNum) + "\n";
         BillingInfo += T("Elf_CrystalAvailable", CrystalNum) + "\n\n";
         BillingInfo += T("NewSceneText34");
     }
@@ -114,7 +114,7 @@ std::string elfStoneBreakdown(const RebirthInputs& in) {
     text += "\n" + T("ElfStone_Dimension_Text", zoom) + "\n";
     text += "<color=#FF7660>" + T("ElfStoneAvailable") + ":" + total.ToString() + "</color>\n";
     const Number crystals = in.unlockedChapter >= 1 ? total / kHundred / kHundred : Number();
-    text += T("C7ForgeText5", crystals);
+    text += T("Rebirth_CrystalYield", crystals);
     return text;
 }
 
