@@ -4,6 +4,7 @@
 
 #include "core/translate.h"
 #include "data/rules_fixture.h"
+#include "engine/input/input.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "progression/rebirth/eh_reborn_info.h"
@@ -12,6 +13,7 @@
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 namespace {
@@ -193,11 +195,17 @@ TEST_F(RebirthPanelTest, AtEveryMomentOfTheSequenceTheStonesAndTheResetGoTogethe
     panel->ConfirmReactiveBtnTapped();
     const Ref<CommitGuard> guard = panel->object().get<CommitGuard>();
     ASSERT_TRUE(guard->holding());
+    EHAndroidBackController::Instance();
     for (int frame = 0; frame < 60 * 4; ++frame) {
-        // Whatever the player does meanwhile changes nothing: a second tap, the close button.
+        // Whatever the player does meanwhile changes nothing: a second tap, the close button, a held back key.
         panel->ConfirmReactiveBtnTapped();
         panel->CloseBtnTapped();
+        if (frame == 10) input().sendKeyDown(Key::Escape);
+        if (frame == 90) input().sendKeyUp(Key::Escape);
         ASSERT_EQ(paid(), reset()) << "frame " << frame;
+        if (!paid()) {
+            ASSERT_TRUE(panel->object().activeSelf()) << "frame " << frame;
+        }
         step();
     }
     EXPECT_TRUE(paid());
