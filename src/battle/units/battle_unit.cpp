@@ -2,6 +2,7 @@
 
 #include "battle/flow/dda_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -49,6 +50,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(unit_shield);
     TW_OPTIONAL(unit_taunt);
     TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(unit_assassinMake);
+    TW_OPTIONAL(unit_focusMake);
     TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
@@ -427,6 +430,30 @@ bool BXBattleUnit::canMeleeAttack() const {
     if (isHero()) return !(type == 2 || type == 3 || type == 4 || type == 8);
     const int variant = characterId % kModelTypeBlock;
     return !(variant == 3 || variant == 5 || variant == 7);
+}
+
+void BXBattleUnit::revive(const Number& hpRecoverVal, const Number& mpRecoverVal) {
+    if (!isDead) return;
+    isDead = false;
+    if (statusPanel) statusPanel->setActive(true);
+    if (shadowImg) shadowImg->setActive(true);
+    if (hpRecoverVal != Number() && _hpController) _hpController->addHp(hpRecoverVal);
+    if (mpRecoverVal != Number() && _mpController) _mpController->addMp(mpRecoverVal);
+    if (_hpController) _hpController->object().setActive(true);
+    if (const Ref<BXBattleManager> manager = _battleManager) {
+        const Ref<BXBattleUnit> me(this);
+        if (std::ranges::find(manager->remainingHeroUnits, me) == manager->remainingHeroUnits.end())
+            manager->remainingHeroUnits.push_back(me);
+        if (manager->actionBarManager) manager->actionBarManager->ShowUnitRevived(me);
+    }
+    if (const Ref<BXGameController> controller = BXGameController::Instance()) controller->checkHeroesStatus();
+    if (unit_character_model)
+        if (const auto& figure = unit_character_model->currentCharacterModel()) {
+            figure->_isDead = false;
+            figure->setReplaceImgsState(true);
+            figure->changeModelAnim("idle", true);
+        }
+    changeModelAnim("idle", true, 1);
 }
 
 void BXBattleUnit::tapped() {

@@ -110,6 +110,7 @@ public:
     Ref<Object> shadowImg;
     Ref<Object> statusPanel;
     Ref<Object> unit_assassinMake;
+    Ref<Object> unit_focusMake;
     /// One glyph for each running state; the action bar's status panel reads it.
     Ref<Text> actionUnitStatusText;
     /// The row of state icons under the unit, one slot each.
@@ -229,6 +230,8 @@ public:
     /// Blinks to `moveDistance` in front of the target, and back to its own place.
     Sequence IEplayMoveTowardAnimation(Ref<BXBattleUnit> target);
     Sequence IEplayMoveBackAnimation();
+    /// Brings a fallen knight back with these amounts added to the nothing it died with; its states run on.
+    void revive(const Number& hpRecoverVal, const Number& mpRecoverVal);
     /// The player touched this unit.
     void tapped();
     /// The attacker's own lunge for figures that fight from afar is nothing.

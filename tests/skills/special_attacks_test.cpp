@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "skills/special/special_attacks.h"
+#include "support/skill_battle_test.h"
+
+namespace tw {
+namespace {
+
+constexpr int kSoldier = 81201;
+constexpr int kWaveLevel = 3;
+
+struct Attack {
+    BXBattleManager& manager;
+    BXBattleUnit& performer;
+    BXBattleUnit& target;
+    Object& holder;
+};
+
+struct AttackCase {
+    std::string name;
+    /// Starts the attack as a potion would, on a skill object made at run time.
+    std::function<void(const Attack&)> start;
+    /// The performer's HP after the attack.
+    int performerHp;
+    /// HP the chosen target loses, and each other enemy.
+    int targetLoss;
+    int othersLoss;
+    std::function<void(const Attack&)> check;
+};
+
+using SpecialAttacks = SkillBattleTest;
+
+void expectPoisoned(const BXBattleUnit& enemy, int damage, int turns) {
+    EXPECT_EQ(enemy._currentHealthState, BXConstants::HealthType::Poisoning);
+    EXPECT_EQ(enemy.getPoisonDamage(), Number(damage));
+    EXPECT_EQ(enemy.healthStateLastTimes, turns);
+}
+
+// Each special attack started as its potion starts it, by a knight in a real battle: its numbers and states, and one
+// hand-back.
+TEST_F(SpecialAttacks, EachAttackActsAndHandsBackOnce) {
+    constexpr int knightHp = SkillBattleTest::kRoundKnightHp;
+    const AttackCase cases[] = {
+        // The potion's own damage, past the enemy's resistance.
+        {"boom",
+         [](const Attack& a) {
+             a.holder.add<EHBoom>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target),
+                                                      Number(5000));
+         },
+         knightHp, 5000, 0, nullptr},
+        {"blind",
+         [](const Attack& a) {
+             a.holder.add<EHBlind>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target),
+                                                       40, 2);
+         },
+         knightHp, 0, 0,
+         [](const Attack& a) {
+             EXPECT_EQ(a.target._currentBlindState, BXConstants::BlindType::Blind);
+             EXPECT_EQ(a.target.blindDegree, 40);
+             EXPECT_EQ(a.target.blindStateLastTimes, 2);
+         }},
+        // Every enemy, immune or fallen ones too.
+        {"poison on all",
+         [](const Attack& a) {
+             a.manager.allEnermyUnits.back()->immuneNegtiveEffect = true;
+             a.holder.add<EHPoisonAll>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Number(77), 3);
+         },
+         knightHp, 0, 0,
+         [](const Attack& a) {
+             for (const Ref<BXBattleUnit>& enemy : a.manager.allEnermyUnits) expectPoisoned(*enemy, 77, 3);
+         }},
+        // The performer falls; an immune enemy is passed by.
+        {"sacrifice",
+         [](const Attack& a) {
+             a.manager.allEnermyUnits.back()->immuneNegtiveEffect = true;
+             a.holder.add<EHKillSelfPoisonAll>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Number(77), 3);
+         },
+         0, 0, 0,
+         [](const Attack& a) {
+             EXPECT_TRUE(a.performer.isDead);
+             const std::vector<Ref<BXBattleUnit>>& wave = a.manager.allEnermyUnits;
+             for (std::size_t i = 0; i + 1 < wave.size(); ++i) expectPoisoned(*wave[i], 77, 3);
+             EXPECT_EQ(wave.back()->_currentHealthState, BXConstants::HealthType::Normal);
+         }},
+        // STR x 2, one roll, 20 % resisted.
+        {"rage",
+         [](const Attack& a) {
+             a.holder.add<EHRage>()->StartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target));
+         },
+         knightHp, 1600, 0, nullptr},
+    };
+    for (const AttackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<BXBattleManager> manager = openBattle({kSoldier, kSoldier}, kWaveLevel);
+        ASSERT_TRUE(awaitKnightTurn(*manager));
+        const Ref<BXBattleUnit> knight = manager->currentActionUnit;
+        setRoundFigures(*manager, *knight);
+        const Ref<BXBattleUnit> target = manager->allEnermyUnits.front();
+        std::vector<Number> before;
+        for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+            before.push_back(enemy->_hpController->CurrentHp);
+
+        const int handedBack = manager->turnsHandedBack;
+        ++manager->turnsStarted;
+        const Attack attack{*manager, *knight, *target, manager->object()};
+        c.start(attack);
+        for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 60 * 20; ++frame) step();
+        ASSERT_EQ(manager->turnsHandedBack, handedBack + 1);
+
+        EXPECT_EQ(knight->_hpController->CurrentHp, Number(c.performerHp));
+        for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
+            const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
+            EXPECT_EQ(loss, Number(i == 0 ? c.targetLoss : c.othersLoss)) << "enemy " << i;
+        }
+        if (c.check) c.check(attack);
+        for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
+            step();
+            ASSERT_GE(manager->turnsStarted - manager->turnsHandedBack, 0) << "a turn was handed back twice";
+        }
+    }
+}
+
+// The self-harming blow pays first and then strikes one living enemy at random for the potion's damage; with one
+// enemy left it is always that one.
+TEST_F(SpecialAttacks, SelfHarmStrikesOneLivingEnemy) {
+    const Ref<BXBattleManager> manager = openBattle({kSoldier, kSoldier}, kWaveLevel);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    const Ref<BXBattleUnit> knight = manager->currentActionUnit;
+    setRoundFigures(*manager, *knight);
+    const std::vector<Ref<BXBattleUnit>> wave = manager->allEnermyUnits;
+    for (std::size_t i = 0; i + 1 < wave.size(); ++i)
+        wave[i]->_hpController->getDamaged(Number(kRoundEnemyHp), false, {}, false);
+    stepSeconds(0.1f);
+    ASSERT_EQ(manager->remainingEnermyUnits.size(), 1u);
+    const int handedBack = manager->turnsHandedBack;
+    ++manager->turnsStarted;
+    manager->object().add<EHDamageSelfAndRandomEnemy>()->PotionStartSkill(knight, Number(100), Number(3000));
+    for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 60 * 20; ++frame) step();
+    EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
+    EXPECT_EQ(knight->_hpController->CurrentHp, Number(kRoundKnightHp - 100));
+    EXPECT_EQ(wave.back()->_hpController->CurrentHp, Number(kRoundEnemyHp - 3000));
+}
+
+}  // namespace
+}  // namespace tw
