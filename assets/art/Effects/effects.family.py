@@ -299,7 +299,8 @@ def effects():
         "arrow": (180, 60, arrow()),
         "fire-arrow": (180, 80, arrow(FIRE)),
         "holy-sword": (200, 100, holy_sword()),
-        "heaven-sword": (260, 160, rays(0, 0, 76, "#fffbe0", 0.55, 12) + group(holy_sword(), scale=1.15)),
+        "heaven-sword": (280, 180, glow(0, 0, 88, "#fff3b0", 0.75) + rays(0, 0, 90, "#ffe27a", 0.9, 12)
+                         + group(wings(), x=-46, scale=0.45) + group(holy_sword(), scale=1.15)),
         "holy-hammer": (160, 180, hammer()),
         "flame": (160, 200, flame(150, FIRE)),
         "ice": (200, 200, crystals(ICE)),

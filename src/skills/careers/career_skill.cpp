@@ -17,6 +17,8 @@ TW_COMPONENT(EHCareerSkill, BXBasicSkillController) {}
 
 void EHCareerSkill::start() {
     BXBasicSkillController::start();
+    // A passive is never paid for, so it shows no cost.
+    if (const Ref<Object> badge = object().find("MpBadge"); badge && isPassive) badge->setActive(false);
     if (const Ref<Object> cost = object().find("MpBadge/MpCost"))
         if (const Ref<Text> text = cost->get<Text>()) text->setText(std::to_string(ConsumeMpPerTime));
 }
