@@ -155,6 +155,26 @@ TEST_F(AngelAssassinPugilistSkills, FistOfAngerLetsAFallenTargetLie) {
     EXPECT_FALSE(manager->remainingEnermyUnits.empty()) << "the rest of the wave still stands";
 }
 
+// The vampire power's share of a Dark Monster is the total dealt over the whole wave, the fallen included: with two of
+// four enemies down, two take 2000 each and the assassin gets back 4000 / 4.
+TEST_F(AngelAssassinPugilistSkills, DarkMonsterVampireSharesOverTheWholeWave) {
+    const Ref<BXBattleManager> manager = openBattle({kAssassin}, kWaveLevel);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    const Ref<BXBattleUnit> assassin = manager->currentActionUnit;
+    setRoundFigures(*manager, *assassin);
+    const std::vector<Ref<BXBattleUnit>> wave = manager->allEnermyUnits;
+    ASSERT_EQ(wave.size(), 4u);
+    for (std::size_t i = 0; i < 2; ++i) wave[i]->_hpController->getDamaged(Number(kRoundEnemyHp), false, {}, false);
+    stepSeconds(0.1f);
+    manager->abilityVampireRate = 100;
+    assassin->_hpController->CurrentHp = Number(kRoundKnightHp / 2);
+    ASSERT_EQ(castByTap(*manager, *skillOf(*assassin, "DarkMonster"), wave[2]), 1);
+    EXPECT_EQ(wave[2]->_hpController->CurrentHp, Number(kRoundEnemyHp - 2000));
+    EXPECT_EQ(wave[3]->_hpController->CurrentHp, Number(kRoundEnemyHp - 2000));
+    EXPECT_EQ(assassin->_hpController->CurrentHp, Number(kRoundKnightHp / 2 + 1000));
+    manager->abilityVampireRate = 0;
+}
+
 // Revive raises the first fallen knight: the automatic choice passes over the other two gifts while a knight lies
 // fallen, and the raised knight stands with half its HP, listed once, and takes its turns again.
 TEST_F(AngelAssassinPugilistSkills, ReviveRaisesTheFirstFallenKnight) {
