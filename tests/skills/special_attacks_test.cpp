@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "items/potions/eh_potion_functions.h"
 #include "skills/special/special_attacks.h"
 #include "support/skill_battle_test.h"
 
@@ -18,11 +19,19 @@ struct Attack {
     BXBattleUnit& performer;
     BXBattleUnit& target;
     Object& holder;
+
+    Ref<BXBattleUnit> knight() const { return Ref<BXBattleUnit>(&performer); }
+    Ref<BXBattleUnit> enemy() const { return Ref<BXBattleUnit>(&target); }
+    /// Runs a potion's function as the battle's dispatch does.
+    void drink(std::string_view function, int first, int second) const {
+        EXPECT_TRUE(
+            holder.getOrAdd<EHPotionFunctions>()->call(function, knight(), enemy(), Number(first), Number(second)));
+    }
 };
 
 struct AttackCase {
     std::string name;
-    /// Starts the attack as a potion would, on a skill object made at run time.
+    /// Starts the attack, most through the potion function that carries it.
     std::function<void(const Attack&)> start;
     /// The performer's HP after the attack.
     int performerHp;
@@ -46,18 +55,8 @@ TEST_F(SpecialAttacks, EachAttackActsAndHandsBackOnce) {
     constexpr int knightHp = SkillBattleTest::kRoundKnightHp;
     const AttackCase cases[] = {
         // The potion's own damage, past the enemy's resistance.
-        {"boom",
-         [](const Attack& a) {
-             a.holder.add<EHBoom>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target),
-                                                      Number(5000));
-         },
-         knightHp, 5000, 0, nullptr},
-        {"blind",
-         [](const Attack& a) {
-             a.holder.add<EHBlind>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target),
-                                                       40, 2);
-         },
-         knightHp, 0, 0,
+        {"boom", [](const Attack& a) { a.drink("damage", 5000, 0); }, knightHp, 5000, 0, nullptr},
+        {"blind", [](const Attack& a) { a.drink("blind", 40, 2); }, knightHp, 0, 0,
          [](const Attack& a) {
              EXPECT_EQ(a.target._currentBlindState, BXConstants::BlindType::Blind);
              EXPECT_EQ(a.target.blindDegree, 40);
@@ -67,7 +66,7 @@ TEST_F(SpecialAttacks, EachAttackActsAndHandsBackOnce) {
         {"poison on all",
          [](const Attack& a) {
              a.manager.allEnermyUnits.back()->immuneNegtiveEffect = true;
-             a.holder.add<EHPoisonAll>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Number(77), 3);
+             a.drink("poisonAll", 77, 3);
          },
          knightHp, 0, 0,
          [](const Attack& a) {
@@ -77,7 +76,7 @@ TEST_F(SpecialAttacks, EachAttackActsAndHandsBackOnce) {
         {"sacrifice",
          [](const Attack& a) {
              a.manager.allEnermyUnits.back()->immuneNegtiveEffect = true;
-             a.holder.add<EHKillSelfPoisonAll>()->PotionStartSkill(Ref<BXBattleUnit>(&a.performer), Number(77), 3);
+             a.drink("killSelfPoisonAll", 77, 3);
          },
          0, 0, 0,
          [](const Attack& a) {
@@ -87,11 +86,8 @@ TEST_F(SpecialAttacks, EachAttackActsAndHandsBackOnce) {
              EXPECT_EQ(wave.back()->_currentHealthState, BXConstants::HealthType::Normal);
          }},
         // STR x 2, one roll, 20 % resisted.
-        {"rage",
-         [](const Attack& a) {
-             a.holder.add<EHRage>()->StartSkill(Ref<BXBattleUnit>(&a.performer), Ref<BXBattleUnit>(&a.target));
-         },
-         knightHp, 1600, 0, nullptr},
+        {"rage", [](const Attack& a) { a.holder.add<EHRage>()->StartSkill(a.knight(), a.enemy()); }, knightHp, 1600, 0,
+         nullptr},
     };
     for (const AttackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,11 +134,38 @@ TEST_F(SpecialAttacks, SelfHarmStrikesOneLivingEnemy) {
     ASSERT_EQ(manager->remainingEnermyUnits.size(), 1u);
     const int handedBack = manager->turnsHandedBack;
     ++manager->turnsStarted;
-    manager->object().add<EHDamageSelfAndRandomEnemy>()->PotionStartSkill(knight, Number(100), Number(3000));
+    EXPECT_TRUE(
+        manager->object().getOrAdd<EHPotionFunctions>()->call("damageSelf", knight, {}, Number(100), Number(3000)));
     for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 60 * 20; ++frame) step();
     EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
     EXPECT_EQ(knight->_hpController->CurrentHp, Number(kRoundKnightHp - 100));
     EXPECT_EQ(wave.back()->_hpController->CurrentHp, Number(kRoundEnemyHp - 3000));
+}
+
+// The revive potion raises a fallen knight with its two values as HP and MP, through the angel's Revive.
+TEST_F(SpecialAttacks, RevivePotionRaisesAFallenKnight) {
+    const Ref<BXBattleManager> manager = openBattle({kSoldier, kSoldier}, kWaveLevel);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    const Ref<BXBattleUnit> knight = manager->currentActionUnit;
+    Ref<BXBattleUnit> fallen;
+    for (const Ref<BXBattleUnit>& other : manager->allHeroUnits)
+        if (other != knight) fallen = other;
+    ASSERT_TRUE(fallen);
+    fallen->_hpController->getDamaged(fallen->_hpController->MaxHp * 10, false, {}, false);
+    stepSeconds(1);
+    ASSERT_TRUE(fallen->isDead);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    fallen->_mpController->CurrentMp = Number(0);
+    const int handedBack = manager->turnsHandedBack;
+    ++manager->turnsStarted;
+    EXPECT_TRUE(manager->object().getOrAdd<EHPotionFunctions>()->call("revive", manager->currentActionUnit, fallen,
+                                                                      Number(40), Number(3)));
+    for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 60 * 20; ++frame) step();
+    EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
+    EXPECT_FALSE(fallen->isDead);
+    EXPECT_EQ(fallen->_hpController->CurrentHp, Number(40));
+    EXPECT_EQ(fallen->_mpController->CurrentMp, Number(3));
+    EXPECT_EQ(std::ranges::count(manager->remainingHeroUnits, fallen), 1);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "battle/flow/dda_manager.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "battle/damage/damage_rules.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
+#include "battle/effects/camera_shake.h"
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
@@ -58,6 +58,16 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
     TW_OPTIONAL(resistIcons);
+    TW_OPTIONAL(physShiled50);
+    TW_OPTIONAL(physShiled80);
+    TW_OPTIONAL(physShiled100);
+    TW_OPTIONAL(magicShiled50);
+    TW_OPTIONAL(magicShiled80);
+    TW_OPTIONAL(magicShiled100);
+    TW_OPTIONAL(ReduceText);
+    TW_OPTIONAL(unit_die);
+    TW_OPTIONAL(lightBg);
+    TW_OPTIONAL(DamagePanel);
     TW_FIELD(moveDistance);
     TW_FIELD(moveTime);
     TW_FIELD(DAMAGE_ANIM_TIME);
@@ -432,30 +442,6 @@ bool BXBattleUnit::canMeleeAttack() const {
     return !(variant == 3 || variant == 5 || variant == 7);
 }
 
-void BXBattleUnit::revive(const Number& hpRecoverVal, const Number& mpRecoverVal) {
-    if (!isDead) return;
-    isDead = false;
-    if (statusPanel) statusPanel->setActive(true);
-    if (shadowImg) shadowImg->setActive(true);
-    if (hpRecoverVal != Number() && _hpController) _hpController->addHp(hpRecoverVal);
-    if (mpRecoverVal != Number() && _mpController) _mpController->addMp(mpRecoverVal);
-    if (_hpController) _hpController->object().setActive(true);
-    if (const Ref<BXBattleManager> manager = _battleManager) {
-        const Ref<BXBattleUnit> me(this);
-        if (std::ranges::find(manager->remainingHeroUnits, me) == manager->remainingHeroUnits.end())
-            manager->remainingHeroUnits.push_back(me);
-        if (manager->actionBarManager) manager->actionBarManager->ShowUnitRevived(me);
-    }
-    if (const Ref<BXGameController> controller = BXGameController::Instance()) controller->checkHeroesStatus();
-    if (unit_character_model)
-        if (const auto& figure = unit_character_model->currentCharacterModel()) {
-            figure->_isDead = false;
-            figure->setReplaceImgsState(true);
-            figure->changeModelAnim("idle", true);
-        }
-    changeModelAnim("idle", true, 1);
-}
-
 void BXBattleUnit::tapped() {
     if (_battleManager) _battleManager->unitTouched(Ref<BXBattleUnit>(this));
 }
@@ -503,7 +489,10 @@ Sequence BXBattleUnit::IEDie() {
         co_return;
     }
     const bool won = manager->checkBattleSuccess();
-    if (isBoss && manager->gameManager) manager->gameManager->showWhiteFadeOutEffect();
+    if (isBoss && manager->gameManager) {
+        manager->gameManager->showWhiteFadeOutEffect();
+        if (const Ref<CameraShake> shake = manager->gameManager->object().inChildren<CameraShake>()) shake->shake();
+    }
     co_await waitSeconds(DAMAGE_ANIM_TIME);
     // A fallen enemy leaves the field; a fallen knight lies where it fell.
     if (model) {
