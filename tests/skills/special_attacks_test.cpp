@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rig/armature.h"
 #include "items/potions/eh_potion_functions.h"
 #include "skills/special/special_attacks.h"
 #include "support/skill_battle_test.h"
@@ -140,6 +141,28 @@ TEST_F(SpecialAttacks, SelfHarmStrikesOneLivingEnemy) {
     EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
     EXPECT_EQ(knight->_hpController->CurrentHp, Number(kRoundKnightHp - 100));
     EXPECT_EQ(wave.back()->_hpController->CurrentHp, Number(kRoundEnemyHp - 3000));
+}
+
+// A performer that its own price brings down still lands the blow, hands the turn back once, and stays fallen.
+TEST_F(SpecialAttacks, SelfHarmThatFellsThePerformerLeavesItFallen) {
+    const Ref<BXBattleManager> manager = openBattle({kSoldier, kSoldier}, kWaveLevel);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    const Ref<BXBattleUnit> knight = manager->currentActionUnit;
+    setRoundFigures(*manager, *knight);
+    knight->_hpController->CurrentHp = Number(50);
+    const int handedBack = manager->turnsHandedBack;
+    ++manager->turnsStarted;
+    EXPECT_TRUE(
+        manager->object().getOrAdd<EHPotionFunctions>()->call("damageSelf", knight, {}, Number(100), Number(3000)));
+    for (int frame = 0; manager->turnsHandedBack == handedBack && frame < 60 * 20; ++frame) step();
+    EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
+    EXPECT_TRUE(knight->isDead);
+    ASSERT_TRUE(knight->armature);
+    EXPECT_EQ(knight->armature->currentAnimation(), "die");
+    Number dealt;
+    for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+        dealt += Number(kRoundEnemyHp) - enemy->_hpController->CurrentHp;
+    EXPECT_EQ(dealt, Number(3000));
 }
 
 // The revive potion raises a fallen knight with its two values as HP and MP, through the angel's Revive.
