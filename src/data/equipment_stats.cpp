@@ -126,4 +126,8 @@ void DataEquipmentStats::setStone(int heroHashcode, BXStone& stone) {
     fillFromSlot(area::manager().GetHeroEquipStone(heroHashcode, false), "stone", IdFrom::Slot, stone);
 }
 
+void DataEquipmentStats::setStone2(int heroHashcode, BXStone& stone) {
+    fillFromSlot(area::manager().GetHeroEquipStone(heroHashcode, true), "stone", IdFrom::Slot, stone);
+}
+
 }  // namespace tw

@@ -35,6 +35,7 @@ public:
     void setMasterHand(int heroHashcode, BXMasterHand& masterHand);
     void setSlaveHand(int heroHashcode, BXSlaveHand& slaveHand);
     void setStone(int heroHashcode, BXStone& stone);
+    void setStone2(int heroHashcode, BXStone& stone);
 };
 
 /// The fight force of an equipment row's four big stats.

@@ -44,9 +44,16 @@ TW_COMPONENT(EHBagItemDetail) {
     TW_FIELD(star);
     TW_FIELD(Name);
     TW_OPTIONAL(bagPanel);
+    TW_OPTIONAL(summonBtn);
+    TW_OPTIONAL(resolveBtn);
+    TW_OPTIONAL(rareHeroInfoPanel);
+    TW_OPTIONAL(getKnightAnim);
     TW_OPERATION(sellOneBtnTapped);
     TW_OPERATION(sellAllBtnTapped);
     TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(summonBtnTapped);
+    TW_OPERATION(resolveBtnTapped);
+    TW_OPERATION(closeSummonPreview);
 }
 
 namespace {
@@ -97,6 +104,8 @@ Number EHBagItemDetail::getSellPriceBySellPrice(const Number& buyPri) {
 
 void EHBagItemDetail::initBagItemDetail() {
     statusPanel->setActive(false);
+    if (summonBtn) summonBtn->setActive(false);
+    if (resolveBtn) resolveBtn->setActive(false);
     suitCareerText->setText("");
     sellOneTitleText->setText(BXGameManager::T("Sell1"));
     sellOnePrice->setActive(true);
@@ -175,6 +184,7 @@ void EHBagItemDetail::fillConsumable(BXConstants::BagItemsType kind, int id, int
     itemType->setText(BXGameManager::T(kindLabel(kind)));
     refreshBtnStates();
     if (kind == Prop) noSaleCheck();
+    if (kind == Material) fillStoneActions(id);
 }
 
 void EHBagItemDetail::noSaleCheck() {

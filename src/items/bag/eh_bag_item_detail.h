@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "engine/scene/component.h"
@@ -42,8 +44,16 @@ public:
     Ref<Object> star;
     Ref<Text> Name;
     Ref<EHBagPanel> bagPanel;
+    // Summon and awake stones.
+    Ref<Object> summonBtn;
+    Ref<Object> resolveBtn;
+    Ref<Object> rareHeroInfoPanel;
+    Ref<Object> getKnightAnim;
 
     Number sellPrice;
+    /// Spark pieces per awake stone, by grade.
+    std::vector<int> awakeStoneNum;
+    bool isProccessingSummon = false;
 
     void initBagItemDetail();
     static Number getSellPriceBySellPrice(const Number& buyPri);
@@ -54,6 +64,15 @@ public:
     void closeBtnTapped();
     void closeWithNoAnim();
 
+    /// Clears an owned flag whose knight has left the roster, so that its stone summons again.
+    void checkRareKnightOwnState();
+    void summonBtnTapped();
+    /// The summon show for a knight id, without a check or a cost.
+    void getRareKnigts(int rareKnightId);
+    void resolveBtnTapped();
+    /// The preview's close: a summon that used up the stack closes the popup too.
+    void closeSummonPreview();
+
 private:
     void fillEquipment(BXConstants::BagItemsType kind, int id, int level, int upLv);
     void fillConsumable(BXConstants::BagItemsType kind, int id, int level);
@@ -61,6 +80,10 @@ private:
     void removeFromStore(int count);
     bool sellable() const;
     Sequence IEHoldAfterSale();
+    /// The texts and buttons of summon and awake stones.
+    void fillStoneActions(int id);
+    Sequence IESummon(int knightId, int stoneId);
+    void onDisable() override;
 };
 
 }  // namespace tw

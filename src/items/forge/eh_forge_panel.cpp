@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/equip/bx_equip_select.h"
 #include "state/records/player.h"
 #include "town/home/bx_home_scene.h"
 #include "ui/panels/commit_guard.h"
@@ -214,6 +215,7 @@ void EHForgePanel::onDisable() {
     BXGameManager::Instance().isStrengthenEquip = false;
     const Ref<BXHomeScene> home = BXHomeScene::Instance();
     if (home && home->isActiveAndEnabled()) home->refreshHomeInfo();
+    if (equipSelect && equipSelect->object().activeInHierarchy()) equipSelect->InitEquipSelectPanel();
 }
 
 void EHForgePanel::closeBtnTapped() {

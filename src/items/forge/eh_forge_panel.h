@@ -10,6 +10,7 @@
 
 namespace tw {
 
+class BXEquipSelect;
 class Button;
 class Image;
 class Text;
@@ -34,6 +35,8 @@ public:
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
     Ref<Object> CrossInfoButton;
+    /// The equipment choice that opened the forge, redrawn when it closes so that new pieces are offered.
+    Ref<BXEquipSelect> equipSelect;
     int forgeLv = 1;
     int forgeUpgradeCoin = 0;
     int forgeUpgradeGem = 0;

@@ -8,8 +8,10 @@
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/equip/bx_equip_select.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_hero_select.h"
@@ -99,6 +101,9 @@ TW_COMPONENT(BXHeroDetail) {
     TW_FIELD(masterHandImg);
     TW_FIELD(slaveHandImg);
     TW_FIELD(stone1Img);
+    TW_OPTIONAL(stone2Img);
+    TW_OPTIONAL(stone2Button);
+    TW_OPTIONAL(equipSelectPanel);
     TW_FIELD(removeFromTeamBtn);
     TW_FIELD(knightStars);
     TW_OPTIONAL(modelView);
@@ -109,9 +114,10 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPERATION(fireBtnTapped);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(showArmorDetailPanel);
-    TW_OPERATION(showMasterHandDetailPanel);
-    TW_OPERATION(showSlaveHandDetailPanel);
-    TW_OPERATION(showStoneDetailPanel);
+    TW_OPERATION(showMasterHandheldDetailPanel);
+    TW_OPERATION(showSlaveHandheldDetailPanel);
+    TW_OPERATION(showStone1DetailPanel);
+    TW_OPERATION(showStone2DetailPanel);
 }
 
 bool BXHeroDetail::isPrecious(int starNum, int id) {
@@ -139,19 +145,27 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
                 Number(hero->n_mgDamagePotionAdd())},
                false);
     Stats total = own.stats();
-    BXArmor& armor = *self.getOrAdd<BXArmor>();
-    BXMasterHand& master = *self.getOrAdd<BXMasterHand>();
-    BXSlaveHand& slave = *self.getOrAdd<BXSlaveHand>();
-    BXStone& stone = *self.getOrAdd<BXStone>();
-    for (BXBasicProperty* piece : std::initializer_list<BXBasicProperty*>{&armor, &master, &slave, &stone}) {
+    if (!_armor) {
+        _armor = self.add<BXArmor>();
+        _masterHand = self.add<BXMasterHand>();
+        _slaveHand = self.add<BXSlaveHand>();
+        _stone1 = self.add<BXStone>();
+        _stone2 = self.add<BXStone>();
+    }
+    careerType = DataKnights::careerOfKnight(heroId);
+    canEquipTwoStones = t.canEquipTwoStones;
+    for (BXBasicProperty* piece : std::initializer_list<BXBasicProperty*>{
+             _armor.get(), _masterHand.get(), _slaveHand.get(), _stone1.get(), _stone2.get()}) {
         piece->initDataEmpty();
     }
-    dm().setArmor(hashcode, armor);
-    dm().setMasterHand(hashcode, master);
-    dm().setSlaveHand(hashcode, slave);
-    dm().setStone(hashcode, stone);
-    for (const BXBasicProperty* piece :
-         std::initializer_list<const BXBasicProperty*>{&armor, &master, &slave, &stone}) {
+    dm().setArmor(hashcode, *_armor);
+    dm().setMasterHand(hashcode, *_masterHand);
+    dm().setSlaveHand(hashcode, *_slaveHand);
+    dm().setStone(hashcode, *_stone1);
+    // A second stone counts only for a knight that may wear it.
+    if (canEquipTwoStones) dm().setStone2(hashcode, *_stone2);
+    for (const BXBasicProperty* piece : std::initializer_list<const BXBasicProperty*>{
+             _armor.get(), _masterHand.get(), _slaveHand.get(), _stone1.get(), _stone2.get()}) {
         addStats(total, piece->stats());
     }
     initData(total);
@@ -175,6 +189,9 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     showSlot(*masterHandImg, dm().GetHeroEquipMasterHand(hashcode), "handheld", "equip03");
     showSlot(*slaveHandImg, dm().GetHeroEquipSlaveHand(hashcode), "handheld", "equip03");
     showSlot(*stone1Img, dm().GetHeroEquipStone(hashcode, false), "stone", "equip04");
+    if (stone2Button) stone2Button->setActive(canEquipTwoStones);
+    if (stone2Img && canEquipTwoStones)
+        showSlot(*stone2Img, dm().GetHeroEquipStone(hashcode, true), "stone", "equip04");
 
     heroState = dm().GetHeroState(hashcode);
     currentStatus->setText(stateText(heroState));
@@ -300,26 +317,52 @@ void BXHeroDetail::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(object());
 }
 
-void BXHeroDetail::refuseWithoutPieces(bool hasCandidates, const Image& /*slot*/) {
-    // The equipment chooser is the bag's; until then a knight with nothing to put on is told so.
-    if (!hasCandidates) WMPopoutController::CreatePopoutMessage(BXGameManager::T("EmptyEquip"));
+void BXHeroDetail::openEquipSelect(BXConstants::EquipType type, bool isMasterHand, bool isSecondStone,
+                                   bool hasCandidates, const BXBasicProperty& worn) {
+    // Every slot, the second stone's too, is refused when there is nothing to wear and nothing worn.
+    if (!hasCandidates && worn.ID < 1) {
+        WMPopoutController::CreatePopoutMessage(BXGameManager::T("EmptyEquip"));
+        return;
+    }
+    // The choice lives in the home's panels beside this detail; a scene may also name it.
+    if (!equipSelectPanel) {
+        if (const Ref<BXEquipSelect> found = scenes().findFirst<BXEquipSelect>(Search::All))
+            equipSelectPanel = Ref<Object>(found->object());
+    }
+    if (!equipSelectPanel) return;
+    const Ref<BXEquipSelect> chooser = equipSelectPanel->get<BXEquipSelect>();
+    if (!chooser) return;
+    equipSelectPanel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(equipSelectPanel);
+    chooser->heroDetail = Ref<BXHeroDetail>(*this);
+    chooser->_type = type;
+    if (type == BXConstants::EquipType::Handheld) chooser->isMasterHand = isMasterHand;
+    if (type == BXConstants::EquipType::Stone) chooser->isSecondStone = isSecondStone;
+    chooser->heroHashcode = heroHashcode;
+    chooser->careerType = careerType;
+    chooser->InitEquipSelectPanel();
 }
 
 void BXHeroDetail::showArmorDetailPanel() {
-    refuseWithoutPieces(!dm().GetAllUnequipArmorsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
-                        *armorImg);
+    openEquipSelect(BXConstants::EquipType::Armor, true, false,
+                    !dm().GetAllUnequipArmorsByCareerType(careerType, false).empty(), *_armor);
 }
-void BXHeroDetail::showMasterHandDetailPanel() {
-    refuseWithoutPieces(!dm().GetAllUnequipHandheldsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
-                        *masterHandImg);
+void BXHeroDetail::showMasterHandheldDetailPanel() {
+    openEquipSelect(BXConstants::EquipType::Handheld, true, false,
+                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), *_masterHand);
 }
-void BXHeroDetail::showSlaveHandDetailPanel() {
-    refuseWithoutPieces(!dm().GetAllUnequipHandheldsByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
-                        *slaveHandImg);
+void BXHeroDetail::showSlaveHandheldDetailPanel() {
+    openEquipSelect(BXConstants::EquipType::Handheld, false, false,
+                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), *_slaveHand);
 }
-void BXHeroDetail::showStoneDetailPanel() {
-    refuseWithoutPieces(!dm().GetAllUnequipStonesByCareerType(DataKnights::careerOfKnight(heroId), false).empty(),
-                        *stone1Img);
+void BXHeroDetail::showStone1DetailPanel() {
+    openEquipSelect(BXConstants::EquipType::Stone, true, false,
+                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), *_stone1);
+}
+void BXHeroDetail::showStone2DetailPanel() {
+    if (!canEquipTwoStones) return;
+    openEquipSelect(BXConstants::EquipType::Stone, true, true,
+                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), *_stone2);
 }
 
 }  // namespace tw

@@ -6,7 +6,11 @@
 
 namespace tw {
 
+class BXArmor;
 class BXHeroSelect;
+class BXMasterHand;
+class BXSlaveHand;
+class BXStone;
 class CharacterModelController;
 class EHKnightManagePanel;
 class EHKnightStar;
@@ -32,6 +36,11 @@ public:
     Ref<Image> masterHandImg;
     Ref<Image> slaveHandImg;
     Ref<Image> stone1Img;
+    Ref<Image> stone2Img;
+    /// The second stone slot, shown only for a knight that may wear two stones.
+    Ref<Object> stone2Button;
+    /// The equipment choice that the slots open.
+    Ref<Object> equipSelectPanel;
     Ref<Object> removeFromTeamBtn;
     Ref<EHKnightStar> knightStars;
     Ref<CharacterModelController> modelView;
@@ -41,6 +50,15 @@ public:
     int heroId = 0;
     int heroHashcode = 0;
     int heroState = 0;
+    CareerType careerType = CareerType::Soldier;
+    bool canEquipTwoStones = false;
+
+    // The worn pieces' stat blocks, as the totals counted them; an empty slot's is all zero.
+    Ref<BXArmor> _armor;
+    Ref<BXMasterHand> _masterHand;
+    Ref<BXSlaveHand> _slaveHand;
+    Ref<BXStone> _stone1;
+    Ref<BXStone> _stone2;
 
     void InitHeroDetailPanel(int hashcode);
     void autoEquipBtnTapped();
@@ -48,9 +66,10 @@ public:
     void fireBtnTapped();
     void closeBtnTapped();
     void showArmorDetailPanel();
-    void showMasterHandDetailPanel();
-    void showSlaveHandDetailPanel();
-    void showStoneDetailPanel();
+    void showMasterHandheldDetailPanel();
+    void showSlaveHandheldDetailPanel();
+    void showStone1DetailPanel();
+    void showStone2DetailPanel();
 
     /// A knight of more than three stars, or one of the named knights, is fired only after a question.
     static bool isPrecious(int starNum, int id);
@@ -59,7 +78,8 @@ private:
     void fireHero();
     void fireWithDiscarding();
     void refreshNeighbours();
-    void refuseWithoutPieces(bool hasCandidates, const Image& slot);
+    void openEquipSelect(BXConstants::EquipType type, bool isMasterHand, bool isSecondStone, bool hasCandidates,
+                         const BXBasicProperty& worn);
 };
 
 }  // namespace tw

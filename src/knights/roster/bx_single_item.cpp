@@ -7,6 +7,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_equip_up_times.h"
 #include "knights/hire/eh_knight_badges.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_heroes_select.h"
@@ -22,15 +23,19 @@ constexpr int kFrames = 6;
 TW_COMPONENT(BXSingleItem) {
     TW_FIELD(frameImg);
     TW_FIELD(frameBgImg);
-    TW_FIELD(EmployerIcon);
-    TW_FIELD(careerImg);
     TW_FIELD(levelText);
-    TW_FIELD(nameText);
-    TW_FIELD(fightForceText);
-    TW_FIELD(knightStars);
-    TW_FIELD(select);
+    // A knight cell has all of these; an equipment cell none of them, and its name is optional.
+    TW_OPTIONAL(EmployerIcon);
+    TW_OPTIONAL(careerImg);
+    TW_OPTIONAL(nameText);
+    TW_OPTIONAL(fightForceText);
+    TW_OPTIONAL(knightStars);
+    TW_OPTIONAL(select);
     TW_OPTIONAL(knightWakeNum);
     TW_OPTIONAL(knightPromoteNum);
+    TW_OPTIONAL(itemImg);
+    TW_OPTIONAL(equipUpTimes);
+    TW_OPTIONAL(numText);
     TW_OPERATION(BtnTapped);
 }
 
@@ -54,10 +59,14 @@ void BXSingleItem::InitBattleHero(const GDEHeroData& hero) {
 }
 
 void BXSingleItem::SetSelectUI_SelectMode(bool shown) {
-    select->setActive(shown);
+    if (select) select->setActive(shown);
 }
 
 void BXSingleItem::BtnTapped() {
+    if (type != BXConstants::ItemsType::Hero) {
+        equipmentTapped();
+        return;
+    }
     BXGameManager& game = BXGameManager::Instance();
     if (!game.isSelectKnight) return;
     if (game.knightSelectType == KnightSelectType::All) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/enums.h"
 #include "core/number.h"
 #include "engine/scene/component.h"
 
 namespace tw {
 
+class EHEquipUpTimes;
 class EHKnightGemController;
 class EHKnightStar;
 class EHKnightWakeNum;
@@ -14,6 +16,9 @@ struct GDEHeroData;
 
 /// A knight's cell in a list: frame by star, bust, career, level, name, fight force and stars. A tap does what the
 /// feature that opened the list asks of it (`BXGameManager::knightSelectType`).
+///
+/// The same cell shows one stack of free equipment in the equipment choice and the upgrade's list; the list sets
+/// `itemLevel` and `itemNum` first, then calls one of the equipment drawings.
 class BXSingleItem : public Component {
 public:
     Ref<Image> frameImg;
@@ -27,14 +32,33 @@ public:
     Ref<Object> select;
     Ref<EHKnightWakeNum> knightWakeNum;
     Ref<EHKnightGemController> knightPromoteNum;
+    Ref<Image> itemImg;
+    Ref<EHEquipUpTimes> equipUpTimes;
+    Ref<Text> numText;
 
+    BXConstants::ItemsType type = BXConstants::ItemsType::Hero;
     int itemId = 0;
     int itemHashcode = 0;
+    int itemUpLv = 0;
+    /// The shown level: the piece's level plus its upgrade level.
+    int itemLevel = 0;
+    /// Free pieces in the stack.
+    int itemNum = 0;
+    Number itemExp;
 
     /// The face of battle and fodder lists: bust and career icon.
     void InitBattleHero(const GDEHeroData& hero);
+    void InitArmor(int id, int upLv);
+    void InitSword(int id, int upLv);
+    void InitShield(int id, int upLv);
+    void InitStone(int id, int upLv);
     void BtnTapped();
     void SetSelectUI_SelectMode(bool shown);
+
+private:
+    void initEquipment(BXConstants::ItemsType kind, int id, int upLv);
+    /// A tap on an equipment cell: the upgrade's list or the equipment choice.
+    void equipmentTapped();
 };
 
 }  // namespace tw

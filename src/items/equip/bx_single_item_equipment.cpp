@@ -1,0 +1,56 @@
+// The equipment face of the knight picker's cell: one stack of free armour, handhelds or stones.
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "data/table_cells.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "items/bag/eh_equip_up_times.h"
+#include "items/equip/bx_equip_select.h"
+#include "items/equip/equip_rules.h"
+#include "knights/roster/bx_single_item.h"
+
+namespace tw {
+
+void BXSingleItem::InitArmor(int id, int upLv) {
+    initEquipment(BXConstants::ItemsType::Armor, id, upLv);
+}
+void BXSingleItem::InitSword(int id, int upLv) {
+    initEquipment(BXConstants::ItemsType::Sword, id, upLv);
+}
+void BXSingleItem::InitShield(int id, int upLv) {
+    initEquipment(BXConstants::ItemsType::Shield, id, upLv);
+}
+void BXSingleItem::InitStone(int id, int upLv) {
+    initEquipment(BXConstants::ItemsType::Stone, id, upLv);
+}
+
+void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) {
+    type = kind;
+    BXDataManager& dm = BXDataManager::Instance();
+    const TableList rows = dm.ReadFromCSV(equip::tableOf(kind));
+    const TableRow* row = rows->find("id", std::to_string(id));
+    // A piece without a row keeps what the cell showed; only its kind changed.
+    if (!row) return;
+    itemId = id;
+    if (itemImg) itemImg->setSprite(std::string(equip::kEquipImagePath) + cellText(*row, "image"));
+    itemUpLv = upLv;
+    if (equipUpTimes) equipUpTimes->initequipUpNum(upLv);
+    if (nameText) nameText->setText(dm.ClearEquipName(dm.getEquipNameTranslation(cellText(*row, "name"))));
+    levelText->object().setActive(true);
+    levelText->setText(BXGameManager::T("LV.") + std::to_string(itemLevel));
+    const int rarity = DataTables::getInteger(*row, "rarity");
+    frameImg->setSprite(equip::rarityFrame(rarity));
+    frameBgImg->setSprite(equip::rarityBack(rarity));
+    if (numText) numText->setText(equip::countText(itemNum));
+}
+
+void BXSingleItem::equipmentTapped() {
+    // The upgrade's own list takes the tap while its mode is on; every other cell is the equipment choice's.
+    if (const Ref<BXEquipSelect> chooser = object().inParents<BXEquipSelect>())
+        chooser->initEquipDetailPanel(itemId, itemLevel, itemUpLv, static_cast<int>(type), false);
+}
+
+}  // namespace tw
