@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,6 +35,10 @@ public:
 private:
     void start() override { setupHeroes(); }
     Sequence IEAutoTalk();
+    /// Uniform in [0, count).
+    int draw(std::size_t count);
+
+    std::mt19937 _chance;
 };
 
 }  // namespace tw
