@@ -485,6 +485,16 @@ void EHTutsController::showTutDimensionBoss() {
     startSet(&WMTutsManager::tut_dimension_boss);
 }
 
+bool EHTutsController::markFirstVisit(FirstVisit entry) {
+    GDESettingData& s = settings();
+    SavedList<bool>& visited = s.newTuts();
+    const auto at = static_cast<std::size_t>(entry);
+    if (at >= visited.size() || visited[at]) return false;
+    visited[at] = true;
+    s.Set_newTuts();
+    return true;
+}
+
 // --- targets ---
 
 void EHTutsController::addNewPlayerTagets() {

@@ -50,6 +50,22 @@ public:
 
     static Ref<EHTutsController> Instance() { return s_instance; }
 
+    /// The first-visit flags of the features, by entry.
+    enum FirstVisit {
+        kStarUpVisit = 0,
+        kShareVisit = 1,
+        kFieldVisit = 2,
+        kWakeVisit = 3,
+        kRefineVisit = 4,
+        kSpecialItemVisit = 5,
+        kSkillTempleVisit = 6,
+        kPromoteVisit = 7,
+        kDimensionAltarVisit = 8,
+        kChapterSelectVisit = 11
+    };
+    /// Marks a feature's first visit; answers true only the first time, before the caller plays its story.
+    static bool markFirstVisit(FirstVisit entry);
+
     // The checkpoints
     void checkTutDialoge();
     void checkOpenTut();

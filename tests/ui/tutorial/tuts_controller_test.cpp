@@ -4,6 +4,7 @@
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "state/records/goals.h"
+#include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/story/dialogs.h"
@@ -161,6 +162,29 @@ TEST_F(HomeTutorial, TheAltarGiftFollowsTheFirstKnightsStar) {
         EXPECT_EQ(manager().getMaterialNum(10022) - secondBefore, c.secondStar) << c.lv;
         EXPECT_EQ(settings().tut_altar(), 1);
     }
+}
+
+// A feature's story plays at its first visit only: the field's from its button, once the gate lets the player in.
+TEST_F(HomeTutorial, TheFieldTellsItsStoryAtTheFirstVisitOnly) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    enter();
+    BXHomeScene& home = *BXHomeScene::Instance();
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown()) << "locked below its level";
+    EXPECT_FALSE(settings().newTuts()[EHTutsController::kFieldVisit]);
+
+    player().kingdomLv(2);
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(box()->dialogName(), "dialogs_field");
+    readList();
+    ASSERT_FALSE(layerShown());
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown());
 }
 
 }  // namespace
