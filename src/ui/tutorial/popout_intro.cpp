@@ -143,6 +143,7 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     maskedBackground->color = Color::rgb(0x000000, 0);
     canvasGroup->alpha = 0;
     hintBoxParent->alpha = 0;
+    canvasGroup->blocksTaps = true;
     hintText->setText({});
     float_tip->setText({});
     float_tip->object().setActive(false);
@@ -197,8 +198,11 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     if (isBattleScene) {
         WMPopoutIntroSingleBattleEvent& battleStep = _currentBattleEvents.at(static_cast<std::size_t>(index));
         // A step bound to the battle waits for the knight's turn that it is to drive.
-        if (battleStep.touchType != WMPopoutIntroSingleBattleEvent::ActionType::NONE) {
+        if (battleStep.touchType != WMPopoutIntroSingleBattleEvent::ActionType::NONE && !battleAwaitsPlayer()) {
+            // Unseen until then, the overlay lets the battle's own buttons be used meanwhile.
+            canvasGroup->blocksTaps = false;
             while (!battleAwaitsPlayer()) co_await nextFrame();
+            canvasGroup->blocksTaps = true;
         }
         initBattleStep(battleStep);
     }
