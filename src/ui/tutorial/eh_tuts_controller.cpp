@@ -6,6 +6,8 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/scroll_view.h"
+#include "goals/eh_main_target.h"
+#include "goals/red_dots.h"
 #include "platform/log.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -23,6 +25,8 @@ TW_COMPONENT(EHTutsController) {
     TW_FIELD(dialogsManager);
     TW_OPTIONAL(levelContent);
     TW_OPTIONAL(homeScene);
+    TW_OPTIONAL(targetRedDot);
+    TW_OPTIONAL(mainTarget);
     TW_FIELD(TIME);
     TW_OPTIONAL(transformsHideHire);
     TW_OPTIONAL(transformsHideDeco);
@@ -292,7 +296,7 @@ void EHTutsController::showDiaDecoPart2() {
 
 void EHTutsController::showDiaDecoPart3() {
     addNewPlayerTagets();
-    // The target list's badge and the main quest widget come with the goals.
+    if (targetRedDot) targetRedDot->CheckRedDot();
     if (!dialogBox() || !dialogsManager) return;
     showLayer();
     if (homeScene) homeScene->checkGuideActiveSignState();
@@ -342,7 +346,8 @@ void EHTutsController::showDiaTarget() {
         if (!self) return;
         self->refreshTransformsShowState();
         self->moveHomeMap({0, 0}, kTargetMapSeconds);
-        // The main quest widget comes with the goals. The back key stays off until the next scene change.
+        self->showMainTarget();
+        // The back key stays off until the next scene change.
         backButtonOff();
     });
 }
@@ -497,8 +502,14 @@ bool EHTutsController::markFirstVisit(FirstVisit entry) {
 
 // --- targets ---
 
+void EHTutsController::showMainTarget() {
+    if (!mainTarget) return;
+    mainTarget->object().setActive(true);
+    mainTarget->initMainTarget(false);
+}
+
 void EHTutsController::addNewPlayerTagets() {
-    // The main quest widget is shown here once the goals bring it.
+    showMainTarget();
     for (std::size_t i = 0; i < std::size(kGuideGivers); ++i) addTarget(kGuideGivers[i], kGuideTargets[i]);
 }
 

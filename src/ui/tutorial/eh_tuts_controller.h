@@ -10,6 +10,8 @@ namespace tw {
 
 class BXHomeScene;
 class CanvasGroup;
+class EHBasicRedDotController;
+class EHMainTarget;
 class EHHomeUIController;
 class ScrollView;
 class WMPopoutIntro;
@@ -30,6 +32,10 @@ public:
     /// The content of the level select's list; its first child is the block of the first ten levels.
     Ref<Object> levelContent;
     Ref<BXHomeScene> homeScene;
+    /// The target list's badge.
+    Ref<EHBasicRedDotController> targetRedDot;
+    /// The main quest widget.
+    Ref<EHMainTarget> mainTarget;
     /// The pause between a dialog list's end and the spotlight set that follows it, in seconds.
     float TIME = 0.1f;
     std::vector<Ref<Object>> transformsHideHire;
@@ -140,6 +146,7 @@ private:
     void listThenHide(ListField list, const std::string& name);
     void startSet(SetField set);
     void moveHomeMap(Vec2 to, float seconds);
+    void showMainTarget();
 
     Sequence IEStartSet(float wait, SetField set);
     Sequence IEShowTargetTut();
