@@ -8,6 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "goals/eh_main_target.h"
 #include "goals/red_dots.h"
+#include "items/store/eh_store_panel.h"
 #include "platform/log.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -33,6 +34,7 @@ TW_COMPONENT(EHTutsController) {
     TW_OPTIONAL(transformsHideTarget);
     TW_OPTIONAL(transformsHideAll);
     TW_OPTIONAL(leagueHideCg);
+    TW_OPTIONAL(storePanel);
     TW_OPTIONAL(scrollRectHome);
     TW_OPTIONAL(scrollRectField);
     TW_OPERATION(checkTutDialoge);
@@ -231,6 +233,7 @@ void EHTutsController::moveHomeMap(Vec2 to, float seconds) {
 // --- the first run ---
 
 void EHTutsController::showDiaHirePart1() {
+    if (storePanel) storePanel->refreshGoods();
     const Ref<WMDialogManager> box = dialogBox();
     if (!box) return;
     // The eyes open on the dialog layer, so it is up and dark before the blink starts.

@@ -12,6 +12,7 @@ class BXHomeScene;
 class CanvasGroup;
 class EHBasicRedDotController;
 class EHMainTarget;
+class EHStorePanel;
 class EHHomeUIController;
 class ScrollView;
 class WMPopoutIntro;
@@ -43,6 +44,8 @@ public:
     std::vector<Ref<Object>> transformsHideTarget;
     std::vector<Ref<Object>> transformsHideAll;
     std::vector<Ref<CanvasGroup>> leagueHideCg;
+    /// The goods store, whose goods a new game draws afresh.
+    Ref<EHStorePanel> storePanel;
     Ref<ScrollView> scrollRectHome;
     Ref<ScrollView> scrollRectField;
 
