@@ -244,6 +244,26 @@ TEST_F(EquipSelectTest, ASoldPieceIsNotPutOnFromAStaleDetail) {
     EXPECT_TRUE(!worn || worn->equipId() == 0);
 }
 
+TEST_F(EquipSelectTest, TheForgeOpensAboveTheChooserAndItsPiecesAreOfferedWhenItCloses) {
+    addKnight(11);
+    addStack(player().armors(), 10001, 1);
+    showKnight(11);
+    tapSlot(&BXHeroDetail::showArmorDetailPanel);
+    player().kingdomLv(0);
+    chooser->gotoForgeBtnTapped();
+    EXPECT_FALSE(chooser->forgePanel->object().activeSelf());
+    EXPECT_EQ(toastText(), BXGameManager::T("NOT_BUILD_YET_MSG"));
+
+    player().kingdomLv(1);
+    chooser->gotoForgeBtnTapped();
+    settle();
+    ASSERT_TRUE(chooser->forgePanel->object().activeSelf());
+    manager().addArmor(10005, 1, 0, 0, 1);
+    chooser->forgePanel->closeBtnTapped();
+    settle();
+    EXPECT_EQ(gridIds(), (std::vector<int>{100050, 100010}));
+}
+
 // Random plays of equip, swap, remove, sell and fire through the panels, with small and full bags. A piece leaves the
 // player only by a sale, by a loss the player agreed to, or when firing finds no room; none is ever made.
 TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {

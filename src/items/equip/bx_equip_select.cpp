@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "items/bag/bag_rules.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_page_controller.h"
 #include "items/equip/equip_rules.h"
@@ -157,7 +158,7 @@ void BXEquipSelect::showWornRow(const GDEEquipmentData& worn) {
     equipedFrameImg->setSprite(equip::rarityBack(row ? cellInt(*row, "rarity") : 1));
     equipedUpTimes->initequipUpNum(worn.equipUpLv());
     equipedItemLevel->setText(BXGameManager::T("LV.") + std::to_string(worn.equipLv() + worn.equipUpLv()));
-    equipedItemName->setText(dm().ClearEquipName(getEquipName(table, worn.equipId())));
+    equipedItemName->setText(withoutStarMarks(getEquipName(table, worn.equipId())));
 }
 
 void BXEquipSelect::showEmptyWornRow() {

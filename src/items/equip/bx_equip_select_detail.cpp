@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/bag_rules.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
@@ -82,7 +83,7 @@ void BXEquipSelect::drawDetail(std::string_view table, const BXBasicProperty& wo
 
     equipImg->setSprite(std::string(equip::kEquipImagePath) + cellText(row, "image"));
     equipUpTimes->initequipUpNum(equipUpLv);
-    equipName->setText(dm().ClearEquipName(dm().getEquipNameTranslation(cellText(row, "name"))));
+    equipName->setText(withoutStarMarks(dm().getEquipNameTranslation(cellText(row, "name"))));
     const int rarity = cellInt(row, "rarity");
     frameImg->setSprite(equip::rarityBack(rarity));
     star->initStarByStarNum(rarity);
