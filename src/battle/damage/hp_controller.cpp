@@ -102,6 +102,7 @@ Number BXHpController::getDamaged(Number damage, bool isMgDmg, Ref<BXBattleUnit>
         if (!isMgDmg) {
             // The shield turns every physical hit aside.
             showDamageAnimation(Number(), false);
+            unit.showPhysReduceAnim(true);
             return Number();
         }
         showDamageAnimation(damage, true);

@@ -15,10 +15,13 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "items/potions/eh_potion_functions.h"
+#include "items/potions/eh_potion_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -29,14 +32,19 @@ TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(actionPanelHidePos);
     TW_OPTIONAL(potionButton);
     TW_OPTIONAL(cancelButton);
+    TW_OPTIONAL(potionPanel);
+    TW_OPTIONAL(f);
     TW_FIELD(WAIT_FOR_NEXT_UNIT_TIME);
     TW_OPERATION(ResumeToManual);
+    TW_OPERATION(potionBtnTapped);
 }
 
 namespace {
 
 constexpr float kTouchLock = 0.5f;
 constexpr int kMostHits = 8;
+constexpr float kPotionPanelScale = 0.75f;
+constexpr int kToastOrder = 901;
 
 bool living(const Ref<BXBattleUnit>& unit) {
     return unit && !unit->isDead;
@@ -189,6 +197,7 @@ void BXBattleManager::HandleAction() {
         currentActionUnit->lastBattleUnit = targetUnit;
     }
     isWaitingPlayerAction = false;
+    if (potionButton) potionButton->setActive(false);
     if (!currentSkill->isProcessing) ++turnsStarted;
     currentSkill->StartSkill(currentActionUnit, targetUnit);
 }
@@ -407,7 +416,10 @@ void BXBattleManager::update() {
         HandleAction();
         return;
     }
-    if (game.isUsingPotion) return;
+    if (game.isUsingPotion) {
+        handlePotionInput(touched, unit);
+        return;
+    }
     // A passive selection acts on no tap: it is never a turn's skill.
     const Ref<BXBasicSkillController> selected =
         currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
@@ -427,6 +439,70 @@ void BXBattleManager::handleTouch(const Ref<BXBattleUnit>& unit) {
     targetUnit = unit;
     targetUnitTag = tag;
     HandleAction();
+}
+
+// Potions
+
+void BXBattleManager::potionBtnTapped() {
+    if (isAutoBattle()) {
+        WMPopoutController::CreatePopoutMessage(T("AutoBattlePotionHint"), kToastOrder);
+        return;
+    }
+    BXGameManager& game = BXGameManager::Instance();
+    if (!isWaitingPlayerAction || game.isUsingPotion || !potionPanel) return;
+    potionPanel->object().setScale(kPotionPanelScale);
+    UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(&potionPanel->object()));
+    game.isGamePaused = true;
+    potionPanel->initPotionPanel();
+}
+
+void BXBattleManager::showPotionTarget(bool showDieTarget) {
+    const bool heroes = potionTarget == HERO_TAG;
+    if (!heroes && potionTarget != ENERMY_TAG) return;
+    for (const Ref<BXBattleUnit>& knight : allHeroUnits) {
+        if (!knight) continue;
+        knight->isOptionTarget = heroes && (showDieTarget || !knight->isDead);
+        knight->setOptionSignState();
+    }
+    for (const Ref<BXBattleUnit>& enemy : allEnermyUnits) {
+        if (!enemy) continue;
+        enemy->isOptionTarget = !heroes && !enemy->isDead;
+        enemy->setOptionSignState();
+    }
+}
+
+void BXBattleManager::handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit) {
+    if (potionTarget != HERO_TAG && potionTarget != ENERMY_TAG) {
+        if (cancelButton) cancelButton->setActive(false);
+        startUsePotion(potionFuncionName);
+        return;
+    }
+    if (!touched || BXGameManager::Instance().isGamePaused) return;
+    countDownTime = kTouchLock;
+    if (!unit || unit->object().isDoomed() || unit->object().tag != potionTarget || !unit->isOptionTarget) return;
+    potionTargetUnit = unit;
+    if (cancelButton) cancelButton->setActive(false);
+    hideOptionalTarget();
+    startUsePotion(potionFuncionName);
+}
+
+void BXBattleManager::startUsePotion(const std::string& functionName) {
+    BXGameManager& game = BXGameManager::Instance();
+    if (potionPanel) potionPanel->potionStarted();
+    Ref<BXBattleUnit> target = potionTargetUnit;
+    if (potionTarget != HERO_TAG && potionTarget != ENERMY_TAG) target = nullptr;
+    Number first = param1;
+    if ((functionName == "damage" || functionName == "damageAll") && abilityItemRate > 0) {
+        first = first * 2.0f;
+        --abilityItemRate;
+    }
+    // A potion that started takes the turn like a skill; one that found its kind busy leaves the turn waiting.
+    if (f && currentActionUnit && f->call(functionName, currentActionUnit, target, first, param2) &&
+        !isWaitingPlayerAction) {
+        ++turnsStarted;
+        if (potionButton) potionButton->setActive(false);
+    }
+    game.isUsingPotion = false;
 }
 
 void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) const {

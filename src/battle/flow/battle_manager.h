@@ -14,6 +14,8 @@ class BXActionPanelController;
 class BXBasicSkillController;
 class BXBattleUnit;
 class BXGameController;
+class EHPotionFunctions;
+class EHPotionPanel;
 
 /// Runs the turns of one battle: orders the units by speed, hands the turn to one at a time, lets a knight's turn wait
 /// for the player (or chooses at once in auto battle), and decides what the end of a wave leads to.
@@ -41,6 +43,14 @@ public:
     float countDownTime = 0;
     Ref<Object> potionButton;
     Ref<Object> cancelButton;
+    /// The battle's potion list; the chosen potion's side ("HERO", "ENEMY" or "NONE"), function and values.
+    Ref<EHPotionPanel> potionPanel;
+    std::string potionTarget;
+    std::string potionFuncionName;
+    Number param1;
+    Number param2;
+    Ref<BXBattleUnit> potionTargetUnit;
+    Ref<EHPotionFunctions> f;
     float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
     bool isCurrSKillOnlyUseForself = false;
 
@@ -80,6 +90,13 @@ public:
     void ChangeHeromodelToIdle();
     void ResumeToManual();
 
+    /// Opens the potion list while a knight's turn waits; in auto battle only a hint shows.
+    void potionBtnTapped();
+    /// Marks the units the chosen potion may be used on.
+    void showPotionTarget(bool showDieTarget);
+    /// Starts the chosen potion's effect as the acting knight's turn.
+    void startUsePotion(const std::string& functionName);
+
     void showKnightSkillTarget(bool showDieTarget);
     void showKnightSkillTargetSelf();
     void hideOptionalTarget();
@@ -98,6 +115,7 @@ private:
     Sequence IEStartActionBar(int level, int initCount);
     Sequence IENextUnit(int initCount);
     void handleTouch(const Ref<BXBattleUnit>& unit);
+    void handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit);
     Ref<BXBattleUnit> _touched;
     bool _touchPending = false;
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "services/ads/eh_ads_controller.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -32,12 +33,16 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoBattleHint);
     TW_OPTIONAL(autoOnSign);
     TW_OPTIONAL(adsPage);
+    TW_OPTIONAL(VIPInfoPage);
     TW_OPTIONAL(_battleManager);
     TW_OPTIONAL(debugPanel);
     TW_OPTIONAL(debugObjs);
     TW_OPERATION(speedBtnTapped);
     TW_OPERATION(autoBattleBtnTapped);
     TW_OPERATION(CloseVipPage);
+    TW_OPERATION(AdsBtnTapped);
+    TW_OPERATION(BuyVipBtnTapped);
+    TW_OPERATION(CloseVipInfoPage);
     TW_OPERATION(homeBtnTapped);
     TW_OPERATION(debugBtnTapped);
     TW_OPERATION(quickPass1LvBtnTapped);
@@ -185,8 +190,17 @@ void BXGameUIController::speedBtnTapped() {
             }
         } else if (left > 0) {
             setting->battleSpeed(currentSpeed == 1 ? 0 : 1);
+        } else {
+            // Without boost time below level 50, x2 is sold by an ad; the speed stays until it pays.
+            const Ref<BXGameUIController> self(this);
+            WMPopoutController::CreatePopoutAlert(
+                T("Tip"), T("Ad2xSpeed"), WMPopoutController::kDefaultOrder, true,
+                PopoutWindowAlertType::ConfrimOrCancel,
+                [self](WMPopoutController&, PopoutWindowAlertActionType action) {
+                    if (action == PopoutWindowAlertActionType::OnConfirm && self) self->watchSpeedAd();
+                },
+                "con");
         }
-        // Without boost time below level 50, x2 is sold by an ad, which comes later; the speed stays.
         currentSpeed = setting->battleSpeed();
     }
     refreshSpeedBtn();
@@ -247,6 +261,25 @@ void BXGameUIController::purchaseVipSuccess() {
 void BXGameUIController::CloseVipPage() {
     if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
     BXGameManager::Instance().isGamePaused = false;
+}
+
+void BXGameUIController::AdsBtnTapped() {
+    BXGameManager::Instance().isGamePaused = false;
+    if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
+    watchSpeedAd();
+}
+
+void BXGameUIController::BuyVipBtnTapped() {
+    if (VIPInfoPage) UIEffectManager::Instance().showAnimFadeIn(VIPInfoPage);
+}
+
+void BXGameUIController::CloseVipInfoPage() {
+    if (VIPInfoPage) UIEffectManager::Instance().hideAnimFadeOut(VIPInfoPage);
+    BXGameManager::Instance().isGamePaused = false;
+}
+
+void BXGameUIController::watchSpeedAd() {
+    if (const Ref<EHAdsController> ads = object().get<EHAdsController>()) ads->watchAdsForBattleSpeed();
 }
 
 void BXGameUIController::homeBtnTapped() {

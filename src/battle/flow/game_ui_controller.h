@@ -32,8 +32,9 @@ public:
     Ref<Object> speed3ModeLeftTime;
     Ref<Object> autoBattleHint;
     Ref<Object> autoOnSign;
-    /// The page that sells the boost; its buttons play ads, which come later.
+    /// The page that sells the boost for an ad, and the page that tells of the subscription.
     Ref<Object> adsPage;
+    Ref<Object> VIPInfoPage;
     Ref<BXBattleManager> _battleManager;
     /// Shown only in debug mode.
     Ref<Object> debugPanel;
@@ -58,6 +59,9 @@ public:
     void enableSpeed3ModeSuccess();
     void purchaseVipSuccess();
     void CloseVipPage();
+    void AdsBtnTapped();
+    void BuyVipBtnTapped();
+    void CloseVipInfoPage();
     void homeBtnTapped();
     void debugBtnTapped();
     void quickPass1LvBtnTapped();
@@ -73,6 +77,8 @@ private:
     void clearCountdown(bool shown);
     void labelAutoButton();
     void quickPass(int extraLevels);
+    /// The battle-speed ad, through the ad buttons of this object.
+    void watchSpeedAd();
 };
 
 }  // namespace tw

@@ -88,8 +88,10 @@ Sequence BXAttack::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
     logInfo("attack {}", damage.ToString());
     // Compared as a big number: late damage does not fit an int.
     const bool digits = !(damage > Number(kLargestDigitDamage));
-    if (digits && performer->isHero() && isCausedCriDmg)
+    if (digits && performer->isHero() && isCausedCriDmg) {
+        performer->showCriticalDigits(damage.ConvertNumberToInt());
         tween::shake(target->object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+    }
 
     const float pointTime = GetPausePoint(performer->characterId);
     co_await waitSeconds(pointTime != 0 ? pointTime * 0.5f : 0.2f);
@@ -106,7 +108,9 @@ Sequence BXAttack::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
                                                              : kSlashSound);
     if (target->_hpController) {
         target->_hpController->isCriDmg = isCausedCriDmg;
+        const bool shieldTakesIt = target->hasMagicShield;
         target->_hpController->getDamaged(damage, false, performer, true);
+        if (!target->isDead && !shieldTakesIt) target->showPhysReduceAnim(false);
         const int reflection = target->getUnitDmgReflection();
         if (reflection != 0) {
             const Number left = target->_hpController->CurrentHp;
@@ -124,7 +128,10 @@ Sequence BXAttack::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
         co_await freeze;
     }
 
-    if (performer) performer->changeModelAnim("idle", true);
+    if (performer) {
+        if (performer->isHero()) performer->hideCriticalDigits();
+        performer->changeModelAnim("idle", true);
+    }
     if (melee && performer) {
         auto back = performer->IEplayMoveBackAnimation();
         performer->run(std::move(back));

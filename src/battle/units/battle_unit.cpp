@@ -10,6 +10,7 @@
 #include "battle/damage/damage_rules.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
+#include "battle/effects/camera_shake.h"
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
@@ -55,6 +56,16 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
     TW_OPTIONAL(resistIcons);
+    TW_OPTIONAL(physShiled50);
+    TW_OPTIONAL(physShiled80);
+    TW_OPTIONAL(physShiled100);
+    TW_OPTIONAL(magicShiled50);
+    TW_OPTIONAL(magicShiled80);
+    TW_OPTIONAL(magicShiled100);
+    TW_OPTIONAL(ReduceText);
+    TW_OPTIONAL(unit_die);
+    TW_OPTIONAL(lightBg);
+    TW_OPTIONAL(DamagePanel);
     TW_FIELD(moveDistance);
     TW_FIELD(moveTime);
     TW_FIELD(DAMAGE_ANIM_TIME);
@@ -476,7 +487,10 @@ Sequence BXBattleUnit::IEDie() {
         co_return;
     }
     const bool won = manager->checkBattleSuccess();
-    if (isBoss && manager->gameManager) manager->gameManager->showWhiteFadeOutEffect();
+    if (isBoss && manager->gameManager) {
+        manager->gameManager->showWhiteFadeOutEffect();
+        if (const Ref<CameraShake> shake = manager->gameManager->object().inChildren<CameraShake>()) shake->shake();
+    }
     co_await waitSeconds(DAMAGE_ANIM_TIME);
     // A fallen enemy leaves the field; a fallen knight lies where it fell.
     if (model) {

@@ -125,6 +125,20 @@ public:
     std::vector<Ref<Object>> starImgs;
     std::vector<Ref<Object>> resistIcons;
     Vec2 modelOriginLocalPos;
+    /// The resist badges, by how much of a hit they turn aside; shown once a hit was reduced and left up.
+    Ref<Object> physShiled50;
+    Ref<Object> physShiled80;
+    Ref<Object> physShiled100;
+    Ref<Object> magicShiled50;
+    Ref<Object> magicShiled80;
+    Ref<Object> magicShiled100;
+    /// The short text of a reduced hit.
+    Ref<Text> ReduceText;
+    /// What marks a fallen knight on the field.
+    Ref<Object> unit_die;
+    Ref<Object> lightBg;
+    /// The critical number beside a striking knight: a container of its text and four digit slots.
+    Ref<Object> DamagePanel;
 
     float moveDistance = 0.5f;
     float moveTime = 0.2f;
@@ -226,6 +240,23 @@ public:
     /// Clears the state display at death; counters and changed stats stay.
     void hideAllState();
     void playDieAnimation();
+    void hideDead();
+    /// Brings a fallen knight back with the HP and MP given; its states stay as they were.
+    void revive(Number hpRecoverVal, Number mpRecoverVal);
+    void showStatusAndShadow();
+    void hideStatusAndShadow();
+
+    // Resist feedback: the badge for the reduction, a short text, and a hint after three full resists.
+
+    /// After a physical hit; `hasShield` when the magic shield took it.
+    void showPhysReduceAnim(bool hasShield);
+    void showMagicReduceAnim();
+    void showResistMsg();
+    Sequence IEShowReduceTextAnimation(std::string textContent, bool isPhysReduce);
+
+    /// The critical number of a knight's blow, drawn in digits; hidden again by `hideCriticalDigits`.
+    void showCriticalDigits(int damage);
+    void hideCriticalDigits();
     /// Blinks to `moveDistance` in front of the target, and back to its own place.
     Sequence IEplayMoveTowardAnimation(Ref<BXBattleUnit> target);
     Sequence IEplayMoveBackAnimation();

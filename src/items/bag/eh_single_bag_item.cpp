@@ -12,6 +12,7 @@
 #include "items/bag/eh_bag_item_detail.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/bag/eh_page_controller.h"
+#include "items/potions/eh_potion_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
@@ -187,8 +188,15 @@ Ref<EHBagItemDetail> EHSingleBagItem::detail() {
 
 void EHSingleBagItem::BtnTapped() {
     BXGameManager& game = BXGameManager::Instance();
-    // The battle's potion list opens its own detail; that panel is not part of the bag.
-    if (game.isGaming || game.isQuickSellItems || itemId == 0) return;
+    if (game.isQuickSellItems || itemId == 0) return;
+    // In a battle the potion list shows its own detail; the bag's popup is not part of the battle.
+    if (game.isGaming) {
+        const Ref<EHPotionPanel> list = object().inParents<EHPotionPanel>();
+        if (type != BXConstants::BagItemsType::Prop || !list || !list->potionDetail) return;
+        list->potionDetail->currPotion = Ref<EHSingleBagItem>(this);
+        list->potionDetail->initPotionDetail();
+        return;
+    }
     const Ref<EHBagItemDetail> popup = detail();
     if (!popup) return;
     popup->type = type;

@@ -66,6 +66,7 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPTIONAL(knightCountText);
     TW_FIELD(freeRefreshBtn);
     TW_FIELD(nextRefreshTime);
+    TW_OPTIONAL(adsRefreshBtn);
     TW_FIELD(getKnightPanel);
     TW_FIELD(getKnightAnim);
     TW_FIELD(rareHeroInfoPanel);
@@ -191,6 +192,7 @@ void EHHirePanel::showEmployers() {
 void EHHirePanel::refreshBtnState(bool showFreeRefreshBtn) {
     freeRefreshBtn->setActive(showFreeRefreshBtn);
     nextRefreshTime->setActive(!showFreeRefreshBtn);
+    if (adsRefreshBtn) adsRefreshBtn->setActive(!showFreeRefreshBtn);
 }
 
 void EHHirePanel::update() {

@@ -26,6 +26,8 @@ public:
     Ref<Text> knightCountText;
     Ref<Object> freeRefreshBtn;
     Ref<Object> nextRefreshTime;
+    /// Shown with the countdown: an advert refreshes while the free refresh waits.
+    Ref<Object> adsRefreshBtn;
     Ref<Object> getKnightPanel;
     Ref<Object> getKnightAnim;
     Ref<EHHeroInfo> rareHeroInfoPanel;

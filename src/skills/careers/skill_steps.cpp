@@ -78,7 +78,17 @@ Number strike(BXBattleUnit& target, const Number& damage, bool magic, Ref<BXBatt
     if (!target._hpController) return Number();
     target._hpController->isCriDmg = critical;
     const Number share = damage * static_cast<float>(100 - (magic ? target.magicReduce : target.physReduce)) / 100;
-    return target._hpController->getDamaged(share, magic, std::move(performer), true);
+    // A blow that the magic shield turns aside shows its badge from the damage itself.
+    const bool shieldTakesIt = target.hasMagicShield && !magic;
+    const Number dealt = target._hpController->getDamaged(share, magic, std::move(performer), true);
+    if (!target.isDead && !shieldTakesIt) {
+        if (magic) {
+            target.showMagicReduceAnim();
+        } else {
+            target.showPhysReduceAnim(false);
+        }
+    }
+    return dealt;
 }
 
 Number strikeWave(const BXBattleManager& manager, const Number& damage, bool magic, bool critical) {

@@ -6,6 +6,9 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
+#include "services/analytics/af_helper.h"
+#include "shop/eh_purchase_panel.h"
+#include "shop/purchaser.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 
@@ -33,6 +36,7 @@ void WMPlayerInfoController::start() {
     NotificationCenter& notices = NotificationCenter::DefaultCenter();
     notices.AddObserver(this, notices::CoinsNumberChanged);
     notices.AddObserver(this, notices::GemsNumberChanged);
+    if (inPurchaseStorePanelGP) Purchaser::Instance().InitializePurchasing();
     CoinsNumberChanged();
     GemsNumberChanged();
     if (tutBtn) {
@@ -56,14 +60,17 @@ void WMPlayerInfoController::open(const Ref<Object>& panel) {
 }
 
 void WMPlayerInfoController::achieveBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Achieve");
     open(achievePanel);
 }
 
 void WMPlayerInfoController::targetBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Target");
     open(targetPanel);
 }
 
 void WMPlayerInfoController::settingBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Setting");
     BXGameManager::Instance().isGamePaused = true;
     open(Ref<Object>(settingPanelGP->object()));
     settingPanelGP->initSettingPanel();
@@ -83,8 +90,17 @@ void WMPlayerInfoController::StoreBtnTapped() {
     inPurchaseStoreBtnTapped(false, false);
 }
 
-void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool /*showTab2*/, bool /*showTab3*/) {
+void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool showTab2, bool showTab3) {
+    if (!inPurchaseStorePanelGP) return;
     open(inPurchaseStorePanelGP);
+    const Ref<EHPurchasePanel> store = inPurchaseStorePanelGP->get<EHPurchasePanel>();
+    if (!store) return;
+    store->initInPurchaseStore();
+    if (showTab3) {
+        store->storeTab3Tapped();
+    } else if (showTab2) {
+        store->storeTab2Tapped();
+    }
 }
 
 }  // namespace tw

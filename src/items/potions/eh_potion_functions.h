@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/number.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class BXBattleUnit;
+
+/// Turns a battle potion's function into the skill that carries it. The skills live on this component's own object,
+/// one of each kind, added at first use and reused for every later potion of that kind; a start while the same kind
+/// is still busy is ignored.
+class EHPotionFunctions : public Component {
+public:
+    void addHp(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal);
+    void addMp(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number mp);
+    void hpRegenPerTurn(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number regen, Number turns);
+    void mpRegenPerTurn(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number regen, Number turns);
+    void addHpAndMp(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hp, Number mp);
+    void poison(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number perTurn, Number turns);
+    void damageAll(Ref<BXBattleUnit> performer, Number damage);
+    void addStr(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, Number turns);
+    void addDef(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number def, Number turns);
+    /// Heals the given percent of the target's max HP; the second value is not read.
+    void hpRegenPercentage(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number percent, Number unused);
+
+    /// Runs the function of that name; false for a name that starts nothing.
+    bool call(std::string_view functionName, Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target,
+              const Number& param1, const Number& param2);
+};
+
+}  // namespace tw

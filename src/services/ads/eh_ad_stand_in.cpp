@@ -1,0 +1,90 @@
+#include "services/ads/eh_ad_stand_in.h"
+
+#include "core/translate.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/rewarded_ads.h"
+#include "platform/services.h"
+
+namespace tw {
+
+TW_COMPONENT(EHAdStandIn) {
+    TW_FIELD(purposeText);
+    TW_FIELD(countText);
+    TW_FIELD(progressFill);
+    TW_FIELD(finishBtn);
+    TW_FIELD(waitHint);
+    TW_OPERATION(finishBtnTapped);
+    TW_OPERATION(abandonBtnTapped);
+}
+
+std::string EHAdStandIn::purposeLine(AdsRewardType type) {
+    switch (type) {
+        case AdsRewardType::REVIVE: return T("AdFor_Revive");
+        case AdsRewardType::DOUBLECOIN: return T("AdFor_DoubleCoin");
+        case AdsRewardType::KnightsRefresh: return T("AdFor_KnightsRefresh");
+        case AdsRewardType::AdsBattleSpeed: return T("AdFor_BattleSpeed");
+        case AdsRewardType::FreeCoin: return T("AdFor_FreeCoin");
+        case AdsRewardType::UpgadeEquip: return T("AdFor_UpgradeEquip");
+        default: return T("AdFor_Reward");
+    }
+}
+
+void EHAdStandIn::begin(int ticket, AdsRewardType type) {
+    _ticket = ticket;
+    _left = kSeconds;
+    purposeText->setText(purposeLine(type));
+    finishBtn->setActive(false);
+    waitHint->setActive(true);
+    run(CountDown());
+}
+
+Sequence EHAdStandIn::CountDown() {
+    while (_left > 0) {
+        countText->setText(std::to_string(_left));
+        progressFill->fillAmount = static_cast<float>(kSeconds - _left) / kSeconds;
+        // Real seconds: the battle's speed must not shorten it.
+        co_await waitRealSeconds(1);
+        --_left;
+    }
+    countText->setText("0");
+    progressFill->fillAmount = 1;
+    waitHint->setActive(false);
+    finishBtn->setActive(true);
+}
+
+void EHAdStandIn::finishBtnTapped() {
+    if (_left > 0) return;
+    answer(true);
+}
+
+void EHAdStandIn::abandonBtnTapped() {
+    answer(false);
+}
+
+void EHAdStandIn::answer(bool finished) {
+    if (_ticket == 0) return;
+    reply(finished);
+    object().destroy();
+}
+
+void EHAdStandIn::reply(bool finished) {
+    if (_ticket == 0) return;
+    const int ticket = _ticket;
+    _ticket = 0;
+    if (auto* local = dynamic_cast<LocalRewardedAds*>(&service<RewardedAds>())) {
+        if (finished) {
+            local->finish(ticket);
+        } else {
+            local->abandon(ticket);
+        }
+    }
+}
+
+void EHAdStandIn::onDestroy() {
+    // Taken away by a scene change: the advert was not watched to the end.
+    reply(false);
+}
+
+}  // namespace tw

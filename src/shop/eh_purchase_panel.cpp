@@ -1,0 +1,150 @@
+#include "shop/eh_purchase_panel.h"
+
+#include "core/game_manager.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "services/ads/eh_ads_init.h"
+#include "services/analytics/af_helper.h"
+#include "shop/purchaser.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr int kGemAdCoolDownMinutes = 4;
+constexpr int kCoinAdCoolDownMinutes = 2;
+
+/// The IOS and GP editions space the adverts; the others only cap them.
+int coolDown(int minutes) {
+    const ChannelType edition = BXGameManager::Instance().channelType;
+    return edition == ChannelType::IOS || edition == ChannelType::GP ? minutes : 0;
+}
+
+std::string leftText(int viewsToday, int cap) {
+    return T("StoreAdsLeft", std::max(0, cap - viewsToday), cap);
+}
+
+}  // namespace
+
+TW_COMPONENT(EHPurchasePanel) {
+    TW_OPTIONAL(purchaser);
+    TW_FIELD(pages);
+    TW_FIELD(tabs);
+    TW_FIELD(tabSps);
+    TW_FIELD(subscribePriceText);
+    TW_FIELD(subscribeBtn);
+    TW_FIELD(subscribedSign);
+    TW_FIELD(gemAdBtn);
+    TW_FIELD(gemAdLeftText);
+    TW_FIELD(coinAdBtn);
+    TW_FIELD(coinAdAmountText);
+    TW_FIELD(coinAdLeftText);
+    TW_OPERATION(initInPurchaseStore);
+    TW_OPERATION(storeTab1Tapped);
+    TW_OPERATION(storeTab2Tapped);
+    TW_OPERATION(storeTab3Tapped);
+    TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(buySubscribeBtnTapped);
+    TW_OPERATION(watchGemAdBtnTapped);
+    TW_OPERATION(watchCoinAdBtnTapped);
+}
+
+bool EHPurchasePanel::adRewardReady(int viewsToday, int cap, const std::string& lastViewStamp, int coolDownMinutes) {
+    if (viewsToday >= cap) return false;
+    const DateTime last = DateTime::fromStamp(lastViewStamp.empty() ? "19700101000000" : lastViewStamp);
+    const TimeSpan elapsed = BXDataManager::getMyCurrTime() - last;
+    // A last view in the future (a clock put back) waits too.
+    return elapsed.totalHours() >= 1 || elapsed.totalMinutes() >= coolDownMinutes;
+}
+
+void EHPurchasePanel::wake() {
+    if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
+    BXGameManager::Instance().inPurchaseStorePanelGP = Ref<EHPurchasePanel>(this);
+}
+
+void EHPurchasePanel::initInPurchaseStore() {
+    purchaser->InitializePurchasing();
+    showTab(0);
+}
+
+void EHPurchasePanel::storeTab1Tapped() {
+    showTab(0);
+}
+
+void EHPurchasePanel::storeTab2Tapped() {
+    showTab(1);
+}
+
+void EHPurchasePanel::storeTab3Tapped() {
+    showTab(2);
+}
+
+void EHPurchasePanel::showTab(int index) {
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->setActive(static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabs[i]->setSprite(tabSps[static_cast<int>(i) == index ? 1 : 0]);
+    refreshPages();
+}
+
+void EHPurchasePanel::refreshPages() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::string price = purchaser ? purchaser->GetProductPrice(Purchaser::subscriptionId()) : std::string();
+    const bool subscribed = data.GetSubscibeState();
+    subscribePriceText->setText(price);
+    subscribeBtn->setActive(!subscribed && !price.empty());
+    subscribedSign->setActive(subscribed);
+
+    const GDEPlayerData& player = *data.playerData;
+    const GDESettingData& settings = *data.settingData;
+    gemAdBtn->interactable = adRewardReady(player.watchVideoFor5GemLimit(), kGemAdsADay, settings.watchVideoFor5Gem(),
+                                           coolDown(kGemAdCoolDownMinutes));
+    gemAdLeftText->setText(leftText(player.watchVideoFor5GemLimit(), kGemAdsADay));
+    coinAdBtn->interactable = adRewardReady(player.watchVideoFor5ConicLimit(), kCoinAdsADay,
+                                            settings.watchVideoForConinGem10(), coolDown(kCoinAdCoolDownMinutes));
+    coinAdAmountText->setText(data.DynamicCoin(kCoinAdGems).ToString());
+    coinAdLeftText->setText(leftText(player.watchVideoFor5ConicLimit(), kCoinAdsADay));
+}
+
+void EHPurchasePanel::closeBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+}
+
+void EHPurchasePanel::buySubscribeBtnTapped() {
+    if (BXDataManager::Instance().GetSubscibeState() || purchaser->waiting()) return;
+    AFHelper::trackEvent("ClickEvent", "Subscribe");
+    const Ref<EHPurchasePanel> self(this);
+    WMPopoutController::CreatePopoutAlert(
+        T("StoreStandInTitle"), T("StoreStandInConfirm"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimOrCancel,
+        [self](WMPopoutController&, PopoutWindowAlertActionType action) {
+            if (action != PopoutWindowAlertActionType::OnConfirm || !self) return;
+            self->purchaser->BuyProductID(Purchaser::subscriptionId());
+        },
+        "con");
+}
+
+void EHPurchasePanel::watchGemAdBtnTapped() {
+    if (!gemAdBtn->interactable) return;
+    if (!EHAdsInit::Instance().request(AdsRewardType::Gem5, Number(kGemAdGems))) return;
+    // Only this edition counts a view when it is asked for.
+    GDEPlayerData& player = *BXDataManager::Instance().playerData;
+    if (BXGameManager::Instance().channelType == ChannelType::GP)
+        player.watchVideoFor5GemLimit(player.watchVideoFor5GemLimit() + 1);
+}
+
+void EHPurchasePanel::watchCoinAdBtnTapped() {
+    if (!coinAdBtn->interactable) return;
+    BXDataManager& data = BXDataManager::Instance();
+    if (!EHAdsInit::Instance().request(AdsRewardType::CoinGem10, data.DynamicCoin(kCoinAdGems))) return;
+    GDEPlayerData& player = *data.playerData;
+    if (BXGameManager::Instance().channelType == ChannelType::GP)
+        player.watchVideoFor5ConicLimit(player.watchVideoFor5ConicLimit() + 1);
+}
+
+}  // namespace tw

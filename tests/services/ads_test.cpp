@@ -1,0 +1,124 @@
+#include <memory>
+
+#include "core/game_manager.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
+#include "platform/rewarded_ads.h"
+#include "progression/results/game_success.h"
+#include "services/ads/eh_ad_stand_in.h"
+#include "services/ads/eh_ads_controller.h"
+#include "services/ads/eh_ads_init.h"
+
+namespace tw {
+namespace {
+
+class AdsTest : public RulesTest {
+protected:
+    AdsTest() : ads(std::make_shared<LocalRewardedAds>()) {
+        provide<RewardedAds>(ads);
+        manager().SetCoin(Number(1000));
+    }
+
+    /// Asks for the free coin's 50 gold and gives back the advert's ticket.
+    int askForFreeCoin() {
+        EHAdsController controller;
+        controller.watchAdsForFreeCoin(Number(50));
+        return ads->showing();
+    }
+
+    std::shared_ptr<LocalRewardedAds> ads;
+};
+
+TEST_F(AdsTest, AFinishedAdvertPaysExactlyOnceOnALaterFrameWhateverTheNetworkSends) {
+    struct Case {
+        const char* what;
+        int delay;
+        int repliesToFinish;
+        int framesBeforePaid;
+    };
+    for (const Case& c :
+         {Case{"one reply", 0, 1, 1}, Case{"two replies in one frame", 0, 2, 1}, Case{"a late reply", 30, 1, 31}}) {
+        SCOPED_TRACE(c.what);
+        manager().SetCoin(Number(1000));
+        ads->delay = c.delay;
+        const int ticket = askForFreeCoin();
+        ASSERT_NE(ticket, 0);
+        EXPECT_TRUE(BXGameManager::Instance().isGamePaused) << "the battle waits for the advert";
+        for (int i = 0; i < c.repliesToFinish; ++i) ads->finish(ticket);
+        step(c.framesBeforePaid);
+        EXPECT_EQ(manager().GetCoin(), Number(1000)) << "nothing is paid in the frame of the reply";
+        step();
+        EXPECT_EQ(manager().GetCoin(), Number(1050));
+        EXPECT_FALSE(BXGameManager::Instance().isGamePaused);
+        ads->finish(ticket);
+        step(3);
+        EXPECT_EQ(manager().GetCoin(), Number(1050)) << "a reply after payment pays nothing";
+        EXPECT_FALSE(EHAdsInit::Instance().waiting());
+    }
+}
+
+TEST_F(AdsTest, AnAbandonedOrFailedAdvertPaysNothingAndUnpausesTheBattle) {
+    for (const AdOutcome outcome : {AdOutcome::Abandoned, AdOutcome::Failed}) {
+        const int ticket = askForFreeCoin();
+        ads->reply(ticket, outcome);
+        ads->finish(ticket);
+        step(3);
+        EXPECT_EQ(manager().GetCoin(), Number(1000));
+        EXPECT_FALSE(BXGameManager::Instance().isGamePaused);
+        EXPECT_FALSE(EHAdsInit::Instance().waiting());
+    }
+}
+
+TEST_F(AdsTest, OneAdvertAtATimeAndNoneWhenTheNetworkHasNone) {
+    const int first = askForFreeCoin();
+    EXPECT_FALSE(EHAdsInit::Instance().request(AdsRewardType::FreeCoin, Number(50)));
+    ads->finish(first);
+    step(2);
+    EXPECT_EQ(manager().GetCoin(), Number(1050));
+
+    ads->ready = false;
+    EXPECT_EQ(askForFreeCoin(), 0);
+    EXPECT_FALSE(BXGameManager::Instance().isGamePaused) << "a battle paused for no advert would stay paused";
+}
+
+TEST_F(AdsTest, TheStandInScreenPaysOnlyAfterItsCountdownAndNothingWhenClosed) {
+    askForFreeCoin();
+    Ref<EHAdStandIn> screen = scenes().findFirst<EHAdStandIn>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->finishBtn->activeSelf());
+    screen->finishBtnTapped();
+    step(2);
+    EXPECT_EQ(manager().GetCoin(), Number(1000)) << "the reward waits for the countdown";
+    stepSeconds(EHAdStandIn::kSeconds + 0.1f);
+    EXPECT_TRUE(screen->finishBtn->activeSelf());
+    screen->finishBtnTapped();
+    step(2);
+    EXPECT_EQ(manager().GetCoin(), Number(1050));
+    EXPECT_FALSE(screen);
+
+    askForFreeCoin();
+    scenes().findFirst<EHAdStandIn>()->abandonBtnTapped();
+    step(2);
+    EXPECT_EQ(manager().GetCoin(), Number(1050));
+    EXPECT_FALSE(EHAdsInit::Instance().waiting());
+}
+
+TEST_F(AdsTest, FiveTimesTheGoldGoesToTheResultPanelThatIsShowing) {
+    Object& root = loadScene("<object name='Panels' anchor='fill'><progression.GameFailLayer/></object>");
+    const Ref<BXGameSuccess> panel = root.find("Panels/GameFailLayer")->get<BXGameSuccess>();
+    BXGameManager::Instance().prepareRun(GameType::Hut, 1, Number(1000));
+    manager().SetCoin(Number(1100));
+    settings().first_time_fail_game(1);
+    panel->object().setActive(true);
+    panel->initGameSuccessPanel(goldGotInRun());
+    EHAdsController controller;
+    controller.watchAdsForDoublebattleCoin();
+    ads->finish(ads->showing());
+    step(2);
+    EXPECT_EQ(manager().GetCoin(), Number(1600));
+    EXPECT_EQ(settings().doubleCoinTimes(), 1);
+}
+
+}  // namespace
+}  // namespace tw
