@@ -25,6 +25,7 @@
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -180,6 +181,8 @@ void BXEquipSelect::equipedItemBtnTapped() {
 void BXEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv, int equipType, bool isEquiped) {
     equipDetailPanel->setScale(1);
     UIEffectManager::Instance().showAnimFadeInByScale(equipDetailPanel);
+    // The detail is part of this panel: the back key closes the panel, not the detail alone.
+    std::erase(EHAndroidBackController::Instance().popStacks, equipDetailPanel);
     setInteractable(*equipedOrRemoveBtn, true);
     currEquipId = equipId;
     currEquipLv = equipLv;
@@ -268,7 +271,9 @@ void BXEquipSelect::putOnShown() {
         InitEquipSelectPanel();
         return;
     }
-    equip::putOn(slot, heroHashcode, currEquipId, currEquipLv, currEquipUpLv, currEquipType, currEquipFightForce);
+    // The slot keeps the piece's own sub-type, whether it was shown from a cell (which knows only its kind) or first.
+    const int subType = equip::stackSubType(slot, currEquipId, currEquipUpLv, currEquipType);
+    equip::putOn(slot, heroHashcode, currEquipId, currEquipLv, currEquipUpLv, subType, currEquipFightForce);
     refreshState();
 }
 
