@@ -22,6 +22,8 @@ namespace {
 
 constexpr Color kGain = Color::rgb(0x6cc644);
 constexpr Color kNeutral = Color::rgb(0xfffaf0);
+constexpr const char* kEquipButton = "Sprites/Kit/button-green";
+constexpr const char* kRemoveButton = "Sprites/Kit/button-orange";
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -109,6 +111,9 @@ void BXEquipSelect::drawDetail(std::string_view table, const BXBasicProperty& wo
     heroStatus->setText(des.empty() ? BXGameManager::T("EquipDesText") : des);
 
     const equip::SecondaryStats own = secondaryOf(row);
+    // Taking off is the orange button, putting on the green one.
+    if (const Ref<Image> button = equipedOrRemoveBtn->get<Image>())
+        button->setSprite(isEquiped ? kRemoveButton : kEquipButton);
     if (isEquiped) {
         equipedItemBtnText->setText(BXGameManager::T("RemoveEquip"));
         for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -49,7 +49,7 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
 }
 
 void BXSingleItem::equipmentTapped() {
-    // The upgrade's own list takes the tap while its mode is on; every other cell is the equipment choice's.
+    // A cell of the equipment choice shows its piece there in full, ready to be put on.
     if (const Ref<BXEquipSelect> chooser = object().inParents<BXEquipSelect>())
         chooser->initEquipDetailPanel(itemId, itemLevel, itemUpLv, static_cast<int>(type), false);
 }
