@@ -231,6 +231,15 @@ TEST_F(EquipSelectTest, EverySlotWithNothingToWearIsRefusedAndALastPieceUsedUpEm
     EXPECT_EQ(manager().GetHeroEquipStone(11, true), RecordRef<GDEEquipmentData>()) << "nothing was put on";
 }
 
+TEST_F(EquipSelectTest, StoneSkillNamesAddTheirLineAndOthersNothing) {
+    chooser->heroStatus->setText("");
+    for (const char* name : {"none", "attack", "bogus", "immune"}) {
+        chooser->showStoneActiveSkill(name);
+        chooser->showStoneStaticSkill(name);
+    }
+    EXPECT_EQ(chooser->heroStatus->text(), "Attack one target.\nImmnue all negative effect.");
+}
+
 TEST_F(EquipSelectTest, ASoldPieceIsNotPutOnFromAStaleDetail) {
     addKnight(11);
     const int wand = 10011;

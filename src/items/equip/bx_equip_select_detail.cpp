@@ -1,6 +1,7 @@
 // The detail side of the equipment choice: one piece in full, and the knight's totals before and after the action.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/game_manager.h"
@@ -37,6 +38,10 @@ std::string careersOf(BXConstants::EquipType type, const std::string& subType) {
             return dm().getStoneSuitCareerText(static_cast<int>(DataTables::getStoneTypeByString(subType)));
         default: return dm().getHandheldSuitCareerText(static_cast<int>(DataTables::getHandheldTypeByString(subType)));
     }
+}
+
+void appendStatusLine(Text& status, const std::string& line) {
+    status.setText(status.text().empty() ? line : status.text() + "\n" + line);
 }
 
 equip::SecondaryStats secondaryOf(const TableRow& row) {
@@ -148,6 +153,24 @@ void BXEquipSelect::setEquipDetailPanelEmpty() {
     equipImg->setSprite(emptyImgPath);
     equipUpTimes->initequipUpNum(0);
     star->initStarByStarNum(0);
+}
+
+void BXEquipSelect::showStoneStaticSkill(const std::string& s) {
+    static const std::map<std::string, std::string, std::less<>> lines = {
+        {"immune", "Immnue all negative effect."},
+        {"showBlood", "Show enemy blood permanently."},
+    };
+    if (const auto line = lines.find(s); line != lines.end()) appendStatusLine(*heroStatus, line->second);
+}
+
+void BXEquipSelect::showStoneActiveSkill(const std::string& s) {
+    static const std::map<std::string, std::string, std::less<>> lines = {
+        {"attack", "Attack one target."},
+        {"heal", "Heal one target."},
+        {"groupAtk", "Attack a group."},
+        {"addMp", "Recover one target's mp."},
+    };
+    if (const auto line = lines.find(s); line != lines.end()) appendStatusLine(*heroStatus, line->second);
 }
 
 void BXEquipSelect::setTextColor(Text& text, bool isUp) {
