@@ -202,6 +202,43 @@ TEST_F(EquipSelectTest, AFullBagAsksBeforeThePieceThatComesOffIsLost) {
     EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 0);
 }
 
+TEST_F(EquipSelectTest, ASwapAsksOnlyWhenTheDisplacedPieceWouldMakeAStackTooMany) {
+    GDEHeroData& knight = addKnight(11);
+    player().armorUnlockedNum(12);
+    for (int i = 0; i < 10; ++i) addStack(player().armors(), 10001 + i % 5, 1, 1, 1 + i / 5);
+    const RecordRef<GDEArmorData> single = addStack(player().armors(), 10010, 1);
+    const RecordRef<GDEArmorData> pair = addStack(player().armors(), 10011, 2);
+    addStack(player().armors(), 10020, 1);
+    wear(knight, &GDEHeroData::equipedArmor, 10020);
+    showKnight(11);
+    const auto swapTo = [this](int id) {
+        tapSlot(&BXHeroDetail::showArmorDetailPanel);
+        for (const Ref<BXSingleItem>& cell : grid().items)
+            if (cell->object().activeSelf() && cell->itemId == id) cell->BtnTapped();
+        ASSERT_EQ(chooser->currEquipId, id);
+        chooser->equipOrRemoveBtnTapped();
+    };
+
+    // The new piece's stack stays while the displaced one makes a thirteenth: the player is asked, and loses it.
+    swapTo(10011);
+    Ref<WMPopoutController> ask = box();
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    settle();
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 10011);
+    EXPECT_EQ(pair->num(), 2);
+    EXPECT_EQ(manager().getUnequipedArmorNumById(10020, 0), 0);
+    EXPECT_EQ(manager().GetAllUnequipArmors(false).size(), 12u);
+
+    // The displaced piece joins its own free stack and the single piece's stack empties: no question, nothing lost.
+    swapTo(10010);
+    settle();
+    EXPECT_FALSE(box());
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 10010);
+    EXPECT_EQ(single->num(), 1);
+    EXPECT_EQ(manager().getUnequipedArmorNumById(10011, 0), 2);
+}
+
 TEST_F(EquipSelectTest, EverySlotWithNothingToWearIsRefusedAndALastPieceUsedUpEmptiesTheDetail) {
     addKnight(11, 180001);
     showKnight(11);
