@@ -20,6 +20,7 @@
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_hero_select.h"
+#include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "platform/log.h"
 #include "state/records/items.h"
@@ -147,6 +148,17 @@ void BXEquipSelect::initKindSelectPanel() {
     grid.isMasterHand = isMasterHand;
     grid.isSecondStone = isSecondStone;
     grid.ItemsInit(equip::gridKind(_type), true);
+    markShownPiece();
+}
+
+void BXEquipSelect::markShownPiece() {
+    bool marked = false;
+    for (const Ref<BXSingleItem>& cell : pageController->items) {
+        const bool shown = !isRemoveEquip && !marked && currEquipId != 0 && cell->object().activeSelf() &&
+                           cell->itemId == currEquipId && cell->itemUpLv == currEquipUpLv;
+        marked = marked || shown;
+        cell->SetSelectUI_SelectMode(shown);
+    }
 }
 
 void BXEquipSelect::showWornRow(const GDEEquipmentData& worn) {
@@ -196,6 +208,7 @@ void BXEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
         case EquipType::Stone: initStoneDetailPanel(equipId, equipLv, equipUpLv, isEquiped); break;
         default: break;
     }
+    markShownPiece();
     refreshLists();
 }
 

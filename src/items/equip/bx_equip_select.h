@@ -132,6 +132,8 @@ private:
                     bool isEquiped);
     const BXBasicProperty& wornBlock() const;
     void refreshLists();
+    /// Marks the grid's cell of the piece on show, if it is a free one.
+    void markShownPiece();
     void removeWorn();
     void putOnShown();
     void askBeforeLosing(int lostId, int lostUpLv, bool thenPutOn);
