@@ -336,9 +336,6 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     // A mage, a five-star soldier that wears two stones, a paladin.
     const std::array<int, 3> knights = {100001, 80001, 400001};
     const auto hire = [&] { addKnight(++nextHash, knights[next(3)]); };
-    player().armorUnlockedNum(3);
-    player().handheldUnlockedNum(3);
-    player().stoneUnlockedNum(3);
     for (int i = 0; i < 6; ++i) {
         addStack(player().armors(), 10001 + next(5), 1 + next(2), 1, next(2), next(3));
         addStack(player().handhelds(), 10001 + next(5), 1 + next(2), 1, next(2), next(9));
@@ -353,6 +350,11 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     int changes = 0, losses = 0, fires = 0;
     for (int step = 0; step < 300; ++step) {
         if (player().heroesOwned().empty()) hire();
+        // Now a tight bag that overflows, now one with room to spare.
+        const int room = next(3) == 0 ? 100 : 3;
+        player().armorUnlockedNum(room);
+        player().handheldUnlockedNum(room);
+        player().stoneUnlockedNum(room);
         const int before = total();
         const int knight = player().heroesOwned()[next(static_cast<int>(player().heroesOwned().size()))]->hashCode();
         showKnight(knight);
