@@ -304,6 +304,7 @@ TEST_F(EquipSelectTest, TheForgeOpensAboveTheChooserAndItsPiecesAreOfferedWhenIt
     chooser->gotoForgeBtnTapped();
     settle();
     ASSERT_TRUE(chooser->forgePanel->object().activeSelf());
+    EXPECT_EQ(chooser->forgePanel->object().siblingIndex(), chooser->object().siblingIndex() + 1);
     manager().addArmor(10005, 1, 0, 0, 1);
     chooser->forgePanel->closeBtnTapped();
     settle();

@@ -309,9 +309,10 @@ void BXEquipSelect::gotoForgeBtnTapped() {
         Object& forge = forgePanel->object();
         if (const Ref<Canvas> canvas = forge.get<Canvas>()) {
             canvas->sortingOrder = kForgeOrder;
-        } else if (forge.parent() == object().parent()) {
-            // Panels without canvases draw in sibling order: the forge goes above this one.
-            forge.setAsLastSibling();
+        } else if (forge.parent() == object().parent() && forge.siblingIndex() < object().siblingIndex()) {
+            // Panels without canvases draw in sibling order: the forge goes just above this one, and stays below the
+            // dialogs and the tutorial's spotlight.
+            forge.setSiblingIndex(object().siblingIndex());
         }
         forgePanel->equipSelect = Ref<BXEquipSelect>(*this);
         forge.setScale(1);
