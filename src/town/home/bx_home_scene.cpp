@@ -79,6 +79,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD(dispatchBtn);
     TW_FIELD(forgeBtn);
     TW_FIELD(forgePanel);
+    TW_OPTIONAL(storePanel);
     TW_FIELD(taskBtn);
     TW_FIELD_AS(WMDialogManager, dialogManager);
     TW_FIELD_AS(WMPopoutIntro, popoutIntro);
@@ -373,6 +374,7 @@ Sequence BXHomeScene::IEEnableLeagueBtn() {
 
 void BXHomeScene::storeBtnTappped() {
     showTab(storeBtn);
+    if (storePanel) storePanel->send("open");
 }
 
 void BXHomeScene::ForgeBtnTapped() {

@@ -32,6 +32,7 @@ public:
     Ref<Button> forgeBtn;
     /// The forge that the forge tab and building open.
     Ref<Object> forgePanel;
+    Ref<Object> storePanel;
     Ref<Button> taskBtn;
     Ref<WMDialogManager> dialogManager;
     Ref<WMPopoutIntro> popoutIntro;
