@@ -19,6 +19,7 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 namespace {
@@ -29,6 +30,7 @@ constexpr int kLevelsPerKingdomLevel = 20;
 constexpr int kMinPotions = 1;
 constexpr int kMaxPotions = 3;
 constexpr int kToastOrder = 910;
+constexpr int kLevelUpSound = 6;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -128,6 +130,7 @@ void EHSharePanel::upgradeKindomLvBtnTapped(bool isAuto) {
 }
 
 void EHSharePanel::showLevelUp() {
+    WMSoundManager::Play(kLevelUpSound);
     levelUpText->setText(T("Share_LevelUp", dm().playerData->kingdomLv() + 1));
     levelUpPanel->setActive(true);
     // A tween of its own, so the notice keeps its time when the profile closes under it.
