@@ -78,6 +78,18 @@ protected:
 };
 
 TEST_F(Upgrade, TheTabOpensInUpgradeModeAndTheFirstTabOrTheBackKeyEndsIt) {
+    // Below kingdom level 8 the tab says so and the forge stays on its first tab.
+    player().kingdomLv(6);
+    scenes().loadNow("HomeScene");
+    step();
+    EHForgePanel& locked = *scenes().findFirst<EHForgePanel>(Search::All);
+    locked.open();
+    step();
+    locked.tap2BtnTapped();
+    EXPECT_THAT(toasts(), testing::Contains("Opens at kingdom level 8"));
+    EXPECT_FALSE(BXGameManager::Instance().isStrengthenEquip);
+    EXPECT_TRUE(locked.tabPanels[0]->activeSelf());
+
     EHEquipUpPanel& panel = open();
     EXPECT_TRUE(BXGameManager::Instance().isStrengthenEquip);
     EXPECT_EQ(panel.type, BXConstants::ForgeType::Handheld);
