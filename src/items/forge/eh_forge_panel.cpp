@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -249,6 +250,8 @@ void EHForgePanel::onDisable() {
 }
 
 void EHForgePanel::closeBtnTapped() {
+    // The home's badges, the forge's among them, see what the forging used up.
+    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 
