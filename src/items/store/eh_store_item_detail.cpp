@@ -165,6 +165,7 @@ void EHStoreItemDetail::refreshBtnStates() {
 void EHStoreItemDetail::buyBtnTapped() {
     if (!equipItem || equipItem->isSold) return;
     if (!equipItem->canAfford()) {
+        if (equipItem->paysInGems()) EHStorePanel::goToStore();
         WMPopoutController::CreatePopoutMessage(T(equipItem->paysInGems() ? "DiamondNotEnough" : "CoinsNotEnough"));
         return;
     }
