@@ -151,7 +151,11 @@ TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {
     EXPECT_EQ(manager().GetGem(), gems + 10);
     EXPECT_TRUE(profile.levelUpPanel->activeSelf());
     stepSeconds(1.5);
+    // The profile closes a second after the change; the notice stays its two seconds.
     EXPECT_FALSE(profile.object().activeSelf());
+    EXPECT_TRUE(profile.levelUpPanel->activeSelf());
+    stepSeconds(1);
+    EXPECT_FALSE(profile.levelUpPanel->activeSelf());
     // A tap with nothing to gain only says so.
     profile.upgradeKindomLvBtnTapped(false);
     EXPECT_EQ(player().kingdomLv(), 1);
