@@ -10,11 +10,14 @@
 #include "progression/rebirth/rebirth_yield.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
 #include "ui/tutorial/popout_intro.h"
 #include "ui/widgets/layout_widgets.h"
 
 namespace tw {
 namespace {
+
+constexpr int kToastOrder = 901;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -40,6 +43,7 @@ TW_COMPONENT(EHRebornInfo) {
     TW_OPERATION(rebornInfoBtntapped);
     TW_OPERATION(rebornInfo2Btntapped);
     TW_OPERATION(rebornStorebtnTapped);
+    TW_OPERATION(relicTreeTapped);
 }
 
 void EHRebornInfo::start() {
@@ -110,6 +114,14 @@ void EHRebornInfo::rebornStorebtnTapped() {
     UIEffectManager::Instance().showAnimFadeInByScale(rebornStorePanel);
     if (const Ref<EHElfStorePanel> store = rebornStorePanel->get<EHElfStorePanel>()) store->initElfStorePanel();
     if (storeScroll) UIEffectManager::Instance().ScrollToTopNoDelay(storeScroll);
+}
+
+void EHRebornInfo::relicTreeTapped() {
+    if (dm().GetDimension() == 0) {
+        WMPopoutController::CreatePopoutMessage(T("Reborn_StoreAfterRebirth"), kToastOrder);
+        return;
+    }
+    rebornStorebtnTapped();
 }
 
 TW_COMPONENT(EHElfInfoPanel) {

@@ -35,6 +35,8 @@ public:
     void rebornInfoBtntapped();
     void rebornInfo2Btntapped();
     void rebornStorebtnTapped();
+    /// The relic tree of the home map: the store once there is one, else a word on when it opens.
+    void relicTreeTapped();
 
 private:
     void start() override;
