@@ -20,12 +20,14 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 #include "ui/tutorial/popout_intro.h"
 
 namespace tw {
 namespace {
 
 constexpr int kToastOrder = 901;
+constexpr float kCrossTipDelay = 0.8f;
 constexpr char kRelicTable[] = "relic";
 constexpr char kUpgradeGainColour[] = "<color=#68C26CFF>";
 constexpr char kColourEnd[] = "</color>";
@@ -397,9 +399,12 @@ void EHElfStorePanel::initElfStorePanel() {
     if (settings.IsShowCrossTip()) {
         if (!object().activeSelf()) UIEffectManager::Instance().showAnimFadeIn(object());
         settings.IsShowCrossTip(false);
-        const Ref<WMTutsManager> sets = WMTutsManager::Instance;
-        const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
-        if (sets && sets->tut_cross_tip && intro) intro->StartTut(sets->tut_cross_tip);
+        // The lesson that led here may still be folding away; the tip follows once it has.
+        after(kCrossTipDelay, [] {
+            const Ref<WMTutsManager> sets = WMTutsManager::Instance;
+            const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+            if (sets && sets->tut_cross_tip && intro) intro->StartTut(sets->tut_cross_tip);
+        });
     }
 }
 
@@ -453,7 +458,9 @@ void EHElfStorePanel::tab2BtnTapped() {
     if (markFirst<int>(settings.newFlagState, kSpecialItemsFlag, 1)) {
         if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshAllLockState();
     }
-    markFirst<bool>(settings.newTuts, kSpecialItemsTut, true);
+    if (markFirst<bool>(settings.newTuts, kSpecialItemsTut, true)) {
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showTutSpecialItem();
+    }
     selectInner(btn2, btn1);
     tab2Panel->setActive(true);
     for (const Ref<EHSingleSpecialTool>& tool : toolItems)
@@ -471,7 +478,9 @@ void EHElfStorePanel::tab3BtnTapped() {
         if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshAllLockState();
     }
     openTab3();
-    markFirst<bool>(settings.newTuts, kAltarTut, true);
+    if (markFirst<bool>(settings.newTuts, kAltarTut, true)) {
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showTutDimensionAltar();
+    }
 }
 
 void EHElfStorePanel::openTab3() {

@@ -4,6 +4,7 @@
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "progression/prestige/eh_elf_store_panel.h"
@@ -92,7 +93,8 @@ Sequence EHRebornInfo::IEShowRelicStoreTut() {
     if (rTShowTopDownAnim && !rTShowTopDownAnim->showState) rTShowTopDownAnim->TopDownBtnTapped();
     co_await waitSeconds(kTutStepSeconds);
     const Ref<WMTutsManager> sets = WMTutsManager::Instance;
-    if (popoutIntro && sets && sets->tut_relic_store) popoutIntro->StartTut(sets->tut_relic_store);
+    const Ref<WMPopoutIntro> intro = popoutIntro ? popoutIntro : scenes().findFirst<WMPopoutIntro>(Search::All);
+    if (intro && sets && sets->tut_relic_store) intro->StartTut(sets->tut_relic_store);
 }
 
 void EHRebornInfo::openBreakdown(bool crystal) {
