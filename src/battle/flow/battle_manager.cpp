@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "battle/flow/dda_manager.h"
+#include "services/analytics/af_helper.h"
+#include "services/online/eh_achieve_lead.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -28,6 +30,7 @@ namespace tw {
 
 TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(actionBarManager);
+    TW_OPTIONAL(achieveLead);
     TW_OPTIONAL(actionPanelPos);
     TW_OPTIONAL(actionPanelHidePos);
     TW_OPTIONAL(potionButton);
@@ -252,6 +255,11 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            AFHelper::trackLevel(n);
+            if (achieveLead) {
+                achieveLead->submitAchievement(n);
+                achieveLead->reportScore(n);
+            }
             DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);

@@ -1,6 +1,7 @@
 #include "items/forge/eh_forge_panel.h"
 
 #include <algorithm>
+#include "services/analytics/af_helper.h"
 
 #include "core/game_manager.h"
 #include "core/number.h"
@@ -69,6 +70,8 @@ TW_COMPONENT(EHForgePanel) {
     TW_OPERATION(forgeStoneBtnTapped);
     TW_OPERATION(forgePotionBtnTapped);
     TW_OPERATION(upgradeBtnTapped);
+    TW_FIELD_AS(EHSalePanel, salePanel);
+    TW_OPERATION(GetMaterial);
     TW_OPERATION(infoBtnTapped);
     TW_OPERATION(infoBtn2Tapped);
     TW_OPERATION(closeBtnTapped);
@@ -154,6 +157,10 @@ void EHForgePanel::setTypeBtnActived(int index) {
         typeBtnImages[i]->setSprite(chosen ? "Sprites/Kit/chip-on" : "Sprites/Kit/chip-off");
         if (i < typeBtns.size()) typeBtns[i]->interactable = !chosen;
     }
+}
+
+void EHForgePanel::GetMaterial() {
+    if (salePanel) UIEffectManager::Instance().showAnimFadeInByScale(salePanel);
 }
 
 void EHForgePanel::upgradeBtnTapped() {
@@ -355,6 +362,7 @@ bool EHForgeMaterial::mayForge(bool isTen) {
 
 void EHForgeMaterial::produceBtnTapped() {
     if (!mayForge(false)) return;
+    AFHelper::trackEvent("forgeLevel" + std::to_string(forgeLevel), enumName(forgeType));
     Sequence shown = IEForgeOneAnim(forge::essence(forgeLevel, 1));
     // Materials, piece, exp and essence change in one step at the tap; the guard holds the panel while it is shown.
     forgePanel->object().get<CommitGuard>()->commit([this] { forgeOne(); }, std::move(shown));
@@ -363,6 +371,7 @@ void EHForgeMaterial::produceBtnTapped() {
 void EHForgeMaterial::produceTenBtnTapped() {
     if (!mayForge(true)) return;
     isProcessForge = true;
+    AFHelper::trackEvent("forgeTenLevel" + std::to_string(forgeLevel), enumName(forgeType));
     Sequence shown = IEForgeTenAnim(forge::essence(forgeLevel, forge::kTenForges));
     if (!forgePanel->object().get<CommitGuard>()->commit([this] { forgeTen(); }, std::move(shown)))
         isProcessForge = false;

@@ -35,6 +35,7 @@ public:
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
     Ref<Object> CrossInfoButton;
+    Ref<Object> salePanel;
     /// The equipment choice that opened the forge, redrawn when it closes so that new pieces are offered.
     Ref<BXEquipSelect> equipSelect;
     int forgeLv = 1;
@@ -55,6 +56,8 @@ public:
     void upgradeBtnTapped();
     void infoBtnTapped();
     void infoBtn2Tapped();
+    /// The material button: the daily sale.
+    void GetMaterial();
     void closeBtnTapped();
     void refreshProgressBar(int exp, int nextLvExp);
     /// Animates the bar after exp was added, from the level shown before.
