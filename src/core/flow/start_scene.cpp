@@ -15,6 +15,7 @@
 #include "engine/widgets/toggle.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
+#include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/analytics/af_helper.h"
@@ -78,9 +79,10 @@ RecordRef<GDEPlayerData> player() {
     return BXDataManager::Instance().playerData;
 }
 
-// The host activity is a phone's; on this machine its calls are written to the log, and no reply comes.
+// The host activity is a phone's; on this machine the stand-in keeps its calls, and no reply comes.
 void callHost(std::string_view method, std::string_view argument) {
-    logInfo("host call {}({})", method, argument);
+    logInfo("host call {}", method);
+    service<HostActivity>().call(std::string(method), {std::string(argument)});
 }
 
 constexpr int kSexWoman = 2;

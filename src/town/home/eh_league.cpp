@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/random.h"
+#include "services/analytics/af_helper.h"
 #include "state/records/settings.h"
 #include "town/castle/eh_decoration_panel.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -69,6 +70,7 @@ Sequence EHLeague::IEShowCloseBtn() {
 }
 
 void EHLeague::hireBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Hire");
     const Ref<Object> panel(hirePanel->object());
     panel->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(panel);
@@ -76,6 +78,7 @@ void EHLeague::hireBtnTapped() {
 }
 
 void EHLeague::upgradeBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Decoration");
     decorationPanel->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(decorationPanel);
     const Ref<EHDecorationPanel> panel = decorationPanel->get<EHDecorationPanel>();
