@@ -8,7 +8,9 @@
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/game_ui_controller.h"
 #include "battle/flow/turn_rules.h"
 #include "battle/units/battle_unit.h"
 #include "battle/units/skill_controller.h"
@@ -17,10 +19,13 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/canvas_group.h"
 #include "items/potions/eh_potion_functions.h"
 #include "items/potions/eh_potion_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/ads/eh_ads_controller.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -37,9 +42,14 @@ TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(cancelButton);
     TW_OPTIONAL(potionPanel);
     TW_OPTIONAL(f);
+    TW_OPTIONAL(freeCoin);
+    TW_OPTIONAL(coinImg);
+    TW_OPTIONAL(goldTarget);
+    TW_OPTIONAL(skilCastCenterPos);
     TW_FIELD(WAIT_FOR_NEXT_UNIT_TIME);
     TW_OPERATION(ResumeToManual);
     TW_OPERATION(potionBtnTapped);
+    TW_OPERATION(freeCoinTapped);
 }
 
 namespace {
@@ -47,6 +57,14 @@ namespace {
 constexpr float kTouchLock = 0.5f;
 constexpr int kMostHits = 8;
 constexpr float kPotionPanelScale = 0.75f;
+constexpr float kFreeCoinEvery = 120;
+constexpr float kFreeCoinFlight = 30;
+constexpr float kFreeCoinFrom = 700;
+constexpr int kMostFreeCoins = 4;
+constexpr int kFreeCoinDivisor = 100;
+/// A draw from 0 to 99 above this pays the coin at once; the rest offer five times as much for a video.
+constexpr int kFreeCoinOfferBelow = 29;
+constexpr int kFreeCoinOfferTimes = 5;
 constexpr int kToastOrder = 901;
 
 bool living(const Ref<BXBattleUnit>& unit) {
@@ -69,6 +87,8 @@ void BXBattleManager::wake() {
     DDAManager& difficulty = DDAManager::Instance();
     difficulty.BattleManager = Ref<BXBattleManager>(this);
     difficulty.Init();
+    if (freeCoin) freeCoin->setActive(false);
+    run(IEFreeCoinTimer());
 }
 
 void BXBattleManager::BattleInit() {
@@ -92,7 +112,8 @@ void BXBattleManager::BattleInit() {
             }
         }
         for (const Ref<BXBattleUnit>& unit : gameManager->placedUnits()) {
-            if (!unit || unit->object().isDoomed() || unit->object().tag != ENERMY_TAG) continue;
+            // A fallen enemy stays out when a revive rebuilds the lists.
+            if (!unit || unit->object().isDoomed() || unit->object().tag != ENERMY_TAG || unit->isDead) continue;
             unit->_battleManager = Ref<BXBattleManager>(this);
             allEnermyUnits.push_back(unit);
             remainingEnermyUnits.push_back(unit);
@@ -511,6 +532,111 @@ void BXBattleManager::startUsePotion(const std::string& functionName) {
         if (potionButton) potionButton->setActive(false);
     }
     game.isUsingPotion = false;
+}
+
+// Revive and the free coin
+
+void BXBattleManager::reviveAllKnights() {
+    run(IEReviveAllKnights());
+}
+
+Sequence BXBattleManager::IEReviveAllKnights() {
+    if (gameManager)
+        if (const Ref<BXGameUIController> ui = gameManager->object().inChildren<BXGameUIController>())
+            ui->refreshSpeedBtn();
+    Vec2 center{0, 0};
+    if (skilCastCenterPos) {
+        center = skilCastCenterPos->worldPosition();
+    } else if (!allHeroUnits.empty()) {
+        int count = 0;
+        for (const Ref<BXBattleUnit>& knight : allHeroUnits)
+            if (knight) {
+                center = center + knight->object().worldPosition();
+                ++count;
+            }
+        if (count > 0) center = center * (1.0f / static_cast<float>(count));
+    }
+    WMEffectManager::Instance().playCommonEffectRevive(center);
+    for (const Ref<BXBattleUnit>& knight : allHeroUnits)
+        if (knight) knight->object().destroy();
+    co_await waitSeconds(0.5f);
+    if (gameManager) gameManager->setupHeroes();
+    co_await waitSeconds(0.5f);
+    BattleInit();
+    co_await waitSeconds(1);
+    co_await waitSeconds(0.5f);
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGamePaused = false;
+    game.isGameFinished = false;
+    // The defeat and the wave's last kill came in one blow: the wave is won once the team stands again.
+    if (remainingEnermyUnits.empty()) BattleSuccess();
+}
+
+Number BXBattleManager::freeCoinValue() {
+    return BXDataManager::Instance().DynamicCoin() / static_cast<float>(kFreeCoinDivisor);
+}
+
+void BXBattleManager::showFreeCoin() {
+    if (!freeCoin || BXGameManager::Instance().freeCoinGetTimes > kMostFreeCoins) return;
+    const Vec2 at = freeCoin->localPosition();
+    freeCoin->setLocalPosition({kFreeCoinFrom, at.y});
+    freeCoin->setActive(true);
+    tween::moveX(freeCoin, tween::Space::Local, -kFreeCoinFrom, kFreeCoinFlight).realTime();
+}
+
+Sequence BXBattleManager::IEFreeCoinTimer() {
+    while (true) {
+        co_await waitSeconds(kFreeCoinEvery);
+        showFreeCoin();
+    }
+}
+
+void BXBattleManager::freeCoinTapped() {
+    if (!freeCoin || !freeCoin->activeSelf()) return;
+    if (randomRange(0, 100) > kFreeCoinOfferBelow) {
+        showFreeCoinAnim();
+        return;
+    }
+    hideFreeCoin();
+    const Ref<EHAdsController> ads =
+        gameManager ? gameManager->object().inChildren<EHAdsController>() : Ref<EHAdsController>();
+    if (ads) ads->watchAdsForFreeCoin(freeCoinValue() * static_cast<float>(kFreeCoinOfferTimes));
+}
+
+void BXBattleManager::showFreeCoinAnim() {
+    run(IEFreeCoinAnim());
+}
+
+Sequence BXBattleManager::IEFreeCoinAnim() {
+    const Ref<Object> coin = freeCoin;
+    const Ref<Object> image = coinImg;
+    if (!coin) co_return;
+    const Ref<CanvasGroup> group = image ? image->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
+    if (image && group) {
+        group->alpha = 0;
+        image->setScale(1);
+        image->setActive(true);
+        tween::fade(group, 1, 0.2f);
+        image->setWorldPosition(coin->worldPosition());
+    }
+    tween::kill(coin);
+    coin->setActive(false);
+    tween::moveX(coin, tween::Space::Local, -kFreeCoinFrom, 0.2f);
+    co_await waitSeconds(0.2f);
+    if (image && goldTarget) tween::move(image, tween::Space::World, goldTarget->worldPosition(), 0.5f);
+    co_await waitSeconds(0.5f);
+    if (image && group) {
+        tween::fade(group, 0, 0.2f);
+        tween::scale(image, 1.3f, 0.2f);
+    }
+    co_await waitSeconds(0.2f);
+    if (image) image->setActive(false);
+    BXDataManager::Instance().AddCoin(freeCoinValue());
+    ++BXGameManager::Instance().freeCoinGetTimes;
+}
+
+void BXBattleManager::hideFreeCoin() {
+    if (freeCoin) freeCoin->setActive(false);
 }
 
 void BXBattleManager::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) const {

@@ -54,6 +54,12 @@ public:
     Number param2;
     Ref<BXBattleUnit> potionTargetUnit;
     Ref<EHPotionFunctions> f;
+    /// The coin that crosses the field every two minutes, the picture that flies from it to the purse, and the purse.
+    Ref<Object> freeCoin;
+    Ref<Object> coinImg;
+    Ref<Object> goldTarget;
+    /// Where the revive of the whole team plays; the middle of the knights' side when none is set.
+    Ref<Object> skilCastCenterPos;
     float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
     bool isCurrSKillOnlyUseForself = false;
 
@@ -99,6 +105,15 @@ public:
     void showPotionTarget(bool showDieTarget);
     /// Starts the chosen potion's effect as the acting knight's turn.
     void startUsePotion(const std::string& functionName);
+    /// After a defeat whose revive was paid for: the whole team stands again against the enemies left.
+    void reviveAllKnights();
+    void showFreeCoin();
+    /// The coin was caught for free: it flies to the purse and pays.
+    void showFreeCoinAnim();
+    void hideFreeCoin();
+    /// A tap on the flying coin: most often it pays at once, else five times as much is offered for an advert.
+    void freeCoinTapped();
+    static Number freeCoinValue();
 
     void showKnightSkillTarget(bool showDieTarget);
     void showKnightSkillTargetSelf();
@@ -117,6 +132,9 @@ private:
     void update() override;
     Sequence IEStartActionBar(int level, int initCount);
     Sequence IENextUnit(int initCount);
+    Sequence IEReviveAllKnights();
+    Sequence IEFreeCoinTimer();
+    Sequence IEFreeCoinAnim();
     void handleTouch(const Ref<BXBattleUnit>& unit);
     void handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit);
     Ref<BXBattleUnit> _touched;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/stats/basic_property.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -14,6 +15,7 @@
 #include "items/bag/eh_bag_panel.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/bag/eh_single_bag_item.h"
+#include "knights/roster/bx_heroes_select.h"
 #include "platform/log.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -48,6 +50,9 @@ TW_COMPONENT(EHBagItemDetail) {
     TW_OPTIONAL(resolveBtn);
     TW_OPTIONAL(rareHeroInfoPanel);
     TW_OPTIONAL(getKnightAnim);
+    TW_OPTIONAL(useBtn);
+    TW_OPTIONAL(heroesSelectPanel);
+    TW_OPERATION(useBtnTapped);
     TW_OPERATION(sellOneBtnTapped);
     TW_OPERATION(sellAllBtnTapped);
     TW_OPERATION(closeBtnTapped);
@@ -106,6 +111,7 @@ void EHBagItemDetail::initBagItemDetail() {
     statusPanel->setActive(false);
     if (summonBtn) summonBtn->setActive(false);
     if (resolveBtn) resolveBtn->setActive(false);
+    if (useBtn) useBtn->setActive(false);
     suitCareerText->setText("");
     sellOneTitleText->setText(BXGameManager::T("Sell1"));
     sellOnePrice->setActive(true);
@@ -170,6 +176,9 @@ void EHBagItemDetail::fillConsumable(BXConstants::BagItemsType kind, int id, int
         itemImg->setSprite("Sprites/PotionImage/" + cellText(*row, "image"));
         itemName->setText(BXGameManager::T("POTION_NAME_" + std::to_string(id)));
         itemDes->setText(dm().GetPotionDes(BXGameManager::T(cellText(*row, "des")), cellText(*row, "special"), true));
+        specialStr = cellText(*row, "special");
+        canUseInGame = cellInt(*row, "canUseInGame") == 1;
+        parseSpecialStr();
     } else {
         itemImg->setSprite("Sprites/Material_assets/material" + std::to_string(id));
         itemName->setText(BXGameManager::T(cellText(*row, "name")));
@@ -192,10 +201,12 @@ void EHBagItemDetail::noSaleCheck() {
         sellOneTitleText->setText(BXGameManager::T("NoSold"));
         sellOnePrice->setActive(false);
         sellAllBtn->setActive(false);
+        if (useBtn) useBtn->setActive(false);
     } else {
         sellOneTitleText->setText(BXGameManager::T("Sell1"));
         refreshBtnStates();
         sellOnePrice->setActive(true);
+        refreshhUseBtnState();
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace tw {
 
+class BXBasicProperty;
+class BXHeroesSelect;
 class EHBagPanel;
 class EHEquipUpTimes;
 class EHSingleBagItem;
@@ -54,6 +56,27 @@ public:
     /// Spark pieces per awake stone, by grade.
     std::vector<int> awakeStoneNum;
     bool isProccessingSummon = false;
+
+    // Using a potion from the bag on a knight.
+    Ref<Object> useBtn;
+    Ref<BXHeroesSelect> heroesSelectPanel;
+    bool canUseInGame = false;
+    std::string specialStr;
+    std::string potionFuncionName;
+    int param = 0;
+    /// Scratch stat blocks for the gain shown before the use.
+    Ref<BXBasicProperty> originTrainHero;
+    Ref<BXBasicProperty> afterTrainHero;
+
+    void parseSpecialStr();
+    /// The use button is offered for potions that are not drunk in battle.
+    void refreshhUseBtnState();
+    void useBtnTapped();
+    void showHeroesSelectPanel();
+    /// The picker's answer: asks before the potion is used on that knight.
+    void useOnePotionBtnTapped(int heroHashcode, const std::string& knightName);
+    Number getKnightDataAddNumByUsePowerUpStone(int heroHashcode);
+    void usePotionToStrenthenHero(int heroHashcode);
 
     void initBagItemDetail();
     static Number getSellPriceBySellPrice(const Number& buyPri);

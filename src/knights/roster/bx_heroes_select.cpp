@@ -82,8 +82,10 @@ void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
     info.currentSelectHeroId = cell.itemId;
     info.currentSelectHeroHashCode = cell.itemHashcode;
     info.initHeroInfoPanel();
-    const bool choosing = choosesForTraining(BXGameManager::Instance().knightSelectType) && confirmBtn;
-    battleBtn->setActive(!choosing);
+    const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    const bool choosing = choosesForTraining(mode) && confirmBtn;
+    // A potion is used by a tap on a knight's cell; there is no seat to fill.
+    battleBtn->setActive(!choosing && mode != KnightSelectType::UsePotion);
     if (confirmBtn) confirmBtn->setActive(choosing);
 }
 

@@ -5,8 +5,10 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_bag_item_detail.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "knights/hire/eh_knight_badges.h"
 #include "knights/hire/eh_knight_star.h"
@@ -81,6 +83,14 @@ void BXSingleItem::BtnTapped() {
         case KnightSelectType::Battle:
         case KnightSelectType::Train:
         case KnightSelectType::TrainConsume: picker->previewKnight(*this); break;
+        case KnightSelectType::UsePotion: {
+            // The bag's potion is used on the tapped knight once its box is confirmed; the picker closes at once.
+            const std::string name = nameText ? nameText->text() : std::string();
+            if (const Ref<EHBagItemDetail> detail = scenes().findFirst<EHBagItemDetail>(Search::All))
+                detail->useOnePotionBtnTapped(itemHashcode, name);
+            picker->closeBtnTapped();
+            break;
+        }
         default: break;
     }
 }

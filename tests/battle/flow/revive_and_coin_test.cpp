@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/damage/hp_controller.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/units/battle_unit.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "support/skill_battle_test.h"
+
+namespace tw {
+namespace {
+
+class ReviveAndCoin : public SkillBattleTest {};
+
+// Every knight falls; the paid revive stands the whole team up again against the enemies that are left, and the
+// fight goes on with turns handed out and back as before.
+TEST_F(ReviveAndCoin, ReviveBringsTheTeamBackAgainstTheEnemiesLeft) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 3);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    ASSERT_GE(manager->allEnermyUnits.size(), 2u);
+    const Ref<BXBattleUnit> fallenEnemy = manager->allEnermyUnits.back();
+    fallenEnemy->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    for (const Ref<BXBattleUnit>& knight : std::vector(manager->allHeroUnits))
+        knight->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepSeconds(1);
+    EXPECT_TRUE(manager->remainingHeroUnits.empty());
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
+
+    const std::size_t enemiesLeft = manager->remainingEnermyUnits.size();
+    manager->reviveAllKnights();
+    stepSeconds(3);
+    EXPECT_EQ(manager->remainingHeroUnits.size(), 2u);
+    for (const Ref<BXBattleUnit>& knight : manager->remainingHeroUnits) EXPECT_FALSE(knight->isDead);
+    EXPECT_EQ(manager->remainingEnermyUnits.size(), enemiesLeft);
+    for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits) EXPECT_NE(enemy, fallenEnemy);
+    EXPECT_FALSE(BXGameManager::Instance().isGamePaused);
+    EXPECT_FALSE(BXGameManager::Instance().isGameFinished);
+    EXPECT_FALSE(manager->isWaitingPlayerAction) << "the old turn does not carry over";
+    EXPECT_TRUE(awaitKnightTurn(*manager)) << "the bar runs and a knight gets a turn";
+    EXPECT_LE(manager->turnsStarted - manager->turnsHandedBack, 1);
+}
+
+// The coin crosses every two minutes, pays a hundredth of the dynamic coin when caught, and stops after five a battle.
+TEST_F(ReviveAndCoin, FreeCoinFliesEveryTwoMinutesAtMostFiveTimes) {
+    const Ref<BXBattleManager> manager = openBattle({81201}, 2);
+    ASSERT_TRUE(manager && manager->freeCoin);
+    BXGameManager& game = BXGameManager::Instance();
+    game.freeCoinGetTimes = 0;
+    EXPECT_FALSE(manager->freeCoin->activeSelf());
+    stepSeconds(121);
+    EXPECT_TRUE(manager->freeCoin->activeSelf());
+
+    BXDataManager& data = BXDataManager::Instance();
+    const Number before = data.GetCoin();
+    manager->showFreeCoinAnim();
+    stepSeconds(1.2f);
+    EXPECT_FALSE(manager->freeCoin->activeSelf());
+    EXPECT_EQ(data.GetCoin(), before + data.DynamicCoin() / 100.0f);
+    EXPECT_EQ(game.freeCoinGetTimes, 1);
+
+    game.freeCoinGetTimes = 5;
+    stepSeconds(120);
+    EXPECT_FALSE(manager->freeCoin->activeSelf()) << "the sixth coin never flies";
+}
+
+}  // namespace
+}  // namespace tw
