@@ -1,7 +1,9 @@
 #include "items/forge/eh_forge_panel.h"
 
 #include <algorithm>
+#include "engine/scene/scenes.h"
 #include "services/analytics/af_helper.h"
+#include "ui/topbar/wm_player_info_controller.h"
 
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -212,6 +214,7 @@ void EHForgePanel::buyLevel() {
         return;
     }
     if (dm().GetGem() < forgeUpgradeGem) {
+        BXGameManager::Instance().goToStore(scenes().findFirst<WMPlayerInfoController>(), true, false);
         toast(T("DiamondNotEnough"));
         return;
     }
