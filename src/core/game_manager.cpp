@@ -14,6 +14,7 @@
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/settings/shared_records.h"
 #include "ui/sound/wm_sound_manager.h"
+#include "ui/topbar/wm_player_info_controller.h"
 
 namespace tw {
 
@@ -83,6 +84,21 @@ void BXGameManager::gotoSettingPanelOrlisk() {
     panel->setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(panel);
     settingPanelOrlisk->initSettingPanel();
+}
+
+void BXGameManager::goToStore(Ref<WMPlayerInfoController> playerInfoController, bool showTab2, bool showTab3) {
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("C7ShareText17"), WMPopoutController::kDefaultOrder, true, PopoutWindowAlertType::ConfrimOrCancel,
+        [playerInfoController, showTab2, showTab3](WMPopoutController&, PopoutWindowAlertActionType action) {
+            if (action == PopoutWindowAlertActionType::OnConfirm && playerInfoController)
+                playerInfoController->inPurchaseStoreBtnTapped(showTab2, showTab3);
+        },
+        "con");
+}
+
+void BXGameManager::goToStoreWithoutPopoutWindow(Ref<WMPlayerInfoController> playerInfoController, bool showTab2,
+                                                 bool showTab3) {
+    if (playerInfoController) playerInfoController->inPurchaseStoreBtnTapped(showTab2, showTab3);
 }
 
 void BXGameManager::popUpploadingMessage() {

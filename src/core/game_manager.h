@@ -17,6 +17,7 @@ namespace tw {
 class BXGameUIController;
 class EHPurchasePanel;
 class EHSettingPanel;
+class WMPlayerInfoController;
 class WMSoundManager;
 
 /// The state that crosses panels and scenes: the edition and its switches, the run being fought, and the modes in which
@@ -39,6 +40,10 @@ public:
     static std::optional<Font> getDefaultFont();
     /// Opens the partner edition's settings panel, the one with the cloud upload, when the scene has one.
     void gotoSettingPanelOrlisk();
+    /// Gems ran short: asks whether to visit the store, and opens it on the tab asked for. Without a top bar the box
+    /// opens nothing.
+    void goToStore(Ref<WMPlayerInfoController> playerInfoController, bool showTab2, bool showTab3);
+    void goToStoreWithoutPopoutWindow(Ref<WMPlayerInfoController> playerInfoController, bool showTab2, bool showTab3);
     /// Asks the player to upload the cloud save from the home screen's settings.
     void popUpploadingMessage();
     /// The announcement of this version's changes.

@@ -224,6 +224,8 @@ TEST_F(FlowTest, HomeShowsTheKingdomNameAsTypedAndPlaysAtNormalSpeed) {
     player()->kingdomName(typed);
     // The home counts the knights against the league's places.
     BXDataManager::Instance().playerData->league(makeRecord<GDELeagueData>("league"));
+    // The forge's badge reads the forge's level.
+    BXDataManager::Instance().playerData->forge(makeRecord<GDEForgeData>("forge"));
     frameTime().scale = 2;
     scenes().loadNow("HomeScene");
     step();

@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "items/forge/eh_forge_panel.h"
 #include "platform/random.h"
+#include "services/ads/eh_common_ads_btn.h"
 #include "state/records/items.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
@@ -149,8 +150,10 @@ TEST_F(Forge, TheRarityUpgradePaysOnceAndReplacesThePiece) {
     manager().SetCoin(Number(price));
     const int first = result.forgeItemId;
 
-    result.upgradeBtnTapped();
-    result.upgradeBtnTapped();
+    EHCommonAdsBtn& payment = *result.upgradeBtn->get<EHCommonAdsBtn>();
+    EXPECT_EQ(payment.goldPriceText->text(), " " + Number(price).ToString());
+    payment.goldBtnTapped();
+    payment.goldBtnTapped();
     EXPECT_EQ(manager().GetCoin(), Number(0));
     EXPECT_EQ(handhelds(), before + 1);  // one piece either way: the old one, or the next in its place
     const bool upgraded = result.forgeItemId != first;
@@ -159,7 +162,7 @@ TEST_F(Forge, TheRarityUpgradePaysOnceAndReplacesThePiece) {
     // Without the gold the upgrade is refused.
     stepSeconds(1);
     if (result.upgradeBtn->activeSelf()) {
-        result.upgradeBtnTapped();
+        payment.goldBtnTapped();
         EXPECT_EQ(handhelds(), before + 1);
         EXPECT_EQ(manager().GetCoin(), Number(0));
     }

@@ -10,6 +10,7 @@
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
+#include "items/upgrade/eh_equip_up_panel.h"
 #include "knights/roster/bx_single_item.h"
 
 namespace tw {
@@ -49,6 +50,13 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
 
 void BXSingleItem::equipmentTapped() {
     // The upgrade's own list takes the tap while its mode is on; every other cell is the equipment choice's.
+    if (BXGameManager::Instance().isStrengthenEquip) {
+        if (const Ref<EquipUpSelect> list = object().inParents<EquipUpSelect>()) {
+            if (list->equipUpPanel)
+                list->equipUpPanel->chooseAnEquip(itemId, itemLevel, itemUpLv, static_cast<int>(type));
+            return;
+        }
+    }
     if (const Ref<BXEquipSelect> chooser = object().inParents<BXEquipSelect>())
         chooser->initEquipDetailPanel(itemId, itemLevel, itemUpLv, static_cast<int>(type), false);
 }

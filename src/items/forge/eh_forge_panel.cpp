@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -12,8 +13,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "items/equip/bx_equip_select.h"
+#include "items/upgrade/eh_equip_up_panel.h"
 #include "state/records/player.h"
 #include "town/home/bx_home_scene.h"
+#include "town/home/feature_locks.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -23,6 +26,8 @@ namespace tw {
 namespace {
 
 constexpr int kForgeSound = 12;
+// The equipment upgrade's place in the feature locks.
+constexpr int kEquipUpgradeLock = 6;
 constexpr float kForgeStepSeconds = 0.3f;
 constexpr float kHammerSwing = -12;
 constexpr float kForgeOneSeconds = 1.2f;
@@ -60,6 +65,9 @@ TW_COMPONENT(EHForgePanel) {
     TW_FIELD(CrossInfo);
     TW_FIELD(CrossInfoText);
     TW_FIELD(CrossInfoButton);
+    TW_OPTIONAL(tabs);
+    TW_OPTIONAL(tabPanels);
+    TW_OPTIONAL(btns);
     TW_FIELD(EVERY_LEVEL_UP_TIME);
     TW_OPERATION(open);
     TW_OPERATION(initForgePanel);
@@ -68,6 +76,8 @@ TW_COMPONENT(EHForgePanel) {
     TW_OPERATION(forgeArmorBtnTapped);
     TW_OPERATION(forgeStoneBtnTapped);
     TW_OPERATION(forgePotionBtnTapped);
+    TW_OPERATION(tap1BtnTapped);
+    TW_OPERATION(tap2BtnTapped);
     TW_OPERATION(upgradeBtnTapped);
     TW_OPERATION(infoBtnTapped);
     TW_OPERATION(infoBtn2Tapped);
@@ -102,6 +112,7 @@ void EHForgePanel::forgeMaterialEnoughBtnTapped() {
 }
 
 void EHForgePanel::initForgePanel() {
+    tap1BtnTapped();
     ShowCrossInfoTip();
     forgeMaterialLayer->isProcessForge = false;
     forgeLv = dm().getForgeLevel();
@@ -154,6 +165,26 @@ void EHForgePanel::setTypeBtnActived(int index) {
         typeBtnImages[i]->setSprite(chosen ? "Sprites/Kit/chip-on" : "Sprites/Kit/chip-off");
         if (i < typeBtns.size()) typeBtns[i]->interactable = !chosen;
     }
+}
+
+void EHForgePanel::refreshBtns(int index) {
+    for (std::size_t i = 0; i < tabPanels.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == index;
+        if (i < btns.size()) btns[i]->interactable = !chosen;
+        if (i < tabs.size()) tabs[i]->setSprite(chosen ? "Sprites/Kit/tab-on" : "Sprites/Kit/tab-off");
+        tabPanels[i]->setActive(chosen);
+    }
+}
+
+void EHForgePanel::tap1BtnTapped() {
+    BXGameManager::Instance().isStrengthenEquip = false;
+    refreshBtns(0);
+}
+
+void EHForgePanel::tap2BtnTapped() {
+    if (tabPanels.size() < 2 || !passFeatureGate(kEquipUpgradeLock)) return;
+    refreshBtns(1);
+    if (const Ref<EHEquipUpPanel> upgrade = tabPanels[1]->get<EHEquipUpPanel>()) upgrade->initEquipUpPanel();
 }
 
 void EHForgePanel::upgradeBtnTapped() {
@@ -219,6 +250,8 @@ void EHForgePanel::onDisable() {
 }
 
 void EHForgePanel::closeBtnTapped() {
+    // The home's badges, the forge's among them, see what the forging used up.
+    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 

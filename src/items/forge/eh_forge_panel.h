@@ -35,6 +35,10 @@ public:
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
     Ref<Object> CrossInfoButton;
+    /// The two tabs: 0 the forge, 1 the equipment upgrade.
+    std::vector<Ref<Image>> tabs;
+    std::vector<Ref<Object>> tabPanels;
+    std::vector<Ref<Button>> btns;
     /// The equipment choice that opened the forge, redrawn when it closes so that new pieces are offered.
     Ref<BXEquipSelect> equipSelect;
     int forgeLv = 1;
@@ -52,6 +56,9 @@ public:
     void forgeStoneBtnTapped() { openKind(BXConstants::ForgeType::Stone, "ForgeRing", 2); }
     void forgePotionBtnTapped() { openKind(BXConstants::ForgeType::Potion, "ForgePotion", 3); }
     void setTypeBtnActived(int index);
+    void tap1BtnTapped();
+    void tap2BtnTapped();
+    void refreshBtns(int index);
     void upgradeBtnTapped();
     void infoBtnTapped();
     void infoBtn2Tapped();

@@ -9,6 +9,7 @@
 #include "items/forge/eh_forge_panel.h"
 #include "knights/hire/eh_knight_star.h"
 #include "platform/random.h"
+#include "services/ads/eh_common_ads_btn.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -176,7 +177,11 @@ void EHForgeSuccess::initPotionPanel(int id) {
 
 void EHForgeSuccess::refreshUpgradeBtnState(bool state, int rarity) {
     upgradeBtn->setActive(state);
-    if (state) upgradePriceText->setText(Number(forge::rarityUpgradeGold(rarity)).ToString());
+    if (!state) return;
+    if (const Ref<EHCommonAdsBtn> payment = upgradeBtn->get<EHCommonAdsBtn>()) {
+        payment->initAdsBtn();
+        payment->refreshGoldUpgradePrice(rarity);
+    }
 }
 
 void EHForgeSuccess::showRepeatForgeBtn(bool state, int num) {
@@ -190,17 +195,8 @@ void EHForgeSuccess::repeatForgeBtnTapped() {
 }
 
 void EHForgeSuccess::upgradeBtnTapped() {
-    const int price = forge::rarityUpgradeGold(itemRarity);
-    if (dm().GetCoin() < Number(price)) {
-        WMPopoutController::CreatePopoutMessage(T("CoinsNotEnough"));
-        return;
-    }
-    const Ref<CommitGuard> guard = forgeMaterial->forgePanel->object().get<CommitGuard>();
-    // The gold and the draw go in one step, so a second tap can never pay twice.
-    guard->commit([this, price] {
-        dm().SubCoin(price);
-        upgrade();
-    });
+    // Paid already: by the reward button in the same step as this call, or by an advert watched to the end.
+    upgrade();
 }
 
 void EHForgeSuccess::upgrade() {

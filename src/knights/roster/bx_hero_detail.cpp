@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "items/equip/bx_equip_select.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_star.h"
@@ -109,6 +110,7 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPTIONAL(modelView);
     TW_OPTIONAL(heroSelectPanel);
     TW_OPTIONAL(knightManagePanel);
+    TW_OPTIONAL(redDotController);
     TW_OPERATION(autoEquipBtnTapped);
     TW_OPERATION(removeFromTeamBtnTapped);
     TW_OPERATION(fireBtnTapped);
@@ -196,6 +198,10 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     heroState = dm().GetHeroState(hashcode);
     currentStatus->setText(stateText(heroState));
     removeFromTeamBtn->setActive(heroState != 0);
+    if (redDotController) {
+        redDotController->hashcode = hashcode;
+        redDotController->CheckRedDot();
+    }
 }
 
 void BXHeroDetail::autoEquipBtnTapped() {

@@ -13,6 +13,7 @@ class BXSlaveHand;
 class BXStone;
 class CharacterModelController;
 class EHKnightManagePanel;
+class EHRedDotAutoEquip;
 class EHKnightStar;
 class Image;
 class Text;
@@ -46,6 +47,8 @@ public:
     Ref<CharacterModelController> modelView;
     Ref<BXHeroSelect> heroSelectPanel;
     Ref<EHKnightManagePanel> knightManagePanel;
+    /// The auto-equip button's badge: a better or a missing piece is free.
+    Ref<EHRedDotAutoEquip> redDotController;
 
     int heroId = 0;
     int heroHashcode = 0;

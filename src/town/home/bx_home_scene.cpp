@@ -16,13 +16,19 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
+#include "goals/eh_sign_up_panel.h"
+#include "goals/goal_rules.h"
+#include "goals/red_dots.h"
 #include "platform/log.h"
 #include "progression/levels/level_select.h"
+#include "services/analytics/af_helper.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/story/dialogs.h"
@@ -50,6 +56,8 @@ constexpr Vec2 kRebornScrollPosition{320, 0};
 constexpr Vec2 kRelicStoreScroll{484, 0};
 constexpr int kLevelsPerBlock = 10;
 constexpr char kBattleScene[] = "GameScene";
+constexpr float kAutoUpgradeDelay = 1;
+constexpr float kAutoUpgradePoll = 0.1f;
 
 GDEPlayerData& player() {
     return *BXDataManager::Instance().playerData;
@@ -71,6 +79,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD(dispatchBtn);
     TW_FIELD(forgeBtn);
     TW_FIELD(forgePanel);
+    TW_OPTIONAL(storePanel);
     TW_FIELD(taskBtn);
     TW_FIELD_AS(WMDialogManager, dialogManager);
     TW_FIELD_AS(WMPopoutIntro, popoutIntro);
@@ -95,6 +104,9 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD(startGame_arrow);
     TW_OPTIONAL(guideActiveSign);
     TW_OPTIONAL(newbieBtn);
+    TW_OPTIONAL(reddotsController);
+    TW_FIELD_AS(EHSharePanel, sharePanel);
+    TW_FIELD(signUpPanel);
     TW_OPERATION(RefreshState);
     TW_OPERATION(KnightsNumberChanged);
     TW_OPERATION(refreshKnightsNum);
@@ -114,6 +126,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(ForgeBtnTapped);
     TW_OPERATION(dispatchBtnTapped);
     TW_OPERATION(targetBtnTapped);
+    TW_OPERATION(signUpBtnTappped);
     TW_OPERATION(fieldBtnTappped);
     TW_OPERATION(wakeBtnTapped);
     TW_OPERATION(promoteBtnTapped);
@@ -155,10 +168,9 @@ void BXHomeScene::start() {
     game.gameType = GameType::Normal;
     refreshAllLockState();
     checkMapMove();
-    const bool opened = shownKingdomLevel() > 1;
-    for (const Ref<Button>& tab : {forgeBtn, dispatchBtn}) {
-        if (const Ref<Object> lock = tab->object().find("lock")) lock->setActive(!opened);
-    }
+    refreshTabLocks();
+    if (goals::kingdomLevelStep(BXDataManager::Instance().GetNewBestLevel(), player().kingdomLv()) != 0)
+        run(IAutoUpgrade());
     show(startGame_arrow, BXDataManager::Instance().GetMaxPassLevel() <= kStartArrowLastLevel);
 }
 
@@ -184,7 +196,27 @@ void BXHomeScene::RefreshState() {
     refreshKindomName();
     checkGuideActiveSignState();
     refreshHomeInfo();
+    refreshTabLocks();
     refreshRedDots();
+}
+
+void BXHomeScene::refreshTabLocks() {
+    const bool opened = shownKingdomLevel() > 1;
+    for (const Ref<Button>& tab : {forgeBtn, dispatchBtn}) {
+        if (const Ref<Object> lock = tab->object().find("lock")) lock->setActive(!opened);
+    }
+}
+
+Sequence BXHomeScene::IAutoUpgrade() {
+    co_await waitSeconds(kAutoUpgradeDelay);
+    const auto busy = [this] {
+        return (dialogManager && dialogManager->object().activeInHierarchy()) ||
+               (popoutIntro && popoutIntro->object().activeInHierarchy()) ||
+               !EHAndroidBackController::Instance().popStacks.empty();
+    };
+    while (busy()) co_await waitSeconds(kAutoUpgradePoll);
+    sharePanel->open();
+    sharePanel->upgradeKindomLvBtnTapped(true);
 }
 
 void BXHomeScene::KnightsNumberChanged() {
@@ -248,7 +280,9 @@ void BXHomeScene::refreshMainCastle() {
 }
 
 void BXHomeScene::refreshRedDots() {
-    // The badges' own checks come with the goals; the newbie button hides at every badge refresh.
+    for (const Ref<EHBasicRedDotController>& badge : reddotsController) {
+        if (badge) badge->CheckRedDot();
+    }
     show(newbieBtn, false);
 }
 
@@ -340,6 +374,7 @@ Sequence BXHomeScene::IEEnableLeagueBtn() {
 
 void BXHomeScene::storeBtnTappped() {
     showTab(storeBtn);
+    if (storePanel) storePanel->send("open");
 }
 
 void BXHomeScene::ForgeBtnTapped() {
@@ -355,6 +390,13 @@ void BXHomeScene::dispatchBtnTapped() {
 
 void BXHomeScene::targetBtnTapped() {
     showTab(taskBtn);
+}
+
+void BXHomeScene::signUpBtnTappped() {
+    AFHelper::trackEvent("ClickEvent", "SignUp");
+    signUpPanel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(signUpPanel);
+    if (const Ref<EHSignUpPanel> panel = signUpPanel->get<EHSignUpPanel>()) panel->initSignUpPanel();
 }
 
 void BXHomeScene::fieldBtnTappped() {
@@ -444,6 +486,10 @@ void BXHomeScene::checkLoginDays() {
     if (settings().lastLoginTime() == today) return;
     settings().lastLoginTime(today);
     BXDataManager::Instance().addAchievementDataByType("login", 1);
+    if (settings().tut_deco() != 1 || !goals::refreshSignUpDay()) return;
+    BXGameManager& game = BXGameManager::Instance();
+    game.showPopoutHome = true;
+    if (!game.isHideToApple) signUpBtnTappped();
 }
 
 }  // namespace tw

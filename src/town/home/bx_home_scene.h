@@ -16,6 +16,9 @@ class EHSingleLock;
 class WMDialogManager;
 class WMPopoutIntro;
 class GDEPlayerData;
+class EHBasicRedDotController;
+class EHSharePanel;
+class EHSignUpPanel;
 
 /// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
 /// the day's reset of the ad and summon counters. Its redraws only read the records, so any panel may call them.
@@ -29,6 +32,7 @@ public:
     Ref<Button> forgeBtn;
     /// The forge that the forge tab and building open.
     Ref<Object> forgePanel;
+    Ref<Object> storePanel;
     Ref<Button> taskBtn;
     Ref<WMDialogManager> dialogManager;
     Ref<WMPopoutIntro> popoutIntro;
@@ -54,6 +58,10 @@ public:
     Ref<Object> startGame_arrow;
     Ref<Object> guideActiveSign;
     Ref<Object> newbieBtn;
+    /// Every badge of the home screen, checked in this order.
+    std::vector<Ref<EHBasicRedDotController>> reddotsController;
+    Ref<EHSharePanel> sharePanel;
+    Ref<Object> signUpPanel;
 
     /// The component of the loaded home scene, or none.
     static Ref<BXHomeScene> Instance() { return s_instance; }
@@ -67,6 +75,8 @@ public:
     void refreshLevelProgressBar();
     void refreshMainCastle();
     void refreshRedDots();
+    /// The padlocks on the forge and jobs tabs, which open at the second kingdom level.
+    void refreshTabLocks();
     void refreshAllLockState();
     void checkGuideActiveSignState();
     void checkMapMove();
@@ -80,6 +90,7 @@ public:
     void ForgeBtnTapped();
     void dispatchBtnTapped();
     void targetBtnTapped();
+    void signUpBtnTappped();
     void fieldBtnTappped();
     void wakeBtnTapped();
     void promoteBtnTapped();
@@ -120,6 +131,8 @@ private:
     void showTab(const Ref<Button>& selected);
     void popWillOpenMsg();
     Sequence IEEnableLeagueBtn();
+    /// Once no dialog, spotlight or panel is up, opens the kingdom profile and moves the kingdom level.
+    Sequence IAutoUpgrade();
 
     static inline Ref<BXHomeScene> s_instance;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
+#include "goals/red_dots.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/random.h"
 #include "state/records/settings.h"
@@ -27,6 +28,9 @@ TW_COMPONENT(EHLeague) {
     TW_FIELD(hirePanel);
     TW_FIELD(decorationPanel);
     TW_FIELD(redDotController);
+    TW_OPTIONAL(redDotAchieve);
+    TW_OPTIONAL(redDotCongress);
+    TW_OPTIONAL(redDotHire);
     TW_FIELD(closeBtn);
     TW_FIELD(HintParent);
     TW_FIELD(HintText1);
@@ -42,7 +46,10 @@ TW_COMPONENT(EHLeague) {
 }
 
 void EHLeague::showEmployers() {
-    // The badges themselves come with the goals.
+    if (const Ref<EHBasicRedDotController> league = redDotController->get<EHBasicRedDotController>())
+        league->hideRedDot();
+    if (redDotAchieve) redDotAchieve->CheckRedDot();
+    if (redDotCongress) redDotCongress->CheckRedDot();
 }
 
 void EHLeague::checkShowHint() {
@@ -69,6 +76,8 @@ Sequence EHLeague::IEShowCloseBtn() {
 }
 
 void EHLeague::hireBtnTapped() {
+    // Opening the tavern is seeing its badge.
+    if (redDotHire) redDotHire->hideRedDot();
     const Ref<Object> panel(hirePanel->object());
     panel->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(panel);

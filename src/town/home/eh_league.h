@@ -4,6 +4,8 @@
 
 namespace tw {
 
+class EHBasicRedDotController;
+
 class EHDecorationPanel;
 class EHHirePanel;
 
@@ -15,6 +17,10 @@ public:
     Ref<Object> decorationPanel;
     /// The guild tab, whose children "Image" and "Image1" are its normal and open looks.
     Ref<Object> redDotController;
+    Ref<EHBasicRedDotController> redDotAchieve;
+    Ref<EHBasicRedDotController> redDotCongress;
+    /// The tavern's badge on the home map.
+    Ref<EHBasicRedDotController> redDotHire;
     Ref<Object> closeBtn;
     Ref<Object> HintParent;
     Ref<Object> HintText1;

@@ -5,7 +5,10 @@
 #include "core/number.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_achievement_panel.h"
+#include "goals/eh_target_panel.h"
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 #include "shop/purchaser.h"
@@ -39,6 +42,15 @@ void WMPlayerInfoController::start() {
     if (inPurchaseStorePanelGP) Purchaser::Instance().InitializePurchasing();
     CoinsNumberChanged();
     GemsNumberChanged();
+    // The lists live in the home scene, which opens them through the bar; the battle has neither.
+    if (!achievePanel) {
+        if (const Ref<EHAchievementPanel> found = scenes().findFirst<EHAchievementPanel>(Search::All))
+            achievePanel = Ref<Object>(found->object());
+    }
+    if (!targetPanel) {
+        if (const Ref<EHTargetPanel> found = scenes().findFirst<EHTargetPanel>(Search::All))
+            targetPanel = Ref<Object>(found->object());
+    }
     if (tutBtn) {
         const bool chapters = BXDataManager::Instance().getUnlockedChapter() >= 1;
         tutBtn->setActive(chapters && BXGameManager::Instance().currentLevel > kHelpFromLevel);
@@ -62,11 +74,21 @@ void WMPlayerInfoController::open(const Ref<Object>& panel) {
 void WMPlayerInfoController::achieveBtnTapped() {
     AFHelper::trackEvent("ClickEvent", "Achieve");
     open(achievePanel);
+    if (!achievePanel) return;
+    if (const Ref<EHAchievementPanel> list = achievePanel->get<EHAchievementPanel>()) {
+        list->initAchievePanel();
+        list->resetScollViewPosition();
+    }
 }
 
 void WMPlayerInfoController::targetBtnTapped() {
     AFHelper::trackEvent("ClickEvent", "Target");
     open(targetPanel);
+    if (!targetPanel) return;
+    if (const Ref<EHTargetPanel> list = targetPanel->get<EHTargetPanel>()) {
+        list->initTargetPanel();
+        list->resetScollViewPosition();
+    }
 }
 
 void WMPlayerInfoController::settingBtnTapped() {

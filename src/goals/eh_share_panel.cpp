@@ -1,0 +1,153 @@
+#include "goals/eh_share_panel.h"
+
+#include <algorithm>
+
+#include "core/notification_center.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/text/rich_text.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "goals/goal_rules.h"
+#include "knights/roster/bx_single_item.h"
+#include "platform/random.h"
+#include "state/records/knights.h"
+#include "state/records/player.h"
+#include "town/home/bx_home_scene.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr float kLevelUpSeconds = 2;
+constexpr float kAutoCloseSeconds = 1;
+constexpr int kLevelsPerKingdomLevel = 20;
+constexpr int kMinPotions = 1;
+constexpr int kMaxPotions = 3;
+constexpr int kToastOrder = 910;
+
+BXDataManager& dm() {
+    return BXDataManager::Instance();
+}
+
+}  // namespace
+
+TW_COMPONENT(EHSharePanel) {
+    TW_FIELD(kingdomNameText);
+    TW_FIELD(kingdomLvText);
+    TW_FIELD(kingdomTitleText);
+    TW_FIELD(progressText);
+    TW_FIELD(progressFore);
+    TW_FIELD(lordImg);
+    TW_FIELD(lordSps);
+    TW_FIELD(upgradeBtn);
+    TW_FIELD(levelUpPanel);
+    TW_FIELD(levelUpText);
+    TW_FIELD(seats);
+    TW_OPERATION(open);
+    TW_OPERATION(initSharePanel);
+    TW_OPERATION(upgradeKindomLvBtnTapped);
+    TW_OPERATION(upgradeBtnTapped);
+    TW_OPERATION(showHeroesToShare);
+    TW_OPERATION(closeBtnTapped);
+}
+
+void EHSharePanel::open() {
+    object().setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(object()));
+    initSharePanel();
+}
+
+void EHSharePanel::initSharePanel() {
+    GDEPlayerData& player = *dm().playerData;
+    const int shown = player.kingdomLv() + 1;
+    const int best = dm().GetNewBestLevel();
+    kingdomNameText->setText(escapeRichText(player.kingdomName()));
+    kingdomLvText->setText(T("LV.") + std::to_string(shown));
+    kingdomTitleText->setText(BXHomeScene::getKindomTitleByLv(shown, true));
+    const int next = kLevelsPerKingdomLevel * (player.kingdomLv() + 1);
+    progressText->setText(T("Share_Progress", best, next));
+    progressFore->scale = {std::clamp(BXHomeScene::kingdomProgress(player.kingdomLv(), best), 0.0f, 1.0f), 1};
+    if (lordSps.size() >= 2) lordImg->setSprite(lordSps[player.sex() == 1 ? 0 : 1]);
+    upgradeBtn->setActive(goals::kingdomLevelStep(best, player.kingdomLv()) != 0);
+    levelUpPanel->setActive(false);
+    showHeroesToShare();
+}
+
+void EHSharePanel::showHeroesToShare() {
+    const SavedList<int>& team = dm().GetHeroTeam();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const int hashcode = i < team.size() ? team[i] : 0;
+        const RecordRef<GDEHeroData> hero = hashcode != 0 ? dm().GetHeroOwnedByHashcode(hashcode) : nullptr;
+        const Ref<Object> card = seats[i]->find("Card");
+        const Ref<Object> empty = seats[i]->find("Empty");
+        if (card) card->setActive(bool(hero));
+        if (empty) empty->setActive(!hero);
+        if (hero && card) card->get<BXSingleItem>()->InitBattleHero(*hero);
+    }
+}
+
+int EHSharePanel::applyKingdomLevel() {
+    GDEPlayerData& player = *dm().playerData;
+    const int step = goals::kingdomLevelStep(dm().GetNewBestLevel(), player.kingdomLv());
+    if (step == 0) return 0;
+    const int from = player.kingdomLv();
+    player.kingdomLv(from + step);
+    if (step > 0) {
+        dm().ChangeGem(goals::kGemsPerKingdomLevel * step);
+        for (int level = from + 1; level <= from + step; ++level) {
+            if (level + 1 < goals::kPotionFromShownLevel) continue;
+            dm().addPotion(goals::kKingdomPotionId, false, randomRange(kMinPotions, kMaxPotions + 1));
+        }
+    } else {
+        // A fall takes back the gems of each level lost, but never more gems than the player has.
+        dm().ChangeGem(-std::min(goals::kGemsPerKingdomLevel * -step, std::max(dm().GetGem(), 0)));
+    }
+    return step;
+}
+
+void EHSharePanel::upgradeKindomLvBtnTapped(bool isAuto) {
+    if (goals::kingdomLevelStep(dm().GetNewBestLevel(), dm().playerData->kingdomLv()) == 0) {
+        WMPopoutController::CreatePopoutMessage(T("C7ShareText14"), kToastOrder);
+        return;
+    }
+    Sequence shown = IELevelUpShown(isAuto);
+    const auto payAndGrant = [this] {
+        const int step = applyKingdomLevel();
+        if (step == 0) return;
+        levelUpText->setText(T("Share_LevelUp", dm().playerData->kingdomLv() + 1));
+        levelUpPanel->setActive(true);
+        initSharePanel();
+        levelUpPanel->setActive(true);
+    };
+    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
+        guard->commit(payAndGrant, std::move(shown));
+    } else {
+        payAndGrant();
+    }
+}
+
+Sequence EHSharePanel::IELevelUpShown(bool isAuto) {
+    if (isAuto) {
+        co_await waitSeconds(kAutoCloseSeconds);
+        closeBtnTapped();
+        co_return;
+    }
+    co_await waitSeconds(kLevelUpSeconds);
+    levelUpPanel->setActive(false);
+}
+
+void EHSharePanel::closeBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+}
+
+void EHSharePanel::onDisable() {
+    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance(); home && home->isActiveAndEnabled())
+        home->refreshAllLockState();
+}
+
+}  // namespace tw

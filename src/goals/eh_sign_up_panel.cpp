@@ -1,0 +1,115 @@
+#include "goals/eh_sign_up_panel.h"
+
+#include "core/enums.h"
+#include "core/notification_center.h"
+#include "core/number.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/text.h"
+#include "goals/goal_rules.h"
+#include "state/records/settings.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr float kClaimShowSeconds = 0.5f;
+constexpr int kToastOrder = 910;
+
+BXDataManager& dm() {
+    return BXDataManager::Instance();
+}
+
+}  // namespace
+
+TW_COMPONENT(EHSingleSignUp) {
+    TW_FIELD(dayText);
+    TW_FIELD(amountText);
+    TW_FIELD(goldIcon);
+    TW_FIELD(gemIcon);
+    TW_FIELD(doneMark);
+    TW_FIELD(todayMark);
+}
+
+void EHSingleSignUp::fill(int day, bool taken, bool today) {
+    const goals::SignUpReward& reward = goals::signUpRewards()[static_cast<std::size_t>(day)];
+    const bool gold = reward.kind == static_cast<int>(BXConstants::SignUpType::Gold);
+    dayText->setText(T("SignUp_Day", day + 1));
+    amountText->setText(gold ? Number(reward.amount).ToString() : std::to_string(reward.amount));
+    goldIcon->setActive(gold);
+    gemIcon->setActive(!gold);
+    doneMark->setActive(taken);
+    todayMark->setActive(today);
+}
+
+TW_COMPONENT(EHSignUpPanel) {
+    TW_FIELD(days);
+    TW_FIELD(claimBtn);
+    TW_FIELD(claimedText);
+    TW_OPERATION(initSignUpPanel);
+    TW_OPERATION(signUpBtnTapped);
+    TW_OPERATION(closeBtnTapped);
+}
+
+void EHSignUpPanel::initSignUpPanel() {
+    const bool open = goals::refreshSignUpDay();
+    const int claimed = dm().settingData->signUpTimes();
+    // The day that today's claim pays, or that it paid.
+    const int today = open ? goals::signUpDayIndex(claimed) : goals::signUpDayIndex(claimed - 1);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const int day = static_cast<int>(i);
+        days[i]->fill(day, day < claimed, day == today);
+    }
+    claimBtn->setActive(open);
+    claimedText->setActive(!open);
+}
+
+bool EHSignUpPanel::claimToday() {
+    if (!goals::refreshSignUpDay()) return false;
+    GDESettingData& settings = *dm().settingData;
+    const int day = goals::signUpDayIndex(settings.signUpTimes());
+    const goals::SignUpReward& reward = goals::signUpRewards()[static_cast<std::size_t>(day)];
+    const std::string today = BXDataManager::getMyCurrTime().dayStamp();
+    if (day == 0) settings.firstDaySignUpTime(today);
+    settings.signUpTimes(day + 1);
+    settings.allSignUpTimes.add(1);
+    settings.lastSignUpTime(today);
+    settings.SignUpDone(1);
+    if (reward.kind == static_cast<int>(BXConstants::SignUpType::Gold)) {
+        dm().AddCoin(Number(reward.amount));
+    } else {
+        dm().ChangeGem(reward.amount);
+    }
+    return true;
+}
+
+void EHSignUpPanel::signUpBtnTapped() {
+    Sequence shown = IEClaimShown();
+    const auto payAndGrant = [] {
+        if (!claimToday()) return;
+        WMPopoutController::CreatePopoutMessage(T("SignUp_Claimed"), kToastOrder);
+    };
+    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
+        guard->commit(payAndGrant, std::move(shown));
+    } else {
+        payAndGrant();
+    }
+    initSignUpPanel();
+}
+
+Sequence EHSignUpPanel::IEClaimShown() {
+    co_await waitSeconds(kClaimShowSeconds);
+}
+
+void EHSignUpPanel::closeBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+}
+
+void EHSignUpPanel::onDisable() {
+    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
+}
+
+}  // namespace tw
