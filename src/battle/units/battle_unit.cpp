@@ -424,6 +424,19 @@ void BXBattleUnit::showActionSign(bool shown) {
 }
 
 void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float speed) {
+    // A fallen unit keeps its fall; only the death sequence and a revival move its figure.
+    if (isDead) return;
+    if (_enemyType == EnemyType::FinalBoss) {
+        // The last boss's figure holds its pose and quakes where another would flinch, strike or fall.
+        if (name == "hurt" || name == "attack01" || name == "attack" || name == "die")
+            tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+        if (armature) armature->timeScale = speed;
+        return;
+    }
+    playOnFigure(name, loop, speed);
+}
+
+void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed) {
     if (!armature) return;
     std::string chosen = name;
     // Knights' rigs name their strike "attack01"; both figure kinds carry "attack" as a copy.
@@ -471,7 +484,11 @@ void BXBattleUnit::playDieAnimation() {
 }
 
 Sequence BXBattleUnit::IEDie() {
-    changeModelAnim("die");
+    if (_enemyType == EnemyType::FinalBoss) {
+        tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+    } else {
+        playOnFigure("die", false, 1);
+    }
     showActionSign(false);
     hideAllState();
     if (statusPanel) statusPanel->setActive(false);

@@ -273,6 +273,8 @@ private:
     /// Loads the figure of `characterId`; false when there is none.
     bool loadModel();
     void placeModel();
+    /// Plays on the figure whatever the unit's state; false loops stop at the animation's own count.
+    void playOnFigure(const std::string& name, bool loop, float speed);
     void showName();
     /// True when the figure is the dressed one, which its controller loaded and releases.
     bool _dressedFigure = false;
