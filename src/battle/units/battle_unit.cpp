@@ -26,6 +26,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_knight_badges.h"
 #include "platform/log.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
@@ -55,6 +56,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
+    TW_OPTIONAL(nameColors);
+    TW_OPTIONAL(knightPromoteNum);
     TW_OPTIONAL(resistIcons);
     TW_OPTIONAL(physShiled50);
     TW_OPTIONAL(physShiled80);
@@ -75,6 +78,8 @@ TW_COMPONENT(BXBattleUnit) {
 namespace {
 
 constexpr int kModelTypeBlock = 100000;
+constexpr int kMostNameColour = 6;
+constexpr int kPromotedFrom = 6;
 // The dressed figure's scale that stands a knight about as tall as the board's.
 constexpr float kKnightFigureScale = 0.5f;
 
@@ -305,9 +310,19 @@ void BXBattleUnit::placeModel() {
 
 void BXBattleUnit::showName() {
     if (nameText) nameText->setText(getUnitName());
-    const int stars = isHero() ? getUnitLEVEL() : 0;
+    if (!isHero()) {
+        for (const Ref<Object>& star : starImgs)
+            if (star) star->setActive(false);
+        return;
+    }
+    const int stars = getUnitLEVEL();
+    if (nameText && !nameColors.empty())
+        nameText->color =
+            nameColors[static_cast<std::size_t>(std::clamp(stars, 0, kMostNameColour)) % nameColors.size()];
+    // From six stars the row of stars gives way to the promote badge.
     for (std::size_t i = 0; i < starImgs.size(); ++i)
-        if (starImgs[i]) starImgs[i]->setActive(static_cast<int>(i) < stars);
+        if (starImgs[i]) starImgs[i]->setActive(static_cast<int>(i) < stars && stars < kPromotedFrom);
+    if (knightPromoteNum) knightPromoteNum->initDiaNum(stars);
 }
 
 // Effective stats
