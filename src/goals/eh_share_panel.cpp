@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/text/rich_text.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/goal_rules.h"
@@ -18,6 +19,7 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 namespace {
@@ -28,6 +30,7 @@ constexpr int kLevelsPerKingdomLevel = 20;
 constexpr int kMinPotions = 1;
 constexpr int kMaxPotions = 3;
 constexpr int kToastOrder = 910;
+constexpr int kLevelUpSound = 6;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -73,7 +76,6 @@ void EHSharePanel::initSharePanel() {
     progressFore->scale = {std::clamp(BXHomeScene::kingdomProgress(player.kingdomLv(), best), 0.0f, 1.0f), 1};
     if (lordSps.size() >= 2) lordImg->setSprite(lordSps[player.sex() == 1 ? 0 : 1]);
     upgradeBtn->setActive(goals::kingdomLevelStep(best, player.kingdomLv()) != 0);
-    levelUpPanel->setActive(false);
     showHeroesToShare();
 }
 
@@ -116,12 +118,9 @@ void EHSharePanel::upgradeKindomLvBtnTapped(bool isAuto) {
     }
     Sequence shown = IELevelUpShown(isAuto);
     const auto payAndGrant = [this] {
-        const int step = applyKingdomLevel();
-        if (step == 0) return;
-        levelUpText->setText(T("Share_LevelUp", dm().playerData->kingdomLv() + 1));
-        levelUpPanel->setActive(true);
+        if (applyKingdomLevel() == 0) return;
         initSharePanel();
-        levelUpPanel->setActive(true);
+        showLevelUp();
     };
     if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
         guard->commit(payAndGrant, std::move(shown));
@@ -130,14 +129,21 @@ void EHSharePanel::upgradeKindomLvBtnTapped(bool isAuto) {
     }
 }
 
+void EHSharePanel::showLevelUp() {
+    WMSoundManager::Play(kLevelUpSound);
+    levelUpText->setText(T("Share_LevelUp", dm().playerData->kingdomLv() + 1));
+    levelUpPanel->setActive(true);
+    // A tween of its own, so the notice keeps its time when the profile closes under it.
+    tween::kill(levelUpPanel);
+    const Ref<Object> notice = levelUpPanel;
+    tween::value(notice, 0, 1, kLevelUpSeconds, [](float) {}).onComplete([notice] {
+        if (notice) notice->setActive(false);
+    });
+}
+
 Sequence EHSharePanel::IELevelUpShown(bool isAuto) {
-    if (isAuto) {
-        co_await waitSeconds(kAutoCloseSeconds);
-        closeBtnTapped();
-        co_return;
-    }
-    co_await waitSeconds(kLevelUpSeconds);
-    levelUpPanel->setActive(false);
+    co_await waitSeconds(isAuto ? kAutoCloseSeconds : kLevelUpSeconds);
+    if (isAuto) closeBtnTapped();
 }
 
 void EHSharePanel::closeBtnTapped() {

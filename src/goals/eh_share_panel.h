@@ -24,7 +24,7 @@ public:
     /// Portraits for sex 1 and for any other value.
     std::vector<Sprite> lordSps;
     Ref<Object> upgradeBtn;
-    /// The notice of a new kingdom level, shown for two seconds.
+    /// The notice of a new kingdom level, shown for two seconds; it lies over the home, outside the profile.
     Ref<Object> levelUpPanel;
     Ref<Text> levelUpText;
     /// One seat of the battle team each: a card for a knight, an empty place otherwise.
@@ -45,6 +45,7 @@ public:
 
 private:
     void onDisable() override;
+    void showLevelUp();
     Sequence IELevelUpShown(bool isAuto);
 };
 

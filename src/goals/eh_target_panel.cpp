@@ -87,13 +87,13 @@ void EHTargetPanel::initTargetPanel() {
         const TableRow* row = target ? goals::targetRow(target->id()) : nullptr;
         return row && goals::targetDone(*target, *row);
     });
-    std::size_t shown = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i < givers.size() && rows[i]->fill(givers[i])) ++shown;
-        if (i < givers.size() && rows[i]->object().activeSelf()) continue;
-        rows[i]->object().setActive(false);
+        if (i < givers.size()) {
+            rows[i]->fill(givers[i]);
+        } else {
+            rows[i]->object().setActive(false);
+        }
     }
-    (void)shown;
     const bool any = std::any_of(rows.begin(), rows.end(),
                                  [](const Ref<EHSingleTarget>& row) { return row->object().activeSelf(); });
     emptyText->setActive(!any);

@@ -11,6 +11,7 @@
 #include "goals/eh_target_panel.h"
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
+#include "knights/roster/bx_hero_select.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -151,7 +152,11 @@ TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {
     EXPECT_EQ(manager().GetGem(), gems + 10);
     EXPECT_TRUE(profile.levelUpPanel->activeSelf());
     stepSeconds(1.5);
+    // The profile closes a second after the change; the notice stays its two seconds.
     EXPECT_FALSE(profile.object().activeSelf());
+    EXPECT_TRUE(profile.levelUpPanel->activeSelf());
+    stepSeconds(1);
+    EXPECT_FALSE(profile.levelUpPanel->activeSelf());
     // A tap with nothing to gain only says so.
     profile.upgradeKindomLvBtnTapped(false);
     EXPECT_EQ(player().kingdomLv(), 1);
@@ -260,6 +265,14 @@ TEST_F(Goals, BadgesFollowTheirConditionsAndHideWhenSeen) {
     manager().changeWoodNum(10);
     exchange.CheckRedDot();
     EXPECT_TRUE(exchange.isShowRedDot);
+
+    // An empty seat and a free knight: the auto-team button says so until the team is filled.
+    addKnight(11);
+    BXHeroSelect& team = panel<BXHeroSelect>();
+    team.showPanel();
+    EXPECT_TRUE(team.reddotController->isShowRedDot);
+    team.autoChooseKnightToBattle();
+    EXPECT_FALSE(team.reddotController->isShowRedDot);
 }
 
 }  // namespace

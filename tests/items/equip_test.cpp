@@ -202,6 +202,43 @@ TEST_F(EquipSelectTest, AFullBagAsksBeforeThePieceThatComesOffIsLost) {
     EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 0);
 }
 
+TEST_F(EquipSelectTest, ASwapAsksOnlyWhenTheDisplacedPieceWouldMakeAStackTooMany) {
+    GDEHeroData& knight = addKnight(11);
+    player().armorUnlockedNum(12);
+    for (int i = 0; i < 10; ++i) addStack(player().armors(), 10001 + i % 5, 1, 1, 1 + i / 5);
+    const RecordRef<GDEArmorData> single = addStack(player().armors(), 10010, 1);
+    const RecordRef<GDEArmorData> pair = addStack(player().armors(), 10011, 2);
+    addStack(player().armors(), 10020, 1);
+    wear(knight, &GDEHeroData::equipedArmor, 10020);
+    showKnight(11);
+    const auto swapTo = [this](int id) {
+        tapSlot(&BXHeroDetail::showArmorDetailPanel);
+        for (const Ref<BXSingleItem>& cell : grid().items)
+            if (cell->object().activeSelf() && cell->itemId == id) cell->BtnTapped();
+        ASSERT_EQ(chooser->currEquipId, id);
+        chooser->equipOrRemoveBtnTapped();
+    };
+
+    // The new piece's stack stays while the displaced one makes a thirteenth: the player is asked, and loses it.
+    swapTo(10011);
+    Ref<WMPopoutController> ask = box();
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    settle();
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 10011);
+    EXPECT_EQ(pair->num(), 2);
+    EXPECT_EQ(manager().getUnequipedArmorNumById(10020, 0), 0);
+    EXPECT_EQ(manager().GetAllUnequipArmors(false).size(), 12u);
+
+    // The displaced piece joins its own free stack and the single piece's stack empties: no question, nothing lost.
+    swapTo(10010);
+    settle();
+    EXPECT_FALSE(box());
+    EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), 10010);
+    EXPECT_EQ(single->num(), 1);
+    EXPECT_EQ(manager().getUnequipedArmorNumById(10011, 0), 2);
+}
+
 TEST_F(EquipSelectTest, EverySlotWithNothingToWearIsRefusedAndALastPieceUsedUpEmptiesTheDetail) {
     addKnight(11, 180001);
     showKnight(11);
@@ -231,6 +268,15 @@ TEST_F(EquipSelectTest, EverySlotWithNothingToWearIsRefusedAndALastPieceUsedUpEm
     EXPECT_EQ(manager().GetHeroEquipStone(11, true), RecordRef<GDEEquipmentData>()) << "nothing was put on";
 }
 
+TEST_F(EquipSelectTest, StoneSkillNamesAddTheirLineAndOthersNothing) {
+    chooser->heroStatus->setText("");
+    for (const char* name : {"none", "attack", "bogus", "immune"}) {
+        chooser->showStoneActiveSkill(name);
+        chooser->showStoneStaticSkill(name);
+    }
+    EXPECT_EQ(chooser->heroStatus->text(), "Attack one target.\nImmnue all negative effect.");
+}
+
 TEST_F(EquipSelectTest, ASoldPieceIsNotPutOnFromAStaleDetail) {
     addKnight(11);
     const int wand = 10011;
@@ -242,6 +288,27 @@ TEST_F(EquipSelectTest, ASoldPieceIsNotPutOnFromAStaleDetail) {
     chooser->equipOrRemoveBtnTapped();
     const RecordRef<GDEEquipmentData> worn = manager().GetHeroEquipMasterHand(11);
     EXPECT_TRUE(!worn || worn->equipId() == 0);
+}
+
+TEST_F(EquipSelectTest, TheForgeOpensAboveTheChooserAndItsPiecesAreOfferedWhenItCloses) {
+    addKnight(11);
+    addStack(player().armors(), 10001, 1);
+    showKnight(11);
+    tapSlot(&BXHeroDetail::showArmorDetailPanel);
+    player().kingdomLv(0);
+    chooser->gotoForgeBtnTapped();
+    EXPECT_FALSE(chooser->forgePanel->object().activeSelf());
+    EXPECT_EQ(toastText(), BXGameManager::T("NOT_BUILD_YET_MSG"));
+
+    player().kingdomLv(1);
+    chooser->gotoForgeBtnTapped();
+    settle();
+    ASSERT_TRUE(chooser->forgePanel->object().activeSelf());
+    EXPECT_EQ(chooser->forgePanel->object().siblingIndex(), chooser->object().siblingIndex() + 1);
+    manager().addArmor(10005, 1, 0, 0, 1);
+    chooser->forgePanel->closeBtnTapped();
+    settle();
+    EXPECT_EQ(gridIds(), (std::vector<int>{100050, 100010}));
 }
 
 // Random plays of equip, swap, remove, sell and fire through the panels, with small and full bags. A piece leaves the
@@ -270,9 +337,6 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     // A mage, a five-star soldier that wears two stones, a paladin.
     const std::array<int, 3> knights = {100001, 80001, 400001};
     const auto hire = [&] { addKnight(++nextHash, knights[next(3)]); };
-    player().armorUnlockedNum(3);
-    player().handheldUnlockedNum(3);
-    player().stoneUnlockedNum(3);
     for (int i = 0; i < 6; ++i) {
         addStack(player().armors(), 10001 + next(5), 1 + next(2), 1, next(2), next(3));
         addStack(player().handhelds(), 10001 + next(5), 1 + next(2), 1, next(2), next(9));
@@ -287,6 +351,11 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     int changes = 0, losses = 0, fires = 0;
     for (int step = 0; step < 300; ++step) {
         if (player().heroesOwned().empty()) hire();
+        // Now a tight bag that overflows, now one with room to spare.
+        const int room = next(3) == 0 ? 100 : 3;
+        player().armorUnlockedNum(room);
+        player().handheldUnlockedNum(room);
+        player().stoneUnlockedNum(room);
         const int before = total();
         const int knight = player().heroesOwned()[next(static_cast<int>(player().heroesOwned().size()))]->hashCode();
         showKnight(knight);

@@ -229,6 +229,27 @@ TEST_F(Store, BuyingPaysOnceGrantsOnceAndRefusalsChangeNothing) {
     EXPECT_FALSE(manager().getGood(4)->isSold());
 }
 
+TEST_F(Store, ExchangesPayOnlyWithTheGemsAndTheKnightTheyNeed) {
+    EHStorePanel& panel = open();
+    player().gem(99);
+    panel.exchangeForCoin(100, Number(500000));
+    EXPECT_THAT(toasts(), testing::Contains("Not enough gems."));
+    EXPECT_EQ(player().gem(), 99);
+    player().gem(100);
+    const Number coins = manager().GetCoin();
+    panel.exchangeForCoin(100, Number(500000));
+    EXPECT_EQ(player().gem(), 0);
+    EXPECT_EQ(manager().GetCoin(), coins + Number(500000));
+
+    // Medals need a knight of six stars or more, whatever the gems.
+    player().gem(500);
+    const Number medals = manager().getMedalNum();
+    panel.exchangeForMedal(500, 60);
+    EXPECT_THAT(toasts(), testing::Contains("Medals need a knight of six stars or more"));
+    EXPECT_EQ(player().gem(), 500);
+    EXPECT_EQ(manager().getMedalNum(), medals);
+}
+
 TEST_F(Store, TheDetailShowsTheGoodAndLabelsAMaterialAsOne) {
     EHStorePanel& panel = open();
     manager().setGood(8, 10001, static_cast<int>(Kind::Material), false);

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "items/upgrade/eh_equip_up_panel.h"
 #include "items/upgrade/equip_up_result.h"
 #include "items/upgrade/upgrade_rules.h"
+#include "knights/roster/bx_single_item.h"
 #include "state/records/items.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -78,6 +80,18 @@ protected:
 };
 
 TEST_F(Upgrade, TheTabOpensInUpgradeModeAndTheFirstTabOrTheBackKeyEndsIt) {
+    // Below kingdom level 8 the tab says so and the forge stays on its first tab.
+    player().kingdomLv(6);
+    scenes().loadNow("HomeScene");
+    step();
+    EHForgePanel& locked = *scenes().findFirst<EHForgePanel>(Search::All);
+    locked.open();
+    step();
+    locked.tap2BtnTapped();
+    EXPECT_THAT(toasts(), testing::Contains("Opens at kingdom level 8"));
+    EXPECT_FALSE(BXGameManager::Instance().isStrengthenEquip);
+    EXPECT_TRUE(locked.tabPanels[0]->activeSelf());
+
     EHEquipUpPanel& panel = open();
     EXPECT_TRUE(BXGameManager::Instance().isStrengthenEquip);
     EXPECT_EQ(panel.type, BXConstants::ForgeType::Handheld);
@@ -152,6 +166,61 @@ TEST_F(Upgrade, RefusalsSayWhyAndChangeNothing) {
     EXPECT_THAT(toasts(), testing::Contains("The bag is full. Make room first"));
     EXPECT_EQ(pieces(10005, 2), 1);
     EXPECT_EQ(manager().GetCoin(), Number(7000000));
+}
+
+TEST_F(Upgrade, SeededRoundsUseUpExactlyTwoPiecesPerUpgradeAndNeverPayForNothing) {
+    EHEquipUpPanel& panel = open();
+    player().handheldUnlockedNum(40);
+    std::uint32_t state = 20270105;
+    auto next = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+    };
+    auto total = [] {
+        int all = 0;
+        for (const auto& stack : player().handhelds()) all += stack->num();
+        return all;
+    };
+    int upgrades = 0;
+    for (int round = 0; round < 40; ++round) {
+        addStack(player().handhelds(), 10005 + 5 * next(4), 1 + next(2), 1, next(3));
+        player().n_coin(std::to_string(next(2) == 0 ? 100000000 : 1000000 * next(3)));
+        player().n_essence(std::to_string(next(4) == 0 ? 0 : 500));
+        const int before = total();
+        const Number coins = manager().GetCoin();
+        panel.resetAllEquip();
+        // Each slot takes a candidate drawn from its list, or the auto fill takes the first ones.
+        for (int slot = 0; slot < 3; ++slot) {
+            if (slot == 1 && next(2) == 0) {
+                panel.autoAddBtnTapped();
+                stepSeconds(0.6f);
+                break;
+            }
+            panel.slot(slot).EquipSelectBtnTapped();
+            EquipUpSelect& list = *panel.equipUpSelect;
+            if (list.itemsCount > 0) list.items[next(list.itemsCount)]->BtnTapped();
+        }
+        const int level = panel.equipMain->itemLevel;
+        const bool full = panel.equipMain->itemId && panel.equipConsumed1->itemId && panel.equipConsumed2->itemId;
+        const bool room = !panel.checkBagUpToMaxNum(true);
+        const bool affordable = room && coins >= upgrade::priceCoin(level) &&
+                                manager().getEssenceNum() >= Number(upgrade::priceEssence(level));
+        panel.startForgeBtnTapped();
+        stepSeconds(3);
+        panel.equipUpResult->object().setActive(false);
+        if (full && affordable) {
+            ++upgrades;
+            EXPECT_EQ(total(), before - 2) << round;
+            EXPECT_EQ(manager().GetCoin(), coins - upgrade::priceCoin(level)) << round;
+        } else {
+            EXPECT_EQ(total(), before) << round;
+            EXPECT_EQ(manager().GetCoin(), coins) << round;
+        }
+        for (const auto& stack : player().handhelds()) EXPECT_LE(stack->upLv(), upgrade::kMaxUpLv);
+    }
+    // The rounds hold upgrades and refusals both.
+    EXPECT_GT(upgrades, 5);
+    EXPECT_LT(upgrades, 35);
 }
 
 TEST_F(Upgrade, TheResultShowsTheStatsBeforeAndAfter) {

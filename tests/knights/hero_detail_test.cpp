@@ -2,6 +2,7 @@
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -78,8 +79,12 @@ TEST_F(HeroDetailTest, AutoEquipPutsOnTheStrongestFreePieceAndKeepsAnEqualOne) {
     const auto candidates = manager().GetAllUnequipArmorsByCareerType(CareerType::Soldier, true);
     ASSERT_FALSE(candidates.empty());
     const int best = candidates.front()->id();
+    // The auto-equip button's badge tells that a free piece would go on.
+    detail().InitHeroDetailPanel(11);
+    EXPECT_TRUE(detail().redDotController->isShowRedDot);
     detail().autoEquipBtnTapped();
     EXPECT_EQ(manager().GetHeroEquipArmor(11)->equipId(), best);
+    EXPECT_FALSE(detail().redDotController->isShowRedDot);
 
     // A second free copy of the same piece is no better than the worn one.
     addStack(player().armors(), best, 1);

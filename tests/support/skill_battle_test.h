@@ -7,12 +7,14 @@
 
 #include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
+#include "battle/damage/mp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "platform/random.h"
@@ -81,6 +83,43 @@ protected:
         manager.unitTouched(target);
         for (int frame = 0; manager.turnsHandedBack == handedBack && frame < 60 * 10; ++frame) step();
         return manager.turnsHandedBack - handedBack;
+    }
+
+public:
+    // Round figures, so that each case's numbers read off directly from the temple values of a fresh castle: the
+    // caster's STR and magic power 1000 with no critical, 20 % of blows and 50 % of spells resisted, and enemies that
+    // neither dodge, soften nor reflect a hit.
+    static constexpr int kRoundPower = 1000;
+    static constexpr int kRoundPhysReduce = 20;
+    static constexpr int kRoundMagicReduce = 50;
+    static constexpr int kRoundEnemyHp = 100000;
+    static constexpr int kRoundKnightHp = 10000;
+
+protected:
+    static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
+        Stats& stats = *caster._heroController;
+        stats.STR = Number(kRoundPower);
+        stats.MGDamage = Number(kRoundPower);
+        stats.MGRate = 0;
+        stats.CRI = 0;
+        stats.DODGE = 0;
+        stats.DmgReduction = 0;
+        caster.originalSTR = Number(kRoundPower);
+        caster.originalMgDamage = Number(kRoundPower);
+        caster._hpController->MaxHp = Number(kRoundKnightHp);
+        caster._hpController->CurrentHp = Number(kRoundKnightHp);
+        caster._mpController->CurrentMp = Number(10000);
+        for (const Ref<BXBattleUnit>& enemy : manager.allEnermyUnits) {
+            Stats& e = *enemy->_enemyController;
+            e.DODGE = 0;
+            e.DmgReduction = 0;
+            e.DmgReflection = 0;
+            enemy->physReduce = kRoundPhysReduce;
+            enemy->magicReduce = kRoundMagicReduce;
+            enemy->hasMagicShield = false;
+            enemy->_hpController->MaxHp = Number(kRoundEnemyHp);
+            enemy->_hpController->CurrentHp = Number(kRoundEnemyHp);
+        }
     }
 
     static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {

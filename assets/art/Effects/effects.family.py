@@ -249,6 +249,14 @@ def dust():
 
 
 # name: (width, height, markup)
+def reticle(colour, dark):
+    """A hunter's mark over a unit: a ring with four notches and a bead at its heart."""
+    ticks = "".join(f"M{x1} {y1}L{x2} {y2}" for x1, y1, x2, y2 in
+                    ((0, -46, 0, -30), (0, 30, 0, 46), (-46, 0, -30, 0), (30, 0, 46, 0)))
+    return (glow(0, 0, 50, colour, 0.35) + stroke(circle(0, 0, 36), INK, 12) + stroke(circle(0, 0, 36), colour, 6)
+            + stroke(ticks, INK, 11) + stroke(ticks, colour, 5) + form(circle(0, 0, 9), colour, 3, dark=dark))
+
+
 def effects():
     return {
         "slash": (240, 240, crescent(84, 36, ("#e9fbff", "#6fd6ff", "#2a6fc0"))),
@@ -291,6 +299,8 @@ def effects():
         "arrow": (180, 60, arrow()),
         "fire-arrow": (180, 80, arrow(FIRE)),
         "holy-sword": (200, 100, holy_sword()),
+        "heaven-sword": (280, 180, glow(0, 0, 88, "#fff3b0", 0.75) + rays(0, 0, 90, "#ffe27a", 0.9, 12)
+                         + group(wings(), x=-46, scale=0.45) + group(holy_sword(), scale=1.15)),
         "holy-hammer": (160, 180, hammer()),
         "flame": (160, 200, flame(150, FIRE)),
         "ice": (200, 200, crystals(ICE)),
@@ -302,6 +312,8 @@ def effects():
         "revive": (280, 220, group(wings(), y=20)),
         "cast": (220, 220, rune_circle(("#f0dcff", PURPLE, "#4a2a8a"))),
         "cast-gold": (220, 220, rune_circle(HOLY)),
+        "mark-weak": (120, 120, reticle(RED, "#8e2030")),
+        "mark-focus": (120, 120, reticle(GOLD, "#8a5a10")),
         "cast-green": (220, 220, rune_circle(("#e6ffd0", GREEN, "#2f7a2e"))),
     }
 

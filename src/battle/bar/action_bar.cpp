@@ -176,6 +176,15 @@ void BXActionBarManager::ShowUnitDieAnim(const Ref<BXBattleUnit>& unit) {
     if (const Ref<BXActionUnit> icon = iconOf(unit)) icon->ShowDieAnim();
 }
 
+void BXActionBarManager::ShowUnitRevived(const Ref<BXBattleUnit>& unit) {
+    const Ref<BXActionUnit> icon = iconOf(unit);
+    if (!icon) return;
+    if (icon->dieAnim) icon->dieAnim->setActive(false);
+    if (icon->headImage) icon->headImage->color = Color::rgb(0xffffff);
+    icon->object().setActive(true);
+    SwitchUnitBorder(*icon, false);
+}
+
 void BXActionBarManager::SwitchUnitSleep(bool isEnable, const Ref<BXBattleUnit>& unit, bool isdie) {
     const Ref<BXActionUnit> icon = iconOf(unit);
     if (!icon) return;

@@ -46,6 +46,8 @@ public:
     void refreshAllUnitStates();
     void SwitchUnitBorder(BXActionUnit& unit, bool isCurrent);
     void ShowUnitDieAnim(const Ref<BXBattleUnit>& unit);
+    /// A revived unit's icon comes back as it was.
+    void ShowUnitRevived(const Ref<BXBattleUnit>& unit);
     void SwitchUnitSleep(bool isEnable, const Ref<BXBattleUnit>& unit, bool isdie);
     void EnemyIcon(int characterId, BXActionUnit& unit, BXConstants::BattleEnvironment environment,
                    EnemyType enemyType);

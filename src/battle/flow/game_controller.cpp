@@ -54,6 +54,7 @@ TW_COMPONENT(BXGameController) {
     TW_FIELD(levelText);
     TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
+    TW_OPTIONAL(introPanel);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
     TW_FIELD(imgBlack);
@@ -314,6 +315,12 @@ void BXGameController::playLevelStartAnim() {
 Sequence BXGameController::hideAnimation() {
     co_await waitRealSeconds(kTitleCardSeconds);
     levelStartAnim->setActive(false);
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    // A battle opened by the development entry, with a team of its own, is not a player's first battle.
+    if (settings.Intro_Help() != 0 || !introPanel || !devTeamIds.empty()) co_return;
+    settings.Intro_Help(1);
+    introPanel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(introPanel);
 }
 
 Sequence BXGameController::IEStartGame() {

@@ -47,6 +47,8 @@ public:
     /// The difficulty level, shown in debug mode only.
     Ref<Text> DDaLevelText;
     Ref<Object> levelStartAnim;
+    /// The battle's introduction page, shown once after the first title card; the settings panel shows it too.
+    Ref<Object> introPanel;
     Ref<Text> levelStarttext;
     Ref<Object> nextLevelLayer;
     Ref<Image> imgBlack;

@@ -17,6 +17,7 @@
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
+#include "core/constants.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/knight_growth.h"
@@ -51,6 +52,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(unit_shield);
     TW_OPTIONAL(unit_taunt);
     TW_OPTIONAL(unit_bloodShield);
+    TW_OPTIONAL(unit_assassinMake);
+    TW_OPTIONAL(unit_focusMake);
     TW_OPTIONAL(immuneNegtiveEffect);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
@@ -453,6 +456,8 @@ void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float spe
 
 void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed) {
     if (!armature) return;
+    // A fallen unit keeps its fall: a skill that ends after its performer died must not stand it up again.
+    if (isDead && name != BXConstants::AnimName_DIE) return;
     std::string chosen = name;
     // Knights' rigs name their strike "attack01"; both figure kinds carry "attack" as a copy.
     if (!armature->hasAnimation(chosen)) return;

@@ -112,6 +112,7 @@ public:
     Ref<Object> shadowImg;
     Ref<Object> statusPanel;
     Ref<Object> unit_assassinMake;
+    Ref<Object> unit_focusMake;
     /// One glyph for each running state; the action bar's status panel reads it.
     Ref<Text> actionUnitStatusText;
     /// The row of state icons under the unit, one slot each.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/bar/action_bar.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
 #include "battle/flow/battle_manager.h"
@@ -12,6 +13,8 @@
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/units/battle_unit.h"
+
+#include "battle/bar/action_bar.h"
 #include "core/constants.h"
 #include "core/game_manager.h"
 #include "engine/rig/armature.h"
@@ -189,6 +192,8 @@ void BXBattleUnit::revive(Number hpRecoverVal, Number mpRecoverVal) {
         const Ref<BXBattleUnit> me(this);
         auto& standing = _battleManager->remainingHeroUnits;
         if (std::find(standing.begin(), standing.end(), me) == standing.end()) standing.push_back(me);
+        // Its icon on the turn strip comes back too, or the bar would move a hidden unit.
+        if (_battleManager->actionBarManager) _battleManager->actionBarManager->ShowUnitRevived(me);
         if (_battleManager->gameManager) _battleManager->gameManager->checkHeroesStatus();
     }
     if (unit_character_model)

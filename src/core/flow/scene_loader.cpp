@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "ui/language/wm_font_manager.h"
 #include "ui/panels/eh_android_back_controller.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 
@@ -142,7 +143,12 @@ Sequence WMLoadingSceneController::IELoadScene() {
     co_await waitSeconds(kCoverSeconds);
 
     tween::fade(blackLayer, 0, kCoverSeconds);
-    // The tutorial's check for a due dialog goes here once the home tutorial script exists.
+    if (target) {
+        for (const Ref<Object>& root : target->root().children()) {
+            if (const Ref<EHTutsController> tutorial = root->inChildren<EHTutsController>(Search::All))
+                tutorial->checkTutDialoge();
+        }
+    }
     co_await waitSeconds(kCoverSeconds);
 
     isTransitingScene = false;

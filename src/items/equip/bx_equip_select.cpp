@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "items/bag/bag_rules.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_page_controller.h"
 #include "items/equip/equip_rules.h"
@@ -19,11 +20,13 @@
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_hero_select.h"
+#include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "platform/log.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -145,6 +148,17 @@ void BXEquipSelect::initKindSelectPanel() {
     grid.isMasterHand = isMasterHand;
     grid.isSecondStone = isSecondStone;
     grid.ItemsInit(equip::gridKind(_type), true);
+    markShownPiece();
+}
+
+void BXEquipSelect::markShownPiece() {
+    bool marked = false;
+    for (const Ref<BXSingleItem>& cell : pageController->items) {
+        const bool shown = !isRemoveEquip && !marked && currEquipId != 0 && cell->object().activeSelf() &&
+                           cell->itemId == currEquipId && cell->itemUpLv == currEquipUpLv;
+        marked = marked || shown;
+        cell->SetSelectUI_SelectMode(shown);
+    }
 }
 
 void BXEquipSelect::showWornRow(const GDEEquipmentData& worn) {
@@ -157,7 +171,7 @@ void BXEquipSelect::showWornRow(const GDEEquipmentData& worn) {
     equipedFrameImg->setSprite(equip::rarityBack(row ? cellInt(*row, "rarity") : 1));
     equipedUpTimes->initequipUpNum(worn.equipUpLv());
     equipedItemLevel->setText(BXGameManager::T("LV.") + std::to_string(worn.equipLv() + worn.equipUpLv()));
-    equipedItemName->setText(dm().ClearEquipName(getEquipName(table, worn.equipId())));
+    equipedItemName->setText(withoutStarMarks(getEquipName(table, worn.equipId())));
 }
 
 void BXEquipSelect::showEmptyWornRow() {
@@ -179,6 +193,8 @@ void BXEquipSelect::equipedItemBtnTapped() {
 void BXEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv, int equipType, bool isEquiped) {
     equipDetailPanel->setScale(1);
     UIEffectManager::Instance().showAnimFadeInByScale(equipDetailPanel);
+    // The detail is part of this panel: the back key closes the panel, not the detail alone.
+    std::erase(EHAndroidBackController::Instance().popStacks, equipDetailPanel);
     setInteractable(*equipedOrRemoveBtn, true);
     currEquipId = equipId;
     currEquipLv = equipLv;
@@ -192,6 +208,7 @@ void BXEquipSelect::initEquipDetailPanel(int equipId, int equipLv, int equipUpLv
         case EquipType::Stone: initStoneDetailPanel(equipId, equipLv, equipUpLv, isEquiped); break;
         default: break;
     }
+    markShownPiece();
     refreshLists();
 }
 
@@ -267,7 +284,9 @@ void BXEquipSelect::putOnShown() {
         InitEquipSelectPanel();
         return;
     }
-    equip::putOn(slot, heroHashcode, currEquipId, currEquipLv, currEquipUpLv, currEquipType, currEquipFightForce);
+    // The slot keeps the piece's own sub-type, whether it was shown from a cell (which knows only its kind) or first.
+    const int subType = equip::stackSubType(slot, currEquipId, currEquipUpLv, currEquipType);
+    equip::putOn(slot, heroHashcode, currEquipId, currEquipLv, currEquipUpLv, subType, currEquipFightForce);
     refreshState();
 }
 
@@ -290,9 +309,10 @@ void BXEquipSelect::gotoForgeBtnTapped() {
         Object& forge = forgePanel->object();
         if (const Ref<Canvas> canvas = forge.get<Canvas>()) {
             canvas->sortingOrder = kForgeOrder;
-        } else if (forge.parent() == object().parent()) {
-            // Panels without canvases draw in sibling order: the forge goes above this one.
-            forge.setAsLastSibling();
+        } else if (forge.parent() == object().parent() && forge.siblingIndex() < object().siblingIndex()) {
+            // Panels without canvases draw in sibling order: the forge goes just above this one, and stays below the
+            // dialogs and the tutorial's spotlight.
+            forge.setSiblingIndex(object().siblingIndex());
         }
         forgePanel->equipSelect = Ref<BXEquipSelect>(*this);
         forge.setScale(1);

@@ -116,6 +116,9 @@ public:
     void initStoneDetailPanel(int equipId, int equipLv, int equipUpLv, bool isEquiped);
     void setEquipDetailPanelEmpty();
     static void setTextColor(Text& text, bool isUp);
+    /// A line under the piece's stats for a stone's skill names; other names add nothing.
+    void showStoneStaticSkill(const std::string& s);
+    void showStoneActiveSkill(const std::string& s);
     static int getInteger(const std::string& text);
 
     /// The slot record as the data manager reads it (a piece no longer held is cleared first), or none.
@@ -129,6 +132,8 @@ private:
                     bool isEquiped);
     const BXBasicProperty& wornBlock() const;
     void refreshLists();
+    /// Marks the grid's cell of the piece on show, if it is a free one.
+    void markShownPiece();
     void removeWorn();
     void putOnShown();
     void askBeforeLosing(int lostId, int lostUpLv, bool thenPutOn);

@@ -1,6 +1,7 @@
 // The detail side of the equipment choice: one piece in full, and the knight's totals before and after the action.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/game_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/bag_rules.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr Color kGain = Color::rgb(0x6cc644);
 constexpr Color kNeutral = Color::rgb(0xfffaf0);
+constexpr const char* kEquipButton = "Sprites/Kit/button-green";
+constexpr const char* kRemoveButton = "Sprites/Kit/button-orange";
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -34,6 +38,10 @@ std::string careersOf(BXConstants::EquipType type, const std::string& subType) {
             return dm().getStoneSuitCareerText(static_cast<int>(DataTables::getStoneTypeByString(subType)));
         default: return dm().getHandheldSuitCareerText(static_cast<int>(DataTables::getHandheldTypeByString(subType)));
     }
+}
+
+void appendStatusLine(Text& status, const std::string& line) {
+    status.setText(status.text().empty() ? line : status.text() + "\n" + line);
 }
 
 equip::SecondaryStats secondaryOf(const TableRow& row) {
@@ -82,7 +90,7 @@ void BXEquipSelect::drawDetail(std::string_view table, const BXBasicProperty& wo
 
     equipImg->setSprite(std::string(equip::kEquipImagePath) + cellText(row, "image"));
     equipUpTimes->initequipUpNum(equipUpLv);
-    equipName->setText(dm().ClearEquipName(dm().getEquipNameTranslation(cellText(row, "name"))));
+    equipName->setText(withoutStarMarks(dm().getEquipNameTranslation(cellText(row, "name"))));
     const int rarity = cellInt(row, "rarity");
     frameImg->setSprite(equip::rarityBack(rarity));
     star->initStarByStarNum(rarity);
@@ -108,6 +116,9 @@ void BXEquipSelect::drawDetail(std::string_view table, const BXBasicProperty& wo
     heroStatus->setText(des.empty() ? BXGameManager::T("EquipDesText") : des);
 
     const equip::SecondaryStats own = secondaryOf(row);
+    // Taking off is the orange button, putting on the green one.
+    if (const Ref<Image> button = equipedOrRemoveBtn->get<Image>())
+        button->setSprite(isEquiped ? kRemoveButton : kEquipButton);
     if (isEquiped) {
         equipedItemBtnText->setText(BXGameManager::T("RemoveEquip"));
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -142,6 +153,24 @@ void BXEquipSelect::setEquipDetailPanelEmpty() {
     equipImg->setSprite(emptyImgPath);
     equipUpTimes->initequipUpNum(0);
     star->initStarByStarNum(0);
+}
+
+void BXEquipSelect::showStoneStaticSkill(const std::string& s) {
+    static const std::map<std::string, std::string, std::less<>> lines = {
+        {"immune", "Immnue all negative effect."},
+        {"showBlood", "Show enemy blood permanently."},
+    };
+    if (const auto line = lines.find(s); line != lines.end()) appendStatusLine(*heroStatus, line->second);
+}
+
+void BXEquipSelect::showStoneActiveSkill(const std::string& s) {
+    static const std::map<std::string, std::string, std::less<>> lines = {
+        {"attack", "Attack one target."},
+        {"heal", "Heal one target."},
+        {"groupAtk", "Attack a group."},
+        {"addMp", "Recover one target's mp."},
+    };
+    if (const auto line = lines.find(s); line != lines.end()) appendStatusLine(*heroStatus, line->second);
 }
 
 void BXEquipSelect::setTextColor(Text& text, bool isUp) {

@@ -7,6 +7,7 @@
 #include "data/table_cells.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/bag_rules.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
@@ -39,7 +40,7 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
     if (itemImg) itemImg->setSprite(std::string(equip::kEquipImagePath) + cellText(*row, "image"));
     itemUpLv = upLv;
     if (equipUpTimes) equipUpTimes->initequipUpNum(upLv);
-    if (nameText) nameText->setText(dm.ClearEquipName(dm.getEquipNameTranslation(cellText(*row, "name"))));
+    if (nameText) nameText->setText(withoutStarMarks(dm.getEquipNameTranslation(cellText(*row, "name"))));
     levelText->object().setActive(true);
     levelText->setText(BXGameManager::T("LV.") + std::to_string(itemLevel));
     const int rarity = DataTables::getInteger(*row, "rarity");

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "state/records/items.h"
+#include "state/records/player.h"
 
 namespace tw::equip {
 namespace {
@@ -31,7 +32,23 @@ std::vector<Candidate> toCandidates(const std::vector<RecordRef<Stack>>& stacks)
     return out;
 }
 
+template <class Stack>
+int firstSubType(const SavedList<RecordRef<Stack>>& stacks, int id, int upLv, int fallback) {
+    for (const RecordRef<Stack>& stack : stacks)
+        if (stack->id() == id && stack->upLv() == upLv) return subTypeOf(*stack);
+    return fallback;
+}
+
 }  // namespace
+
+int stackSubType(Slot slot, int id, int upLv, int fallback) {
+    GDEPlayerData& player = *dm().playerData;
+    switch (kindOf(slot)) {
+        case EquipType::Handheld: return firstSubType(player.handhelds(), id, upLv, fallback);
+        case EquipType::Stone: return firstSubType(player.stones(), id, upLv, fallback);
+        default: return firstSubType(player.armors(), id, upLv, fallback);
+    }
+}
 
 Slot slotOf(EquipType type, bool isMasterHand, bool isSecondStone) {
     switch (type) {

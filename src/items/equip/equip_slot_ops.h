@@ -40,6 +40,8 @@ RecordRef<GDEEquipmentData> readSlot(Slot slot, int heroHashcode);
 bool fullOnRemove(Slot slot, int id, int upLv);
 /// Whether swapping the worn piece for a free one would.
 bool fullOnSwap(Slot slot, int wornId, int wornUpLv, int newId, int newUpLv);
+/// The sub-type (armour, handheld or stone type) of the first stack of that id and upgrade level, or `fallback`.
+int stackSubType(Slot slot, int id, int upLv, int fallback);
 /// Whether a piece of that id and upgrade level lies free in the bag.
 bool isFree(Slot slot, int id, int upLv);
 void clearSlot(Slot slot, int heroHashcode);

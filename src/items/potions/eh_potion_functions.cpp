@@ -6,10 +6,12 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/units/battle_unit.h"
 #include "engine/scene/declare.h"
+#include "skills/careers/angel_skills.h"
 #include "skills/careers/mage_skills.h"
 #include "skills/careers/priest_skills.h"
 #include "skills/careers/thief_skills.h"
 #include "skills/potions/potion_skills.h"
+#include "skills/special/special_attacks.h"
 
 namespace tw {
 
@@ -73,6 +75,30 @@ void EHPotionFunctions::hpRegenPercentage(Ref<BXBattleUnit> performer, Ref<BXBat
     object().getOrAdd<EHHeal>()->PotionStartSkill(std::move(performer), std::move(target), heal);
 }
 
+void EHPotionFunctions::revive(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hp, Number mp) {
+    object().getOrAdd<EHRevive>()->PotionStartSkill(std::move(performer), std::move(target), hp, mp);
+}
+
+void EHPotionFunctions::damage(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
+    object().getOrAdd<EHBoom>()->PotionStartSkill(std::move(performer), std::move(target), damage);
+}
+
+void EHPotionFunctions::poisonAll(Ref<BXBattleUnit> performer, Number perTurn, Number turns) {
+    object().getOrAdd<EHPoisonAll>()->PotionStartSkill(std::move(performer), perTurn, asInt(turns));
+}
+
+void EHPotionFunctions::blind(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number ratio, Number turns) {
+    object().getOrAdd<EHBlind>()->PotionStartSkill(std::move(performer), std::move(target), asInt(ratio), asInt(turns));
+}
+
+void EHPotionFunctions::killSelfPoisonAll(Ref<BXBattleUnit> performer, Number perTurn, Number turns) {
+    object().getOrAdd<EHKillSelfPoisonAll>()->PotionStartSkill(std::move(performer), perTurn, asInt(turns));
+}
+
+void EHPotionFunctions::DamageSelfAndRandomEnemy(Ref<BXBattleUnit> performer, Number damageSelf, Number damage) {
+    object().getOrAdd<EHDamageSelfAndRandomEnemy>()->PotionStartSkill(std::move(performer), damageSelf, damage);
+}
+
 bool EHPotionFunctions::isPotionFunction(std::string_view name) {
     static constexpr std::array<std::string_view, 16> kNames = {
         "addHP",      "addMP",          "hpRegenPerTurn", "mpRegenPerTurn", "addHpAndMp", "revive", "poison",
@@ -96,6 +122,18 @@ bool EHPotionFunctions::call(std::string_view name, Ref<BXBattleUnit> performer,
     } else if (name == "revive" && target && !target->isDead) {
         // A revive potion on a standing knight heals it instead.
         addHpAndMp(performer, target, param1, param2);
+    } else if (name == "revive" && target) {
+        revive(performer, target, param1, param2);
+    } else if (name == "damage") {
+        damage(performer, target, param1);
+    } else if (name == "poisonAll") {
+        poisonAll(performer, param1, param2);
+    } else if (name == "blind") {
+        blind(performer, target, param1, param2);
+    } else if (name == "killSelfPoisonAll") {
+        killSelfPoisonAll(performer, param1, param2);
+    } else if (name == "damageSelf") {
+        DamageSelfAndRandomEnemy(performer, param1, param2);
     } else if (name == "poison") {
         poison(performer, target, param1, param2);
     } else if (name == "damageAll") {

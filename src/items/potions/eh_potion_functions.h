@@ -23,6 +23,13 @@ public:
     void damageAll(Ref<BXBattleUnit> performer, Number damage);
     void addStr(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, Number turns);
     void addDef(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number def, Number turns);
+    /// Raises a fallen knight with the HP and MP given.
+    void revive(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hp, Number mp);
+    void damage(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
+    void poisonAll(Ref<BXBattleUnit> performer, Number perTurn, Number turns);
+    void blind(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number ratio, Number turns);
+    void killSelfPoisonAll(Ref<BXBattleUnit> performer, Number perTurn, Number turns);
+    void DamageSelfAndRandomEnemy(Ref<BXBattleUnit> performer, Number damageSelf, Number damage);
     /// Heals the given percent of the target's max HP; the second value is not read.
     void hpRegenPercentage(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number percent, Number unused);
 

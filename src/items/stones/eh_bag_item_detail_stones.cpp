@@ -127,6 +127,8 @@ void EHBagItemDetail::onDisable() {
     // A show cut short by closing the popup took nothing and leaves no summon running.
     isProccessingSummon = false;
     if (getKnightAnim) getKnightAnim->setActive(false);
+    // The next opening shows its own stack, not the knight of an earlier summon.
+    if (rareHeroInfoPanel) rareHeroInfoPanel->setActive(false);
 }
 
 }  // namespace tw

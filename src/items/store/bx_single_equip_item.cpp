@@ -178,6 +178,7 @@ void BXSingleEquipItem::buyBtnTapped() {
     // The card is shown sold from the purchase on; a tap that still reaches it buys nothing.
     if (isSold || itemId == 0) return;
     if (!canAfford()) {
+        if (paysInGems()) EHStorePanel::goToStore();
         WMPopoutController::CreatePopoutMessage(T(paysInGems() ? "DiamondNotEnough" : "CoinsNotEnough"));
         return;
     }

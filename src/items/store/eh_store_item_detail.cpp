@@ -37,6 +37,7 @@ TW_COMPONENT(EHStoreItemDetail) {
     TW_FIELD(buyGemBtn);
     TW_FIELD(soldMark);
     TW_FIELD(statusPanel);
+    TW_OPTIONAL(desBox);
     TW_FIELD(star);
     TW_OPTIONAL(storePanel);
     TW_OPERATION(buyBtnTapped);
@@ -48,6 +49,8 @@ namespace {
 using Kind = BXConstants::ForgeType;
 constexpr int kStarChildren = 6;
 constexpr int kRarities = 6;
+constexpr float kDesBelowStats = -720;
+constexpr float kDesInPlaceOfStats = -480;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -93,6 +96,7 @@ void EHStoreItemDetail::initStoreItemDetail() {
             break;
         default: break;
     }
+    if (desBox) desBox->anchoredPosition.y = statusPanel->activeSelf() ? kDesBelowStats : kDesInPlaceOfStats;
     const std::string full = itemName->text();
     const int count = starMarkCount(full);
     star->setActive(count > 0);
@@ -165,6 +169,7 @@ void EHStoreItemDetail::refreshBtnStates() {
 void EHStoreItemDetail::buyBtnTapped() {
     if (!equipItem || equipItem->isSold) return;
     if (!equipItem->canAfford()) {
+        if (equipItem->paysInGems()) EHStorePanel::goToStore();
         WMPopoutController::CreatePopoutMessage(T(equipItem->paysInGems() ? "DiamondNotEnough" : "CoinsNotEnough"));
         return;
     }

@@ -33,6 +33,8 @@ public:
     Ref<Object> buyGemBtn;
     Ref<Object> soldMark;
     Ref<Object> statusPanel;
+    /// The description's box: under the stats for equipment, in their place for the rest.
+    Ref<Object> desBox;
     Ref<Object> star;
     Ref<EHStorePanel> storePanel;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
 #include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
@@ -10,6 +11,7 @@
 #include "data/item_stacks.h"
 #include "data/table_cells.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "items/store/bx_single_equip_item.h"
@@ -21,6 +23,7 @@
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/topbar/wm_player_info_controller.h"
 
 namespace tw {
 
@@ -205,6 +208,7 @@ void EHStorePanel::refreshGoodsSuccess() {
 
 void EHStorePanel::refreshByGemBtnTapped() {
     if (dm().GetGem() < store::kRefreshGems) {
+        goToStore();
         toast(T("DiamondNotEnough"));
         return;
     }
@@ -321,6 +325,10 @@ void EHStorePanel::exchangeForMedal(int gem, int medal) {
 void EHStorePanel::closeBtnTapped() {
     NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOutByScale(Ref<Object>(object()));
+}
+
+void EHStorePanel::goToStore() {
+    BXGameManager::Instance().goToStore(scenes().findFirst<WMPlayerInfoController>(), true, false);
 }
 
 Sequence EHStorePanel::IEPurchaseShown() {

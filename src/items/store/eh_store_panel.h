@@ -63,6 +63,8 @@ public:
     void exchangeForMedal(int gem, int medal);
     void closeBtnTapped();
 
+    /// The question whether to go to the in-app store, asked when the gems run short.
+    static void goToStore();
     /// What a purchase shows while the store holds its taps.
     Sequence IEPurchaseShown();
 

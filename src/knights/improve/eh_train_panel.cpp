@@ -22,6 +22,7 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -309,6 +310,8 @@ Sequence EHTrainPanel::IEAddExpAnim(Number expAdd, int lastLv, int newLv) {
         co_await waitSeconds(kSettleSeconds);
         toast(T("EXP") + "+" + expAdd.ToString());
     }
+    // The opening tutorial's training step ends with the first training; later ones tell nothing.
+    if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showDiaTrain3();
 }
 
 void EHTrainPanel::createMaxLvInfoPopout() {

@@ -7,12 +7,14 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
+#include "data/table_cells.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
 #include "items/equip/bx_equip_select.h"
+#include "items/equip/equip_rules.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/roster/bx_hero_select.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kFrames = 6;
 constexpr int kPreciousAbove = 3;
 constexpr float kFigureScale = 0.5f;
+constexpr const char* kEmptyWell = "Sprites/Kit/well";
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -55,11 +58,16 @@ void addStats(Stats& total, const Stats& piece) {
 void showSlot(Image& image, const RecordRef<GDEEquipmentData>& worn, std::string_view table, const char* empty) {
     const TableRow* row = worn && worn->equipId() != 0 ? dm().ReadFromCSV(table)->findById(worn->equipId()) : nullptr;
     const auto picture = row ? row->find("image") : TableRow::const_iterator{};
-    if (row && picture != row->end()) {
+    const bool shown = row && picture != row->end();
+    if (shown) {
         image.setSprite("Sprites/EquipImage/" + picture->second);
     } else {
         image.setSprite(std::string("Sprites/") + empty);
     }
+    // A worn piece sits on the backing of its rarity, an empty slot in the dark well.
+    const Ref<Object> well = image.object().parent();
+    if (const Ref<Image> back = well ? well->get<Image>() : Ref<Image>())
+        back->setSprite(shown ? equip::rarityBack(cellInt(*row, "rarity")) : std::string(kEmptyWell));
 }
 
 std::string stateText(int state) {

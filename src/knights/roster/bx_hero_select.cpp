@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
@@ -29,6 +30,7 @@ TW_COMPONENT(BXHeroSelect) {
     TW_FIELD(heroTeamItems);
     TW_FIELD(heroesSelectPanel);
     TW_OPTIONAL(knightSelectPanel);
+    TW_OPTIONAL(reddotController);
     TW_OPERATION(showPanel);
     TW_OPERATION(HeroPanelInit);
     TW_OPERATION(heroBtnTapped);
@@ -49,6 +51,7 @@ void BXHeroSelect::HeroPanelInit() {
     for (std::size_t i = 0; i < heroTeamItems.size(); ++i) {
         heroTeamItems[i]->initHero(i < heroesId.size() ? heroesId[i] : 0);
     }
+    if (reddotController) reddotController->CheckRedDot();
 }
 
 void BXHeroSelect::heroBtnTapped(int index) {
@@ -68,6 +71,7 @@ void BXHeroSelect::heroBtnTapped(int index) {
 
 void BXHeroSelect::autoChooseKnightToBattle() {
     dm().autoChooseKnightToBattle();
+    if (reddotController) reddotController->hideRedDot();
     HeroPanelInit();
 }
 

@@ -14,6 +14,7 @@
 #include "progression/levels/level_rules.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -123,6 +124,12 @@ void BXLevelSelect::initLevelSelect() {
     if (hintTrans) hintTrans->setActive(unlocked > 0);
     currentMaxLvtext->setText(std::to_string(currentMaxLv));
     bossLvText->setText(std::to_string(currentMaxLv - currentMaxLv % levels::kPageLevels + levels::kPageLevels));
+    // After the first rebirth the chapters are worth a lesson, once.
+    if (data().GetDimension() > 0) {
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+            tutorial && EHTutsController::markFirstVisit(EHTutsController::kChapterSelectVisit))
+            tutorial->showTutSelectChapter();
+    }
 }
 
 void BXLevelSelect::initLevelSelectByIndex(int index) {

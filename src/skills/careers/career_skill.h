@@ -17,6 +17,16 @@ protected:
     bool beginUse(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, bool paid);
     /// The manager that the automatic conditions read.
     BXBattleManager* panelManager() const;
+    /// True when more than two enemies still stand: the volleys are kept for a crowd.
+    bool crowdRemains() const;
+
+    /// A blow that the dark field carries to every enemy of the wave in turn, dead ones included: the strike, the
+    /// field, then one hit each 0.1 s, past the enemies' resistance. Only the first hit names the performer, so only
+    /// it carries the performer's passives. With `vampire` the performer takes the vampire power's share of the total
+    /// over the whole wave. Hands back with the long end.
+    Sequence IEFieldStrike(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage, bool vampire);
+    /// Called after each hit of the field strike.
+    virtual void afterFieldHit(BXBattleUnit& /*performer*/, const Ref<BXBattleUnit>& /*target*/) {}
 };
 
 }  // namespace tw

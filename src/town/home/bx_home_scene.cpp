@@ -32,6 +32,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/story/dialogs.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 #include "ui/tutorial/popout_intro.h"
 
 namespace tw {
@@ -400,7 +401,13 @@ void BXHomeScene::signUpBtnTappped() {
 }
 
 void BXHomeScene::fieldBtnTappped() {
-    passFeatureGate(lock_index::kField);
+    if (!passFeatureGate(lock_index::kField)) return;
+    // Below the Hut's level, or once the Hut's lesson was given, the first visit tells the field's story.
+    constexpr int kHutLevel = 4;
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && (shownKingdomLevel() < kHutLevel || settings().tut_house() != 0) &&
+        EHTutsController::markFirstVisit(EHTutsController::kFieldVisit))
+        tutorial->showTutField();
 }
 
 void BXHomeScene::wakeBtnTapped() {

@@ -207,10 +207,14 @@ void WMDialogManager::ShowEyeAnim(std::function<void()> action) {
 
 Sequence WMDialogManager::ShowEyeAnimtion() {
     logInfo("start Eye");
-    if (!eyeBlink) co_return;
+    // Without the animation the story still has to start.
+    if (!eyeBlink) {
+        if (eyeAction) eyeAction();
+        co_return;
+    }
     eyeBlink->setActive(true);
     co_await waitSeconds(kEyeSeconds);
-    // The home scene's dialog layer is shown here once the home hub exists.
+    // The caller has the dialog layer up, and starts its first list here.
     if (eyeAction) eyeAction();
     if (const Ref<Object> black = eyeBlink->find("Black")) {
         if (const Ref<Image> image = black->get<Image>()) tween::fade(image, 0, kEyeOpenSeconds);

@@ -1,7 +1,12 @@
 #include "ui/tutorial/popout_intro.h"
 
+#include "battle/bar/action_panel.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -58,6 +63,7 @@ TW_COMPONENT(WMPopoutIntro) {
     TW_FIELD(hintBoxParent);
     TW_FIELD(float_tip);
     TW_FIELD(ratio);
+    TW_OPTIONAL(battleManager);
     TW_OPERATION(MaskedButtonTapped);
     TW_OPERATION(ContinueButtonTapped);
     TW_OPERATION(StartTut);
@@ -124,6 +130,9 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     }
     BXGameManager::Instance().isIntroProgess = true;
     _running = true;
+    if (_defaultHoleSize == Vec2{}) _defaultHoleSize = maskObject->size();
+    // The battle scene's own battle, when the layout names none.
+    if (!battleManager) battleManager = scenes().findFirst<BXBattleManager>(Search::All);
     if (!object().get<IPadPrefabHleper>()) object().add<IPadPrefabHleper>()->Check();
     continueButton->object().setActive(false);
     object().setActive(true);
@@ -134,6 +143,7 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     maskedBackground->color = Color::rgb(0x000000, 0);
     canvasGroup->alpha = 0;
     hintBoxParent->alpha = 0;
+    canvasGroup->blocksTaps = true;
     hintText->setText({});
     float_tip->setText({});
     float_tip->object().setActive(false);
@@ -154,7 +164,10 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
         return;
     }
     // One canvas holds every scene, so a target's place on it is the hole's, whichever panel it belongs to.
-    const Vec2 target = current.positionTransform->canvasBounds().centre();
+    const Rect bounds = current.positionTransform->canvasBounds();
+    const Vec2 target = bounds.centre();
+    maskObject->setSize({std::max(_defaultHoleSize.x, bounds.width() + 2 * kHoleMargin),
+                         std::max(_defaultHoleSize.y, bounds.height() + 2 * kHoleMargin)});
     maskObject->setCanvasPosition(target);
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
@@ -162,7 +175,11 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
     const bool down = current.tipOrientation == TipOrientation::DOWN;
     if (current.isTipOnPoint) {
         if (current.tipOrientation != TipOrientation::NONE) {
-            float_tip->object().setLocalPosition(local + tipOffsets[static_cast<std::size_t>(current.tipOrientation)]);
+            // The offsets hold from the edge of a default hole; a larger hole pushes the tip out by as much.
+            const float grown = std::max(0.0f, (maskObject->size().y - _defaultHoleSize.y) / 2);
+            const Vec2 offset = tipOffsets[static_cast<std::size_t>(current.tipOrientation)];
+            float_tip->object().setLocalPosition(local + offset + Vec2{0, down ? -grown : grown});
+            keepOnScreen(float_tip->object());
         }
         if (down) arrow->setLocalPosition(local + kArrowBelowTip);
     } else {
@@ -178,7 +195,17 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     const float r = ratio;
     park();
     co_await waitSeconds(kParkSeconds);
-    // Battle steps bound to the running battle are shown only once the battle can be asked; NONE steps play as set.
+    if (isBattleScene) {
+        WMPopoutIntroSingleBattleEvent& battleStep = _currentBattleEvents.at(static_cast<std::size_t>(index));
+        // A step bound to the battle waits for the knight's turn that it is to drive.
+        if (battleStep.touchType != WMPopoutIntroSingleBattleEvent::ActionType::NONE && !battleAwaitsPlayer()) {
+            // Unseen until then, the overlay lets the battle's own buttons be used meanwhile.
+            canvasGroup->blocksTaps = false;
+            while (!battleAwaitsPlayer()) co_await nextFrame();
+            canvasGroup->blocksTaps = true;
+        }
+        initBattleStep(battleStep);
+    }
     WMPopoutIntroSingleIntroEvent& current = step(index);
     if (current.endWaitTime > 0) {
         tween::fade(maskedBackground, kLightMaskAlpha, 0.1f);
@@ -195,7 +222,10 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
         shown->alpha = 0;
         tween::fade(shown, 1, r / 2);
     }
-    current.onWillShow();
+    if (isBattleScene && _currentBattleEvents.at(static_cast<std::size_t>(index)).onWillShowAction)
+        _currentBattleEvents.at(static_cast<std::size_t>(index)).onWillShowAction();
+    else
+        current.onWillShow();
     place(current);
     tween::fade(hintBoxParent, 0, r);
     if (current.isTipOnPoint) {
@@ -256,7 +286,13 @@ Sequence WMPopoutIntro::IEEndCurrentTut() {
     if (currentEventIndex >= count) co_return;
     // Copied: the step's events may start another set, which replaces the lists.
     const WMPopoutIntroSingleIntroEvent finished = step(currentEventIndex);
-    if (!finished.onTouchedTarget.empty()) {
+    const std::function<void()> touchAction =
+        isBattleScene ? _currentBattleEvents.at(static_cast<std::size_t>(currentEventIndex)).onTouchAction
+                      : std::function<void()>();
+    if (touchAction) {
+        logInfo("touch 调用");
+        touchAction();
+    } else if (!finished.onTouchedTarget.empty()) {
         logInfo("touch 调用");
         finished.onTouchedTarget();
     }
@@ -288,6 +324,89 @@ Sequence WMPopoutIntro::IEDismiss() {
     arrow->setLocalPosition(kParked);
     co_await waitSeconds(ratio / 2);
     object().setActive(false);
+}
+
+void WMPopoutIntro::keepOnScreen(Object& tip) const {
+    // A tip beside a control at the screen's edge is moved in until the whole text shows.
+    const Rect screen = object().canvasBounds();
+    const Rect bounds = tip.canvasBounds();
+    Vec2 shift{};
+    if (bounds.min.x < screen.min.x) shift.x = screen.min.x - bounds.min.x;
+    if (bounds.max.x > screen.max.x) shift.x = screen.max.x - bounds.max.x;
+    if (bounds.max.y > screen.max.y) shift.y = screen.max.y - bounds.max.y;
+    if (bounds.min.y < screen.min.y) shift.y = screen.min.y - bounds.min.y;
+    tip.setLocalPosition(tip.localPosition() + shift);
+}
+
+void WMPopoutIntro::retarget(std::size_t index, Ref<Object> target) {
+    if (index < _currentEvents.size()) _currentEvents[index].positionTransform = std::move(target);
+}
+
+bool WMPopoutIntro::battleAwaitsPlayer() const {
+    return battleManager && battleManager->isWaitingPlayerAction && battleManager->currentActionPanel &&
+           battleManager->currentActionUnit && battleManager->currentActionUnit->isHero();
+}
+
+void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
+    using ActionType = WMPopoutIntroSingleBattleEvent::ActionType;
+    current.onWillShowAction = {};
+    current.onTouchAction = {};
+    const Ref<BXBattleManager> battle = battleManager;
+    if (!battle || current.touchType == ActionType::NONE) return;
+    // The hole follows the battle as it is when the step shows, so the actions find their objects afresh. The step is
+    // found again by its index: another set may have replaced the list meanwhile.
+    const Ref<WMPopoutIntro> self(*this);
+    const std::size_t stepIndex = static_cast<std::size_t>(&current - _currentBattleEvents.data());
+    const auto aim = [self, stepIndex](const Ref<Object>& target) {
+        if (self && stepIndex < self->_currentBattleEvents.size())
+            self->_currentBattleEvents[stepIndex].positionTransform = target;
+    };
+    switch (current.touchType) {
+        case ActionType::ChangeTarget: {
+            const auto index = static_cast<std::size_t>(std::max(0, current.targetIndex));
+            current.onWillShowAction = [battle, aim, index] {
+                if (battle && index < battle->remainingEnermyUnits.size())
+                    aim(Ref<Object>(battle->remainingEnermyUnits[index]->object()));
+            };
+            current.onTouchAction = [battle, index] {
+                if (!battle || index >= battle->remainingEnermyUnits.size()) return;
+                battle->currentSkill = battle->currentActionPanel ? battle->currentActionPanel->_currentSkill
+                                                                  : Ref<BXBasicSkillController>();
+                battle->targetUnit = battle->remainingEnermyUnits[index];
+                battle->targetUnitTag = BXBattleManager::ENERMY_TAG;
+            };
+            break;
+        }
+        case ActionType::ChangeSkill: {
+            const int index = current.skillIndex;
+            current.onWillShowAction = [battle, aim, index] {
+                if (!battle || !battle->currentActionPanel) return;
+                if (const Ref<BXBasicSkillController> skill =
+                        battle->currentActionPanel->FindOrderASkillFromSkillGroup(index))
+                    aim(Ref<Object>(skill->object()));
+            };
+            current.onTouchAction = [battle, index] {
+                if (!battle || !battle->currentActionPanel) return;
+                if (const Ref<BXBasicSkillController> skill =
+                        battle->currentActionPanel->FindOrderASkillFromSkillGroup(index))
+                    skill->BtnTapped();
+            };
+            break;
+        }
+        case ActionType::HandleAction:
+            current.onWillShowAction = [battle, aim] {
+                if (!battle) return;
+                battle->chooseAutoBattleTarget();
+                if (battle->targetUnit) aim(Ref<Object>(battle->targetUnit->object()));
+            };
+            current.onTouchAction = [battle] {
+                if (!battle) return;
+                battle->isWaitingPlayerAction = false;
+                battle->HandleAction();
+            };
+            break;
+        case ActionType::NONE: break;
+    }
 }
 
 void WMPopoutIntro::Show(Vec2 maskUIPos, std::string hintStr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace tw {
 
+class BXBattleManager;
 class Button;
 class CanvasGroup;
 class Graphic;
@@ -53,6 +55,10 @@ struct WMPopoutIntroSingleBattleEvent : WMPopoutIntroSingleIntroEvent {
     ActionType touchType = ActionType::NONE;
     int skillIndex = 0;
     int targetIndex = 0;
+
+    /// Bound each time the step shows; for the bound kinds they take the place of the scene's events.
+    std::function<void()> onWillShowAction;
+    std::function<void()> onTouchAction;
 };
 
 /// One tutorial set: its interface steps, or else its battle steps.
@@ -80,6 +86,8 @@ public:
     Ref<Text> float_tip;
     /// The time unit of every fade and wait, in seconds.
     float ratio = 0.2f;
+    /// The battle whose turn the battle steps drive: the scene's own unless the layout names one.
+    Ref<BXBattleManager> battleManager;
 
     bool canInteracte = false;
     bool isBattleScene = false;
@@ -93,12 +101,16 @@ public:
     static constexpr float kMaskAlpha = 0.7f;
     static constexpr float kLightMaskAlpha = 0.2f;
     static constexpr float kParkSeconds = 0.33f;
+    /// The hole is the target's size and this much more on every side, and never smaller than the default.
+    static constexpr float kHoleMargin = 24;
 
     void StartTut(Ref<WMTutManager> set);
     void MaskedButtonTapped();
     void ContinueButtonTapped();
     /// A one-off spotlight at a local position, without a set.
     void Show(Vec2 maskUIPos, std::string hintStr);
+    /// Points a step of the running set at another target, for a target that only exists once an earlier step ran.
+    void retarget(std::size_t index, Ref<Object> target);
 
 private:
     friend struct Declared<WMPopoutIntro>;
@@ -108,6 +120,10 @@ private:
     std::size_t stepCount() const;
     WMPopoutIntroSingleIntroEvent& step(int index);
     void place(const WMPopoutIntroSingleIntroEvent& current);
+    /// Binds a battle step to the battle's present turn: what the hole shows and what the tap does.
+    void initBattleStep(WMPopoutIntroSingleBattleEvent& current);
+    bool battleAwaitsPlayer() const;
+    void keepOnScreen(Object& tip) const;
     void park();
     Sequence IEShowTut(int index);
     Sequence IEEndCurrentTut();
@@ -118,6 +134,7 @@ private:
     std::vector<WMPopoutIntroSingleIntroEvent> _currentEvents;
     std::vector<WMPopoutIntroSingleBattleEvent> _currentBattleEvents;
     bool _running = false;
+    Vec2 _defaultHoleSize;
 };
 
 /// The named tutorial sets of a scene.

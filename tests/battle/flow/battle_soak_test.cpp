@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <string>
+
 #include "battle/bar/action_panel.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
@@ -60,7 +63,13 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         {7, {41201, 141201, 241201, 341201}, 20, 3},
         {8, {481201, 581201, 441201, 541201}, 12, 3},
         {9, {681201, 781201, 641201, 741201}, 12, 2},
+        {10, {881201, 2381201, 2481201, 841201}, 13, 3},
+        // The bosses of a tenth, a fiftieth and a hundredth level, with their own skills.
+        {11, {881201, 2381201, 2481201, 81201}, 10, 3},
+        {12, {881201, 2381201, 2481201, 281201}, 50, 3},
+        {13, {881201, 2381201, 2481201, 181201}, 100, 3},
     };
+    std::set<std::string> bossSkillsUsed;
     for (const SoakCase& c : cases) {
         SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));
         service<Random>().seed(c.seed);
@@ -83,6 +92,10 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
             ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
             ASSERT_LE(inPlay, 1) << "a turn was never handed back";
             progress = manager->turnsStarted + game.currentLevel * 1000;
+            for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+                if (enemy && enemy->isBoss && enemy->_apController)
+                    for (const Ref<BXBasicSkillController>& skill : enemy->_apController->skillGroups)
+                        if (skill && skill->isUsed) bossSkillsUsed.insert(skill->object().name);
             if (second % 20 == 19) {
                 ASSERT_GT(progress, lastProgress) << "the battle stalled";
                 lastProgress = progress;
@@ -91,6 +104,7 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         EXPECT_GT(manager->turnsStarted, 0);
         frameTime().scale = 1;
     }
+    EXPECT_TRUE(bossSkillsUsed.contains("BossAOE")) << "no boss ever struck with its own skill";
 }
 
 // Fought by hand, every knight's turn drinks a seeded battle potion on a seeded unit of its side, or attacks: the

@@ -1,0 +1,76 @@
+#include "town/chatter/eh_talk.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/models/character_model_controller.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/text.h"
+
+namespace tw {
+
+TW_COMPONENT(EHTalk) {
+    TW_FIELD(spawnPos);
+    TW_FIELD(unit_character_models);
+    TW_FIELD(characters);
+    TW_FIELD(shadows);
+    TW_FIELD(talks);
+    TW_FIELD(talksContent);
+    TW_OPERATION(setupHeroes);
+    TW_OPERATION(autoTalk);
+}
+
+int EHTalk::draw(std::size_t count) {
+    return count == 0 ? 0 : static_cast<int>(_chance() % count);
+}
+
+void EHTalk::setupHeroes() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> team(data.GetHeroTeam().begin(), data.GetHeroTeam().end());
+    // Chance of its own: where the knights stand must not change the game's luck.
+    constexpr double kSeedsPerSecond = 1000;
+    auto seed = static_cast<unsigned>(frameTime().realNow * kSeedsPerSecond);
+    for (const int hashCode : team) seed = seed * 31u + static_cast<unsigned>(hashCode);
+    _chance.seed(seed);
+    std::vector<std::size_t> freePoints;
+    for (std::size_t point = 0; point < spawnPos.size(); ++point) freePoints.push_back(point);
+    std::vector<int> occupied;
+    talkIndex = 0;
+    const std::size_t seats = std::min({team.size(), unit_character_models.size(), characters.size(), shadows.size()});
+    for (std::size_t seat = 0; seat < seats; ++seat) {
+        const int hashCode = team[seat];
+        if (hashCode == 0 || freePoints.empty()) {
+            unit_character_models[seat]->setEmptyCharacterModel();
+            shadows[seat]->setActive(false);
+            continue;
+        }
+        occupied.push_back(static_cast<int>(seat));
+        const int id = data.getHeroIdByHashCode(hashCode);
+        unit_character_models[seat]->initCharacterModel(
+            hashCode, static_cast<BXConstants::CharacterAnimType>(BXDataManager::getHeroCareerById(id)), kFigureScale);
+        const auto drawn = static_cast<std::size_t>(draw(freePoints.size()));
+        characters[seat]->setLocalPosition(spawnPos[freePoints[drawn]]->localPosition());
+        freePoints.erase(freePoints.begin() + static_cast<std::ptrdiff_t>(drawn));
+        shadows[seat]->setActive(true);
+    }
+    if (!occupied.empty()) talkIndex = occupied[static_cast<std::size_t>(draw(occupied.size()))];
+    for (std::size_t seat = 0; seat < talks.size(); ++seat) talks[seat]->setActive(static_cast<int>(seat) == talkIndex);
+    autoTalk();
+}
+
+void EHTalk::autoTalk() {
+    const auto seat = static_cast<std::size_t>(talkIndex);
+    if (seat < talksContent.size())
+        talksContent[seat]->setText(BXGameManager::T("C7Talk" + std::to_string(draw(kLines) + 1)));
+    run(IEAutoTalk());
+}
+
+Sequence EHTalk::IEAutoTalk() {
+    co_await waitSeconds(kLineSeconds);
+    autoTalk();
+}
+
+}  // namespace tw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class CharacterModelController;
+class Text;
+
+/// The battle team standing about the home yard: each knight on a spawn point of its own, with its shadow, and one
+/// of them saying a line that changes every ten seconds.
+class EHTalk : public Component {
+public:
+    /// Nine places in the yard.
+    std::vector<Ref<Object>> spawnPos;
+    /// One figure, mover, shadow and speech bubble for each team seat.
+    std::vector<Ref<CharacterModelController>> unit_character_models;
+    std::vector<Ref<Object>> characters;
+    std::vector<Ref<Object>> shadows;
+    std::vector<Ref<Object>> talks;
+    std::vector<Ref<Text>> talksContent;
+    /// The seat whose knight speaks.
+    int talkIndex = 0;
+
+    static constexpr int kLines = 20;
+    static constexpr float kLineSeconds = 10;
+    static constexpr float kFigureScale = 0.5f;
+
+    void setupHeroes();
+    void autoTalk();
+
+private:
+    void start() override { setupHeroes(); }
+    Sequence IEAutoTalk();
+    /// Uniform in [0, count).
+    int draw(std::size_t count);
+
+    std::mt19937 _chance;
+};
+
+}  // namespace tw

@@ -1,0 +1,191 @@
+#include "ui/tutorial/eh_tuts_controller.h"
+
+#include "core/flow/scene_loader.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "state/records/goals.h"
+#include "town/home/bx_home_scene.h"
+#include "town/home/eh_league.h"
+#include "ui/panels/eh_android_back_controller.h"
+#include "ui/story/dialogs.h"
+#include "ui/tutorial/popout_intro.h"
+
+namespace tw {
+namespace {
+
+class HomeTutorial : public RulesTest {
+protected:
+    HomeTutorial() {
+        WMLoadingSceneController::isTransitingScene = false;
+        EHAndroidBackController::Instance().enableBackBtn = true;
+    }
+
+    EHTutsController& enter() {
+        scenes().loadNow("HomeScene");
+        step();
+        return *EHTutsController::Instance();
+    }
+
+    static Ref<WMDialogManager> box() {
+        return EHHomeUIController::Instance()->dialogLayer->inChildren<WMDialogManager>();
+    }
+    static bool layerShown() { return EHHomeUIController::Instance()->dialogLayer->activeSelf(); }
+
+    /// Taps through the list on show, one line at a time, as a player reads it.
+    void readList() {
+        for (int line = 0; line < 8 && layerShown(); ++line) {
+            stepSeconds(1);
+            box()->DialogButtoTapped();
+        }
+        stepSeconds(1);
+    }
+
+    static std::vector<std::string> targetKeys() {
+        std::vector<std::string> keys;
+        for (const RecordRef<GDETargetData>& target : player().targets()) keys.push_back(target->Key());
+        return keys;
+    }
+};
+
+// Each visit of home resumes at the first checkpoint not yet passed; only the first run's checkpoints hold the back
+// key, and a finished first run tells the rebirth story from level 100 of the first dimension.
+TEST_F(HomeTutorial, TheVisitResumesAtTheFirstOpenCheckpoint) {
+    struct Case {
+        int hire, startGame, deco, maxPass;
+        const char* list;
+        bool backOff;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, "dialogs_hire_part1", true},
+        {1, 0, 0, 1, "dialogs_game_start", true},
+        {1, 1, 0, 1, "dialogs_deco_part1", true},
+        {1, 1, 1, 100, "dialogs_pass100_part1", false},
+        {1, 1, 1, 99, "", false},
+    };
+    for (const Case& c : cases) {
+        EHAndroidBackController::Instance().enableBackBtn = true;
+        settings().tut_hire(c.hire);
+        settings().tut_start_game(c.startGame);
+        settings().tut_deco(c.deco);
+        player().maxPassLevel(c.maxPass);
+        EHTutsController& tutorial = enter();
+        tutorial.checkTutDialoge();
+        // The hire's story waits for the eyes to open.
+        stepSeconds(2.5f);
+        EXPECT_EQ(box()->dialogName(), c.list) << c.list;
+        EXPECT_EQ(layerShown(), *c.list != '\0') << c.list;
+        EXPECT_EQ(EHAndroidBackController::Instance().enableBackBtn, !c.backOff) << c.list;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
+    }
+}
+
+// Before the fix a castle chapter replayed after a quit gave every guide giver a second target, and the council
+// waited for both.
+TEST_F(HomeTutorial, GuideTargetsAreGivenOncePerGiver) {
+    EHTutsController& tutorial = enter();
+    tutorial.addNewPlayerTagets();
+    tutorial.addNewPlayerTagets();
+    const std::vector<std::string> five{"4target", "5target", "6target", "7target", "8target"};
+    EXPECT_EQ(targetKeys(), five);
+    const RecordRef<GDETargetData> first = player().targets()[0];
+    EXPECT_EQ(first->id(), 11001);
+    EXPECT_EQ(first->NPCID(), 3);
+    EXPECT_EQ(first->targetType(), "enemyAll");
+    EXPECT_EQ(first->missionType(), "enemyAll");
+    EXPECT_EQ(first->targetID(), 0);
+
+    // A target that the table does not hold gives nothing.
+    EHTutsController::addTarget(9, 99999);
+    EXPECT_EQ(targetKeys(), five);
+}
+
+// The training panel asks after every training; only the castle chapter's training ends the first run, and a
+// knight trained before the first battle leaves the battle's lesson to come.
+TEST_F(HomeTutorial, OnlyTheCastleChaptersTrainingEndsTheFirstRun) {
+    settings().tut_hire(1);
+    EHTutsController& tutorial = enter();
+    tutorial.showDiaTrain3();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown());
+
+    settings().tut_start_game(1);
+    tutorial.showDiaTrain3();
+    stepSeconds(0.5f);
+    EXPECT_EQ(box()->dialogName(), "dialogs_train3");
+    readList();
+    EXPECT_EQ(settings().tut_deco(), 1);
+    EXPECT_TRUE(tutorial.popoutIntro->isRunning()) << "the quest board's set";
+    EXPECT_EQ(tutorial.popoutIntro->currentEvents().size(), tutorial.tutsManager->tut_target->events.size());
+
+    // Done is done: a later training tells nothing.
+    stepSeconds(3);
+    ASSERT_FALSE(layerShown());
+    tutorial.showDiaTrain3();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown());
+}
+
+// The castle story's end hands over to the training set once, however often it ends.
+TEST_F(HomeTutorial, TheCastleStoryHandsOverToTrainingOnce) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    EHTutsController& tutorial = enter();
+    tutorial.showDiaDecoPart3();
+    readList();
+    ASSERT_TRUE(tutorial.isProccessingNewTarget);
+    ASSERT_TRUE(tutorial.popoutIntro->isRunning());
+    stepSeconds(1);
+    tutorial.popoutIntro->MaskedButtonTapped();
+    stepSeconds(0.1f);
+    const int reached = tutorial.popoutIntro->currentEventIndex;
+    tutorial.showDiaDecoPart3();
+    readList();
+    EXPECT_EQ(tutorial.popoutIntro->currentEventIndex, reached) << "the training set was not started again";
+    EXPECT_EQ(player().targets().size(), 5u);
+}
+
+// The star-up gift follows the first knight's base star: badges of star 1 or 2, none above.
+TEST_F(HomeTutorial, TheAltarGiftFollowsTheFirstKnightsStar) {
+    struct Case {
+        int lv, firstStar, secondStar;
+    };
+    EHTutsController& tutorial = enter();
+    GDEHeroData& first = addKnight(101, 100001);
+    addKnight(102, 100001, 2);
+    for (const Case& c : {Case{1, 20, 0}, Case{2, 0, 80}, Case{3, 0, 0}}) {
+        first.lv(c.lv);
+        const int firstBefore = manager().getMaterialNum(10021);
+        const int secondBefore = manager().getMaterialNum(10022);
+        tutorial.sendPlayerAltarMaterial();
+        EXPECT_EQ(manager().getMaterialNum(10021) - firstBefore, c.firstStar) << c.lv;
+        EXPECT_EQ(manager().getMaterialNum(10022) - secondBefore, c.secondStar) << c.lv;
+        EXPECT_EQ(settings().tut_altar(), 1);
+    }
+}
+
+// A feature's story plays at its first visit only: the field's from its button, once the gate lets the player in.
+TEST_F(HomeTutorial, TheFieldTellsItsStoryAtTheFirstVisitOnly) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    enter();
+    BXHomeScene& home = *BXHomeScene::Instance();
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown()) << "locked below its level";
+    EXPECT_FALSE(settings().newTuts()[EHTutsController::kFieldVisit]);
+
+    player().kingdomLv(2);
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(box()->dialogName(), "dialogs_field");
+    readList();
+    ASSERT_FALSE(layerShown());
+    home.fieldBtnTappped();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown());
+}
+
+}  // namespace
+}  // namespace tw
