@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "battle/flow/dda_manager.h"
+#include "services/analytics/af_helper.h"
+#include "services/online/eh_achieve_lead.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -33,6 +35,7 @@ namespace tw {
 
 TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(actionBarManager);
+    TW_OPTIONAL(achieveLead);
     TW_OPTIONAL(actionPanelPos);
     TW_OPTIONAL(actionPanelHidePos);
     TW_OPTIONAL(potionButton);
@@ -273,6 +276,11 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            AFHelper::trackLevel(n);
+            if (achieveLead) {
+                achieveLead->submitAchievement(n);
+                achieveLead->reportScore(n);
+            }
             DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
