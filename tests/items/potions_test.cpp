@@ -278,6 +278,24 @@ TEST_F(BattlePotions, AWaitingPotionIsGivenBack) {
     EXPECT_FALSE(BXGameManager::Instance().isUsingPotion);
 }
 
+// The item divine power doubles one damaging potion a charge; the next is plain again.
+TEST_F(BattlePotions, AnItemChargeDoublesOneDamagingPotion) {
+    const Ref<BXBattleManager> manager = openBattle({kSoldier}, kWaveLevel);
+    ASSERT_TRUE(manager);
+    BXDataManager::Instance().addPotion(10016, true, 2);
+    for (const int expected : {40, 20}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(awaitKnightTurn(*manager));
+        setRoundFigures(*manager, *manager->currentActionUnit);
+        if (expected == 40) manager->abilityItemRate = 1;
+        const Ref<BXBattleUnit> enemy = manager->remainingEnermyUnits.front();
+        choose(*manager, 10016);
+        ASSERT_EQ(drink(*manager, nullptr), 1);
+        EXPECT_EQ(Number(kEnemyHp) - enemy->_hpController->CurrentHp, Number(expected));
+        EXPECT_EQ(manager->abilityItemRate, 0);
+    }
+}
+
 // In auto battle the button only tells the player to switch it off.
 TEST_F(BattlePotions, AutoBattleOnlyHints) {
     const Ref<BXBattleManager> manager = openBattle({kSoldier}, kWaveLevel);

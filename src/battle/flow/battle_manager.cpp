@@ -517,20 +517,27 @@ void BXBattleManager::handlePotionInput(bool touched, const Ref<BXBattleUnit>& u
 
 void BXBattleManager::startUsePotion(const std::string& functionName) {
     BXGameManager& game = BXGameManager::Instance();
-    if (potionPanel) potionPanel->potionStarted();
     Ref<BXBattleUnit> target = potionTargetUnit;
     if (potionTarget != HERO_TAG && potionTarget != ENERMY_TAG) target = nullptr;
     Number first = param1;
-    if ((functionName == "damage" || functionName == "damageAll") && abilityItemRate > 0) {
-        first = first * 2.0f;
-        --abilityItemRate;
+    const bool doubled = (functionName == "damage" || functionName == "damageAll") && abilityItemRate > 0;
+    if (doubled) first = first * 2.0f;
+    const bool started = f && currentActionUnit && f->call(functionName, currentActionUnit, target, first, param2);
+    if (started && doubled) --abilityItemRate;
+    // A function that this battle cannot run yet gives its potion back; a name outside the table spends it.
+    if (potionPanel) {
+        if (started || !EHPotionFunctions::isPotionFunction(functionName)) {
+            potionPanel->potionStarted();
+        } else {
+            potionPanel->givePotionBack();
+        }
     }
     // A potion that started takes the turn like a skill; one that found its kind busy leaves the turn waiting.
-    if (f && currentActionUnit && f->call(functionName, currentActionUnit, target, first, param2) &&
-        !isWaitingPlayerAction) {
+    if (started && !isWaitingPlayerAction) {
         ++turnsStarted;
         if (potionButton) potionButton->setActive(false);
     }
+    if (isWaitingPlayerAction && potionButton) potionButton->setActive(true);
     game.isUsingPotion = false;
 }
 

@@ -5,11 +5,13 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
+#include "progression/levels/level_select.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -83,6 +85,9 @@ void BXHeroSelect::RemoveAllKnightForTeam() {
 void BXHeroSelect::closeBtnTapped() {
     BXGameManager::Instance().isSelectKnight = false;
     UIEffectManager::Instance().hideAnimFadeOut(object());
+    // The level select's team button wears the same badge.
+    if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(); levels && levels->reddotController)
+        levels->reddotController->CheckRedDot();
 }
 
 TW_COMPONENT(EHSingleHeroTeamItem) {

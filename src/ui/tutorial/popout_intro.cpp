@@ -169,6 +169,12 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
     maskObject->setSize({std::max(_defaultHoleSize.x, bounds.width() + 2 * kHoleMargin),
                          std::max(_defaultHoleSize.y, bounds.height() + 2 * kHoleMargin)});
     maskObject->setCanvasPosition(target);
+    // The tap-here hand comes in from the left of a target at the screen's right edge.
+    Object& hand = hintImage->object();
+    const float reach = maskObject->size().x / 2 + hand.size().x;
+    const bool roomOnRight = target.x + reach < object().canvasBounds().max.x;
+    hand.anchoredPosition.x = roomOnRight ? std::abs(hand.anchoredPosition.x) : -std::abs(hand.anchoredPosition.x);
+    hand.scale.x = roomOnRight ? std::abs(hand.scale.x) : -std::abs(hand.scale.x);
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
