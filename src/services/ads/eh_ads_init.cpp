@@ -12,6 +12,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/log.h"
 #include "platform/rewarded_ads.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "services/ads/eh_ad_stand_in.h"
@@ -80,8 +81,14 @@ void EHAdsInit::unpaid(const Watch& watch, bool failed) {
 
 void EHAdsInit::doubleCoin() {
     const Ref<BXGameSuccess> panel = BXGameSuccess::showing();
-    if (!panel) return;
-    panel->doubleCoin();
+    const Ref<EHBossGameSuccess> boss = scenes().findFirst<EHBossGameSuccess>();
+    if (panel) {
+        panel->doubleCoin();
+    } else if (boss) {
+        boss->doubleCoin();
+    } else {
+        return;
+    }
     GDESettingData& settings = *BXDataManager::Instance().settingData;
     settings.doubleCoinTimes(settings.doubleCoinTimes() + 1);
 }
