@@ -17,6 +17,7 @@ class BXBattleUnit;
 class BXGameController;
 class AbilityItemData;
 class EhTowerAbilityLayer;
+class EHAchieveLead;
 class EHPotionFunctions;
 class EHPotionPanel;
 
@@ -43,6 +44,8 @@ public:
     Ref<Object> actionPanelPos;
     Ref<Object> actionPanelHidePos;
     Ref<BXGameController> gameManager;
+    /// The game services' bridge: the won levels of a normal run.
+    Ref<EHAchieveLead> achieveLead;
     float countDownTime = 0;
     Ref<Object> potionButton;
     Ref<Object> cancelButton;
