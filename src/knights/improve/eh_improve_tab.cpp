@@ -80,7 +80,7 @@ GDEHeroData* EHImproveTab::showKnight(int heroHashcode) {
     const int level = dm().getLevelByExp(Number(hero->n_exp()));
     levelText->setText(T("LV.") + std::to_string(level) + "/<color=#DC9B3FFF>" +
                        std::to_string(dm().getMaxLvByRarity(itemLevel)) + "</color>");
-    if (nameText) nameText->setText(T(hero->name()));
+    if (nameText) nameText->setText(T(dm().GetHeroDataByID(hero->id(), hero->starNumUpgradeTimes()).name));
     return hero.get();
 }
 

@@ -314,8 +314,8 @@ Sequence EHReplaceKnight::IEGet5StarKnight() {
     initKnightPanel();
     if (const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(newKnightHashcode)) {
         newKnightCard->InitBattleHero(*hero);
-        newKnightText->setText(T("YouGot") + " " + T(hero->name()) + "  " +
-                               dm().getCareerStr(static_cast<int>(DataKnights::careerOfKnight(hero->id()))));
+        const int career = static_cast<int>(DataKnights::careerOfKnight(hero->id()));
+        newKnightText->setText(T("YouGot") + " " + T(hero->name()) + " (" + dm().getCareerStr(career) + ")");
         newKnightPanel->setActive(true);
     }
 }
