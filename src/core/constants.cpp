@@ -28,4 +28,8 @@ std::string testKTAccount() {
     return setting("TARNWICK_PARTNER_TEST_ACCOUNT");
 }
 
+std::string AnalyticsKey() {
+    return setting("TARNWICK_ANALYTICS_KEY");
+}
+
 }  // namespace tw::BXConstants

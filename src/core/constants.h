@@ -106,5 +106,7 @@ std::string AppKey();
 std::string Reward_ID();
 /// TARNWICK_PARTNER_TEST_ACCOUNT
 std::string testKTAccount();
+/// TARNWICK_ANALYTICS_KEY
+std::string AnalyticsKey();
 
 }  // namespace tw::BXConstants

@@ -67,6 +67,7 @@ TW_COMPONENT(EHRedDotHire, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotAutoEquip, EHBasicRedDotController) {
     TW_FIELD(hashcode);
 }
+TW_COMPONENT(EHRedDotAutoTeam, EHBasicRedDotController) {}
 TW_COMPONENT(EHReddotForge, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotExchange, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotCongress, EHBasicRedDotController) {}
@@ -123,6 +124,20 @@ void EHRedDotAutoEquip::CheckRedDot() {
     if (m.GetHeroDataByID(hero->id(), hero->starNumUpgradeTimes()).canEquipTwoStones)
         better = better || betterPieceFree(stones, m.GetHeroEquipStone(h, true), stonePower);
     setShown(better);
+}
+
+void EHRedDotAutoTeam::CheckRedDot() {
+    constexpr int kInBattle = 1;
+    constexpr int kInMine = 2;
+    BXDataManager& m = dm();
+    bool free = false;
+    if (m.GetHeroInBattleTeamNum() < m.getCurrKnightBattleNum()) {
+        for (const RecordRef<GDEHeroData>& hero : m.GetHeroOwned()) {
+            const int state = m.GetHeroState(hero->hashCode());
+            if (state != kInBattle && state != kInMine) free = true;
+        }
+    }
+    setShown(free);
 }
 
 void EHReddotForge::CheckRedDot() {

@@ -45,6 +45,12 @@ public:
     void CheckRedDot() override;
 };
 
+/// The auto-team button: a usable seat is empty while a knight could take it.
+class EHRedDotAutoTeam : public EHBasicRedDotController {
+public:
+    void CheckRedDot() override;
+};
+
 /// The forge: the first kind whose recipe can be forged now, which the forge then opens on.
 class EHReddotForge : public EHBasicRedDotController {
 public:

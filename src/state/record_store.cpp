@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/resources/resources.h"
+#include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
@@ -286,6 +287,7 @@ bool GDEDataManager::canSaveFile() {
 }
 
 void GDEDataManager::ClearSaved() {
+    service<Analytics>().event("GDEClearSaved", "");
     for (const std::string_view name : {kSaveFile, kBackupFile}) {
         try {
             if (const fs::path file = inDataFolder(name); !file.empty()) service<FileSystem>().remove(file);

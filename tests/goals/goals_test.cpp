@@ -11,6 +11,7 @@
 #include "goals/eh_target_panel.h"
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
+#include "knights/roster/bx_hero_select.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -264,6 +265,14 @@ TEST_F(Goals, BadgesFollowTheirConditionsAndHideWhenSeen) {
     manager().changeWoodNum(10);
     exchange.CheckRedDot();
     EXPECT_TRUE(exchange.isShowRedDot);
+
+    // An empty seat and a free knight: the auto-team button says so until the team is filled.
+    addKnight(11);
+    BXHeroSelect& team = panel<BXHeroSelect>();
+    team.showPanel();
+    EXPECT_TRUE(team.reddotController->isShowRedDot);
+    team.autoChooseKnightToBattle();
+    EXPECT_FALSE(team.reddotController->isShowRedDot);
 }
 
 }  // namespace

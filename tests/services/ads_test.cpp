@@ -9,6 +9,7 @@
 #include "services/ads/eh_ad_stand_in.h"
 #include "services/ads/eh_ads_controller.h"
 #include "services/ads/eh_ads_init.h"
+#include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
@@ -20,10 +21,18 @@ protected:
         manager().SetCoin(Number(1000));
     }
 
-    /// Asks for the free coin's 50 gold and gives back the advert's ticket.
-    int askForFreeCoin() {
+    /// The free coin's question for 50 gold, answered; gives back the advert's ticket.
+    int askForFreeCoin(bool confirm = true) {
         EHAdsController controller;
         controller.watchAdsForFreeCoin(Number(50));
+        for (const Ref<WMPopoutController>& box : scenes().findAll<WMPopoutController>()) {
+            if (box->_type != PopoutWindowAlertType::ConfrimOrCancel || box->_isDoingAction) continue;
+            if (confirm) {
+                box->ConfirmTapped();
+            } else {
+                box->CancelTapped();
+            }
+        }
         return ads->showing();
     }
 
@@ -80,6 +89,10 @@ TEST_F(AdsTest, OneAdvertAtATimeAndNoneWhenTheNetworkHasNone) {
     ads->ready = false;
     EXPECT_EQ(askForFreeCoin(), 0);
     EXPECT_FALSE(BXGameManager::Instance().isGamePaused) << "a battle paused for no advert would stay paused";
+
+    ads->ready = true;
+    EXPECT_EQ(askForFreeCoin(false), 0);
+    EXPECT_FALSE(BXGameManager::Instance().isGamePaused) << "saying no unpauses the battle too";
 }
 
 TEST_F(AdsTest, TheStandInScreenPaysOnlyAfterItsCountdownAndNothingWhenClosed) {

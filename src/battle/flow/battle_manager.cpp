@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include "battle/flow/dda_manager.h"
+#include "services/analytics/af_helper.h"
+#include "services/online/eh_achieve_lead.h"
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
@@ -33,6 +35,7 @@ namespace tw {
 
 TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(actionBarManager);
+    TW_OPTIONAL(achieveLead);
     TW_OPTIONAL(actionPanelPos);
     TW_OPTIONAL(actionPanelHidePos);
     TW_OPTIONAL(potionButton);
@@ -273,6 +276,11 @@ void BXBattleManager::NextBattle() {
     switch (game.gameType) {
         case GameType::Normal: {
             logInfo("Battle success!");
+            AFHelper::trackLevel(n);
+            if (achieveLead) {
+                achieveLead->submitAchievement(n);
+                achieveLead->reportScore(n);
+            }
             DDAManager::Instance().CheckBattleLevel(n);
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
@@ -509,20 +517,27 @@ void BXBattleManager::handlePotionInput(bool touched, const Ref<BXBattleUnit>& u
 
 void BXBattleManager::startUsePotion(const std::string& functionName) {
     BXGameManager& game = BXGameManager::Instance();
-    if (potionPanel) potionPanel->potionStarted();
     Ref<BXBattleUnit> target = potionTargetUnit;
     if (potionTarget != HERO_TAG && potionTarget != ENERMY_TAG) target = nullptr;
     Number first = param1;
-    if ((functionName == "damage" || functionName == "damageAll") && abilityItemRate > 0) {
-        first = first * 2.0f;
-        --abilityItemRate;
+    const bool doubled = (functionName == "damage" || functionName == "damageAll") && abilityItemRate > 0;
+    if (doubled) first = first * 2.0f;
+    const bool started = f && currentActionUnit && f->call(functionName, currentActionUnit, target, first, param2);
+    if (started && doubled) --abilityItemRate;
+    // A function that this battle cannot run yet gives its potion back; a name outside the table spends it.
+    if (potionPanel) {
+        if (started || !EHPotionFunctions::isPotionFunction(functionName)) {
+            potionPanel->potionStarted();
+        } else {
+            potionPanel->givePotionBack();
+        }
     }
     // A potion that started takes the turn like a skill; one that found its kind busy leaves the turn waiting.
-    if (f && currentActionUnit && f->call(functionName, currentActionUnit, target, first, param2) &&
-        !isWaitingPlayerAction) {
+    if (started && !isWaitingPlayerAction) {
         ++turnsStarted;
         if (potionButton) potionButton->setActive(false);
     }
+    if (isWaitingPlayerAction && potionButton) potionButton->setActive(true);
     game.isUsingPotion = false;
 }
 

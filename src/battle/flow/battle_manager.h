@@ -14,6 +14,7 @@ class BXActionPanelController;
 class BXBasicSkillController;
 class BXBattleUnit;
 class BXGameController;
+class EHAchieveLead;
 class EHPotionFunctions;
 class EHPotionPanel;
 
@@ -40,6 +41,8 @@ public:
     Ref<Object> actionPanelPos;
     Ref<Object> actionPanelHidePos;
     Ref<BXGameController> gameManager;
+    /// The game services' bridge: the won levels of a normal run.
+    Ref<EHAchieveLead> achieveLead;
     float countDownTime = 0;
     Ref<Object> potionButton;
     Ref<Object> cancelButton;

@@ -1,5 +1,6 @@
 #include "core/flow/start_scene.h"
 
+#include "core/constants.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
@@ -12,8 +13,13 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/toggle.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
+#include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/analytics/af_helper.h"
+#include "services/online/eh_submit_controller.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -73,9 +79,10 @@ RecordRef<GDEPlayerData> player() {
     return BXDataManager::Instance().playerData;
 }
 
-// The host activity is a phone's; on this machine its calls are written to the log, and no reply comes.
+// The host activity is a phone's; on this machine the stand-in keeps its calls, and no reply comes.
 void callHost(std::string_view method, std::string_view argument) {
-    logInfo("host call {}({})", method, argument);
+    logInfo("host call {}", method);
+    service<HostActivity>().call(std::string(method), {std::string(argument)});
 }
 
 constexpr int kSexWoman = 2;
@@ -93,7 +100,7 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
 }
 
 void EHStartScene::start() {
-    // Analytics start here once the online services exist.
+    startAnalytics();
     privacy->setActive(!settings()->hasReadPrivacy());
     settings()->IsDebug(false);
     EHTimeManager& clock = EHTimeManager::Instance();
@@ -253,6 +260,16 @@ void EHStartScene::getRandomNameBtnTapped() {
     inputField->setText(names[static_cast<std::size_t>(randomIndex(names.size()))]);
 }
 
+void EHStartScene::startAnalytics() {
+    const SystemLanguage language = service<Device>().systemLanguage;
+    const char* channel = language == SystemLanguage::English              ? "gp_en"
+                          : language == SystemLanguage::ChineseSimplified  ? "gp_cn"
+                          : language == SystemLanguage::ChineseTraditional ? "gp_cnt"
+                                                                           : "gp_other";
+    service<Analytics>().start(BXConstants::AnalyticsKey(), channel);
+    AFHelper::trackRichEvent("af_activate");
+}
+
 void EHStartScene::confirmNameBtnTapped() {
     const std::string name = inputField->text();
     if (name.empty()) {
@@ -265,6 +282,7 @@ void EHStartScene::confirmNameBtnTapped() {
     logInfo("saveName:{}", name);
     UIEffectManager::Instance().hideAnimFadeOutByScale(kingdomNamePanel);
     run(IEShowButtonStart());
+    EHSubmitController::createRoleSubmit();
 }
 
 void EHStartScene::nextBtnTapped() {

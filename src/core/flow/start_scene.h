@@ -68,6 +68,8 @@ private:
     friend struct Declared<EHStartScene>;
 
     void start() override;
+    /// Starts analytics with the channel of the device's language.
+    void startAnalytics();
     void refreshLogo();
     bool CheckPrivacy();
     /// False when the gate stops here.

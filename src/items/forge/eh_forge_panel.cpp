@@ -1,6 +1,9 @@
 #include "items/forge/eh_forge_panel.h"
 
 #include <algorithm>
+#include "engine/scene/scenes.h"
+#include "services/analytics/af_helper.h"
+#include "ui/topbar/wm_player_info_controller.h"
 
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -21,6 +24,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -79,6 +83,8 @@ TW_COMPONENT(EHForgePanel) {
     TW_OPERATION(tap1BtnTapped);
     TW_OPERATION(tap2BtnTapped);
     TW_OPERATION(upgradeBtnTapped);
+    TW_FIELD_AS(EHSalePanel, salePanel);
+    TW_OPERATION(GetMaterial);
     TW_OPERATION(infoBtnTapped);
     TW_OPERATION(infoBtn2Tapped);
     TW_OPERATION(closeBtnTapped);
@@ -167,6 +173,10 @@ void EHForgePanel::setTypeBtnActived(int index) {
     }
 }
 
+void EHForgePanel::GetMaterial() {
+    if (salePanel) UIEffectManager::Instance().showAnimFadeInByScale(salePanel);
+}
+
 void EHForgePanel::refreshBtns(int index) {
     for (std::size_t i = 0; i < tabPanels.size(); ++i) {
         const bool chosen = static_cast<int>(i) == index;
@@ -185,6 +195,9 @@ void EHForgePanel::tap2BtnTapped() {
     if (tabPanels.size() < 2 || !passFeatureGate(kEquipUpgradeLock)) return;
     refreshBtns(1);
     if (const Ref<EHEquipUpPanel> upgrade = tabPanels[1]->get<EHEquipUpPanel>()) upgrade->initEquipUpPanel();
+    // The upgrade's lesson, once, at the first visit of the tab.
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && EHTutsController::markFirstVisit(EHTutsController::kRefineVisit)) tutorial->showTutRefine();
 }
 
 void EHForgePanel::upgradeBtnTapped() {
@@ -205,6 +218,7 @@ void EHForgePanel::buyLevel() {
         return;
     }
     if (dm().GetGem() < forgeUpgradeGem) {
+        BXGameManager::Instance().goToStore(scenes().findFirst<WMPlayerInfoController>(), true, false);
         toast(T("DiamondNotEnough"));
         return;
     }
@@ -388,6 +402,7 @@ bool EHForgeMaterial::mayForge(bool isTen) {
 
 void EHForgeMaterial::produceBtnTapped() {
     if (!mayForge(false)) return;
+    AFHelper::trackEvent("forgeLevel" + std::to_string(forgeLevel), enumName(forgeType));
     Sequence shown = IEForgeOneAnim(forge::essence(forgeLevel, 1));
     // Materials, piece, exp and essence change in one step at the tap; the guard holds the panel while it is shown.
     forgePanel->object().get<CommitGuard>()->commit([this] { forgeOne(); }, std::move(shown));
@@ -396,6 +411,7 @@ void EHForgeMaterial::produceBtnTapped() {
 void EHForgeMaterial::produceTenBtnTapped() {
     if (!mayForge(true)) return;
     isProcessForge = true;
+    AFHelper::trackEvent("forgeTenLevel" + std::to_string(forgeLevel), enumName(forgeType));
     Sequence shown = IEForgeTenAnim(forge::essence(forgeLevel, forge::kTenForges));
     if (!forgePanel->object().get<CommitGuard>()->commit([this] { forgeTen(); }, std::move(shown)))
         isProcessForge = false;

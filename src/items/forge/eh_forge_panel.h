@@ -35,6 +35,7 @@ public:
     Ref<Object> CrossInfo;
     Ref<Text> CrossInfoText;
     Ref<Object> CrossInfoButton;
+    Ref<Object> salePanel;
     /// The two tabs: 0 the forge, 1 the equipment upgrade.
     std::vector<Ref<Image>> tabs;
     std::vector<Ref<Object>> tabPanels;
@@ -62,6 +63,8 @@ public:
     void upgradeBtnTapped();
     void infoBtnTapped();
     void infoBtn2Tapped();
+    /// The material button: the daily sale.
+    void GetMaterial();
     void closeBtnTapped();
     void refreshProgressBar(int exp, int nextLvExp);
     /// Animates the bar after exp was added, from the level shown before.

@@ -5,10 +5,13 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
+#include "progression/levels/level_select.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -29,6 +32,7 @@ TW_COMPONENT(BXHeroSelect) {
     TW_FIELD(heroTeamItems);
     TW_FIELD(heroesSelectPanel);
     TW_OPTIONAL(knightSelectPanel);
+    TW_OPTIONAL(reddotController);
     TW_OPERATION(showPanel);
     TW_OPERATION(HeroPanelInit);
     TW_OPERATION(heroBtnTapped);
@@ -49,6 +53,7 @@ void BXHeroSelect::HeroPanelInit() {
     for (std::size_t i = 0; i < heroTeamItems.size(); ++i) {
         heroTeamItems[i]->initHero(i < heroesId.size() ? heroesId[i] : 0);
     }
+    if (reddotController) reddotController->CheckRedDot();
 }
 
 void BXHeroSelect::heroBtnTapped(int index) {
@@ -68,6 +73,7 @@ void BXHeroSelect::heroBtnTapped(int index) {
 
 void BXHeroSelect::autoChooseKnightToBattle() {
     dm().autoChooseKnightToBattle();
+    if (reddotController) reddotController->hideRedDot();
     HeroPanelInit();
 }
 
@@ -79,6 +85,9 @@ void BXHeroSelect::RemoveAllKnightForTeam() {
 void BXHeroSelect::closeBtnTapped() {
     BXGameManager::Instance().isSelectKnight = false;
     UIEffectManager::Instance().hideAnimFadeOut(object());
+    // The level select's team button wears the same badge.
+    if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(); levels && levels->reddotController)
+        levels->reddotController->CheckRedDot();
 }
 
 TW_COMPONENT(EHSingleHeroTeamItem) {

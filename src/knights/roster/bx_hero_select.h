@@ -7,6 +7,7 @@
 namespace tw {
 
 class BXHeroesSelect;
+class EHBasicRedDotController;
 class EHKnightSelect;
 class EHSingleHeroTeamItem;
 
@@ -16,6 +17,8 @@ public:
     std::vector<Ref<EHSingleHeroTeamItem>> heroTeamItems;
     Ref<BXHeroesSelect> heroesSelectPanel;
     Ref<EHKnightSelect> knightSelectPanel;
+    /// The auto-team button's badge.
+    Ref<EHBasicRedDotController> reddotController;
     std::vector<int> heroesId;
 
     /// Opens the team, from any opener.

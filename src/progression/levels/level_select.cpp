@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "knights/roster/bx_hero_select.h"
 #include "progression/levels/chapter_select.h"
 #include "progression/levels/level_rules.h"
@@ -95,6 +96,7 @@ TW_COMPONENT(BXLevelSelect) {
     TW_FIELD(bossLvText);
     TW_FIELD(bestLevelMarker);
     TW_OPTIONAL(HirePanel);
+    TW_OPTIONAL(reddotController);
     TW_OPERATION(openLevelSelect);
     TW_OPERATION(initLevelSelect);
     TW_OPERATION(initLevelSelectByIndex);
@@ -109,6 +111,7 @@ TW_COMPONENT(BXLevelSelect) {
 void BXLevelSelect::openLevelSelect() {
     UIEffectManager::Instance().showAnimFadeInByScale(object());
     initLevelSelect();
+    if (reddotController) reddotController->CheckRedDot();
     resetScollViewPosition(kOpeningScrollDelay);
 }
 

@@ -8,6 +8,8 @@
 
 namespace tw {
 
+class EHBasicRedDotController;
+
 class BXHeroSelect;
 class EHChapterSelect;
 class Image;
@@ -68,6 +70,8 @@ public:
     Ref<Object> bestLevelMarker;
     /// The tavern, opened from here to hire a first knight.
     Ref<Object> HirePanel;
+    /// The panel's badge, on its team button: an empty seat could be filled.
+    Ref<EHBasicRedDotController> reddotController;
 
     /// The whole opening: shows the panel, fills it and scrolls to the best level.
     void openLevelSelect();

@@ -1,6 +1,7 @@
 #include "progression/results/game_success.h"
 
 #include <array>
+#include "services/online/eh_rate_controller.h"
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -129,6 +130,9 @@ void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
     _leaving = false;
     frameTime().scale = 1;
     record.battleTimes(record.battleTimes() + 1);
+    if (!record.isAutoHang())
+        if (const Ref<EHRateController> rate = scenes().findFirst<EHRateController>(Search::All))
+            rate->checkIfShowRate();
     goldNum = goldGot;
     goldText->setText(goldGot.ToString());
     fiveGoldText->setText((goldGot * rewards::kDoubleCoinFactor).ToString());

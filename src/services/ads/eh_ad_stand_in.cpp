@@ -1,11 +1,14 @@
 #include "services/ads/eh_ad_stand_in.h"
 
 #include "core/translate.h"
+#include "engine/input/input.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/rewarded_ads.h"
 #include "platform/services.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 
@@ -25,7 +28,9 @@ std::string EHAdStandIn::purposeLine(AdsRewardType type) {
         case AdsRewardType::DOUBLECOIN: return T("AdFor_DoubleCoin");
         case AdsRewardType::KnightsRefresh: return T("AdFor_KnightsRefresh");
         case AdsRewardType::AdsBattleSpeed: return T("AdFor_BattleSpeed");
-        case AdsRewardType::FreeCoin: return T("AdFor_FreeCoin");
+        case AdsRewardType::FreeCoin:
+        case AdsRewardType::CoinGem10: return T("AdFor_FreeCoin");
+        case AdsRewardType::Gem5: return T("AdFor_Gems");
         case AdsRewardType::UpgadeEquip: return T("AdFor_UpgradeEquip");
         default: return T("AdFor_Reward");
     }
@@ -34,6 +39,10 @@ std::string EHAdStandIn::purposeLine(AdsRewardType type) {
 void EHAdStandIn::begin(int ticket, AdsRewardType type) {
     _ticket = ticket;
     _left = kSeconds;
+    // The back key leaves the advert, and closes nothing under it.
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    _backWasEnabled = back.enableBackBtn;
+    back.enableBackBtn = false;
     purposeText->setText(purposeLine(type));
     finishBtn->setActive(false);
     waitHint->setActive(true);
@@ -82,9 +91,15 @@ void EHAdStandIn::reply(bool finished) {
     }
 }
 
+void EHAdStandIn::update() {
+    if (input().keyUp(Key::Escape)) abandonBtnTapped();
+}
+
 void EHAdStandIn::onDestroy() {
     // Taken away by a scene change: the advert was not watched to the end.
     reply(false);
+    if (const Ref<EHAndroidBackController> back = EHAndroidBackController::Existing())
+        back->enableBackBtn = _backWasEnabled;
 }
 
 }  // namespace tw

@@ -32,6 +32,7 @@ public:
     static std::string purposeLine(AdsRewardType type);
 
 private:
+    void update() override;
     void onDestroy() override;
     void answer(bool finished);
     void reply(bool finished);
@@ -39,6 +40,7 @@ private:
 
     int _ticket = 0;
     int _left = kSeconds;
+    bool _backWasEnabled = true;
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "services/ads/eh_ads_init.h"
@@ -72,8 +73,16 @@ void EHAdsController::watchAdsForBattleSpeed() {
 
 void EHAdsController::watchAdsForFreeCoin(Number coins) {
     BXGameManager::Instance().isGamePaused = true;
-    // Without an advert the battle must not stay paused.
-    if (!EHAdsInit::Instance().request(AdsRewardType::FreeCoin, coins)) BXGameManager::Instance().isGamePaused = false;
+    // Every way out unpauses the battle: no, the back key, no advert, or the advert's own end.
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("FreeCoinOffer", coins.ToString()), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimOrCancel,
+        [coins](WMPopoutController&, PopoutWindowAlertActionType action) {
+            const bool asked = action == PopoutWindowAlertActionType::OnConfirm &&
+                               EHAdsInit::Instance().request(AdsRewardType::FreeCoin, coins);
+            if (!asked) BXGameManager::Instance().isGamePaused = false;
+        },
+        "con");
 }
 
 void EHAdsController::watchAdsForUpgradeEquip() {

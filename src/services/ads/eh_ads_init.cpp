@@ -87,10 +87,13 @@ void EHAdsInit::doubleCoin() {
 }
 
 void EHAdsInit::revive() {
+    // A reply that comes after the battle was left has no team to raise.
+    const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
+    if (!offer) return;
     GDESettingData& settings = *BXDataManager::Instance().settingData;
     settings.reviveTimes(settings.reviveTimes() + 1);
     BXGameManager::Instance().canRevive = false;
-    if (const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All)) offer->revive();
+    offer->revive();
 }
 
 void EHAdsInit::refreshKnights() {

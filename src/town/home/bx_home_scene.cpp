@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "services/analytics/af_helper.h"
+#include "shop/eh_purchase_panel.h"
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -332,6 +334,7 @@ int BXHomeScene::firstLevelOfBlock(int maxPassLevel) {
 }
 
 void BXHomeScene::GameStartBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "EvilTower");
     // The level select picks the block and seats the team; it refuses an empty team itself.
     if (const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All)) {
         levels->openLevelSelect();
@@ -350,6 +353,7 @@ void BXHomeScene::GameStartBtnTapped() {
 }
 
 void BXHomeScene::LeagueBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "League");
     if (const Ref<Object> normal = leagueBtn->object().find("Image")) normal->setActive(false);
     if (const Ref<Object> pressed = leagueBtn->object().find("Image1")) pressed->setActive(true);
     showTab(leagueBtn);
@@ -374,17 +378,23 @@ Sequence BXHomeScene::IEEnableLeagueBtn() {
 }
 
 void BXHomeScene::storeBtnTappped() {
+    AFHelper::trackEvent("ClickEvent", "Store");
     showTab(storeBtn);
+    // The in-app store is filled here too, ready for the goods store's own buttons.
+    if (const Ref<EHPurchasePanel> store = BXGameManager::Instance().inPurchaseStorePanelGP)
+        store->initInPurchaseStore();
     if (storePanel) storePanel->send("open");
 }
 
 void BXHomeScene::ForgeBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Forge");
     // A refused tap still shows the forge tab as chosen.
     showTab(forgeBtn);
     if (passFeatureGate(lock_index::kForge)) forgePanel->send("open");
 }
 
 void BXHomeScene::dispatchBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Jobs");
     showTab(dispatchBtn);
     passFeatureGate(lock_index::kJobs);
 }
@@ -401,6 +411,7 @@ void BXHomeScene::signUpBtnTappped() {
 }
 
 void BXHomeScene::fieldBtnTappped() {
+    AFHelper::trackEvent("ClickEvent", "Field");
     if (!passFeatureGate(lock_index::kField)) return;
     // Below the Hut's level, or once the Hut's lesson was given, the first visit tells the field's story.
     constexpr int kHutLevel = 4;

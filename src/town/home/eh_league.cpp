@@ -7,6 +7,7 @@
 #include "goals/red_dots.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/random.h"
+#include "services/analytics/af_helper.h"
 #include "state/records/settings.h"
 #include "town/castle/eh_decoration_panel.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -76,6 +77,7 @@ Sequence EHLeague::IEShowCloseBtn() {
 }
 
 void EHLeague::hireBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Hire");
     // Opening the tavern is seeing its badge.
     if (redDotHire) redDotHire->hideRedDot();
     const Ref<Object> panel(hirePanel->object());
@@ -85,6 +87,7 @@ void EHLeague::hireBtnTapped() {
 }
 
 void EHLeague::upgradeBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Decoration");
     decorationPanel->scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(decorationPanel);
     const Ref<EHDecorationPanel> panel = decorationPanel->get<EHDecorationPanel>();

@@ -1,6 +1,7 @@
 #include "ui/story/story_pages.h"
 
 #include <fmt/format.h>
+#include "services/online/eh_submit_controller.h"
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -82,7 +83,7 @@ std::string storyText(const std::string& key) {
 bool leaveStory() {
     BXDataManager::Instance().settingData->openSceneAnimPlayed(1);
     if (BXGameManager::Instance().isUploadingKTData) return false;
-    // The partner role report goes out here once the partner bridge exists.
+    EHSubmitController::enterGameSubmit();
     WMLoadingSceneController::LoadScene("HomeScene");
     WMLoadingSceneController::loadingScenePreAnimationName = "";
     return true;

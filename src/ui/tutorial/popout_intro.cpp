@@ -169,6 +169,12 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
     maskObject->setSize({std::max(_defaultHoleSize.x, bounds.width() + 2 * kHoleMargin),
                          std::max(_defaultHoleSize.y, bounds.height() + 2 * kHoleMargin)});
     maskObject->setCanvasPosition(target);
+    // The tap-here hand comes in from the left of a target at the screen's right edge.
+    Object& hand = hintImage->object();
+    const float reach = maskObject->size().x / 2 + hand.size().x;
+    const bool roomOnRight = target.x + reach < object().canvasBounds().max.x;
+    hand.anchoredPosition.x = roomOnRight ? std::abs(hand.anchoredPosition.x) : -std::abs(hand.anchoredPosition.x);
+    hand.scale.x = roomOnRight ? std::abs(hand.scale.x) : -std::abs(hand.scale.x);
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
@@ -353,14 +359,20 @@ void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
     current.onTouchAction = {};
     const Ref<BXBattleManager> battle = battleManager;
     if (!battle || current.touchType == ActionType::NONE) return;
-    // The hole follows the battle as it is when the step shows, so the actions find their objects afresh.
-    WMPopoutIntroSingleBattleEvent* bound = &current;
+    // The hole follows the battle as it is when the step shows, so the actions find their objects afresh. The step is
+    // found again by its index: another set may have replaced the list meanwhile.
+    const Ref<WMPopoutIntro> self(*this);
+    const std::size_t stepIndex = static_cast<std::size_t>(&current - _currentBattleEvents.data());
+    const auto aim = [self, stepIndex](const Ref<Object>& target) {
+        if (self && stepIndex < self->_currentBattleEvents.size())
+            self->_currentBattleEvents[stepIndex].positionTransform = target;
+    };
     switch (current.touchType) {
         case ActionType::ChangeTarget: {
             const auto index = static_cast<std::size_t>(std::max(0, current.targetIndex));
-            current.onWillShowAction = [battle, bound, index] {
+            current.onWillShowAction = [battle, aim, index] {
                 if (battle && index < battle->remainingEnermyUnits.size())
-                    bound->positionTransform = Ref<Object>(battle->remainingEnermyUnits[index]->object());
+                    aim(Ref<Object>(battle->remainingEnermyUnits[index]->object()));
             };
             current.onTouchAction = [battle, index] {
                 if (!battle || index >= battle->remainingEnermyUnits.size()) return;
@@ -373,11 +385,11 @@ void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
         }
         case ActionType::ChangeSkill: {
             const int index = current.skillIndex;
-            current.onWillShowAction = [battle, bound, index] {
+            current.onWillShowAction = [battle, aim, index] {
                 if (!battle || !battle->currentActionPanel) return;
                 if (const Ref<BXBasicSkillController> skill =
                         battle->currentActionPanel->FindOrderASkillFromSkillGroup(index))
-                    bound->positionTransform = Ref<Object>(skill->object());
+                    aim(Ref<Object>(skill->object()));
             };
             current.onTouchAction = [battle, index] {
                 if (!battle || !battle->currentActionPanel) return;
@@ -388,10 +400,10 @@ void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
             break;
         }
         case ActionType::HandleAction:
-            current.onWillShowAction = [battle, bound] {
+            current.onWillShowAction = [battle, aim] {
                 if (!battle) return;
                 battle->chooseAutoBattleTarget();
-                if (battle->targetUnit) bound->positionTransform = Ref<Object>(battle->targetUnit->object());
+                if (battle->targetUnit) aim(Ref<Object>(battle->targetUnit->object()));
             };
             current.onTouchAction = [battle] {
                 if (!battle) return;

@@ -7,6 +7,8 @@
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "services/online/external_manager.h"
+#include "services/online/vs_cross_promo_panel.h"
 #include "ui/widgets/full_screen_dialog.h"
 
 namespace tw {
@@ -19,6 +21,7 @@ TW_COMPONENT(UIButtonTapped) {
     TW_FIELD(twitterPage);
     TW_FIELD(facebookPage);
     TW_OPERATION(ShareButtonTapped);
+    TW_OPERATION(ShowCrossPromotion);
     TW_OPERATION(RateAppButtonTapped);
     TW_OPERATION(WeiboButtonTapped);
     TW_OPERATION(TwitterButtonTapped);
@@ -59,6 +62,12 @@ void UIButtonTapped::CaptureScreenshot() {
 // Sharing goes through the host's share sheet, which this build does not have; the shot is kept for it.
 void UIButtonTapped::ShareButtonTapped() {
     logInfo("分享按钮点击了");
+    if (const Ref<ExternalManager> share = object().get<ExternalManager>())
+        share->ShareApp(shareLink, filename.string());
+}
+
+void UIButtonTapped::ShowCrossPromotion() {
+    if (const Ref<VSCrossPromoPanel> dialog = VSCrossPromoPanel::instance()) dialog->Show();
 }
 
 void UIButtonTapped::RateAppButtonTapped() {

@@ -26,6 +26,7 @@ public:
 
     void CaptureScreenshot();
     void ShareButtonTapped();
+    void ShowCrossPromotion();
     void RateAppButtonTapped();
     void WeiboButtonTapped();
     void TwitterButtonTapped();

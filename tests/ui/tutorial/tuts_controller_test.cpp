@@ -164,6 +164,31 @@ TEST_F(HomeTutorial, TheAltarGiftFollowsTheFirstKnightsStar) {
     }
 }
 
+// Past level 100 of the first dimension the rebirth story comes at every visit until its second part is told, which
+// its spotlight's last step brings.
+TEST_F(HomeTutorial, TheRebirthStoryRepeatsUntilItsSecondPartIsTold) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    player().maxPassLevel(100);
+    EHTutsController& tutorial = enter();
+    tutorial.checkTutDialoge();
+    stepSeconds(0.5f);
+    ASSERT_EQ(box()->dialogName(), "dialogs_pass100_part1");
+    readList();
+    ASSERT_TRUE(tutorial.popoutIntro->isRunning());
+    EXPECT_EQ(settings().tut_reborn(), 0) << "told only once the door was shown";
+    stepSeconds(1);
+    tutorial.popoutIntro->ContinueButtonTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(settings().tut_reborn(), 1);
+    EXPECT_EQ(box()->dialogName(), "dialogs_pass100_part2");
+    readList();
+    tutorial.checkTutDialoge();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(layerShown());
+}
+
 // A feature's story plays at its first visit only: the field's from its button, once the gate lets the player in.
 TEST_F(HomeTutorial, TheFieldTellsItsStoryAtTheFirstVisitOnly) {
     settings().tut_hire(1);
