@@ -22,6 +22,7 @@
 #include "goals/eh_sign_up_panel.h"
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
+#include "knights/improve/eh_knights_up_panel.h"
 #include "platform/log.h"
 #include "progression/levels/level_select.h"
 #include "services/analytics/af_helper.h"
@@ -422,11 +423,19 @@ void BXHomeScene::fieldBtnTappped() {
 }
 
 void BXHomeScene::wakeBtnTapped() {
-    passFeatureGate(lock_index::kWake);
+    if (!passFeatureGate(lock_index::kWake)) return;
+    if (const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All)) {
+        UIEffectManager::Instance().showAnimFadeIn(hub->object());
+        hub->tap3BtnTapped();
+    }
 }
 
 void BXHomeScene::promoteBtnTapped() {
-    passFeatureGate(lock_index::kPromote);
+    if (!passFeatureGate(lock_index::kPromote)) return;
+    if (const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All)) {
+        UIEffectManager::Instance().showAnimFadeIn(hub->object());
+        hub->tap4BtnTapped();
+    }
 }
 
 void BXHomeScene::skillTempleBtnTapped() {
