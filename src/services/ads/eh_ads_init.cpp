@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/divine/ability_layer.h"
 #include "battle/flow/game_ui_controller.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -69,6 +70,9 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::Gem5: storeGems(watch.reward); break;
         case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
         case AdsRewardType::Gem1000: break;
+        case AdsRewardType::DoubleAbility:
+            if (const Ref<EhTowerAbilityLayer> layer = EhTowerAbilityLayer::showing()) layer->FreeDoubleRewarded();
+            break;
         default: logWarning("an advert for {} has no reward here", enumName(watch.type)); break;
     }
 }
