@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/analytics/af_helper.h"
+#include "services/online/eh_orlisk_lean_cloud.h"
 #include "services/online/eh_submit_controller.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
@@ -49,6 +50,7 @@ TW_COMPONENT(EHStartScene) {
     TW_OPTIONAL(lordChoice);
     TW_FIELD(privacyToggle);
     TW_FIELD(privacy);
+    TW_OPTIONAL(orliskLeanCloud);
     TW_FIELD(ifCheckPermission);
     TW_OPERATION(startBtnTapped);
     TW_OPERATION(getRandomNameBtnTapped);
@@ -197,7 +199,8 @@ bool EHStartScene::passPartnerSteps() {
     const std::string account = player()->KTAccount();
     if ((account.empty() || account != partnerUserId) && !canEnterGameFlag) {
         // The partner's cloud restore enters the game by itself when it has finished.
-        logInfo("partner restore needed for {}", partnerUserId);
+        logInfo("partner restore needed");
+        if (orliskLeanCloud) orliskLeanCloud->downloadData();
         return false;
     }
     return true;
@@ -220,7 +223,7 @@ bool EHStartScene::CanStartCheck() {
         if (!passPartnerSteps()) return false;
         if (!record->kingdomName().empty()) {
             BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
-            // The partner role report goes out here once the partner bridge exists.
+            EHSubmitController::enterGameSubmit();
             // Only now may the missing permissions send the player home: the partner account is known.
             return !permissions || passPermissionStep();
         }

@@ -9,6 +9,7 @@
 namespace tw {
 
 class Animator;
+class EHOrliskLeanCloud;
 class EHSelectSex;
 class Image;
 class Text;
@@ -41,6 +42,8 @@ public:
     Ref<Toggle> privacyToggle;
     /// The privacy notice, shown until the player has agreed once.
     Ref<Object> privacy;
+    /// The partner edition's cloud restore, which the gate waits for.
+    Ref<EHOrliskLeanCloud> orliskLeanCloud;
 
     bool isDeviceSupportGooglePlay = false;
     /// Set by the host's permission replies; false until the first.
