@@ -47,6 +47,7 @@ TW_COMPONENT(EhTowerAbilityLayer) {
     TW_FIELD(HasAbilities);
     TW_FIELD(HasAbilityLabel);
     TW_FIELD(HeldIcons);
+    TW_FIELD(DoubleOddsOverride);
     TW_OPERATION(InfoButton);
     TW_OPERATION(GemDouble);
     TW_OPERATION(FreeDouble);
@@ -95,7 +96,8 @@ void AbilityItem::GetAbilityButton() {
     if (!layer || layer->taken() || Id < 0 || Id >= static_cast<int>(layer->AbilityDatas.size())) return;
     layer->SelectID = Id;
     const AbilityItemData& offered = *layer->AbilityDatas[static_cast<std::size_t>(Id)];
-    if (offered.CanDouble && randomRange(0, 100) < abilityData().DoubleOdds) {
+    const int odds = layer->DoubleOddsOverride >= 0 ? layer->DoubleOddsOverride : abilityData().DoubleOdds;
+    if (offered.CanDouble && randomRange(0, 100) < odds) {
         layer->InitDoublePanel();
         return;
     }
