@@ -60,6 +60,8 @@ public:
     void initDataEmpty() override;
     /// Stores the previewed knight for nothing: rewards and single hires. Returns its hash code.
     int getRareKnigts();
+    /// Stores the previewed diamond knight with its star-ups. Returns its hash code.
+    int getDiaKnigts(int upStarNum);
     /// The tavern's paid hire of the previewed slot candidate.
     void hireBtnTapped();
     void closeBtnTapped();

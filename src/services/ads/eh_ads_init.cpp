@@ -62,6 +62,7 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::DOUBLECOIN: doubleCoin(); break;
         case AdsRewardType::REVIVE: revive(); break;
         case AdsRewardType::KnightsRefresh: refreshKnights(); break;
+        case AdsRewardType::AdsHire: hireKnight(); break;
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
@@ -98,6 +99,10 @@ void EHAdsInit::revive() {
 
 void EHAdsInit::refreshKnights() {
     if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->refreshKnights();
+}
+
+void EHAdsInit::hireKnight() {
+    if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->AdsRare3StarKnight();
 }
 
 void EHAdsInit::battleSpeed() {

@@ -30,6 +30,8 @@ public:
     void doubleCoin();
     void revive();
     void refreshKnights();
+    /// The tavern's ad knight.
+    void hireKnight();
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();
