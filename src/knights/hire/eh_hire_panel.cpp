@@ -94,6 +94,7 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPERATION(getTenRare5StarKnightBtnTapped);
     TW_OPERATION(getTenAllRare5StarKnightBtnTapped);
     TW_OPERATION(goToStoreBuyStar5Knight);
+    TW_OPERATION(showDiaKnights);
     TW_OPERATION(closeSummonView);
 }
 

@@ -79,6 +79,8 @@ public:
     void getTenRare5StarKnightBtnTapped();
     void getTenAllRare5StarKnightBtnTapped();
     void goToStoreBuyStar5Knight();
+    /// The diamond knights' panel, which lives beside the tavern.
+    void showDiaKnights();
     /// The reward of a watched hire advert: the knight is stored at once, even on a closed tavern.
     void AdsRare3StarKnight();
     void RefreshAdsState();

@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/hire/knight_grant.h"
@@ -130,6 +131,13 @@ void EHHirePanel::goToStoreBuyStar5Knight() {
     const Ref<CommitGuard> guard = object().get<CommitGuard>();
     if (guard && guard->holding()) return;
     BXGameManager::Instance().goToStoreWithoutPopoutWindow(topBar(), false, false);
+}
+
+void EHHirePanel::showDiaKnights() {
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (guard && guard->holding()) return;
+    if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
+        dia->DiaHireBtnTapped();
 }
 
 void EHHirePanel::AdsRare3StarKnight() {

@@ -37,7 +37,8 @@ void EHHireTenPanel::initTenKnights(const std::vector<int>& knights) {
 }
 
 void EHHireTenPanel::initKnights() {
-    for (int j = 0; j < static_cast<int>(items.size()); ++j) showCell(j, items[static_cast<std::size_t>(j)]->itemHashcode);
+    for (int j = 0; j < static_cast<int>(items.size()); ++j)
+        showCell(j, items[static_cast<std::size_t>(j)]->itemHashcode);
 }
 
 void EHHireTenPanel::showCell(int index, int hashCode) {

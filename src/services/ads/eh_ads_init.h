@@ -32,6 +32,8 @@ public:
     void refreshKnights();
     /// The tavern's ad knight.
     void hireKnight();
+    /// A day's energy for the diamond knights' streak.
+    void diamondEnergy();
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();
