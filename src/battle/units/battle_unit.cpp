@@ -27,6 +27,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_knight_badges.h"
 #include "platform/log.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
@@ -58,6 +59,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);
     TW_OPTIONAL(starImgs);
+    TW_OPTIONAL(nameColors);
+    TW_OPTIONAL(knightPromoteNum);
     TW_OPTIONAL(resistIcons);
     TW_OPTIONAL(physShiled50);
     TW_OPTIONAL(physShiled80);
@@ -78,6 +81,8 @@ TW_COMPONENT(BXBattleUnit) {
 namespace {
 
 constexpr int kModelTypeBlock = 100000;
+constexpr int kMostNameColour = 6;
+constexpr int kPromotedFrom = 6;
 // The dressed figure's scale that stands a knight about as tall as the board's.
 constexpr float kKnightFigureScale = 0.5f;
 
@@ -308,9 +313,19 @@ void BXBattleUnit::placeModel() {
 
 void BXBattleUnit::showName() {
     if (nameText) nameText->setText(getUnitName());
-    const int stars = isHero() ? getUnitLEVEL() : 0;
+    if (!isHero()) {
+        for (const Ref<Object>& star : starImgs)
+            if (star) star->setActive(false);
+        return;
+    }
+    const int stars = getUnitLEVEL();
+    if (nameText && !nameColors.empty())
+        nameText->color =
+            nameColors[static_cast<std::size_t>(std::clamp(stars, 0, kMostNameColour)) % nameColors.size()];
+    // From six stars the row of stars gives way to the promote badge.
     for (std::size_t i = 0; i < starImgs.size(); ++i)
-        if (starImgs[i]) starImgs[i]->setActive(static_cast<int>(i) < stars);
+        if (starImgs[i]) starImgs[i]->setActive(static_cast<int>(i) < stars && stars < kPromotedFrom);
+    if (knightPromoteNum) knightPromoteNum->initDiaNum(stars);
 }
 
 // Effective stats
@@ -427,6 +442,19 @@ void BXBattleUnit::showActionSign(bool shown) {
 }
 
 void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float speed) {
+    // A fallen unit keeps its fall; only the death sequence and a revival move its figure.
+    if (isDead) return;
+    if (_enemyType == EnemyType::FinalBoss) {
+        // The last boss's figure holds its pose and quakes where another would flinch, strike or fall.
+        if (name == "hurt" || name == "attack01" || name == "attack" || name == "die")
+            tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+        if (armature) armature->timeScale = speed;
+        return;
+    }
+    playOnFigure(name, loop, speed);
+}
+
+void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed) {
     if (!armature) return;
     // A fallen unit keeps its fall: a skill that ends after its performer died must not stand it up again.
     if (isDead && name != BXConstants::AnimName_DIE) return;
@@ -476,10 +504,14 @@ void BXBattleUnit::playDieAnimation() {
 }
 
 Sequence BXBattleUnit::IEDie() {
-    changeModelAnim("die");
+    if (_enemyType == EnemyType::FinalBoss) {
+        tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
+    } else {
+        playOnFigure("die", false, 1);
+    }
     showActionSign(false);
     hideAllState();
-    if (statusPanel) statusPanel->setActive(false);
+    hideStatusAndShadow();
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
     const Ref<BXBattleUnit> me(this);

@@ -6,6 +6,7 @@
 #include "core/enums.h"
 #include "core/number.h"
 #include "engine/layout/template.h"
+#include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/sequence/sequence.h"
@@ -19,6 +20,7 @@ class BXEnemyController;
 class BXHeroController;
 class BXHpController;
 class BXMpController;
+class EHKnightGemController;
 class CharacterModelController;
 class Text;
 struct UnitMotion;
@@ -123,7 +125,11 @@ public:
     Ref<Object> EffectPlayPos;
     Ref<Object> BulletPlayPos;
     Ref<Text> nameText;
+    /// A knight's name colour by its stars, from none to six and more.
+    std::vector<Color> nameColors;
     std::vector<Ref<Object>> starImgs;
+    /// The stars beyond five, on a knight of six or more.
+    Ref<EHKnightGemController> knightPromoteNum;
     std::vector<Ref<Object>> resistIcons;
     Vec2 modelOriginLocalPos;
     /// The resist badges, by how much of a hit they turn aside; shown once a hit was reduced and left up.
@@ -274,6 +280,8 @@ private:
     /// Loads the figure of `characterId`; false when there is none.
     bool loadModel();
     void placeModel();
+    /// Plays on the figure whatever the unit's state; false loops stop at the animation's own count.
+    void playOnFigure(const std::string& name, bool loop, float speed);
     void showName();
     /// True when the figure is the dressed one, which its controller loaded and releases.
     bool _dressedFigure = false;

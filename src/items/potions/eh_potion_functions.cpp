@@ -1,5 +1,8 @@
 #include "items/potions/eh_potion_functions.h"
 
+#include <algorithm>
+#include <array>
+
 #include "battle/damage/hp_controller.h"
 #include "battle/units/battle_unit.h"
 #include "engine/scene/declare.h"
@@ -94,6 +97,14 @@ void EHPotionFunctions::killSelfPoisonAll(Ref<BXBattleUnit> performer, Number pe
 
 void EHPotionFunctions::DamageSelfAndRandomEnemy(Ref<BXBattleUnit> performer, Number damageSelf, Number damage) {
     object().getOrAdd<EHDamageSelfAndRandomEnemy>()->PotionStartSkill(std::move(performer), damageSelf, damage);
+}
+
+bool EHPotionFunctions::isPotionFunction(std::string_view name) {
+    static constexpr std::array<std::string_view, 16> kNames = {
+        "addHP",      "addMP",          "hpRegenPerTurn", "mpRegenPerTurn", "addHpAndMp", "revive", "poison",
+        "damage",     "damageAll",      "poisonAll",      "addStr",         "addDef",     "blind",  "killSelfPoisonAll",
+        "damageSelf", "addHPPercentage"};
+    return std::ranges::find(kNames, name) != kNames.end();
 }
 
 bool EHPotionFunctions::call(std::string_view name, Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target,

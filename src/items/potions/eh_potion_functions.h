@@ -33,6 +33,9 @@ public:
     /// Heals the given percent of the target's max HP; the second value is not read.
     void hpRegenPercentage(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number percent, Number unused);
 
+    /// Whether the potion table may name this function.
+    static bool isPotionFunction(std::string_view functionName);
+
     /// Runs the function of that name; false for a name that starts nothing.
     bool call(std::string_view functionName, Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target,
               const Number& param1, const Number& param2);

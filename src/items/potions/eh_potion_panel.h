@@ -40,11 +40,12 @@ public:
     void parseSpecialStr();
     /// The battle started the potion: it is no longer given back.
     void potionStarted() { _pendingId = 0; }
+    /// The potion taken for the use goes back to the bag.
+    void givePotionBack();
 
 private:
     void findBattle();
     void onDestroy() override;
-    void givePotionBack();
     /// The potion taken from the bag that no effect has used yet.
     int _pendingId = 0;
 };
@@ -62,6 +63,9 @@ public:
     void closeBtnTapped();
     void potionStarted() {
         if (potionDetail) potionDetail->potionStarted();
+    }
+    void givePotionBack() {
+        if (potionDetail) potionDetail->givePotionBack();
     }
 };
 
