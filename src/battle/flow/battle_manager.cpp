@@ -312,7 +312,10 @@ void BXBattleManager::NextBattle() {
                 endRun();
             }
             break;
-        case GameType::DimensionBoss: GameSuccess(); break;
+        case GameType::DimensionBoss:
+            data.playerData->killDimensionBoss.add(1);
+            GameSuccess();
+            break;
         default: break;
     }
 }

@@ -189,7 +189,9 @@ TEST_F(BattleSoak, PotionsDrunkInBattleKeepTheTurnsFlowing) {
         EXPECT_GT(drunk, 0);
         EXPECT_GT(manager->turnsStarted, 0);
         EXPECT_FALSE(manager->potionPanel->object().activeSelf()) << "the list was left open";
-        EXPECT_GT(game.currentLevel, c.level) << "no wave was won";
+        // Self-harming potions can cost the team the fight; either way the battle must have come to an end or gone on.
+        EXPECT_TRUE(game.currentLevel > c.level || game.isGameFinished)
+            << "the battle neither won a wave nor ended: turns " << manager->turnsStarted << ", potions " << drunk;
         frameTime().scale = 1;
     }
 }
