@@ -41,6 +41,7 @@ using Temple = DataBuffs::TempleType;
 
 constexpr char kEmptySprite[] = "Sprites/empty";
 constexpr char kIconFolder[] = "Sprites/EHSkillIcon_assets/";
+constexpr char kAttackIcon[] = "Sprites/EHSkillIcon_assets/attack";
 constexpr int kMostSkillId = 49;
 constexpr std::size_t kIconNameLength = 10;
 constexpr std::array<const char*, 33> kNames = {
@@ -218,7 +219,7 @@ void BXSkillDetailController::_addSkill(int skillIndex, int skill, const std::st
     if (skill <= kMostSkillId && icon && static_cast<std::size_t>(skill) < allSkillsSprites.size())
         icon->setSprite(allSkillsSprites[static_cast<std::size_t>(skill)]);
     // The attack has a picture of its own; keeping the last skill's would name the wrong one.
-    if (skill == skill_ids::kAttack && icon) icon->setSprite(std::string(kIconFolder) + "attack");
+    if (skill == skill_ids::kAttack && icon) icon->setSprite(kAttackIcon);
     if (!isBattle && slot < panelBgs_Img.size() && panelBgs_Img[slot] && panelBgs.size() > 1)
         panelBgs_Img[slot]->setSprite(panelBgs[1]);
     std::string name = T("Skill_Name_" + std::to_string(skill)) + getSkilltypeDes(skill);
