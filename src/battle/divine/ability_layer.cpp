@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "core/helpers/random_ex.h"
 #include "core/time/timer.h"
@@ -275,6 +277,11 @@ void EhTowerAbilityLayer::GetAbility() {
         power->Effect->AbilityItemData = power.get();
         power->Effect->GetEffect();
     }
+    // The blessing lands on every knight standing, so the pick is seen and heard on the field.
+    if (BXBattleManager* battle = currentAbilityBattle())
+        for (const Ref<BXBattleUnit>& knight : battle->allHeroUnits)
+            if (knight && !knight->isDead)
+                WMEffectManager::Instance().playCommonEffectLocalBless(knight->object().worldPosition());
     ShowMsg(power->GetName());
 }
 
