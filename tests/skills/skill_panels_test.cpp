@@ -62,6 +62,8 @@ TEST_F(SkillPanels, AOneStarKnightShowsOneSkillAndTheDetailLeavesTheOtherSlotsEm
     EXPECT_EQ(detail->panelBgs_Img[0]->sprite().name(), "well");
     EXPECT_EQ(detail->panelBgs_Img[1]->sprite().name(), "inset");
     EXPECT_EQ(detail->skillNameTexts[1]->text(), "");
+    EXPECT_EQ(description(1), "Opens at 3 stars");
+    EXPECT_EQ(description(2), "Opens at 5 stars");
     // Bless has no value of its own to add.
     EXPECT_EQ(description(0), formatText(T("Skill_DES_12"), 180));
 }

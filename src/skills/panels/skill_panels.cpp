@@ -5,6 +5,7 @@
 
 #include "battle/stats/basic_property.h"
 #include "battle/units/battle_unit.h"
+#include "core/constants.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -44,6 +45,8 @@ constexpr char kIconFolder[] = "Sprites/EHSkillIcon_assets/";
 constexpr char kAttackIcon[] = "Sprites/EHSkillIcon_assets/attack";
 constexpr int kMostSkillId = 49;
 constexpr std::size_t kIconNameLength = 10;
+constexpr std::array<int, 2> kStarsOfSlot = {BXConstants::SKILL2_UNLOCK_REQ_STARNUM,
+                                             BXConstants::SKILL3_UNLOCK_REQ_STARNUM};
 constexpr std::array<const char*, 33> kNames = {
     "Taunt",   "Block",       "Slash",       "Fireball",      "Storm",       "EnergyBlast", "Heal",
     "Purify",  "GroupHeal",   "AOEArrow",    "Shoot",         "FireArrow",   "Bless",       "Shield",
@@ -177,6 +180,11 @@ void BXSkillDetailController::initSkillDetailPanel(const std::vector<int>& skill
     const BXBasicProperty* stats = hero ? hero.get() : nullptr;
     for (std::size_t i = 0; i < skills.size(); ++i)
         addSkill(static_cast<int>(i), skills[i], i < names.size() ? names[i] : std::string(), 0, stats, heroId);
+    // A slot that the knight's stars have not opened says when it opens.
+    if (isBattle) return;
+    for (std::size_t i = 1; i < skillTexts.size() && i <= kStarsOfSlot.size(); ++i)
+        if ((i >= skills.size() || skills[i] < 0) && skillTexts[i])
+            skillTexts[i]->setText(formatText(T("SkillSlotLocked"), kStarsOfSlot[i - 1]));
 }
 
 void BXSkillDetailController::addSkill(int skillIndex, int skill, const std::string& n, int mpConsume,
