@@ -80,6 +80,7 @@ public:
 
 private:
     void onEnable() override;
+    void resetCareerDraw();
     bool holding() const;
     /// Everything is tested again here: a box may have been answered after the stock or the knight changed.
     void replaceNow(bool discardOverflow);
