@@ -31,6 +31,7 @@
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "town/jobs/eh_jobs_panel.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -397,7 +398,8 @@ void BXHomeScene::ForgeBtnTapped() {
 void BXHomeScene::dispatchBtnTapped() {
     AFHelper::trackEvent("ClickEvent", "Jobs");
     showTab(dispatchBtn);
-    passFeatureGate(lock_index::kJobs);
+    if (!passFeatureGate(lock_index::kJobs)) return;
+    if (const Ref<EHJobsPanel> jobs = scenes().findFirst<EHJobsPanel>(Search::All)) jobs->open();
 }
 
 void BXHomeScene::targetBtnTapped() {
