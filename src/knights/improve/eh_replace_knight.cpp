@@ -65,12 +65,14 @@ TW_COMPONENT(EHSingleCareer) {
     TW_FIELD(icon);
     TW_FIELD(careerText);
     TW_FIELD(selectAnim);
+    TW_OPTIONAL(lockImg);
     TW_OPERATION(selectBtnTapped);
 }
 
 void EHSingleCareer::initCareer() {
     icon->setSprite("Sprites/Frame/career" + std::to_string(career));
     careerText->setText(dm().getCareerStr(career));
+    if (lockImg) lockImg->setActive(!improve::replaceCareerOpen(career, player().AssassinLv(), player().PugilistLv()));
 }
 
 void EHSingleCareer::initSelectState() {

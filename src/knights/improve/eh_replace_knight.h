@@ -23,6 +23,8 @@ public:
     Ref<Image> icon;
     Ref<Text> careerText;
     Ref<Object> selectAnim;
+    /// Shown over a new class that is not open yet.
+    Ref<Object> lockImg;
 
     void initCareer();
     void initSelectState();
