@@ -259,6 +259,37 @@ TEST_F(ImproveTest, PromoteTakesCoinsStarAndFodderInOneStep) {
     EXPECT_EQ(lastBox(), T("C7Knight17"));
 }
 
+TEST_F(ImproveTest, FodderFromTheBattleTeamIsAskedAboutAndOnlyAConfirmPromotes) {
+    topKnight(55, 5);
+    topKnight(61, 5);
+    topKnight(62, 5);
+    topKnight(63, 5).state(1);
+    hub->showPanel();
+    stepSeconds(0.5f);
+    hub->tap4BtnTapped();
+    stepSeconds(0.5f);
+    promote->chooseKnightToTrain(55);
+    for (int code : {61, 62, 63}) promote->addKnightToTrain(code);
+    manager().SetCoin(Number(10000000));
+
+    promote->startTrainBtnTapped();
+    Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), T("KnightsInBattle"));
+    ask->CancelTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(hero(55).starNumUpgradeTimes(), 0);
+    EXPECT_EQ(manager().GetCoin(), Number(10000000));
+
+    promote->startTrainBtnTapped();
+    ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    EXPECT_EQ(hero(55).starNumUpgradeTimes(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+    EXPECT_FALSE(manager().GetHeroOwnedByHashcode(63));
+}
+
 TEST_F(ImproveTest, ReplaceKeepsWhatWasInvestedAndPaysOnce) {
     player().kingdomLv(5);
     replace->replaceBtnTapped();
