@@ -116,6 +116,9 @@ void EHPurchasePanel::closeBtnTapped() {
 }
 
 void EHPurchasePanel::buySubscribeBtnTapped() {
+    // Other pages sell the subscription through this panel while it is closed, before it ever woke.
+    if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
+    purchaser->InitializePurchasing();
     if (BXDataManager::Instance().GetSubscibeState() || purchaser->waiting()) return;
     AFHelper::trackEvent("ClickEvent", "Subscribe");
     const Ref<EHPurchasePanel> self(this);

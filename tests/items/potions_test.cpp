@@ -198,6 +198,22 @@ std::vector<PotionCase> potionCases() {
              EXPECT_EQ(d.enemy.healthStateLastTimes, 3);
          }},
         {10016, Aim::None, 20, nullptr},
+        {10011, Aim::FirstEnemy, 40, nullptr},
+        {10073, Aim::FirstEnemy, 0,
+         [](const Drink& d) {
+             EXPECT_EQ(d.enemy._currentBlindState, BXConstants::BlindType::Blind);
+             EXPECT_EQ(d.enemy.blindDegree, 60);
+             EXPECT_EQ(d.enemy.blindStateLastTimes, 3);
+         }},
+        {10074, Aim::None, 0,
+         [](const Drink& d) {
+             for (const Ref<BXBattleUnit>& enemy : d.manager.remainingEnermyUnits) {
+                 EXPECT_EQ(enemy->_currentHealthState, BXConstants::HealthType::Poisoning);
+                 EXPECT_EQ(enemy->getPoisonDamage(), Number(700));
+             }
+         }},
+        // The drinker pays first, then one enemy takes the blow.
+        {10077, Aim::None, 1500, [=](const Drink& d) { EXPECT_LT(hp(d), Number(kKnightHp / 2)); }},
     };
 }
 
@@ -276,6 +292,30 @@ TEST_F(BattlePotions, AWaitingPotionIsGivenBack) {
     step();
     EXPECT_EQ(potionsHeld(10001), 1);
     EXPECT_FALSE(BXGameManager::Instance().isUsingPotion);
+}
+
+// A revive potion may be aimed at a fallen knight, who stands again with its HP and acts again.
+TEST_F(BattlePotions, ARevivePotionRaisesAFallenKnight) {
+    const Ref<BXBattleManager> manager = openBattle({kSoldier, 181201}, kWaveLevel);
+    ASSERT_TRUE(manager);
+    BXDataManager::Instance().addPotion(10040, true, 1);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    Ref<BXBattleUnit> fallen;
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits)
+        if (knight != manager->currentActionUnit) fallen = knight;
+    ASSERT_TRUE(fallen);
+    fallen->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepSeconds(1);
+    ASSERT_TRUE(fallen->isDead);
+    manager->isWaitingPlayerAction = true;
+
+    choose(*manager, 10040);
+    EXPECT_TRUE(fallen->isOptionTarget) << "a fallen knight is marked for a revive potion";
+    ASSERT_EQ(drink(*manager, fallen), 1);
+    EXPECT_FALSE(fallen->isDead);
+    const Number maxHp = fallen->_hpController->MaxHp;
+    EXPECT_EQ(fallen->_hpController->CurrentHp, maxHp < Number(200) ? maxHp : Number(200)) << "200 HP, at most full";
+    EXPECT_NE(std::ranges::find(manager->remainingHeroUnits, fallen), manager->remainingHeroUnits.end());
 }
 
 // The item divine power doubles one damaging potion a charge; the next is plain again.

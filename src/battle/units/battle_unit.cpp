@@ -511,7 +511,7 @@ Sequence BXBattleUnit::IEDie() {
     }
     showActionSign(false);
     hideAllState();
-    if (statusPanel) statusPanel->setActive(false);
+    hideStatusAndShadow();
     const Ref<BXBattleManager> manager = _battleManager;
     if (!manager) co_return;
     const Ref<BXBattleUnit> me(this);

@@ -24,6 +24,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -194,6 +195,9 @@ void EHForgePanel::tap2BtnTapped() {
     if (tabPanels.size() < 2 || !passFeatureGate(kEquipUpgradeLock)) return;
     refreshBtns(1);
     if (const Ref<EHEquipUpPanel> upgrade = tabPanels[1]->get<EHEquipUpPanel>()) upgrade->initEquipUpPanel();
+    // The upgrade's lesson, once, at the first visit of the tab.
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && EHTutsController::markFirstVisit(EHTutsController::kRefineVisit)) tutorial->showTutRefine();
 }
 
 void EHForgePanel::upgradeBtnTapped() {

@@ -166,6 +166,27 @@ int EHHeroInfo::getRareKnigts() {
     return hashCode;
 }
 
+int EHHeroInfo::getRareReplaceKnigts(int wakeNum, const std::string& n_hpPotionAdd, const std::string& n_mpPotionAdd,
+                                     const std::string& n_strPotionAdd, const std::string& n_mgDamagePotionAdd) {
+    if (!_hero) wake();
+    currentSelectHeroHashCode = 0;
+    currentSelectHeroWakeUpNum = wakeNum;
+    const int starUps = currentSelectHeroStarUpNum;
+    // Grown with what it keeps, so the fight force stored with it is the one it has.
+    growKnight(*_hero, currentSelectHeroId, starUps, currentSelectHeroExp, wakeNum,
+               {Number(n_hpPotionAdd), Number(n_mpPotionAdd), Number(n_strPotionAdd), Number(n_mgDamagePotionAdd)});
+    initData(_hero->stats());
+    const int hashCode = commitKnight(starUps);
+    if (const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(hashCode)) {
+        hero->wakeNum(wakeNum);
+        hero->n_hpPotionAdd(n_hpPotionAdd);
+        hero->n_mpPotionAdd(n_mpPotionAdd);
+        hero->n_strPotionAdd(n_strPotionAdd);
+        hero->n_mgDamagePotionAdd(n_mgDamagePotionAdd);
+    }
+    return hashCode;
+}
+
 std::string EHHeroInfo::hireRefusal() const {
     const bool tutorial = dm().settingData->tut_hire() == 0;
     const bool affordable = tutorial || (dm().GetCoin() >= buyprice_gold && dm().GetGem() >= buyprice_gem);

@@ -28,7 +28,9 @@ std::string EHAdStandIn::purposeLine(AdsRewardType type) {
         case AdsRewardType::DOUBLECOIN: return T("AdFor_DoubleCoin");
         case AdsRewardType::KnightsRefresh: return T("AdFor_KnightsRefresh");
         case AdsRewardType::AdsBattleSpeed: return T("AdFor_BattleSpeed");
-        case AdsRewardType::FreeCoin: return T("AdFor_FreeCoin");
+        case AdsRewardType::FreeCoin:
+        case AdsRewardType::CoinGem10: return T("AdFor_FreeCoin");
+        case AdsRewardType::Gem5: return T("AdFor_Gems");
         case AdsRewardType::UpgadeEquip: return T("AdFor_UpgradeEquip");
         default: return T("AdFor_Reward");
     }

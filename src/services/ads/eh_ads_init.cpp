@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/divine/ability_layer.h"
 #include "battle/flow/game_ui_controller.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -12,6 +13,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "platform/log.h"
 #include "platform/rewarded_ads.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "services/ads/eh_ad_stand_in.h"
@@ -69,6 +71,9 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::Gem5: storeGems(watch.reward); break;
         case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
         case AdsRewardType::Gem1000: break;
+        case AdsRewardType::DoubleAbility:
+            if (const Ref<EhTowerAbilityLayer> layer = EhTowerAbilityLayer::showing()) layer->FreeDoubleRewarded();
+            break;
         default: logWarning("an advert for {} has no reward here", enumName(watch.type)); break;
     }
 }
@@ -81,8 +86,14 @@ void EHAdsInit::unpaid(const Watch& watch, bool failed) {
 
 void EHAdsInit::doubleCoin() {
     const Ref<BXGameSuccess> panel = BXGameSuccess::showing();
-    if (!panel) return;
-    panel->doubleCoin();
+    const Ref<EHBossGameSuccess> boss = scenes().findFirst<EHBossGameSuccess>();
+    if (panel) {
+        panel->doubleCoin();
+    } else if (boss) {
+        boss->doubleCoin();
+    } else {
+        return;
+    }
     GDESettingData& settings = *BXDataManager::Instance().settingData;
     settings.doubleCoinTimes(settings.doubleCoinTimes() + 1);
 }

@@ -3,19 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/battle_unit.h"
 #include "core/translate.h"
+#include "engine/rig/armature.h"
 #include "engine/widgets/text.h"
 #include "support/skill_battle_test.h"
 
 namespace tw {
 namespace {
 
-class ResistFeedback : public SkillBattleTest {};
+class UnitDisplay : public SkillBattleTest {};
 
 // The badge that a reduced blow leaves up, its text, and the hint after the third full resist.
-TEST_F(ResistFeedback, BadgeTextAndHintFollowTheReduction) {
+TEST_F(UnitDisplay, BadgeTextAndHintFollowTheReduction) {
     struct Case {
         int physReduce;
         const char* badge;
@@ -64,7 +66,7 @@ TEST_F(ResistFeedback, BadgeTextAndHintFollowTheReduction) {
 }
 
 // A knight's critical number is drawn in digit slots from the right, short numbers kept in the middle ones.
-TEST_F(ResistFeedback, CriticalDigitsFillTheSlots) {
+TEST_F(UnitDisplay, CriticalDigitsFillTheSlots) {
     const Ref<BXBattleManager> manager = openBattle({81201}, 2);
     ASSERT_TRUE(manager && awaitKnightTurn(*manager));
     BXBattleUnit& knight = *manager->allHeroUnits.front();
@@ -87,6 +89,24 @@ TEST_F(ResistFeedback, CriticalDigitsFillTheSlots) {
     knight.hideCriticalDigits();
     EXPECT_FALSE(knight.DamagePanel->activeSelf());
     EXPECT_EQ(shownSlots(), "0000");
+}
+
+// A fallen knight keeps its fall whatever asks its figure to move; its revival stands it up.
+TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXBattleUnit& knight = *manager->allHeroUnits.back();
+    ASSERT_TRUE(knight.armature);
+    knight._hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepSeconds(0.2f);
+    ASSERT_TRUE(knight.isDead);
+    const std::string fall(knight.armature->currentAnimation());
+    knight.changeModelAnim("idle", true, 1);
+    knight.changeModelAnim("attack");
+    EXPECT_EQ(knight.armature->currentAnimation(), fall);
+    knight.revive(Number(10), Number(0));
+    EXPECT_FALSE(knight.isDead);
+    EXPECT_EQ(knight.armature->currentAnimation(), "idle");
 }
 
 }  // namespace
