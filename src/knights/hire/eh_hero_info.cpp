@@ -10,6 +10,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
@@ -153,15 +154,17 @@ int EHHeroInfo::commitKnight(int starUps) {
 }
 
 void EHHeroInfo::countHire() {
-    dm().addTargetHireNum();
-    dm().addCareerHireNum(
-        dm().getCareerHireType(static_cast<CareerType>(DataKnights::getHeroCareerById(currentSelectHeroId))));
-    if (currentSelectHeroLv > 2) dm().addRarity3HireNum();
-    dm().addAchievementDataByType("ownKnight", 1);
+    countKnightHire(currentSelectHeroId, currentSelectHeroLv);
 }
 
 int EHHeroInfo::getRareKnigts() {
     const int hashCode = commitKnight(0);
+    countHire();
+    return hashCode;
+}
+
+int EHHeroInfo::getDiaKnigts(int upStarNum) {
+    const int hashCode = commitKnight(upStarNum);
     countHire();
     return hashCode;
 }

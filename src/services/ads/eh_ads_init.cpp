@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "items/forge/eh_forge_panel.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/log.h"
 #include "platform/rewarded_ads.h"
 #include "progression/dimension/eh_dimension_boss.h"
@@ -65,6 +66,8 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::DOUBLECOIN: doubleCoin(); break;
         case AdsRewardType::REVIVE: revive(); break;
         case AdsRewardType::KnightsRefresh: refreshKnights(); break;
+        case AdsRewardType::AdsHire: hireKnight(); break;
+        case AdsRewardType::DiaKnights: diamondEnergy(); break;
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
@@ -110,6 +113,14 @@ void EHAdsInit::revive() {
 
 void EHAdsInit::refreshKnights() {
     if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->refreshKnights();
+}
+
+void EHAdsInit::hireKnight() {
+    if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->AdsRare3StarKnight();
+}
+
+void EHAdsInit::diamondEnergy() {
+    if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All)) dia->inputEnergy();
 }
 
 void EHAdsInit::battleSpeed() {
