@@ -4,6 +4,7 @@
 #include "engine/widgets/text.h"
 #include "platform/preferences.h"
 #include "progression/dimension/eh_dimension_boss.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(DimensionBossTest, TheEndDialogGoesStraightOnWithoutLines) {
     bool done = false;
     entry->showEndDia([&done] { done = true; });
     EXPECT_TRUE(done);
+}
+
+TEST_F(DimensionBossTest, TheHomeHandsItsUploadCoverToTheBackKeyInDimensionZeroToo) {
+    EHAndroidBackController::Instance().isExiting = true;
+    Object& root = loadScene("<object name='Panels' anchor='fill'><progression.CrossDimensionSubmit/></object>");
+    step();
+    EXPECT_EQ(EHAndroidBackController::Instance().loadingPanel.get(),
+              root.find("Panels/CrossDimensionSubmit/UploadCover").get());
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
 }
 
 class BossResultTest : public RulesTest {

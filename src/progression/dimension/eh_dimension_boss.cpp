@@ -11,9 +11,11 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "progression/rewards/reward_rules.h"
+#include "services/online/eh_submit_controller.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/story/dialogs.h"
@@ -118,6 +120,17 @@ void EHDimensionBoss::showEndDia(std::function<void()> onDone) {
                          onDone();
                          if (ui) ui->HideDialogLayer();
                      });
+}
+
+TW_COMPONENT(EHCrossDimensionSubmitt) {
+    TW_FIELD(loadingPanel);
+}
+
+void EHCrossDimensionSubmitt::start() {
+    if (dm().GetDimension() != 0) EHSubmitController::crossDimensionSubmit();
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.loadingPanel = loadingPanel;
+    back.isExiting = false;
 }
 
 TW_COMPONENT(EHBossGameSuccess) {

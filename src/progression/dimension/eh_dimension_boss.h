@@ -40,6 +40,16 @@ private:
     void start() override;
 };
 
+/// Reports the dimension to the partner edition's host when the home starts, and hands the back key the overlay that
+/// covers the screen while the partner edition uploads before it exits.
+class EHCrossDimensionSubmitt : public Component {
+public:
+    Ref<Object> loadingPanel;
+
+private:
+    void start() override;
+};
+
 /// The result of a dimension-boss fight: the gold the run earned, five times that for a video, and on a victory the
 /// chapter it opened. A victory raises the dimension and the unlocked chapter by one each.
 class EHBossGameSuccess : public Component {
