@@ -4,7 +4,9 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_bag_panel.h"
 #include "items/forge/eh_forge_panel.h"
 #include "platform/random.h"
 #include "services/ads/eh_common_ads_btn.h"
@@ -253,6 +255,19 @@ TEST_F(Forge, AFullBagRefusesAndKeepsTheMaterials) {
     EXPECT_FALSE(recipe.isProcessForge);
     for (const forge::MaterialNeed& need : recipe.needs())
         EXPECT_EQ(manager().getMaterialNum(need.id), need.count * 10);
+    // The box offers the bag, on its handheld page, to make room.
+    Ref<WMPopoutController> ask;
+    for (const Ref<WMPopoutController>& popout : scenes().findAll<WMPopoutController>())
+        if (popout->confirmButton && popout->confirmButton->object().activeInHierarchy()) ask = popout;
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    stepSeconds(0.5f);
+    const Ref<EHBagPanel> bag = scenes().findFirst<EHBagPanel>(Search::All);
+    ASSERT_TRUE(bag);
+    EXPECT_TRUE(bag->object().activeInHierarchy());
+    EXPECT_EQ(bag->itemType, BXConstants::BagItemsType::Handheld);
+    bag->closeBtnTapped();
+    stepSeconds(0.5f);
     recipe.produceBtnTapped();
     EXPECT_EQ(handhelds(), before + 1);
 }

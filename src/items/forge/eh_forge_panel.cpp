@@ -13,8 +13,10 @@
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_bag_panel.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/upgrade/eh_equip_up_panel.h"
 #include "state/records/player.h"
@@ -36,6 +38,8 @@ constexpr float kForgeStepSeconds = 0.3f;
 constexpr float kHammerSwing = -12;
 constexpr float kForgeOneSeconds = 1.2f;
 constexpr float kForgeTenSeconds = 1.5f;
+constexpr int kHubOrderUnderBag = 200;
+constexpr int kBagOrderOverHub = 210;
 constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
 constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
 
@@ -387,14 +391,37 @@ void EHForgeMaterial::consumeMaterial(int times, int sign) {
     }
 }
 
+void EHForgeMaterial::showBagBtnPanel() {
+    const Ref<EHBagPanel> bag = scenes().findFirst<EHBagPanel>(Search::All);
+    if (!bag || !forgePanel) return;
+    Object& hub = forgePanel->object();
+    Object& shown = bag->object();
+    const Ref<Canvas> hubCanvas = hub.get<Canvas>();
+    const Ref<Canvas> bagCanvas = shown.get<Canvas>();
+    if (hubCanvas && bagCanvas) {
+        hubCanvas->sortingOrder = kHubOrderUnderBag;
+        bagCanvas->sortingOrder = kBagOrderOverHub;
+    } else if (shown.parent() == hub.parent() && shown.siblingIndex() < hub.siblingIndex()) {
+        // Panels without canvases draw in sibling order: the bag goes just above the forge, below the dialogs.
+        shown.setSiblingIndex(hub.siblingIndex());
+    }
+    bag->showPanel();
+}
+
 bool EHForgeMaterial::mayForge(bool isTen) {
     if (!checkMaterialEnough(isTen)) {
         toast(T("ResourcesNotEnough"));
         return false;
     }
     if (checkBagUpToMaxNum(isTen)) {
-        WMPopoutController::CreatePopoutAlert("", T("Inventory_Full_Rearrange"), WMPopoutController::kDefaultOrder,
-                                              true, PopoutWindowAlertType::ConfrimMessage, {}, "con");
+        const Ref<EHForgeMaterial> self(*this);
+        WMPopoutController::CreatePopoutAlert(
+            "", T("Inventory_Full_Rearrange"), WMPopoutController::kDefaultOrder, true,
+            PopoutWindowAlertType::ConfrimOrCancel,
+            [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                if (answer == PopoutWindowAlertActionType::OnConfirm && self) self->showBagBtnPanel();
+            },
+            "con");
         return false;
     }
     return true;

@@ -103,6 +103,8 @@ public:
     void material2HintTapped() { createMaterialDropHint(1); }
     void material3HintTapped() { createMaterialDropHint(2); }
     void material4HintTapped() { createMaterialDropHint(3); }
+    /// Opens the bag over the forge on its handheld page, to make room.
+    void showBagBtnPanel();
 
     bool checkMaterialEnough(bool isTen);
     int checkRepeatForgeNum(bool isTen);
