@@ -23,6 +23,8 @@ Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp,
 
 /// Previews a knight from a few inputs (id, base star, exp, or an owned knight's hash code) and turns the previewed
 /// knight into an owned one. The commits read what the preview filled, so a preview always comes first.
+class BXSkillPanelController;
+
 class EHHeroInfo : public BXBasicProperty {
 public:
     int currentSelectHeroId = 0;
@@ -45,6 +47,8 @@ public:
     Ref<Image> frameImg;
     Ref<Image> heroCareerIconImg;
     Ref<EHKnightStar> knightStars;
+    /// The candidate's row of skill icons.
+    Ref<BXSkillPanelController> skillPanel;
     Ref<CharacterModelController> modelView;
     Ref<EHHirePanel> rtHirePanel;
 
@@ -60,6 +64,8 @@ public:
     void initDataEmpty() override;
     /// Stores the previewed knight for nothing: rewards and single hires. Returns its hash code.
     int getRareKnigts();
+    /// Stores the previewed diamond knight with its star-ups. Returns its hash code.
+    int getDiaKnigts(int upStarNum);
     /// Stores the previewed knight in place of a replaced one, with the star-ups of `currentSelectHeroStarUpNum`, the
     /// old wakes and HP, MP, STR and magic gains (the DEF gain starts at zero); counts no hire. Returns its hash code.
     int getRareReplaceKnigts(int wakeNum, const std::string& n_hpPotionAdd, const std::string& n_mpPotionAdd,

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "items/forge/eh_forge_panel.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/log.h"
 #include "platform/rewarded_ads.h"
 #include "progression/dimension/eh_dimension_boss.h"
@@ -20,6 +21,7 @@
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 #include "state/records/settings.h"
+#include "town/home/bx_home_scene.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -64,6 +66,8 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::DOUBLECOIN: doubleCoin(); break;
         case AdsRewardType::REVIVE: revive(); break;
         case AdsRewardType::KnightsRefresh: refreshKnights(); break;
+        case AdsRewardType::AdsHire: hireKnight(); break;
+        case AdsRewardType::DiaKnights: diamondEnergy(); break;
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
@@ -111,6 +115,14 @@ void EHAdsInit::refreshKnights() {
     if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->refreshKnights();
 }
 
+void EHAdsInit::hireKnight() {
+    if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->AdsRare3StarKnight();
+}
+
+void EHAdsInit::diamondEnergy() {
+    if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All)) dia->inputEnergy();
+}
+
 void EHAdsInit::battleSpeed() {
     if (const Ref<BXGameUIController> controls = BXGameManager::Instance().GameUiController)
         controls->WatchBattleSpeedSuccess();
@@ -128,6 +140,7 @@ void EHAdsInit::storeGems(const Number& gems) {
     data.settingData->watchVideoFor5Gem(data.getMyCurrTime().stamp());
     WMPopoutController::CreatePopoutMessage(T("AdGemsGot", gems.ToString()));
     refreshStore();
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->checkWatchVideoBtn();
 }
 
 void EHAdsInit::storeCoins(const Number& coins) {
@@ -136,6 +149,7 @@ void EHAdsInit::storeCoins(const Number& coins) {
     data.settingData->watchVideoForConinGem10(data.getMyCurrTime().stamp());
     WMPopoutController::CreatePopoutMessage(T("AdFreeCoinGot", coins.ToString()));
     refreshStore();
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->checkWatchVideoCoinBtn();
 }
 
 void EHAdsInit::refreshStore() {
