@@ -129,7 +129,11 @@ void LocalCloud::save(CloudObject object, Callback done) {
     if (!down && !base.empty() && safeName(object.className)) {
         const DateTime now = service<Clock>().now();
         if (object.objectId.empty() || !safeName(object.objectId)) {
-            object.objectId = fmt::format("{:016x}-{:04x}", service<Clock>().utcNow().ticks(), ++_made % 0x10000);
+            // Another game may share the folder, and a scripted clock stands still: a name already taken is skipped.
+            const auto ticks = service<Clock>().utcNow().ticks();
+            do {
+                object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
+            } while (service<FileSystem>().exists(base / object.className / (object.objectId + ".json")));
         }
         object.updatedAt = now.toString();
         try {

@@ -23,6 +23,7 @@
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_lean_cloud_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/settings/shared_records.h"
 
@@ -56,6 +57,9 @@ TW_COMPONENT(EHSaveManager) {
     TW_OPTIONAL(inviteBtn);
     TW_OPTIONAL(redDotController);
     TW_OPTIONAL(settingPanel);
+    TW_OPTIONAL(iosCloud);
+    TW_OPTIONAL(iosOnly);
+    TW_OPTIONAL(androidOnly);
     TW_OPERATION(loginBtnTapped);
     TW_OPERATION(logoutBtnTapped);
     TW_OPERATION(basicSettingBtnTapped);
@@ -110,7 +114,22 @@ std::string EHSaveManager::getUserUniqId() {
     return UserUniqId;
 }
 
+bool EHSaveManager::iosEdition() const {
+    return BXGameManager::Instance().channelType == ChannelType::IOS && iosCloud;
+}
+
 void EHSaveManager::checkUserLogInState() {
+    if (iosOnly) iosOnly->setActive(iosEdition());
+    if (androidOnly) androidOnly->setActive(!iosEdition());
+    if (inviteBtn) inviteBtn->object().setActive(!iosEdition());
+    if (iosEdition()) {
+        // The iOS page signs in through the game services alone, and keeps no cool-downs.
+        if (accountText) accountText->setText(iosCloud->getUserUniqId());
+        for (const Ref<EHCountDown>& button : {uploadCD, downloadCD}) {
+            if (button) button->refreshBtnState(true);
+        }
+        return;
+    }
     const bool signedIn = isPlayerLogin();
     if (loginBtn) loginBtn->setActive(!signedIn);
     if (accountBtn) accountBtn->setActive(signedIn);
@@ -250,6 +269,7 @@ void EHSaveManager::loginByPhone() {
 // Upload
 
 void EHSaveManager::uploadBtnTapped() {
+    if (iosEdition()) return iosCloud->uploadBtnTapped();
     askToConfirm(T("Tip"), T("uploadHint", service<Device>().appVersion) + T("UPLOAD_DATA_HINT"),
                  onConfirm([self = Ref<EHSaveManager>(*this)] {
                      if (self) self->upload();
@@ -275,6 +295,7 @@ void EHSaveManager::upload() {
 // Download
 
 void EHSaveManager::downloladBtnTapped() {
+    if (iosEdition()) return iosCloud->downloladBtnTapped();
     if (!isPlayerLogin()) {
         popOutMsg(T("NOT_LOGIN"));
         return;

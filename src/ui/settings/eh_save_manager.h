@@ -13,6 +13,7 @@ namespace tw {
 class EHBasicRedDotController;
 class EHCountDown;
 class EHInvitePanel;
+class EHLeanCloudManager;
 class EHSettingPanel;
 class Image;
 class Text;
@@ -83,6 +84,10 @@ public:
     Ref<EHBasicRedDotController> redDotController;
     Ref<EHSettingPanel> settingPanel;
     std::string versionCloud;
+    /// The iOS edition's page, which takes the upload and download there; its controls show only in that edition.
+    Ref<EHLeanCloudManager> iosCloud;
+    Ref<Object> iosOnly;
+    Ref<Object> androidOnly;
 
     bool isPlayerLogin() const;
     std::string getUserUniqId();
@@ -130,6 +135,7 @@ private:
     void onInviterStored();
     void onRewardCounted();
     bool loadingShown() const;
+    bool iosEdition() const;
     Sequence IEHideLoading();
 };
 
