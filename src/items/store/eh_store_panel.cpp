@@ -19,6 +19,7 @@
 #include "items/store/store_rules.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/ads/eh_ads_init.h"
 #include "state/records/items.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -46,6 +47,7 @@ TW_COMPONENT(EHStorePanel) {
     TW_OPERATION(refreshGoods);
     TW_OPERATION(refreshGoodsSuccess);
     TW_OPERATION(refreshByGemBtnTapped);
+    TW_OPERATION(refreshByAdsBtnTapped);
     TW_OPERATION(ToItemStorePanel);
     TW_OPERATION(ToCoinStorePanel);
     TW_OPERATION(CoinItemBtnTapped);
@@ -215,6 +217,10 @@ void EHStorePanel::refreshByGemBtnTapped() {
     dm().ChangeGem(-store::kRefreshGems);
     saveCurrentRefreshTime();
     refreshGoods();
+}
+
+void EHStorePanel::refreshByAdsBtnTapped() {
+    EHAdsInit::Instance().request(AdsRewardType::GoodsRefresh);
 }
 
 bool EHStorePanel::checkLastGetEquipTime() {

@@ -47,6 +47,8 @@ public:
     void saveCurrentRefreshTime();
     void refreshGoodsSuccess();
     void refreshByGemBtnTapped();
+    /// New goods for a watched advert; the reward comes back as `refreshGoodsSuccess`.
+    void refreshByAdsBtnTapped();
     void chooseAGoodToSell(int goodIndex);
     int getEquipGoodId(const std::string& fileName);
     int getPotionGoodId();

@@ -37,6 +37,8 @@ public:
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();
+    /// New goods in the goods store.
+    void refreshGoods();
     /// The store's daily adverts: a few gems, a purse of gold.
     void storeGems(const Number& gems);
     void storeCoins(const Number& coins);
