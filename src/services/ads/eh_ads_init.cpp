@@ -73,6 +73,7 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
         case AdsRewardType::GoodsRefresh: refreshGoods(); break;
+        case AdsRewardType::RandomEquip: randomEquip(); break;
         case AdsRewardType::Gem5: storeGems(watch.reward); break;
         case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
         case AdsRewardType::Gem1000: break;
@@ -160,6 +161,10 @@ void EHAdsInit::refreshStore() {
 
 void EHAdsInit::refreshGoods() {
     if (const Ref<EHStorePanel> goods = scenes().findFirst<EHStorePanel>(Search::All)) goods->refreshGoodsSuccess();
+}
+
+void EHAdsInit::randomEquip() {
+    if (const Ref<EHStorePanel> goods = scenes().findFirst<EHStorePanel>(Search::All)) goods->giveRandomEquip();
 }
 
 void EHAdsInit::upgradeEquip() {

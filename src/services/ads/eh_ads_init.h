@@ -39,6 +39,8 @@ public:
     void upgradeEquip();
     /// New goods in the goods store.
     void refreshGoods();
+    /// A free piece of equipment from the goods store.
+    void randomEquip();
     /// The store's daily adverts: a few gems, a purse of gold.
     void storeGems(const Number& gems);
     void storeCoins(const Number& coins);
