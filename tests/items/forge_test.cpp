@@ -11,9 +11,11 @@
 #include "platform/random.h"
 #include "services/ads/eh_common_ads_btn.h"
 #include "state/records/items.h"
+#include "state/records/settings.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/popout_intro.h"
 
 namespace tw {
 namespace {
@@ -270,6 +272,28 @@ TEST_F(Forge, AFullBagRefusesAndKeepsTheMaterials) {
     stepSeconds(0.5f);
     recipe.produceBtnTapped();
     EXPECT_EQ(handhelds(), before + 1);
+}
+
+TEST_F(Forge, ItsLessonPlaysAtTheFirstOpeningOnly) {
+    settings().tut_forge(0);
+    EHForgePanel& panel = open();
+    stepSeconds(1);
+    const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->isRunning());
+    EXPECT_EQ(settings().tut_forge(), 1);
+    // The materials, then the forge button.
+    for (int i = 0; i < 2; ++i) {
+        stepSeconds(2);
+        intro->ContinueButtonTapped();
+    }
+    stepSeconds(2);
+    EXPECT_FALSE(intro->isRunning());
+    panel.closeBtnTapped();
+    stepSeconds(0.5f);
+    panel.open();
+    stepSeconds(1);
+    EXPECT_FALSE(intro->isRunning());
 }
 
 TEST_F(Forge, ItOpensOnTheKindWhoseRecipeIsComplete) {

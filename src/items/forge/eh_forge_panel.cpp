@@ -20,6 +20,7 @@
 #include "items/equip/bx_equip_select.h"
 #include "items/upgrade/eh_equip_up_panel.h"
 #include "state/records/player.h"
+#include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
 #include "ui/panels/commit_guard.h"
@@ -27,6 +28,7 @@
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/tutorial/eh_tuts_controller.h"
+#include "ui/tutorial/popout_intro.h"
 
 namespace tw {
 namespace {
@@ -39,6 +41,7 @@ constexpr float kHammerSwing = -12;
 constexpr float kForgeOneSeconds = 1.2f;
 constexpr float kForgeTenSeconds = 1.5f;
 constexpr int kHubOrderUnderBag = 200;
+constexpr float kTutDelaySeconds = 0.4f;
 constexpr int kBagOrderOverHub = 210;
 constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
 constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
@@ -125,6 +128,7 @@ void EHForgePanel::initForgePanel() {
     tap1BtnTapped();
     ShowCrossInfoTip();
     forgeMaterialLayer->isProcessForge = false;
+    checkTut();
     forgeLv = dm().getForgeLevel();
     forgeUpgradePanel->setActive(forgeLv < forge::kMaxForgeLevel);
     forgeMaterialLayer->forgeMaxLevel = forge::recipeMaxLevel(forgeMaterialLayer->forgeType, forgeLv);
@@ -158,6 +162,18 @@ void EHForgePanel::ShowCrossInfoTip() {
     CrossInfoButton->setActive(!kept);
     CrossInfoText->setText(T(kept ? "cross_keep" : "cross_not_keep"));
     CrossInfoText->color = kept ? kKeepColour : kLoseColour;
+}
+
+void EHForgePanel::checkTut() {
+    GDESettingData& settings = *dm().settingData;
+    if (settings.tut_forge() != 0) return;
+    settings.tut_forge(1);
+    // The spotlight finds the recipe once the panel has come in.
+    after(kTutDelaySeconds, [] {
+        const Ref<WMTutsManager> sets = WMTutsManager::Instance;
+        const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+        if (sets && sets->tut_forge && intro) intro->StartTut(sets->tut_forge);
+    });
 }
 
 void EHForgePanel::openKind(BXConstants::ForgeType kind, const char* titleKey, int index) {

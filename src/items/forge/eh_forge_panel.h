@@ -74,6 +74,8 @@ private:
     void openKind(BXConstants::ForgeType kind, const char* titleKey, int index);
     void buyLevel();
     void ShowCrossInfoTip();
+    /// The forge's lesson, once, at the first opening.
+    void checkTut();
     Sequence IEAddExpAnim(bool levelGained, bool wasTop, float to);
     void onDisable() override;
 };

@@ -284,7 +284,9 @@ std::string BXHomeScene::getKindomTitleByLv(int lv, bool showLv) {
 }
 
 float BXHomeScene::kingdomProgress(int level, int bestLevel) {
-    const int earned = std::min(kLevelsPerKingdomLevel, bestLevel - kLevelsPerKingdomLevel * level);
+    // A best level below the kingdom level's start (a new dimension's run) shows an empty bar, never one drawn
+    // backwards.
+    const int earned = std::clamp(bestLevel - kLevelsPerKingdomLevel * level, 0, kLevelsPerKingdomLevel);
     return static_cast<float>(earned) / kLevelsPerKingdomLevel;
 }
 
