@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -13,6 +14,7 @@
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -58,6 +60,14 @@ protected:
         player().kingdomLv(21);
         EHTimeManager::Instance().flag = true;
         addKnight(77, 100001, 5).starNumUpgradeTimes(1);  // a six-star knight
+        EHAndroidBackController::Instance();
+    }
+
+    void pressBack() {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
     }
 
     bool told(const std::string& text) const {
@@ -104,13 +114,14 @@ TEST_F(DiamondKnightsTest, ABoughtKnightIsPaidOnceWhateverIsTappedAndIsTheKnight
         dia->getRareKnightBtnTapped();
         dia->closeBtnTapped();
         dia->closeSummonView();
+        pressBack();
         EXPECT_EQ(medals(), 22);
         EXPECT_EQ(owned(), 2);
         EXPECT_TRUE(panelOpen());
         GDEDataManager::Init();
         EXPECT_EQ(medals(), 22) << moment;
         EXPECT_EQ(owned(), 2) << moment;
-        stepSeconds(0.2f);
+        stepSeconds(0.16f);
     }
     const GDEHeroData& bought = *player().heroesOwned().back();
     const EHHeroInfo& shown = *dia->rareHeroInfoPanel;
@@ -120,6 +131,12 @@ TEST_F(DiamondKnightsTest, ABoughtKnightIsPaidOnceWhateverIsTappedAndIsTheKnight
     EXPECT_EQ(Number(bought.n_exp()), manager().getMaxExpByLv(5));
     EXPECT_EQ(Number(bought.n_fightForce()), shown.fightForceVal);
     EXPECT_GE(bought.id() % 100000, 80000);
+
+    // Once the summoning has shown, the back key closes the panel again.
+    stepSeconds(1);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(panelOpen());
 }
 
 TEST_F(DiamondKnightsTest, TenKnightsNeedTenPlacesAndCome) {

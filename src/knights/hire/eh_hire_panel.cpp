@@ -309,6 +309,7 @@ void EHHirePanel::showRareKnightHirePanel() {
     if (holding(object())) return;
     rareHeroInfoPanel->object().setActive(false);
     getKnightAnim->setActive(false);
+    if (summonView) summonView->setActive(false);
     UIEffectManager::Instance().showAnimFadeIn(getKnightPanel);
     refreshDailyHireBtn();
 }
