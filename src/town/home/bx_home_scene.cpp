@@ -29,6 +29,7 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "town/field/eh_field_panel.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
 #include "town/jobs/eh_jobs_panel.h"
@@ -112,6 +113,30 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPTIONAL(reddotsController);
     TW_FIELD_AS(EHSharePanel, sharePanel);
     TW_FIELD(signUpPanel);
+    TW_OPTIONAL(fieldPanel);
+    TW_OPTIONAL(watchAdsBtn);
+    TW_OPTIONAL(watchAdsCoinBtn);
+    TW_OPTIONAL(watchAdsCDTimeText);
+    TW_OPTIONAL(watchAdsCoinCDTimeText);
+    TW_OPTIONAL(watchAdsCoinText);
+    TW_OPTIONAL(VIP_FLAG);
+    TW_OPTIONAL(freeNoviceBtn);
+    TW_OPTIONAL(doubleCoinIOS);
+    TW_OPTIONAL(doubleCoinGP);
+    TW_OPTIONAL(doubleCoinOfficial);
+    TW_OPTIONAL(doubleCoinAdsOnly);
+    TW_OPERATION(checkWatchVideoBtn);
+    TW_OPERATION(checkWatchVideoCoinBtn);
+    TW_OPERATION(watchAdsForGemBtnTapped);
+    TW_OPERATION(watchAdsForCoinBtnTapped);
+    TW_OPERATION(checkUserSubscribeState);
+    TW_OPERATION(refreshUserSubscribeState);
+    TW_OPERATION(RefreshNoviceBtn);
+    TW_OPERATION(OpenNovicePackGift);
+    TW_OPERATION(checkInteAds);
+    TW_OPERATION(showInterstitialAds);
+    TW_OPERATION(refreshDoubleCoin);
+    TW_OPERATION(popOutMsg);
     TW_OPERATION(RefreshState);
     TW_OPERATION(KnightsNumberChanged);
     TW_OPERATION(refreshKnightsNum);
@@ -171,6 +196,10 @@ void BXHomeScene::start() {
     refreshRedDots();
     checkLoginDays();
     game.gameType = GameType::Normal;
+    checkWatchVideoBtn();
+    checkWatchVideoCoinBtn();
+    checkUserSubscribeState();
+    RefreshNoviceBtn();
     refreshAllLockState();
     checkMapMove();
     refreshTabLocks();
@@ -180,8 +209,12 @@ void BXHomeScene::start() {
 }
 
 void BXHomeScene::update() {
-    if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp()))
+    if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp())) {
         logInfo("Daily reset of the ad and summon counters");
+        checkWatchVideoBtn();
+        checkWatchVideoCoinBtn();
+    }
+    countDownAdButtons(frameTime().delta);
 }
 
 bool BXHomeScene::dailyReset(GDEPlayerData& record, const std::string& today) {
@@ -203,6 +236,10 @@ void BXHomeScene::RefreshState() {
     refreshHomeInfo();
     refreshTabLocks();
     refreshRedDots();
+    checkWatchVideoBtn();
+    checkWatchVideoCoinBtn();
+    checkUserSubscribeState();
+    RefreshNoviceBtn();
 }
 
 void BXHomeScene::refreshTabLocks() {
@@ -416,6 +453,7 @@ void BXHomeScene::signUpBtnTappped() {
 void BXHomeScene::fieldBtnTappped() {
     AFHelper::trackEvent("ClickEvent", "Field");
     if (!passFeatureGate(lock_index::kField)) return;
+    if (fieldPanel) fieldPanel->open();
     // Below the Hut's level, or once the Hut's lesson was given, the first visit tells the field's story.
     constexpr int kHutLevel = 4;
     const Ref<EHTutsController> tutorial = EHTutsController::Instance();

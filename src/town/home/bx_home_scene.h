@@ -19,6 +19,7 @@ class GDEPlayerData;
 class EHBasicRedDotController;
 class EHSharePanel;
 class EHSignUpPanel;
+class EHFieldPanel;
 
 /// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
 /// the day's reset of the ad and summon counters. Its redraws only read the records, so any panel may call them.
@@ -62,6 +63,25 @@ public:
     std::vector<Ref<EHBasicRedDotController>> reddotsController;
     Ref<EHSharePanel> sharePanel;
     Ref<Object> signUpPanel;
+    /// The field beyond the walls, which the field building opens.
+    Ref<EHFieldPanel> fieldPanel;
+
+    // The rewarded-ad buttons, the subscription badge and the newbie gift.
+    Ref<Button> watchAdsBtn;
+    Ref<Button> watchAdsCoinBtn;
+    Ref<Text> watchAdsCDTimeText;
+    Ref<Text> watchAdsCoinCDTimeText;
+    Ref<Text> watchAdsCoinText;
+    /// Seconds until a button is ready again; −1 when it is.
+    float remainT = -1;
+    float remainTCoin = -1;
+    Ref<Object> VIP_FLAG;
+    Ref<Object> freeNoviceBtn;
+    Ref<Object> doubleCoinIOS;
+    Ref<Object> doubleCoinGP;
+    Ref<Object> doubleCoinOfficial;
+    Ref<Object> doubleCoinAdsOnly;
+    int _adsFail = 0;
 
     /// The component of the loaded home scene, or none.
     static Ref<BXHomeScene> Instance() { return s_instance; }
@@ -103,6 +123,21 @@ public:
     void MoveToRelicStorePos();
     void enbaleLeagueBtn();
 
+    // Rewarded adverts, the subscription and the newbie gift
+    bool checkWatchVideoBtn();
+    bool checkWatchVideoCoinBtn();
+    /// Asks for the gem or the coin advert; the ad module pays it and calls the matching check back.
+    void watchAdsForGemBtnTapped();
+    void watchAdsForCoinBtnTapped();
+    void checkUserSubscribeState();
+    void refreshUserSubscribeState();
+    bool RefreshNoviceBtn();
+    void OpenNovicePackGift();
+    void checkInteAds();
+    void showInterstitialAds();
+    void refreshDoubleCoin();
+    void popOutMsg(std::string msg);
+
     // Start-up steps
     void checkVersion();
     void checkAllVersion();
@@ -129,6 +164,10 @@ private:
     void onDestroy() override;
 
     void showTab(const Ref<Button>& selected);
+    /// The countdowns of the two ad buttons, once a frame.
+    void countDownAdButtons(float seconds);
+    void refreshCoinAdAmount();
+    Sequence IEShowInterstitial();
     void popWillOpenMsg();
     Sequence IEEnableLeagueBtn();
     /// Once no dialog, spotlight or panel is up, opens the kingdom profile and moves the kingdom level.

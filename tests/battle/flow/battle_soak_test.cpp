@@ -18,6 +18,7 @@
 #include "items/bag/eh_page_controller.h"
 #include "items/bag/eh_single_bag_item.h"
 #include "items/potions/eh_potion_panel.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/record_ref.h"
 #include "state/record_store.h"
@@ -31,6 +32,8 @@ namespace {
 class BattleSoak : public EngineTest {
 protected:
     BattleSoak() {
+        // A wave's enemies are seeded from the clock: a stopped one makes every run fight the same waves.
+        service<Clock>().set(*DateTime::parseExact("20270104090000", DateTime::kStampPattern));
         GDEDataManager::InitFromText("{}");
         BXDataManager::Instance();
     }
