@@ -11,7 +11,9 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_special_hire.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
+#include "knights/roster/eh_knight_select.h"
 #include "platform/random.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
@@ -177,6 +179,13 @@ TEST_F(RareHireTest, TheTenCardsShowTheTenKnightsAndLightTheFiveStarOnes) {
         EXPECT_EQ(ten.lightsAnim[i]->activeSelf(), hero->lv() == 5) << i;
         EXPECT_EQ(Number(hero->n_fightForce()), manager().getHeroWithEquipFightForce(hero->hashCode()));
     }
+    // A card opens its knight in full, with no fire button while the cards are open.
+    ten.showKnight(2);
+    ASSERT_TRUE(ten.knightDetail->object().activeSelf());
+    EXPECT_EQ(ten.knightDetail->heroDetail->heroHashcode, tavern->hireTenIds[2]);
+    EXPECT_FALSE(ten.knightDetail->heroDetail->fireFromTeamBtn->activeSelf());
+    ten.knightDetail->closeBtnTapped();
+
     // A knight fired from its detail leaves an empty cell when the cells are redrawn.
     const int fired = tavern->hireTenIds[3];
     auto& heroes = player().heroesOwned();
