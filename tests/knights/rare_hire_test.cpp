@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -18,6 +19,7 @@
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -74,6 +76,14 @@ protected:
         stepSeconds(0.5f);
         tavern->showRareKnightHirePanel();
         stepSeconds(0.5f);
+        EHAndroidBackController::Instance();
+    }
+
+    void pressBack() {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
     }
 
     /// Whether a box or toast with the key's text shows, then clears them all.
@@ -137,7 +147,7 @@ TEST_F(RareHireTest, AGemHireRefusesShortGemsOrRoomAndOtherwiseLeavesNoGemOverTh
     }
 }
 
-// Whatever is tapped, and wherever the game stops, the gems and the knights change together: the save taken after
+// Whatever is tapped or pressed, and wherever the game stops, the gems and the knights change together: the save after
 // each moment of a hire holds both or neither.
 TEST_F(RareHireTest, TapsCloseAndQuitDuringAHireNeverSplitThePaymentFromTheKnights) {
     for (const GemHire& hire : kGemHires) {
@@ -151,6 +161,7 @@ TEST_F(RareHireTest, TapsCloseAndQuitDuringAHireNeverSplitThePaymentFromTheKnigh
             tavern->closeBtnTapped();
             tavern->closeSummonView();
             if (tavern->hireTenPanel->object().activeSelf()) tavern->hireTenPanel->closeBtnTapped();
+            pressBack();
             EXPECT_EQ(manager().GetGem(), hire.price - 1);
             EXPECT_EQ(owned(), before + hire.knights);
             GDEDataManager::Init();  // what a restart would read
