@@ -193,5 +193,19 @@ TEST_F(DiamondKnightsTest, OneInputADayFillsTheStreakWhoseKnightIsFreeAndEndsItW
     EXPECT_EQ(Number(knight.n_exp()), manager().getMaxExpByLv(5));
 }
 
+TEST_F(DiamondKnightsTest, TheSparkleStepsAFrameEveryTenthFrameAndLoops) {
+    Object& root = loadScene(
+        "<image name='Sparkle' sprite='ShareImage/animation_zuanshi_xing/00'><EHDIamondHeroAnim image='.'/></image>");
+    const Ref<EHDIamondHeroAnim> anim = root.find("Sparkle")->get<EHDIamondHeroAnim>();
+    ASSERT_EQ(anim->sprites.size(), 8u);
+    step(9);
+    EXPECT_EQ(anim->currIndex, 0);
+    step(1);
+    EXPECT_EQ(anim->currIndex, 1);
+    step(80);
+    EXPECT_LT(anim->currIndex, 8);
+    EXPECT_LT(anim->count, 8.1f);
+}
+
 }  // namespace
 }  // namespace tw
