@@ -11,6 +11,7 @@
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/hire_rules.h"
+#include "platform/clock.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
@@ -56,6 +57,8 @@ protected:
             "<object name='Panels' anchor='fill'><knights.DiamondKnights/><knights.KnightSelect/>"
             "<knights.Team/><knights.HeroesSelect/><knights.KnightManage/><knights.Tavern/></object>");
         dia = root.find("Panels/DiaKnights")->get<EHHireTenDiaKnights>();
+        // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
+        service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));
         player().league()->maxKnightNum(40);
         player().kingdomLv(21);
         EHTimeManager::Instance().flag = true;

@@ -15,6 +15,7 @@
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
@@ -69,6 +70,8 @@ protected:
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
             "<knights.KnightManage/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
+        // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
+        service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));
         player().league()->maxKnightNum(40);
         settings().tut_hire(1);
         settings().RefreshEmployersOnce(0);
@@ -221,12 +224,11 @@ TEST_F(RareHireTest, TheAdKnightIsStoredEvenOnAClosedTavernAndStartsTheCoolDown)
     EXPECT_EQ(owned(), 1);
 
     tavern->showPanel();
-    EXPECT_GT(tavern->remainTAdsHire, 299);
+    EXPECT_EQ(tavern->remainTAdsHire, 300);
     EXPECT_TRUE(tavern->adsHireCdTimeText->object().activeSelf());
     player().adsHireCDTime((BXDataManager::getMyCurrTime() - TimeSpan::fromSeconds(120)).stamp());
     tavern->RefreshAdsState();
-    EXPECT_GT(tavern->remainTAdsHire, 179);
-    EXPECT_LE(tavern->remainTAdsHire, 180);
+    EXPECT_EQ(tavern->adsHireCdTimeText->text(), "00:03:00");
     player().adsHireTimes(5);
     tavern->RefreshAdsState();
     EXPECT_FALSE(tavern->adsHireCdTimeText->object().activeSelf());
