@@ -83,7 +83,7 @@ TEST_F(PrestigeTest, PercentsAndTempleValues) {
     manager().addHpPerc(-4);
     EXPECT_EQ(manager().getHpPercOrigin(), -4);
 
-    using Temple = EHTempleDetail::TempleType;
+    using Temple = DataBuffs::TempleType;
     EXPECT_EQ(manager().propBuffs.at(Temple::Hp), 30);
     EXPECT_EQ(manager().skillOriginBuffs.at(CareerType::Soldier).at(Temple::Skill1) +
                   4 * manager().skillBuffs.at(CareerType::Soldier).at(Temple::Skill1),

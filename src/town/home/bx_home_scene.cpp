@@ -30,6 +30,7 @@
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "town/temples/eh_skill_temple.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -110,6 +111,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPTIONAL(reddotsController);
     TW_FIELD_AS(EHSharePanel, sharePanel);
     TW_FIELD(signUpPanel);
+    TW_OPTIONAL(templePanel);
     TW_OPERATION(RefreshState);
     TW_OPERATION(KnightsNumberChanged);
     TW_OPERATION(refreshKnightsNum);
@@ -134,6 +136,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(wakeBtnTapped);
     TW_OPERATION(promoteBtnTapped);
     TW_OPERATION(skillTempleBtnTapped);
+    TW_OPERATION(openSkillTemple);
     TW_OPERATION(FutureBtn1Tapped);
     TW_OPERATION(CityBtnTapped);
     TW_OPERATION(NeightbourBtnTapped);
@@ -437,7 +440,15 @@ void BXHomeScene::skillTempleBtnTapped() {
         settings().Set_newFlagState();
     }
     refreshAllLockState();
-    passFeatureGate(lock_index::kSkillTemple);
+    if (passFeatureGate(lock_index::kSkillTemple)) openSkillTemple();
+}
+
+void BXHomeScene::openSkillTemple() {
+    if (!templePanel) return;
+    templePanel->open(0);
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && EHTutsController::markFirstVisit(EHTutsController::kSkillTempleVisit))
+        tutorial->showTutSkillTemple();
 }
 
 void BXHomeScene::FutureBtn1Tapped() {

@@ -19,6 +19,7 @@ class GDEPlayerData;
 class EHBasicRedDotController;
 class EHSharePanel;
 class EHSignUpPanel;
+class EHSkillTemple;
 
 /// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
 /// the day's reset of the ad and summon counters. Its redraws only read the records, so any panel may call them.
@@ -62,6 +63,7 @@ public:
     std::vector<Ref<EHBasicRedDotController>> reddotsController;
     Ref<EHSharePanel> sharePanel;
     Ref<Object> signUpPanel;
+    Ref<EHSkillTemple> templePanel;
 
     /// The component of the loaded home scene, or none.
     static Ref<BXHomeScene> Instance() { return s_instance; }
@@ -95,6 +97,7 @@ public:
     void wakeBtnTapped();
     void promoteBtnTapped();
     void skillTempleBtnTapped();
+    void openSkillTemple();
     void FutureBtn1Tapped();
     void CityBtnTapped() { popWillOpenMsg(); }
     void NeightbourBtnTapped() { popWillOpenMsg(); }
