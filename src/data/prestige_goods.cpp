@@ -62,8 +62,8 @@ void DataPrestigeGoods::addRideLevel(EHSingleRide::RideType type) {
     }
 }
 
-void DataPrestigeGoods::setSpecialToolOwned(EHSingleSpecialTool::ToolType type) {
-    using Tool = EHSingleSpecialTool::ToolType;
+void DataPrestigeGoods::setSpecialToolOwned(special_tools::ToolType type) {
+    using Tool = special_tools::ToolType;
     GDEPlayerData& player = area::player();
     switch (type) {
         case Tool::keepJob: player.keepJob(true); break;

@@ -12,7 +12,8 @@ struct GDERelicData;
 namespace EHSingleRide {
 TW_ENUM(RideType, ride1, ride2, ride3);
 }
-namespace EHSingleSpecialTool {
+/// The special tools' kinds; the tool card (`EHSingleSpecialTool::ToolType`) names the same enum.
+namespace special_tools {
 TW_ENUM(ToolType, keepJob, keepForge, keepDeco, keepKnightsLv, keepCoin, upStarKey, addKnightNum);
 }
 
@@ -31,7 +32,7 @@ public:
     void addRideLevel(EHSingleRide::RideType type);
 
     /// Each knight-slot tool raises the stored roster cap by 3.
-    void setSpecialToolOwned(EHSingleSpecialTool::ToolType type);
+    void setSpecialToolOwned(special_tools::ToolType type);
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "data/area_access.h"
 #include "platform/preferences.h"
+#include "skills/divine/ability_data.h"
 #include "state/record_store.h"
 
 namespace tw {
@@ -55,6 +56,7 @@ bool isUnset(const std::string& stamp) {
 }  // namespace
 
 void DataStartup::SetupDatas() {
+    AbilityData = tw::AbilityData::GetData();
     playerData = makeRecord<GDEPlayerData>("playerData");
     settingData = makeRecord<GDESettingData>("settings");
     woodTeam = makeRecord<GDEWoodTeamData>("woodTeam");

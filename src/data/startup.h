@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/sequence/sequence.h"
 #include "state/record_ref.h"
 
@@ -10,6 +12,7 @@ struct GDESettingData;
 struct GDEWoodTeamData;
 struct GDEStoneTeamData;
 struct GDECopperTeamData;
+class AbilityData;
 
 /// Opens the save's records at every start and brings them to a whole, current state: missing defaults are written,
 /// some repairs run every time, and the migrations of older saves run once. Running it twice changes nothing more.
@@ -20,6 +23,8 @@ public:
     RecordRef<GDEWoodTeamData> woodTeam;
     RecordRef<GDEStoneTeamData> stoneTeam;
     RecordRef<GDECopperTeamData> copperTeam;
+    /// The divine powers' tuning and lists, read at every set-up.
+    std::shared_ptr<tw::AbilityData> AbilityData;
 
     /// Builds the records anew (those held elsewhere go stale) and completes them. After a rebirth or a new store too.
     void SetupDatas();

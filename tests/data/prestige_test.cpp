@@ -61,7 +61,7 @@ TEST_F(PrestigeTest, RelicsRidesAndTools) {
     EXPECT_EQ(player().ride2()->Key(), "RelicRide2");
     manager().setRideOwned(Ride(7));
 
-    using Tool = EHSingleSpecialTool::ToolType;
+    using Tool = special_tools::ToolType;
     player().league()->maxKnightNum(48);
     manager().setSpecialToolOwned(Tool::addKnightNum);
     manager().setSpecialToolOwned(Tool::addKnightNum);

@@ -11,6 +11,7 @@
 #include "engine/strings.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -92,6 +93,7 @@ void Driver::launch() {
     provide<Log>(_log);
     // A restart draws the same as the first start did, so that a script plays the same on every run.
     service<Random>().seed(_options.seed);
+    if (_scriptClock) service<Clock>().set(*_scriptClock);
     service<Display>().offscreenSize = _options.shotSize;
     if (_prepare) _prepare();
     _game->start(_options.scene);
@@ -128,7 +130,11 @@ void Driver::execute(ScriptLine& line) {
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
-    if (runRecordCommand(line, _printed)) return;
+    const bool setsClock = ScriptLine(line).accept("clock");
+    if (runRecordCommand(line, _printed)) {
+        if (setsClock) _scriptClock.reset();
+        return;
+    }
     for (const auto& [name, command] : kCommands) {
         if (line.accept(name)) return (this->*command)(line);
     }
@@ -140,6 +146,10 @@ void Driver::execute(ScriptLine& line) {
 
 void Driver::step() {
     if (engine().isQuitting()) return;
+    if (_scriptClock) {
+        _scriptClock = _scriptClock->addSeconds(kFrameSeconds);
+        service<Clock>().set(*_scriptClock);
+    }
     _game->step(kFrameSeconds);
     failOnErrors();
 }

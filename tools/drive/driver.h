@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "drive/drive_options.h"
 #include "drive/script.h"
+#include "platform/date_time.h"
 
 namespace tw {
 
@@ -79,6 +81,9 @@ private:
     std::shared_ptr<Log> _log;
     std::unique_ptr<Game> _game;
     std::string _printed;
+    /// A script's clock starts at the same time on every run and moves with the frames, restarts included, so that
+    /// what is seeded from the time (the enemies of a wave, the day's goods) plays the same; `clock` stops it.
+    std::optional<DateTime> _scriptClock = DateTime::parseExact("20270104090000", DateTime::kStampPattern);
 };
 
 }  // namespace tw

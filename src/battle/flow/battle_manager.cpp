@@ -8,6 +8,7 @@
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
+#include "battle/divine/ability_layer.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/flow/game_ui_controller.h"
@@ -19,6 +20,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "items/potions/eh_potion_functions.h"
@@ -26,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/ads/eh_ads_controller.h"
+#include "skills/divine/ability_data.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -46,6 +49,7 @@ TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(coinImg);
     TW_OPTIONAL(goldTarget);
     TW_OPTIONAL(skilCastCenterPos);
+    TW_OPTIONAL(abilityLayer);
     TW_FIELD(WAIT_FOR_NEXT_UNIT_TIME);
     TW_OPERATION(ResumeToManual);
     TW_OPERATION(potionBtnTapped);
@@ -161,6 +165,7 @@ void BXBattleManager::NextActionUnit() {
         if (!living(currentActionUnit)) continue;
 
         if (abilityAttack > 0) --abilityAttack;
+        dropSpentPowers();
 
         if (currentActionUnit->_currentSleepState == BXConstants::SleepType::Sleep) {
             currentActionUnit->checkStates();
@@ -258,17 +263,6 @@ void BXBattleManager::NextBattle() {
     BXGameManager& game = BXGameManager::Instance();
     BXDataManager& data = BXDataManager::Instance();
     const int n = game.currentLevel;
-    const auto nextWave = [&] {
-        game.currentLevel = n + 1;
-        for (const Ref<BXBattleUnit>& knight : remainingHeroUnits)
-            if (knight && knight->_apController)
-                for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups)
-                    if (skill) skill->isUsed = false;
-        if (gameManager) {
-            gameManager->playNextLevelAnim();
-            gameManager->setCurrentLevel();
-        }
-    };
     const auto endRun = [&] {
         game.currentLevel = n + 1;
         GameSuccess();
@@ -285,8 +279,7 @@ void BXBattleManager::NextBattle() {
             if (n >= data.GetMaxPassLevel()) data.SetMaxPassLevel(n % 10 == 0 ? n + 1 : n);
             data.SetNewBestLevel(n);
             if (n % 100 != 0) {
-                ChangeHeromodelToIdle();
-                nextWave();
+                goOnToNextWave(n);
             } else if (n == 100) {
                 auto& settings = data.settingData;
                 if (settings->firstTimePass100() == 0) {
@@ -295,15 +288,13 @@ void BXBattleManager::NextBattle() {
                     data.SetMaxPassLevel(101);
                     endRun();
                 } else if (data.GetDimension() > 0) {
-                    ChangeHeromodelToIdle();
-                    nextWave();
+                    goOnToNextWave(n);
                 } else {
                     data.SetMaxPassLevel(101);
                     endRun();
                 }
             } else if (data.GetDimension() >= n / 100 && n < data.getUnlockedChapter() * 500 + 500) {
-                ChangeHeromodelToIdle();
-                nextWave();
+                goOnToNextWave(n);
             } else {
                 data.SetMaxPassLevel(n + 1);
                 endRun();
@@ -314,14 +305,62 @@ void BXBattleManager::NextBattle() {
         case GameType::Mountain:
             if (n < 100) {
                 if (data.GetMaxPassLevel() < n) data.SetMaxPassLevel(n);
-                nextWave();
+                nextWave(n);
             } else {
                 data.SetMaxPassLevel(100);
                 endRun();
             }
             break;
-        case GameType::DimensionBoss: GameSuccess(); break;
+        case GameType::DimensionBoss:
+            data.playerData->killDimensionBoss.add(1);
+            GameSuccess();
+            break;
         default: break;
+    }
+}
+
+void BXBattleManager::nextWave(int wonLevel) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.currentLevel = wonLevel + 1;
+    for (const Ref<BXBattleUnit>& knight : remainingHeroUnits)
+        if (knight && knight->_apController)
+            for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups)
+                if (skill) skill->isUsed = false;
+    if (gameManager) {
+        gameManager->playNextLevelAnim();
+        gameManager->setCurrentLevel();
+    }
+}
+
+void BXBattleManager::goOnToNextWave(int wonLevel) {
+    ChangeHeromodelToIdle();
+    if (!abilityLayer) abilityLayer = scenes().findFirst<EhTowerAbilityLayer>(Search::All);
+    // The offer pauses the run; its closing takes it on to the next wave.
+    if (abilityLayer && !_waveAfterPowers && EhTowerAbilityLayer::CheckShow()) {
+        _waveAfterPowers = wonLevel;
+        abilityLayer->object().setActive(true);
+        return;
+    }
+    nextWave(wonLevel);
+}
+
+void BXBattleManager::AbilityLayerClosed() {
+    const int wonLevel = std::exchange(_waveAfterPowers, 0);
+    if (!wonLevel) return;
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGamePaused = false;
+    if (game.isGameFinished) return;
+    nextWave(wonLevel);
+}
+
+void BXBattleManager::dropSpentPowers() {
+    if (abilityAttack <= 0 && abilityAttackData) {
+        std::erase(heroAbilities, abilityAttackData);
+        abilityAttackData = nullptr;
+    }
+    if (abilityItemRate <= 0 && abilityItemDate) {
+        std::erase(heroAbilities, abilityItemDate);
+        abilityItemDate = nullptr;
     }
 }
 

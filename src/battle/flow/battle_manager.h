@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class BXActionPanelController;
 class BXBasicSkillController;
 class BXBattleUnit;
 class BXGameController;
+class AbilityItemData;
+class EhTowerAbilityLayer;
 class EHAchieveLead;
 class EHPotionFunctions;
 class EHPotionPanel;
@@ -63,7 +66,13 @@ public:
     float WAIT_FOR_NEXT_UNIT_TIME = 0.1f;
     bool isCurrSKillOnlyUseForself = false;
 
-    // The divine powers' rates, in percent; none is active until they are built.
+    // The divine powers taken in this run, and their rates in percent.
+    std::vector<std::shared_ptr<AbilityItemData>> heroAbilities;
+    /// The timed powers in force, which leave `heroAbilities` when they run out.
+    std::shared_ptr<AbilityItemData> abilityAttackData;
+    std::shared_ptr<AbilityItemData> abilityItemDate;
+    /// The offer of divine powers between waves; none where the scene has no such layer.
+    Ref<EhTowerAbilityLayer> abilityLayer;
     int abilityHPRate = 0;
     int abilityDamageRate = 0;
     int abilityPhysicalRate = 0;
@@ -98,6 +107,8 @@ public:
     void GameSuccess();
     void ChangeHeromodelToIdle();
     void ResumeToManual();
+    /// The offer of powers has closed, however it closed: the run goes on to the next wave, once.
+    void AbilityLayerClosed();
 
     /// Opens the potion list while a knight's turn waits; in auto battle only a hint shows.
     void potionBtnTapped();
@@ -135,6 +146,11 @@ private:
     Sequence IEReviveAllKnights();
     Sequence IEFreeCoinTimer();
     Sequence IEFreeCoinAnim();
+    /// The next wave after a won one; after the offer of powers when one is due.
+    void goOnToNextWave(int wonLevel);
+    void nextWave(int wonLevel);
+    void dropSpentPowers();
+    int _waveAfterPowers = 0;
     void handleTouch(const Ref<BXBattleUnit>& unit);
     void handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit);
     Ref<BXBattleUnit> _touched;

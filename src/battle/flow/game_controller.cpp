@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "progression/dimension/bx_random_event.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "progression/rewards/bonus_chests.h"
@@ -61,6 +62,9 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(whiteEffectImage);
     TW_FIELD(gameSuccessLayer);
     TW_FIELD(gameFailLayer);
+    TW_OPTIONAL(gameSuccessDimensopmBossLayer);
+    TW_OPTIONAL(gameFailDimensopmBossLayer);
+    TW_OPTIONAL(eventLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
     TW_FIELD(devTeamIds);
@@ -381,7 +385,8 @@ void BXGameController::gameSuccess() {
     BXDataManager& data = BXDataManager::Instance();
     if (game.gameType == GameType::Normal) data.SetLastPassLevel(game.currentLevel);
     game.isGameFinished = true;
-    showRunResult(gameSuccessLayer);
+    const bool boss = game.gameType == GameType::DimensionBoss && gameSuccessDimensopmBossLayer;
+    showRunResult(boss ? gameSuccessDimensopmBossLayer : gameSuccessLayer);
 }
 
 void BXGameController::gameFail() {
@@ -392,7 +397,8 @@ void BXGameController::gameFail() {
     // Only a defeat that earns the revive offer counts against the difficulty.
     const Ref<EHGameRevive> offer = scenes().findFirst<EHGameRevive>(Search::All);
     if (offer && EHGameRevive::offerRevive(game.currentLevel)) DDAManager::Instance().GameFail(game.currentLevel);
-    showRunDefeat(gameFailLayer);
+    const bool boss = game.gameType == GameType::DimensionBoss && gameFailDimensopmBossLayer;
+    showRunDefeat(boss ? gameFailDimensopmBossLayer : gameFailLayer);
 }
 
 bool BXGameController::showBonusLayer() {
@@ -405,6 +411,19 @@ bool BXGameController::showBonusLayer() {
         UIEffectManager::Instance().showAnimFadeIn(chests->object());
     });
     return true;
+}
+
+void BXGameController::showEventLayer() {
+    if (!eventLayer) return;
+    BXGameManager::Instance().isGamePaused = true;
+    eventLayer->setActive(true);
+    if (const Ref<BXRandomEvent> doors = eventLayer->get<BXRandomEvent>()) doors->InitEvent();
+}
+
+void BXGameController::hideEventLayer() {
+    if (eventLayer) eventLayer->setActive(false);
+    BXGameManager::Instance().isGamePaused = false;
+    if (_battleManager) _battleManager->NextBattle();
 }
 
 void BXGameController::hideBonusLayer() {

@@ -55,6 +55,11 @@ public:
     Ref<Image> whiteEffectImage;
     Ref<Object> gameSuccessLayer;
     Ref<Object> gameFailLayer;
+    /// The dimension boss's own result layers.
+    Ref<Object> gameSuccessDimensopmBossLayer;
+    Ref<Object> gameFailDimensopmBossLayer;
+    /// The random event's doors; nothing in the battle opens them yet.
+    Ref<Object> eventLayer;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
 
@@ -83,6 +88,10 @@ public:
     bool showBonusLayer();
     /// The chests are done: the battle goes on to the next level.
     void hideBonusLayer();
+    /// The two doors of a random event, when the scene has them; the battle waits for `hideEventLayer`.
+    void showEventLayer();
+    /// The event has played: the layer goes and the battle goes on to the next level.
+    void hideEventLayer();
     void showWhiteFadeOutEffect();
     void backHome();
 

@@ -10,6 +10,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
@@ -153,16 +154,39 @@ int EHHeroInfo::commitKnight(int starUps) {
 }
 
 void EHHeroInfo::countHire() {
-    dm().addTargetHireNum();
-    dm().addCareerHireNum(
-        dm().getCareerHireType(static_cast<CareerType>(DataKnights::getHeroCareerById(currentSelectHeroId))));
-    if (currentSelectHeroLv > 2) dm().addRarity3HireNum();
-    dm().addAchievementDataByType("ownKnight", 1);
+    countKnightHire(currentSelectHeroId, currentSelectHeroLv);
 }
 
 int EHHeroInfo::getRareKnigts() {
     const int hashCode = commitKnight(0);
     countHire();
+    return hashCode;
+}
+
+int EHHeroInfo::getDiaKnigts(int upStarNum) {
+    const int hashCode = commitKnight(upStarNum);
+    countHire();
+    return hashCode;
+}
+
+int EHHeroInfo::getRareReplaceKnigts(int wakeNum, const std::string& n_hpPotionAdd, const std::string& n_mpPotionAdd,
+                                     const std::string& n_strPotionAdd, const std::string& n_mgDamagePotionAdd) {
+    if (!_hero) wake();
+    currentSelectHeroHashCode = 0;
+    currentSelectHeroWakeUpNum = wakeNum;
+    const int starUps = currentSelectHeroStarUpNum;
+    // Grown with what it keeps, so the fight force stored with it is the one it has.
+    growKnight(*_hero, currentSelectHeroId, starUps, currentSelectHeroExp, wakeNum,
+               {Number(n_hpPotionAdd), Number(n_mpPotionAdd), Number(n_strPotionAdd), Number(n_mgDamagePotionAdd)});
+    initData(_hero->stats());
+    const int hashCode = commitKnight(starUps);
+    if (const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(hashCode)) {
+        hero->wakeNum(wakeNum);
+        hero->n_hpPotionAdd(n_hpPotionAdd);
+        hero->n_mpPotionAdd(n_mpPotionAdd);
+        hero->n_strPotionAdd(n_strPotionAdd);
+        hero->n_mgDamagePotionAdd(n_mgDamagePotionAdd);
+    }
     return hashCode;
 }
 

@@ -60,6 +60,12 @@ public:
     void initDataEmpty() override;
     /// Stores the previewed knight for nothing: rewards and single hires. Returns its hash code.
     int getRareKnigts();
+    /// Stores the previewed diamond knight with its star-ups. Returns its hash code.
+    int getDiaKnigts(int upStarNum);
+    /// Stores the previewed knight in place of a replaced one, with the star-ups of `currentSelectHeroStarUpNum`, the
+    /// old wakes and HP, MP, STR and magic gains (the DEF gain starts at zero); counts no hire. Returns its hash code.
+    int getRareReplaceKnigts(int wakeNum, const std::string& n_hpPotionAdd, const std::string& n_mpPotionAdd,
+                             const std::string& n_strPotionAdd, const std::string& n_mgDamagePotionAdd);
     /// The tavern's paid hire of the previewed slot candidate.
     void hireBtnTapped();
     void closeBtnTapped();

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
@@ -74,6 +75,10 @@ TW_COMPONENT(EHHirePanel) {
     TW_FIELD(dailyHireBtnImg);
     TW_FIELD(knightInfoPanel);
     TW_OPTIONAL(knightManagePanel);
+    TW_OPTIONAL(summonView);
+    TW_OPTIONAL(hireTenPanel);
+    TW_OPTIONAL(adsHireBtn);
+    TW_OPTIONAL(adsHireCdTimeText);
     TW_OPERATION(showPanel);
     TW_OPERATION(initHirePanel);
     TW_OPERATION(refreshKnights);
@@ -84,6 +89,13 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPERATION(showRareKnightHirePanel);
     TW_OPERATION(closeRareKnightHirePanel);
     TW_OPERATION(getRare3StarKnightBtnTapped);
+    TW_OPERATION(getRare345StarKnightBtnTapped);
+    TW_OPERATION(getRare5StarKnightBtnTapped);
+    TW_OPERATION(getTenRare5StarKnightBtnTapped);
+    TW_OPERATION(getTenAllRare5StarKnightBtnTapped);
+    TW_OPERATION(goToStoreBuyStar5Knight);
+    TW_OPERATION(showDiaKnights);
+    TW_OPERATION(closeSummonView);
 }
 
 void EHHirePanel::showPanel() {
@@ -106,6 +118,7 @@ void EHHirePanel::initHirePanel() {
     if (clickKnightHintText) clickKnightHintText->setText(BXGameManager::T("clickKnightHintText"));
     showEmployers();
     updateEmployersState();
+    RefreshAdsState();
     previewFirstUnhired();
 }
 
@@ -196,6 +209,11 @@ void EHHirePanel::refreshBtnState(bool showFreeRefreshBtn) {
 }
 
 void EHHirePanel::update() {
+    if (remainTAdsHire > 0) {
+        remainTAdsHire -= frameTime().delta;
+        if (adsHireCdTimeText) adsHireCdTimeText->setText(hire::countdownText(remainTAdsHire));
+    }
+    if (remainTAdsHire <= 0) RefreshAdsState();
     if (remainT > 0) {
         remainT -= frameTime().delta;
         cdTimeText->setText(hire::countdownText(remainT));
@@ -315,28 +333,20 @@ void EHHirePanel::getRare3StarKnightBtnTapped() {
         return;
     }
     // The coins, the day's stamp and the knight change together at the tap; the summoning only shows them.
-    const auto payAndGrant = [this] {
-        dm().SubCoin(Number(kDailyHireCoins));
-        settings().knightDailyRefreshTime(today());
-        getRandomRareKnight(kDailyHireRarity);
-        rareHeroInfoPanel->getRareKnigts();
-        refreshDailyHireBtn();
-        showKnightCount();
-    };
-    if (guard) {
-        guard->commit(payAndGrant, IEGet3StarKnight());
-    } else {
-        payAndGrant();
-    }
+    commitHire(
+        [this] {
+            dm().SubCoin(Number(kDailyHireCoins));
+            settings().knightDailyRefreshTime(today());
+            getRandomRareKnight(kDailyHireRarity);
+            rareHeroInfoPanel->getRareKnigts();
+            refreshDailyHireBtn();
+        },
+        IEGet3StarKnight());
 }
 
 Sequence EHHirePanel::IEGet3StarKnight() {
-    rareHeroInfoPanel->object().setActive(false);
-    getKnightAnim->setActive(true);
-    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
-    co_await waitSeconds(kSummonSeconds);
-    getKnightAnim->setActive(false);
-    rareHeroInfoPanel->object().setActive(true);
+    Sequence summon = IESummonOne(kSummonSeconds);
+    co_await summon;
 }
 
 }  // namespace tw

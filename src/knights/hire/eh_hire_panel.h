@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace tw {
 
 class EHHeroInfo;
+class EHHireTenPanel;
 class EHKnightHireInfo;
 class EHKnightManagePanel;
 class EHSingleHireItem;
@@ -35,8 +37,18 @@ public:
     Ref<Image> dailyHireBtnImg;
     Ref<EHKnightHireInfo> knightInfoPanel;
     Ref<EHKnightManagePanel> knightManagePanel;
+    /// The rare window's cover that shows a summoning and then the knight it brought.
+    Ref<Object> summonView;
+    Ref<EHHireTenPanel> hireTenPanel;
+    /// The hash codes of the last ten-knight hire, in grant order.
+    std::vector<int> hireTenIds;
+    /// The ad hire's button, greyed while it waits, and its countdown.
+    Ref<Object> adsHireBtn;
+    Ref<Text> adsHireCdTimeText;
 
     float remainT = 0;
+    /// Seconds of the ad hire's cool-down left; -1 when none runs.
+    float remainTAdsHire = -1;
 
     /// Opens the tavern, from any opener.
     void showPanel();
@@ -60,6 +72,19 @@ public:
     void closeRareKnightHirePanel();
     /// Once a day, for coins: paid and granted at the tap, then shown after the summoning.
     void getRare3StarKnightBtnTapped();
+    /// The gem hires: one knight of three to five stars, one of five, ten with one five-star at least, ten of five.
+    /// Each pays and stores its knights in one step, saves, and then plays the summoning.
+    void getRare345StarKnightBtnTapped();
+    void getRare5StarKnightBtnTapped();
+    void getTenRare5StarKnightBtnTapped();
+    void getTenAllRare5StarKnightBtnTapped();
+    void goToStoreBuyStar5Knight();
+    /// The diamond knights' panel, which lives beside the tavern.
+    void showDiaKnights();
+    /// The reward of a watched hire advert: the knight is stored at once, even on a closed tavern.
+    void AdsRare3StarKnight();
+    void RefreshAdsState();
+    void closeSummonView();
     void freeRefreshKnightsBtnTapped();
     void refreshByGemBtnTapped();
     void closeBtnTapped();
@@ -71,7 +96,15 @@ private:
     void refreshBtnState(bool showFreeRefreshBtn);
     void previewFirstUnhired();
     void showKnightCount();
+    /// Pays and grants in one step through the panel's guard, then shows; false when an earlier hire still shows.
+    bool commitHire(const std::function<void()>& payAndGrant, Sequence show, bool evenWhileShowing = false);
+    /// The gem hires' common tests: enough gems and room for `places` knights.
+    bool canPayGems(int gems, int places);
+    void singleGemHire(int gems, int rarity, float summonSeconds);
+    void tenGemHire(int gems, bool allFiveStar);
     Sequence IEGet3StarKnight();
+    Sequence IESummonOne(float seconds);
+    Sequence IESummonTen();
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "data/knight_growth.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -91,6 +92,63 @@ Number buyPriceGold(const Number& hp, const Number& mp, const Number& atk, const
     }
     if (star >= 1 && star <= static_cast<int>(kStarBonus.size())) price += Number(kStarBonus[star - 1]);
     return price;
+}
+
+std::vector<DrawnKnight> drawTenKnights(const std::vector<int>& careers, bool allFiveStar,
+                                        const std::function<int(int)>& maxCareerLv) {
+    static constexpr std::array<float, 5> kTenWeights = {0, 0, 0.25f, 0.5f, 0.25f};
+    constexpr int kTopRarity = 5;
+    const int special = allFiveStar ? randomRange(0, kLuckyDraws) : randomRange(0, kTenHireSize);
+    std::vector<DrawnKnight> drawn;
+    drawn.reserve(kTenHireSize);
+    for (int i = 0; i < kTenHireSize; ++i) {
+        const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
+        DrawnKnight knight;
+        if (allFiveStar) {
+            knight.rarity = kTopRarity;
+            knight.starUps = i == special ? 1 : 0;
+        } else {
+            // The forced position still makes its draw, so the odds of the others do not depend on it.
+            const int rarity = drawRarity(kTenWeights);
+            knight.rarity = i == special ? kTopRarity : rarity;
+        }
+        knight.id = drawKnightId(career, knight.rarity);
+        knight.exp = drawExp(maxCareerLv(career));
+        drawn.push_back(knight);
+    }
+    return drawn;
+}
+
+int streakCount(int stored, const std::string& lastInput, const std::string& today, const std::string& yesterday) {
+    if (stored >= kStreakDays) return kStreakDays;
+    if (lastInput != today && lastInput != yesterday) return 0;
+    return std::max(0, stored);
+}
+
+std::string halfHourStamp(int year, int month, int day, int hour, int minute) {
+    constexpr int kHalf = 30;
+    return fmt::format("{:04}{:02}{:02}{:02}{}", year, month, day, hour, minute < kHalf ? "00" : "30");
+}
+
+int nextHalfHourMinute(const std::string& stamp) {
+    constexpr int kHalf = 30;
+    return stamp.size() >= 2 && stamp.substr(stamp.size() - 2) == "00" ? kHalf : 0;
+}
+
+std::string halfHourCountdown(int minute, int second, int nextMinute) {
+    constexpr int kHour = 60;
+    const int left = (nextMinute == 0 ? kHour : nextMinute) - minute;
+    if (second == 0) return fmt::format("{:02}:00", left);
+    return fmt::format("{:02}:{:02}", left - 1, kHour - second);
+}
+
+ExpRange castleExpRange(int rarity, int castleLevel) {
+    static constexpr std::array<ExpRange, 5> kBands = {{{0, 300}, {50, 500}, {300, 1000}, {500, 1500}, {1000, 2400}}};
+    if (rarity < 1 || rarity > static_cast<int>(kBands.size())) return {};
+    const ExpRange band = kBands[static_cast<std::size_t>(rarity - 1)];
+    const std::int64_t cap = static_cast<std::int64_t>(castleLevel) * (castleLevel + 1) * 5 / 2;
+    const int high = static_cast<int>(std::min<std::int64_t>(band.high, cap));
+    return {band.low, std::max(band.low, high)};
 }
 
 std::string countdownText(float seconds) {

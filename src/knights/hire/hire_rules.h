@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,77 @@ std::array<float, 5> slotRarityWeights(int level, int castleLevel, bool openingT
 std::array<float, 5> rareRarityWeights(int rarity);
 /// A rarity from 1 to 5 drawn by weights.
 int drawRarity(const std::array<float, 5>& weights);
+
+// The rare hires.
+inline constexpr int kRare345Gems = 120;
+inline constexpr int kRare5Gems = 200;
+inline constexpr int kTenHireGems = 800;
+inline constexpr int kTenFiveStarGems = 1888;
+inline constexpr int kTenHireSize = 10;
+/// The ten five-star hire gives one knight a star-up when a draw below this falls on its position.
+inline constexpr int kLuckyDraws = 30;
+
+/// A knight that a hire drew and has yet to store.
+struct DrawnKnight {
+    int id = 0;
+    int rarity = 1;
+    Number exp;
+    int starUps = 0;
+};
+
+/// The ten knights of a ten-knight hire, in position order. The plain hire draws 3 to 5 stars with one position forced
+/// to five; the five-star hire draws only five stars, with one star-up at a lucky position. `maxCareerLv` gives a
+/// career's highest hire grade, which bounds its exp.
+std::vector<DrawnKnight> drawTenKnights(const std::vector<int>& careers, bool allFiveStar,
+                                        const std::function<int(int)>& maxCareerLv);
+
+// The diamond knights.
+inline constexpr int kDiaOneMedals = 18;
+inline constexpr int kDiaTenMedals = 160;
+inline constexpr int kStreakDays = 7;
+inline constexpr int kDiaMinStar = 6;
+/// The kingdom level, as shown, from which the panel opens.
+inline constexpr int kDiaKingdomLevel = 22;
+inline constexpr int kDiaIdsFrom = 80000;
+inline constexpr int kDiaIdsTo = 100000;
+
+/// Star-ups of a bought diamond knight, alone and in a ten, by the roster's best star.
+inline int diaSingleStarUps(int maxStar) {
+    return std::max(1, maxStar - 9);
+}
+inline int diaTenStarUps(int maxStar) {
+    return std::max(1, maxStar - 7);
+}
+/// The star whose exp cap a diamond knight starts with; the free knight of a full streak matches the best star.
+inline int diaExpStar(int maxStar, bool streakKnight) {
+    return streakKnight ? maxStar - 1 : diaSingleStarUps(maxStar) + 4;
+}
+inline int diaStarUps(int maxStar, bool streakKnight) {
+    return streakKnight ? maxStar - 5 : diaSingleStarUps(maxStar);
+}
+/// The stored streak as it stands today: an unfinished streak whose last input is older than yesterday is broken, and
+/// a count above a full streak reads as full.
+int streakCount(int stored, const std::string& lastInput, const std::string& today, const std::string& yesterday);
+/// Whether an energy input may be made now.
+inline bool canInputEnergy(int count, const std::string& lastInput, const std::string& today) {
+    return count < kStreakDays && lastInput != today;
+}
+
+// The half-hour tavern.
+inline constexpr int kHalfHourGemRefresh = 10;
+/// The half hour of a time as "yyyyMMddHH" and "00" or "30".
+std::string halfHourStamp(int year, int month, int day, int hour, int minute);
+/// The minute of the next draw after a draw of this stamp: 30 after a draw on the hour, else 0.
+int nextHalfHourMinute(const std::string& stamp);
+/// The countdown to the next draw minute, "mm:ss", from the current minute and second.
+std::string halfHourCountdown(int minute, int second, int nextMinute);
+/// The exp band of a rarity under a castle of this level, as [low, high) clipped by the castle's cap; an empty range
+/// leaves the low end.
+struct ExpRange {
+    int low = 0;
+    int high = 0;
+};
+ExpRange castleExpRange(int rarity, int castleLevel);
 
 /// 20 a level up to level 5, else by the stats, plus a bonus by star.
 Number buyPriceGold(const Number& hp, const Number& mp, const Number& atk, const Number& mgDamage, int rate, int lv,

@@ -9,18 +9,30 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/improve/eh_promote.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "knights/improve/eh_train_panel.h"
+#include "knights/improve/eh_wake_panel.h"
 #include "progression/levels/level_select.h"
 #include "state/records/player.h"
+#include "state/records/settings.h"
+#include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
 
 constexpr int kTrainTab = 0;
+constexpr int kStarUpTab = 1;
+constexpr int kWakeTab = 2;
+constexpr int kPromoteTab = 3;
+// The home map's "new" marks of the wake and promote tabs.
+constexpr int kWakeNewFlag = 4;
+constexpr int kPromoteNewFlag = 11;
 constexpr int kTabs = 4;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kSwitchSeconds = 0.4f;
@@ -28,7 +40,6 @@ constexpr float kChosenScale = 1.3f;
 constexpr float kOtherAlpha = 0.8f;
 constexpr int kWakeLevel = 5;
 constexpr int kPromoteLevel = 22;
-constexpr int kToastOrder = 901;
 constexpr char kAnimTag[] = "isAnim";
 constexpr char kUntagged[] = "Untagged";
 
@@ -38,6 +49,9 @@ TW_COMPONENT(EHKnightsUpPanel) {
     TW_FIELD(btns);
     TW_FIELD(tabPanels);
     TW_FIELD(trainPanel);
+    TW_FIELD(starUpPanel);
+    TW_FIELD(wakePanel);
+    TW_FIELD(promotePanel);
     TW_OPTIONAL(HirePanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(InitPanel);
@@ -85,24 +99,54 @@ void EHKnightsUpPanel::tap1BtnTapped() {
     emphasise(kTrainTab);
 }
 
-// The star-up, wake and promote panels come later: their tabs keep their gates and say that they are being built.
 void EHKnightsUpPanel::tap2BtnTapped() {
-    unbuiltTab(1, 0);
-}
-void EHKnightsUpPanel::tap3BtnTapped() {
-    unbuiltTab(2, kWakeLevel);
-}
-void EHKnightsUpPanel::tap4BtnTapped() {
-    unbuiltTab(3, kPromoteLevel);
+    if (committing()) return;
+    showAnimFadeIn(kStarUpTab);
+    starUpPanel->initStarUpPanel();
+    if (EHTutsController::markFirstVisit(EHTutsController::kStarUpVisit))
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showDiaAltar();
+    emphasise(kStarUpTab);
 }
 
-void EHKnightsUpPanel::unbuiltTab(int, int gateLevel) {
+void EHKnightsUpPanel::tap3BtnTapped() {
+    if (committing() || !passGate(kWakeLevel, kWakeNewFlag)) return;
+    showAnimFadeIn(kWakeTab);
+    wakePanel->initStarUpPanel();
+    if (EHTutsController::markFirstVisit(EHTutsController::kWakeVisit))
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showTutWake();
+    emphasise(kWakeTab);
+}
+
+void EHKnightsUpPanel::tap4BtnTapped() {
+    if (committing() || !passGate(kPromoteLevel, kPromoteNewFlag)) return;
+    showAnimFadeIn(kPromoteTab);
+    promotePanel->initPromote();
+    if (EHTutsController::markFirstVisit(EHTutsController::kPromoteVisit))
+        if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showTutPromote();
+    emphasise(kPromoteTab);
+}
+
+void EHKnightsUpPanel::showStarUpFor(int heroHashcode) {
     if (committing()) return;
-    if (gateLevel > 0 && BXDataManager::Instance().playerData->kingdomLv() + 1 < gateLevel) {
+    UIEffectManager::Instance().showAnimFadeInByScale(object());
+    ResetPanel();
+    tap2BtnTapped();
+    starUpPanel->chooseKnightToTrain(heroHashcode);
+}
+
+bool EHKnightsUpPanel::passGate(int gateLevel, int newFlag) {
+    if (BXDataManager::Instance().playerData->kingdomLv() + 1 < gateLevel) {
         createUnlockPopMsg(gateLevel);
-        return;
+        return false;
     }
-    WMPopoutController::CreatePopoutMessage(T("C5_InBuildHint"), kToastOrder);
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    SavedList<int>& flags = settings.newFlagState();
+    if (static_cast<std::size_t>(newFlag) < flags.size() && flags[newFlag] == 0) {
+        flags[newFlag] = 1;
+        settings.Set_newFlagState();
+        if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshAllLockState();
+    }
+    return true;
 }
 
 void EHKnightsUpPanel::showAnimFadeIn(int index) {

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "knights/improve/eh_promote.h"
 #include "knights/improve/eh_train_panel.h"
 #include "knights/improve/train_rules.h"
 #include "knights/roster/bx_heroes_select.h"
@@ -73,7 +74,8 @@ void EHSingleTrainItem::addBtnTapped() {
 }
 
 TW_COMPONENT(EHTrainPageController) {
-    TW_FIELD(trainPanel);
+    TW_OPTIONAL(trainPanel);
+    TW_OPTIONAL(promotePanel);
     TW_FIELD(items);
     TW_FIELD(heroesSelectPanel);
     TW_OPERATION(addTrainKnightBtnTapped);
@@ -82,11 +84,30 @@ TW_COMPONENT(EHTrainPageController) {
 }
 
 int EHTrainPageController::capacity() const {
-    return std::min(train::kMaxFodder, static_cast<int>(items.size()));
+    const int most = promotePanel ? promotePanel->reqPromoteKnightsNum() : train::kMaxFodder;
+    return std::min(most, static_cast<int>(items.size()));
+}
+
+int EHTrainPageController::targetHashcode() const {
+    if (promotePanel) return promotePanel->traiKnightHashcode;
+    return trainPanel ? trainPanel->traiKnightHashcode : 0;
+}
+
+void EHTrainPageController::refreshOwner() {
+    if (promotePanel) promotePanel->refreshTrainNumAndExp();
+    if (trainPanel) trainPanel->refreshTrainNumAndExp();
 }
 
 void EHTrainPageController::ItemsInit() {
     knightHashcodeArr.clear();
+    initKnightItems();
+}
+
+void EHTrainPageController::PromoteItemsInit(std::vector<int> keep) {
+    knightHashcodeArr.clear();
+    for (const int code : keep) {
+        if (getAllTraiNum() < capacity() && dm().GetHeroOwnedByHashcode(code)) knightHashcodeArr.push_back(code);
+    }
     initKnightItems();
 }
 
@@ -114,15 +135,25 @@ void EHTrainPageController::removeTrainKnight(int heroHashcode) {
     if (it == knightHashcodeArr.end()) return;
     knightHashcodeArr.erase(it);
     initKnightItems();
-    trainPanel->refreshTrainNumAndExp();
+    refreshOwner();
 }
 
 void EHTrainPageController::addTrainKnightBtnTapped() {
-    if (trainPanel->traiKnightHashcode == 0) {
+    if (targetHashcode() == 0) {
         toast("SelectTrainKnight");
         return;
     }
     BXGameManager& game = BXGameManager::Instance();
+    if (promotePanel) {
+        game.isSelectKnight = true;
+        game.knightSelectType = KnightSelectType::PromoteConsume;
+        heroesSelectPanel->improveTab = promotePanel;
+        heroesSelectPanel->object().scale = {1, 1};
+        UIEffectManager::Instance().showAnimFadeIn(heroesSelectPanel->object());
+        heroesSelectPanel->promoteKnightsInit(knightHashcodeArr, promotePanel->traiKnightHashcode,
+                                              promotePanel->trainKnightStarNum);
+        return;
+    }
     game.isSelectKnight = true;
     game.knightSelectType = KnightSelectType::TrainConsume;
     heroesSelectPanel->trainPanel = trainPanel;
@@ -146,7 +177,7 @@ void EHTrainPageController::consumeAllKnights() {
     }
     knightHashcodeArr.clear();
     initKnightItems();
-    trainPanel->refreshTrainNumAndExp();
+    refreshOwner();
 }
 
 void EHTrainPageController::checkEquipsToAddBeforeFiredKnight(int hashcode) {
@@ -169,6 +200,7 @@ void EHTrainPageController::checkEquipsToAddBeforeFiredKnight(int hashcode) {
 }
 
 void EHTrainPageController::addIdleKnights(int starLimit, const char* noneKey) {
+    if (!trainPanel) return;
     const int target = trainPanel->traiKnightHashcode;
     if (target == 0) {
         toast("SelectTrainKnight");

@@ -11,6 +11,7 @@ class BXHeroesSelect;
 class BXSingleItem;
 class EHTrainPageController;
 class EHTrainPanel;
+class EHPromote;
 
 /// One fodder slot: the knight's card with a remove button, or an empty place with an add button.
 class EHSingleTrainItem : public Component {
@@ -32,17 +33,20 @@ public:
     void addBtnTapped();
 };
 
-/// The knights a training will consume: shown in slots, filled from the picker or by the auto-adds, and fired all
-/// together when the training is paid.
+/// The knights a training or a promote will consume: shown in slots, filled from the picker or by the auto-adds, and
+/// fired all together when the training or promote is paid. It serves the one of the two tabs that it is wired to.
 class EHTrainPageController : public Component {
 public:
     Ref<EHTrainPanel> trainPanel;
+    Ref<EHPromote> promotePanel;
     std::vector<Ref<EHSingleTrainItem>> items;
     Ref<BXHeroesSelect> heroesSelectPanel;
 
     std::vector<int> knightHashcodeArr;
 
     void ItemsInit();
+    /// Empties the promote slots, keeping those of `keep` that still fit the promote's count.
+    void PromoteItemsInit(std::vector<int> keep = {});
     void initKnightItems();
     /// Ignored when the knight is listed already or every slot is taken.
     void addTrainKnight(int heroHashcode);
@@ -59,6 +63,8 @@ public:
 private:
     void addIdleKnights(int starLimit, const char* noneKey);
     void checkEquipsToAddBeforeFiredKnight(int hashcode);
+    int targetHashcode() const;
+    void refreshOwner();
 };
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include "items/equip/equip_rules.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_star.h"
+#include "knights/improve/eh_knights_up_panel.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "knights/roster/eh_knight_select.h"
@@ -122,6 +123,7 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPERATION(autoEquipBtnTapped);
     TW_OPERATION(removeFromTeamBtnTapped);
     TW_OPERATION(fireBtnTapped);
+    TW_OPERATION(altarBtnTapped);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(showArmorDetailPanel);
     TW_OPERATION(showMasterHandheldDetailPanel);
@@ -377,6 +379,19 @@ void BXHeroDetail::showStone2DetailPanel() {
     if (!canEquipTwoStones) return;
     openEquipSelect(BXConstants::EquipType::Stone, true, true,
                     !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), *_stone2);
+}
+
+}  // namespace tw
+
+namespace tw {
+
+void BXHeroDetail::altarBtnTapped() {
+    const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All);
+    if (!hub || heroHashcode == 0) return;
+    // The roster lies above the hub; it steps aside so the star-up tab is seen.
+    if (const Ref<EHKnightManagePanel> roster = object().inParents<EHKnightManagePanel>()) roster->closeBtnTapped();
+    if (const Ref<EHKnightSelect> seated = object().inParents<EHKnightSelect>()) seated->closeBtnTapped();
+    hub->showStarUpFor(heroHashcode);
 }
 
 }  // namespace tw

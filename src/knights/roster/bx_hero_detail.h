@@ -67,6 +67,8 @@ public:
     void autoEquipBtnTapped();
     void removeFromTeamBtnTapped();
     void fireBtnTapped();
+    /// Opens the star-up tab of the knights-up hub with this knight chosen.
+    void altarBtnTapped();
     void closeBtnTapped();
     void showArmorDetailPanel();
     void showMasterHandheldDetailPanel();

@@ -7,7 +7,11 @@
 #include "engine/scene/declare.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/improve/eh_promote.h"
+#include "knights/improve/eh_replace_knight.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "knights/improve/eh_train_panel.h"
+#include "knights/improve/eh_wake_panel.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "state/records/knights.h"
@@ -16,9 +20,19 @@
 namespace tw {
 namespace {
 
+constexpr int kStarUpTop = 5;
+
+int starOf(const GDEHeroData& hero) {
+    return hero.lv() + hero.starNumUpgradeTimes();
+}
+
 // Which knights a mode lists; the modes of features not here list every knight.
 bool listed(KnightSelectType mode, const GDEHeroData& hero) {
     switch (mode) {
+        case KnightSelectType::StarUp: return starOf(hero) < kStarUpTop;
+        case KnightSelectType::Wake:
+        case KnightSelectType::Replace:
+        case KnightSelectType::Promote: return starOf(hero) >= kStarUpTop;
         case KnightSelectType::Battle: return hero.state() != 1;
         case KnightSelectType::Dispatch: return hero.state() != 2;
         case KnightSelectType::Mission: return hero.state() != 3;
@@ -27,8 +41,10 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
     }
 }
 
+// In these modes a tap previews and the confirm button chooses.
 bool choosesForTraining(KnightSelectType mode) {
-    return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume;
+    return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume ||
+           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
 }
 
 }  // namespace
@@ -55,12 +71,38 @@ void BXHeroesSelect::trainKnightsInit(std::vector<int> listed, int targetHashcod
     _leftOut.clear();
 }
 
+void BXHeroesSelect::promoteKnightsInit(std::vector<int> listed, int targetHashcode, int stars) {
+    _onlyStar = stars;
+    trainKnightsInit(std::move(listed), targetHashcode);
+    _onlyStar = 0;
+}
+
+void BXHeroesSelect::chooseKnight(int hashCode) {
+    if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    const Ref<EHPromote> promote = improveTab ? improveTab->object().get<EHPromote>() : Ref<EHPromote>();
+    if (mode == KnightSelectType::Replace) {
+        if (!replacePanel) return;
+        replacePanel->chooseKnightToReplace(hashCode);
+    } else if (mode == KnightSelectType::Promote) {
+        if (!promote) return;
+        promote->chooseKnightToTrain(hashCode);
+    } else if (mode == KnightSelectType::PromoteConsume) {
+        if (!promote) return;
+        promote->addKnightToTrain(hashCode);
+    } else {
+        return;
+    }
+    closeBtnTapped();
+}
+
 void BXHeroesSelect::heroesInit() {
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
     itemsCount = 0;
     for (const RecordRef<GDEHeroData>& hero : BXDataManager::Instance().GetHeroOwned()) {
         if (!hero || !listed(mode, *hero) || itemsCount >= static_cast<int>(items.size())) continue;
         if (std::ranges::find(_leftOut, hero->hashCode()) != _leftOut.end()) continue;
+        if (_onlyStar > 0 && starOf(*hero) != _onlyStar) continue;
         BXSingleItem& cell = *items[itemsCount++];
         cell.object().setActive(true);
         cell.InitBattleHero(*hero);
@@ -96,7 +138,19 @@ void BXHeroesSelect::ConfirmBtnClick() {
         return;
     }
     const int hashCode = heroInfo->currentSelectHeroHashCode;
-    if (hashCode == 0 || !trainPanel || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    if (mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake) {
+        if (!improveTab) return;
+        if (const Ref<EHStarUpPanel> starUp = improveTab->object().get<EHStarUpPanel>();
+            starUp && mode == KnightSelectType::StarUp)
+            starUp->chooseKnightToTrain(hashCode);
+        if (const Ref<EHWakePanel> wake = improveTab->object().get<EHWakePanel>();
+            wake && mode == KnightSelectType::Wake)
+            wake->chooseKnightToTrain(hashCode);
+        closeBtnTapped();
+        return;
+    }
+    if (!trainPanel) return;
     if (mode == KnightSelectType::Train) {
         trainPanel->chooseKnightToTrain(hashCode);
     } else {

@@ -10,6 +10,8 @@ class BXHeroSelect;
 class BXSingleItem;
 class EHHeroInfo;
 class EHHirePanel;
+class EHImproveTab;
+class EHReplaceKnight;
 class EHTrainPanel;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
@@ -24,6 +26,10 @@ public:
     Ref<EHHirePanel> hirePanel;
     /// Set by the train tab that opens the picker.
     Ref<EHTrainPanel> trainPanel;
+    /// Set by the star-up, wake or promote tab that opens the picker.
+    Ref<EHImproveTab> improveTab;
+    /// Set by the replace panel that opens the picker.
+    Ref<EHReplaceKnight> replacePanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
     int index = 0;
@@ -32,11 +38,17 @@ public:
 
 private:
     std::vector<int> _leftOut;
+    /// Only knights of exactly this star, when above 0.
+    int _onlyStar = 0;
 
 public:
     void heroesInit();
     /// Lists every knight but the training's target and the fodder already chosen.
     void trainKnightsInit(std::vector<int> listed, int targetHashcode);
+    /// Lists the knights of exactly `stars` stars but the promote's target and the fodder already chosen.
+    void promoteKnightsInit(std::vector<int> listed, int targetHashcode, int stars);
+    /// The modes in which a tap chooses at once: hands the knight to the panel that opened the picker, and closes.
+    void chooseKnight(int hashCode);
     /// Chooses the previewed knight for what the picker was opened for.
     void ConfirmBtnClick();
     void previewKnight(BXSingleItem& cell);

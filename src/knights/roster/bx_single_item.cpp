@@ -82,7 +82,12 @@ void BXSingleItem::BtnTapped() {
     switch (game.knightSelectType) {
         case KnightSelectType::Battle:
         case KnightSelectType::Train:
-        case KnightSelectType::TrainConsume: picker->previewKnight(*this); break;
+        case KnightSelectType::TrainConsume:
+        case KnightSelectType::StarUp:
+        case KnightSelectType::Wake: picker->previewKnight(*this); break;
+        case KnightSelectType::Promote:
+        case KnightSelectType::PromoteConsume:
+        case KnightSelectType::Replace: picker->chooseKnight(itemHashcode); break;
         case KnightSelectType::UsePotion: {
             // The bag's potion is used on the tapped knight once its box is confirmed; the picker closes at once.
             const std::string name = nameText ? nameText->text() : std::string();

@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
+#include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "ui/panels/ui_effect_manager.h"
 
@@ -28,6 +30,8 @@ void EHKnightSelect::knightsInit(int hashcode) {
 void EHKnightSelect::closeBtnTapped() {
     BXGameManager::Instance().isSelectKnight = false;
     UIEffectManager::Instance().hideAnimFadeOut(object());
+    // A ten-hire result under this view shows its knights as they now are, a fired one gone.
+    for (const Ref<EHHireTenPanel>& ten : scenes().findAll<EHHireTenPanel>()) ten->initKnights();
 }
 
 }  // namespace tw

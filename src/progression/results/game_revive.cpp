@@ -1,5 +1,7 @@
 #include "progression/results/game_revive.h"
 
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -82,6 +84,12 @@ void EHGameRevive::revive() {
     _closed = true;
     cancleInvokeReplayClose();
     UIEffectManager::Instance().hideAnimFadeOut(object());
+    // The team stands again on the same wave; only without a battle to go back to is the level loaded anew.
+    if (const Ref<BXGameController> controller = BXGameController::Instance();
+        controller && controller->_battleManager) {
+        controller->_battleManager->reviveAllKnights();
+        return;
+    }
     BXGameManager::Instance().isGameFinished = false;
     WMLoadingSceneController::loadingScenePreAnimationName = "";
     WMLoadingSceneController::LoadScene("GameScene");

@@ -16,6 +16,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/random.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
 #include "progression/rewards/drop_cell.h"
 #include "progression/rewards/reward_rules.h"
@@ -67,6 +68,8 @@ void showRunResult(Ref<Object> layer) {
     if (!layer) return;
     UIEffectManager::Instance().showAnimFadeIn(layer);
     if (const Ref<BXGameSuccess> panel = layer->get<BXGameSuccess>()) panel->initGameSuccessPanel(goldGotInRun());
+    if (const Ref<EHBossGameSuccess> boss = layer->get<EHBossGameSuccess>())
+        boss->initGameSuccessPanel(goldGotInRun(), boss->isSuccessLayer);
 }
 
 void showRunDefeat(Ref<Object> failLayer) {

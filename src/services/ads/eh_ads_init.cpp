@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/divine/ability_layer.h"
 #include "battle/flow/game_ui_controller.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -10,8 +11,10 @@
 #include "engine/scene/scenes.h"
 #include "items/forge/eh_forge_panel.h"
 #include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/log.h"
 #include "platform/rewarded_ads.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "services/ads/eh_ad_stand_in.h"
@@ -62,12 +65,17 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::DOUBLECOIN: doubleCoin(); break;
         case AdsRewardType::REVIVE: revive(); break;
         case AdsRewardType::KnightsRefresh: refreshKnights(); break;
+        case AdsRewardType::AdsHire: hireKnight(); break;
+        case AdsRewardType::DiaKnights: diamondEnergy(); break;
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
         case AdsRewardType::Gem5: storeGems(watch.reward); break;
         case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
         case AdsRewardType::Gem1000: break;
+        case AdsRewardType::DoubleAbility:
+            if (const Ref<EhTowerAbilityLayer> layer = EhTowerAbilityLayer::showing()) layer->FreeDoubleRewarded();
+            break;
         default: logWarning("an advert for {} has no reward here", enumName(watch.type)); break;
     }
 }
@@ -80,8 +88,14 @@ void EHAdsInit::unpaid(const Watch& watch, bool failed) {
 
 void EHAdsInit::doubleCoin() {
     const Ref<BXGameSuccess> panel = BXGameSuccess::showing();
-    if (!panel) return;
-    panel->doubleCoin();
+    const Ref<EHBossGameSuccess> boss = scenes().findFirst<EHBossGameSuccess>();
+    if (panel) {
+        panel->doubleCoin();
+    } else if (boss) {
+        boss->doubleCoin();
+    } else {
+        return;
+    }
     GDESettingData& settings = *BXDataManager::Instance().settingData;
     settings.doubleCoinTimes(settings.doubleCoinTimes() + 1);
 }
@@ -98,6 +112,14 @@ void EHAdsInit::revive() {
 
 void EHAdsInit::refreshKnights() {
     if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->refreshKnights();
+}
+
+void EHAdsInit::hireKnight() {
+    if (const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All)) tavern->AdsRare3StarKnight();
+}
+
+void EHAdsInit::diamondEnergy() {
+    if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All)) dia->inputEnergy();
 }
 
 void EHAdsInit::battleSpeed() {

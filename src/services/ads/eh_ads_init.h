@@ -30,6 +30,10 @@ public:
     void doubleCoin();
     void revive();
     void refreshKnights();
+    /// The tavern's ad knight.
+    void hireKnight();
+    /// A day's energy for the diamond knights' streak.
+    void diamondEnergy();
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();

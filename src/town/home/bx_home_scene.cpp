@@ -22,6 +22,7 @@
 #include "goals/eh_sign_up_panel.h"
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
+#include "knights/improve/eh_knights_up_panel.h"
 #include "platform/log.h"
 #include "progression/levels/level_select.h"
 #include "services/analytics/af_helper.h"
@@ -30,6 +31,7 @@
 #include "state/records/settings.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "town/jobs/eh_jobs_panel.h"
 #include "town/temples/eh_skill_temple.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -399,7 +401,8 @@ void BXHomeScene::ForgeBtnTapped() {
 void BXHomeScene::dispatchBtnTapped() {
     AFHelper::trackEvent("ClickEvent", "Jobs");
     showTab(dispatchBtn);
-    passFeatureGate(lock_index::kJobs);
+    if (!passFeatureGate(lock_index::kJobs)) return;
+    if (const Ref<EHJobsPanel> jobs = scenes().findFirst<EHJobsPanel>(Search::All)) jobs->open();
 }
 
 void BXHomeScene::targetBtnTapped() {
@@ -425,11 +428,19 @@ void BXHomeScene::fieldBtnTappped() {
 }
 
 void BXHomeScene::wakeBtnTapped() {
-    passFeatureGate(lock_index::kWake);
+    if (!passFeatureGate(lock_index::kWake)) return;
+    if (const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All)) {
+        UIEffectManager::Instance().showAnimFadeIn(hub->object());
+        hub->tap3BtnTapped();
+    }
 }
 
 void BXHomeScene::promoteBtnTapped() {
-    passFeatureGate(lock_index::kPromote);
+    if (!passFeatureGate(lock_index::kPromote)) return;
+    if (const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All)) {
+        UIEffectManager::Instance().showAnimFadeIn(hub->object());
+        hub->tap4BtnTapped();
+    }
 }
 
 void BXHomeScene::skillTempleBtnTapped() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/bar/action_panel.h"
+#include "battle/divine/ability_layer.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
@@ -17,9 +18,11 @@
 #include "items/bag/eh_page_controller.h"
 #include "items/bag/eh_single_bag_item.h"
 #include "items/potions/eh_potion_panel.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/record_ref.h"
 #include "state/record_store.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 
@@ -29,6 +32,8 @@ namespace {
 class BattleSoak : public EngineTest {
 protected:
     BattleSoak() {
+        // A wave's enemies are seeded from the clock: a stopped one makes every run fight the same waves.
+        service<Clock>().set(*DateTime::parseExact("20270104090000", DateTime::kStampPattern));
         GDEDataManager::InitFromText("{}");
         BXDataManager::Instance();
     }
@@ -70,12 +75,15 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         {13, {881201, 2381201, 2481201, 181201}, 100, 3},
     };
     std::set<std::string> bossSkillsUsed;
+    int powersTaken = 0;
     for (const SoakCase& c : cases) {
         SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));
         service<Random>().seed(c.seed);
         BXDataManager::Instance().RemoveAllKnightFBT();
         hire(c.team);
         BXDataManager::Instance().settingData->isAutoBattle(true);
+        // Divine powers are offered from kingdom level 3 on: half the runs take them, the rest see none.
+        BXDataManager::Instance().playerData->kingdomLv(c.seed % 2 == 0 ? 8 : 0);
         BXGameManager& game = BXGameManager::Instance();
         game.prepareRun(GameType::Normal, c.level, Number(0));
         game.isGamePaused = false;
@@ -88,6 +96,16 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         int progress = 0;
         for (int second = 0; second < 240 && !game.isGameFinished; ++second) {
             stepSeconds(1);
+            if (const Ref<EhTowerAbilityLayer> offer = EhTowerAbilityLayer::showing()) {
+                // As a player would: one of the offered powers, or the plain one when a double is offered.
+                if (offer->abilityDoublePanel->activeSelf()) {
+                    offer->CloseDoublePanel();
+                } else if (!offer->AbilityDatas.empty()) {
+                    offer->AbilityItem[static_cast<std::size_t>(second) % offer->AbilityDatas.size()]
+                        ->GetAbilityButton();
+                }
+                powersTaken = static_cast<int>(manager->heroAbilities.size());
+            }
             const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
             ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
             ASSERT_LE(inPlay, 1) << "a turn was never handed back";
@@ -105,6 +123,7 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
         frameTime().scale = 1;
     }
     EXPECT_TRUE(bossSkillsUsed.contains("BossAOE")) << "no boss ever struck with its own skill";
+    EXPECT_GT(powersTaken, 0) << "no run took a divine power";
 }
 
 // Fought by hand, every knight's turn drinks a seeded battle potion on a seeded unit of its side, or attacks: the
@@ -173,7 +192,9 @@ TEST_F(BattleSoak, PotionsDrunkInBattleKeepTheTurnsFlowing) {
         EXPECT_GT(drunk, 0);
         EXPECT_GT(manager->turnsStarted, 0);
         EXPECT_FALSE(manager->potionPanel->object().activeSelf()) << "the list was left open";
-        EXPECT_GT(game.currentLevel, c.level) << "no wave was won";
+        // Self-harming potions can cost the team the fight; either way the battle must have come to an end or gone on.
+        EXPECT_TRUE(game.currentLevel > c.level || game.isGameFinished)
+            << "the battle neither won a wave nor ended: turns " << manager->turnsStarted << ", potions " << drunk;
         frameTime().scale = 1;
     }
 }

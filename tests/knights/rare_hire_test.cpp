@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "core/game_manager.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
+#include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_hire_panel.h"
+#include "knights/hire/eh_hire_ten_panel.h"
+#include "knights/hire/hire_rules.h"
+#include "knights/roster/bx_single_item.h"
+#include "platform/random.h"
+#include "state/records/knights.h"
+#include "state/records/town.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+int rarityOf(int id) {
+    return id % hire::kIdsPerCareer / hire::kIdsPerRarity + 1;
+}
+
+class RareHireRules : public RulesTest {};
+
+TEST_F(RareHireRules, EveryTenHasAFiveStarAndTheFiveStarTenALuckyStarUp) {
+    const auto grade = [](int) { return 3; };
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<hire::DrawnKnight> ten = hire::drawTenKnights({0, 2, 9}, false, grade);
+        ASSERT_EQ(ten.size(), 10u);
+        int fives = 0;
+        for (const hire::DrawnKnight& k : ten) {
+            EXPECT_GE(k.rarity, 3);
+            EXPECT_EQ(rarityOf(k.id), k.rarity);
+            EXPECT_EQ(k.starUps, 0);
+            EXPECT_GE(k.exp, Number(596));
+            fives += k.rarity == 5;
+        }
+        EXPECT_GE(fives, 1);
+    }
+    // The lucky draw comes first: below ten it names the knight with the star-up, from ten on nobody has one.
+    struct Case {
+        int lucky;
+        int starred;
+    };
+    for (const Case c : {Case{0, 0}, Case{9, 9}, Case{10, -1}, Case{29, -1}}) {
+        service<Random>().scriptInts({c.lucky});
+        const std::vector<hire::DrawnKnight> ten = hire::drawTenKnights({4}, true, grade);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(rarityOf(ten[i].id), 5);
+            EXPECT_EQ(ten[i].id / hire::kIdsPerCareer, 4);
+            EXPECT_EQ(ten[i].starUps, i == c.starred ? 1 : 0) << c.lucky << " " << i;
+        }
+    }
+}
+
+class RareHireTest : public RulesTest {
+protected:
+    RareHireTest() {
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
+            "<knights.KnightManage/><knights.KnightSelect/></object>");
+        tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
+        player().league()->maxKnightNum(40);
+        settings().tut_hire(1);
+        settings().RefreshEmployersOnce(0);
+        tavern->showPanel();
+        stepSeconds(0.5f);
+        tavern->showRareKnightHirePanel();
+        stepSeconds(0.5f);
+    }
+
+    /// Whether a box or toast with the key's text shows, then clears them all.
+    bool told(const char* key) const {
+        bool found = false;
+        for (const Ref<WMPopoutController>& box : scenes().findAll<WMPopoutController>()) {
+            found = found || box->messageText->text() == BXGameManager::T(key);
+            box->object().destroy();
+        }
+        return found;
+    }
+    int owned() const { return static_cast<int>(player().heroesOwned().size()); }
+    void setGems(int gems) { manager().ChangeGem(gems - manager().GetGem()); }
+    void fillRoster(int knights) {
+        for (int i = 0; i < knights; ++i) addKnight(9000 + i);
+    }
+
+    Ref<EHHirePanel> tavern;
+};
+
+struct GemHire {
+    const char* name;
+    void (EHHirePanel::*tap)();
+    int price;
+    int knights;
+};
+const GemHire kGemHires[] = {
+    {"rare", &EHHirePanel::getRare345StarKnightBtnTapped, 120, 1},
+    {"five-star", &EHHirePanel::getRare5StarKnightBtnTapped, 200, 1},
+    {"ten", &EHHirePanel::getTenRare5StarKnightBtnTapped, 800, 10},
+    {"ten five-star", &EHHirePanel::getTenAllRare5StarKnightBtnTapped, 1888, 10},
+};
+
+TEST_F(RareHireTest, AGemHireRefusesShortGemsOrRoomAndOtherwiseLeavesNoGemOverThePrice) {
+    for (const GemHire& hire : kGemHires) {
+        SCOPED_TRACE(hire.name);
+        player().heroesOwned().clear();
+        player().Set_heroesOwned();
+        setGems(hire.price - 1);
+        ((*tavern).*hire.tap)();
+        EXPECT_TRUE(told("DiamondNotEnough"));
+        EXPECT_EQ(owned(), 0);
+        EXPECT_EQ(manager().GetGem(), hire.price - 1);
+
+        // One place fewer than the hire needs.
+        setGems(hire.price);
+        fillRoster(40 - hire.knights + 1);
+        ((*tavern).*hire.tap)();
+        EXPECT_TRUE(told("GuildFull"));
+        EXPECT_EQ(manager().GetGem(), hire.price);
+
+        player().heroesOwned().resize(40 - hire.knights);
+        player().Set_heroesOwned();
+        ((*tavern).*hire.tap)();
+        EXPECT_EQ(manager().GetGem(), 0);
+        EXPECT_EQ(owned(), 40);
+        stepSeconds(2);
+        EXPECT_FALSE(tavern->object().get<CommitGuard>()->holding());
+        tavern->closeSummonView();
+        tavern->hireTenPanel->object().setActive(false);
+    }
+}
+
+// Whatever is tapped, and wherever the game stops, the gems and the knights change together: the save taken after
+// each moment of a hire holds both or neither.
+TEST_F(RareHireTest, TapsCloseAndQuitDuringAHireNeverSplitThePaymentFromTheKnights) {
+    for (const GemHire& hire : kGemHires) {
+        SCOPED_TRACE(hire.name);
+        setGems(hire.price * 2 - 1);
+        const int before = owned();
+        ((*tavern).*hire.tap)();
+        for (int moment = 0; moment < 8; ++moment) {
+            ((*tavern).*hire.tap)();
+            tavern->closeRareKnightHirePanel();
+            tavern->closeBtnTapped();
+            tavern->closeSummonView();
+            if (tavern->hireTenPanel->object().activeSelf()) tavern->hireTenPanel->closeBtnTapped();
+            EXPECT_EQ(manager().GetGem(), hire.price - 1);
+            EXPECT_EQ(owned(), before + hire.knights);
+            GDEDataManager::Init();  // what a restart would read
+            EXPECT_EQ(manager().GetGem(), hire.price - 1) << moment;
+            EXPECT_EQ(owned(), before + hire.knights) << moment;
+            stepSeconds(0.3f);
+        }
+        tavern->showPanel();
+        tavern->showRareKnightHirePanel();
+        stepSeconds(0.5f);
+    }
+}
+
+TEST_F(RareHireTest, TheTenCardsShowTheTenKnightsAndLightTheFiveStarOnes) {
+    setGems(800);
+    tavern->getTenRare5StarKnightBtnTapped();
+    ASSERT_EQ(tavern->hireTenIds.size(), 10u);
+    stepSeconds(1.2f);
+    EHHireTenPanel& ten = *tavern->hireTenPanel;
+    EXPECT_TRUE(ten.object().activeSelf());
+    stepSeconds(1.1f);
+    for (int i = 0; i < 10; ++i) {
+        const RecordRef<GDEHeroData> hero = manager().GetHeroOwnedByHashcode(tavern->hireTenIds[i]);
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(ten.items[i]->itemHashcode, hero->hashCode());
+        EXPECT_EQ(ten.lightsAnim[i]->activeSelf(), hero->lv() == 5) << i;
+        EXPECT_EQ(Number(hero->n_fightForce()), manager().getHeroWithEquipFightForce(hero->hashCode()));
+    }
+    // A knight fired from its detail leaves an empty cell when the cells are redrawn.
+    const int fired = tavern->hireTenIds[3];
+    auto& heroes = player().heroesOwned();
+    heroes.erase(std::remove_if(heroes.begin(), heroes.end(), [&](const auto& h) { return h->hashCode() == fired; }),
+                 heroes.end());
+    player().Set_heroesOwned();
+    ten.initKnights();
+    EXPECT_FALSE(ten.items[3]->object().activeSelf());
+    EXPECT_TRUE(ten.items[4]->object().activeSelf());
+}
+
+TEST_F(RareHireTest, TheAdKnightIsStoredEvenOnAClosedTavernAndStartsTheCoolDown) {
+    tavern->closeRareKnightHirePanel();
+    tavern->closeBtnTapped();
+    stepSeconds(1);
+    ASSERT_FALSE(tavern->object().activeSelf());
+    player().adsHireTimes(2);
+    tavern->AdsRare3StarKnight();
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(player().adsHireTimes(), 3);
+    GDEDataManager::Init();
+    EXPECT_EQ(owned(), 1);
+
+    tavern->showPanel();
+    EXPECT_GT(tavern->remainTAdsHire, 299);
+    EXPECT_TRUE(tavern->adsHireCdTimeText->object().activeSelf());
+    player().adsHireCDTime((BXDataManager::getMyCurrTime() - TimeSpan::fromSeconds(120)).stamp());
+    tavern->RefreshAdsState();
+    EXPECT_GT(tavern->remainTAdsHire, 179);
+    EXPECT_LE(tavern->remainTAdsHire, 180);
+    player().adsHireTimes(5);
+    tavern->RefreshAdsState();
+    EXPECT_FALSE(tavern->adsHireCdTimeText->object().activeSelf());
+    EXPECT_EQ(tavern->remainTAdsHire, -1);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,294 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "core/translate.h"
+#include "data/rules_fixture.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
+#include "progression/rebirth/eh_reborn_info.h"
+#include "progression/rebirth/eh_relic_panel.h"
+#include "progression/rebirth/rebirth_yield.h"
+#include "state/records/knights.h"
+#include "state/records/town.h"
+#include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
+
+namespace tw {
+namespace {
+
+struct YieldCase {
+    const char* name;
+    RebirthInputs in;
+    int zoom;
+    std::string stones;
+    std::string crystals;
+    std::string goldTerm;
+};
+
+RebirthInputs inputs(int passLv, std::string gold = "0", int chapter = 0) {
+    RebirthInputs in;
+    in.passLv = passLv;
+    in.gold = Number(gold);
+    in.unlockedChapter = chapter;
+    return in;
+}
+
+using RebirthYield = RulesTest;
+
+TEST_F(RebirthYield, EachTermAndTheLevelMultiplier) {
+    RebirthInputs example = inputs(150, "3400000");
+    example.castleLevel = 10;
+    example.star5Knights = 4;
+    example.star5MaxLvKnights = 2;
+    example.forgePotion = 95;
+    example.star5Equipments = 12;
+    RebirthInputs withCrystals = example;
+    withCrystals.passLv = 600;
+    withCrystals.unlockedChapter = 1;
+    const std::vector<YieldCase> cases = {
+        {"the worked example: terms 60, 3, 4, 3, 3, 1", example, 6, "444", "0", "3"},
+        {"level 90 pays nothing whatever else",
+         [] {
+             RebirthInputs in = inputs(90, "90000000");
+             in.castleLevel = 30;
+             return in;
+         }(),
+         0, "0", "0", "90"},
+        {"the first door, level 100", inputs(100), 1, "10", "0", "0"},
+        {"level 109 is still x1", inputs(109), 1, "19", "0", "0"},
+        {"level 110 is x2", inputs(110), 2, "40", "0", "0"},
+        {"gold stops at 100", inputs(100, "150000000"), 1, "110", "0", "100"},
+        {"gold under half a million is nothing", inputs(100, "499999"), 1, "10", "0", "0"},
+        {"gold past the 64-bit range still counts", inputs(100, "99999999999999999999999999"), 1, "110", "0", "100"},
+        {"crystals once a chapter is open", withCrystals, 51, "26724", "3", "3"},
+    };
+    for (const YieldCase& c : cases) {
+        StoneNum yield;
+        yield.GetData(c.in);
+        EXPECT_EQ(yield.SumZoom(), c.zoom) << c.name;
+        EXPECT_EQ(yield.StoneSumNum.ConvertNumberToString(), c.stones) << c.name;
+        EXPECT_EQ(yield.CrystalNum.ConvertNumberToString(), c.crystals) << c.name;
+        EXPECT_EQ(yield.GoldNumStone.ConvertNumberToString(), c.goldTerm) << c.name;
+    }
+    StoneNum huge;
+    huge.GetData(inputs(100, "99999999999999999999999999"));
+    EXPECT_EQ(huge.GoldNum, INT64_MAX);
+}
+
+TEST_F(RebirthYield, TheBreakdownRoundsTheGoldTwiceButThePanelPaysOnce) {
+    StoneNum paid;
+    paid.GetData(inputs(100, "1499600"));
+    EXPECT_EQ(paid.GoldNumStone, Number(1));
+    const std::string text = elfStoneBreakdown(inputs(100, "1499600"));
+    EXPECT_THAT(text, testing::HasSubstr(T("ElfStone_GoldNum") + Number(1499600).ToString() + "->" + T("ElfStone") +
+                                         "<color=#68C26CFF>2</color>"));
+    EXPECT_THAT(text, testing::HasSubstr(T("ElfStoneAvailable") + ":12</color>"));
+    EXPECT_EQ(EHElfInfoPanel::getTextColor("green", "5"), "<color=#68C26CFF>5</color>");
+    EXPECT_EQ(EHElfInfoPanel::getTextColor("purple", "5"), "");
+}
+
+TEST(RebirthDoor, OpensAtTheChaptersHundredthLevelOnceTheTutorialRan) {
+    EXPECT_FALSE(rebirthDoorActive(99, 0, 0, 1));
+    EXPECT_TRUE(rebirthDoorActive(100, 0, 0, 1));
+    EXPECT_FALSE(rebirthDoorActive(100, 0, 0, 0)) << "the first rebirth waits for its tutorial";
+    EXPECT_TRUE(rebirthDoorActive(100, 0, 1, 0));
+    EXPECT_FALSE(rebirthDoorActive(501, 1, 1, 1));
+    EXPECT_TRUE(rebirthDoorActive(600, 1, 1, 1));
+    EXPECT_FALSE(rebirthUnlocksChapter(499, 0));
+    EXPECT_TRUE(rebirthUnlocksChapter(500, 0));
+    EXPECT_FALSE(rebirthUnlocksChapter(1499, 2));
+}
+
+/// The home's rebirth door and panel, with a cycle played up to level 150.
+class RebirthPanelTest : public RulesTest {
+protected:
+    RebirthPanelTest() {
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'>"
+            "<image name='RebirthButton' size='140 140'><BXReactiveDoor door='.' relicPanel='RelicPanel' "
+            "unlockTip='RebirthTip'/><image name='RebirthTip'/></image>"
+            "<progression.RelicPanel/><progression.RebirthOverlay/></object>");
+        door = root.find("Panels/RebirthButton")->get<BXReactiveDoor>();
+        panel = root.find("Panels/RelicPanel")->get<EHRelicPanel>();
+        settings().tut_reborn(1);
+        settings().tut_hire(1);
+        player().maxPassLevel(150);
+        player().newBestLevel(150);
+        manager().SetCoin(Number(3400000));
+        knight = &addKnight(7, 100001, 3);
+        knight->n_exp("9000");
+        player().decorations()->WallLv(6);
+        player().dispatch()->WoodMineLv(3);
+        player().forge()->forgeExp(80);
+        settings().JobsLockState(1);
+        settings().ForgeLockState(1);
+        player().gem(77);
+    }
+
+    void open() {
+        door->initReactiveDoor();
+        door->activeBtnTapped();
+        step();
+    }
+
+    /// Confirms and plays the whole sequence.
+    void rebirth() {
+        open();
+        panel->ConfirmReactiveBtnTapped();
+        stepSeconds(EHRelicPanel::kAnimSeconds + 0.1f);
+    }
+
+    bool paid() const { return manager().getElfStoneNum() > Number(); }
+    bool reset() const { return manager().GetDimension() == 1; }
+
+    Ref<BXReactiveDoor> door;
+    Ref<EHRelicPanel> panel;
+    GDEHeroData* knight = nullptr;
+};
+
+/// What a rebirth resets and what each special tool spares: one case for each tool, and one without.
+struct ToolCase {
+    const char* tool;
+    Field<bool> GDEPlayerData::*flag;
+};
+
+class RebirthToolTest : public RebirthPanelTest, public testing::WithParamInterface<ToolCase> {};
+
+TEST_P(RebirthToolTest, ResetsTheCycleAndSparesWhatTheToolKeeps) {
+    const ToolCase& c = GetParam();
+    if (c.flag) (player().*c.flag)(true);
+    rebirth();
+    const std::string tool = c.tool;
+    GDEPlayerData& p = player();
+    EXPECT_EQ(manager().GetCoin() == Number(3400000), tool == "keepCoin");
+    EXPECT_EQ(p.heroesOwned()[0]->n_exp() == "9000", tool == "keepKnightsLv");
+    EXPECT_EQ(p.decorations()->WallLv() == 6, tool == "keepDeco");
+    EXPECT_EQ(p.forge()->forgeExp() == 80, tool == "keepForge");
+    EXPECT_EQ(settings().ForgeLockState() == 1, tool == "keepForge");
+    EXPECT_EQ(p.dispatch()->WoodMineLv() == 3, tool == "keepJob");
+    EXPECT_EQ(settings().JobsLockState() == 1, tool == "keepJob");
+    // What every rebirth does, whatever the tools.
+    EXPECT_EQ(manager().getElfStoneNum(), Number(378));
+    EXPECT_EQ(manager().GetDimension(), 1);
+    EXPECT_EQ(p.maxPassLevel(), 1);
+    EXPECT_EQ(p.newBestLevel(), 150);
+    EXPECT_EQ(p.gem(), 77);
+    EXPECT_EQ(p.heroesOwned()[0]->lv(), 3);
+    EXPECT_EQ(settings().goodsRefreshTime(), "19700101");
+    EXPECT_EQ(settings().RefreshEmployersOnce(), 1);
+    EXPECT_FALSE(door->isDoorActive);
+    EXPECT_EQ(settings().openSceneAnimPlayed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, RebirthToolTest,
+                         testing::Values(ToolCase{"none", nullptr}, ToolCase{"keepCoin", &GDEPlayerData::keepCoin},
+                                         ToolCase{"keepKnightsLv", &GDEPlayerData::keepKnightsLv},
+                                         ToolCase{"keepDeco", &GDEPlayerData::keepDeco},
+                                         ToolCase{"keepForge", &GDEPlayerData::keepForge},
+                                         ToolCase{"keepJob", &GDEPlayerData::keepJob}),
+                         [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.tool); });
+
+TEST_F(RebirthPanelTest, AtEveryMomentOfTheSequenceTheStonesAndTheResetGoTogether) {
+    open();
+    panel->ConfirmReactiveBtnTapped();
+    const Ref<CommitGuard> guard = panel->object().get<CommitGuard>();
+    ASSERT_TRUE(guard->holding());
+    EHAndroidBackController::Instance();
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        // Whatever the player does meanwhile changes nothing: a second tap, the close button, a held back key.
+        panel->ConfirmReactiveBtnTapped();
+        panel->CloseBtnTapped();
+        if (frame == 10) input().sendKeyDown(Key::Escape);
+        if (frame == 90) input().sendKeyUp(Key::Escape);
+        ASSERT_EQ(paid(), reset()) << "frame " << frame;
+        if (!paid()) {
+            ASSERT_TRUE(panel->object().activeSelf()) << "frame " << frame;
+        }
+        step();
+    }
+    EXPECT_TRUE(paid());
+    EXPECT_EQ(manager().getElfStoneNum(), Number(378)) << "paid once";
+}
+
+TEST_F(RebirthPanelTest, QuittingBeforeThePaymentLeavesTheCycleAsItWas) {
+    open();
+    panel->ConfirmReactiveBtnTapped();
+    stepSeconds(EHRelicPanel::kAnimSeconds - 0.5f);
+    // The game closes: the scene and its sequence go.
+    panel->object().parent()->destroy();
+    step();
+    stepSeconds(5);
+    EXPECT_FALSE(paid());
+    EXPECT_FALSE(reset());
+    EXPECT_EQ(player().maxPassLevel(), 150);
+    EXPECT_EQ(manager().GetCoin(), Number(3400000));
+}
+
+TEST_F(RebirthPanelTest, AChapterUnlockingRebirthOpensTheChapterInTheStepThatPays) {
+    player().newBestLevel(500);
+    open();
+    EXPECT_TRUE(door->isCanUnlockChapter);
+    panel->ConfirmReactiveBtnTapped();
+    stepSeconds(1);
+    EXPECT_EQ(manager().getUnlockedChapter(), 0) << "nothing before the payment";
+    stepSeconds(EHRelicPanel::kAnimSeconds);
+    EXPECT_EQ(manager().getUnlockedChapter(), 1);
+    EXPECT_EQ(player().killDimensionBoss(), 1);
+    EXPECT_EQ(player().maxPassLevel(), 501);
+    EXPECT_EQ(manager().getCrystalNum(), Number()) << "crystals were counted while no chapter was open";
+    EXPECT_FALSE(door->isDoorActive);
+}
+
+TEST_F(RebirthPanelTest, TheFifthDimensionStaysHomeAndSaysSo) {
+    player().dimension(4);
+    settings().openSceneAnimPlayed(1);
+    rebirth();
+    stepSeconds(EHRelicPanel::kAfterResetSeconds + 0.1f);
+    EXPECT_TRUE(panel->glitch->object().activeSelf());
+    stepSeconds(EHRelicPanel::kGlitchSeconds + EHRelicPanel::kCrossSeconds);
+    EXPECT_FALSE(panel->glitch->object().activeSelf());
+    EXPECT_EQ(settings().openSceneAnimPlayed(), 1) << "no story from the fifth dimension on";
+    stepSeconds(1);
+    EXPECT_FALSE(panel->rebornAnim->activeSelf());
+    EXPECT_FALSE(panel->object().get<CommitGuard>()->holding());
+}
+
+TEST_F(RebirthPanelTest, AClosedDoorRefusesAndTheCompensationIsOfferedOnce) {
+    player().maxPassLevel(99);
+    door->initReactiveDoor();
+    door->activeBtnTapped();
+    EXPECT_FALSE(panel->object().activeSelf());
+
+    player().dimension(0);
+    panel->CheckElfStoneCompensation();
+    EXPECT_EQ(settings().GetElfStoneCompensation(), 1) << "nothing is owed before a rebirth";
+}
+
+TEST_F(RebirthPanelTest, TheWidgetShowsTheStoreAfterTheFirstRebirthAndIntroducesItOnce) {
+    Object& root = loadScene(
+        "<object name='Top' anchor='fill'><progression.RebornInfo/><progression.ElfInfoPanel/>"
+        "<progression.ElfStorePanel/><progression.ElfItemDetail/></object>");
+    const Ref<EHRebornInfo> widget = root.find("Top/RebornInfo")->get<EHRebornInfo>();
+    step();
+    EXPECT_FALSE(widget->elfStoneStore->activeSelf());
+    EXPECT_FALSE(widget->elfStoneTrans->activeSelf()) << "no stones, no counter";
+    manager().addElfStoneNum(Number(1));
+    widget->initRebornInfoPanel();
+    EXPECT_TRUE(widget->elfStoneTrans->activeSelf());
+    EXPECT_EQ(widget->elfStoneNumText->text(), "1");
+
+    player().dimension(1);
+    widget->initRebornInfoPanel();
+    EXPECT_TRUE(widget->elfStoneStore->activeSelf());
+    EXPECT_EQ(widget->rebornTimesText->text(), T("RebornTimes") + "1");
+    EXPECT_EQ(settings().FirstTimeShowRelicStore(), 1);
+    EXPECT_TRUE(settings().IsShowCrossTip());
+    settings().IsShowCrossTip(false);
+    widget->initRebornInfoPanel();
+    EXPECT_FALSE(settings().IsShowCrossTip()) << "the introduction comes once";
+}
+
+}  // namespace
+}  // namespace tw
