@@ -51,7 +51,7 @@ TEST_F(PrestigeTest, RelicsRidesAndTools) {
     EXPECT_EQ(player().relics()[10]->upLv(), 1);
     EXPECT_EQ(manager().getRelicsOwned().size(), player().relics().size() - 1);
 
-    using Ride = EHSingleRide::RideType;
+    using Ride = ride_kinds::RideType;
     manager().setRideOwned(Ride::ride2);
     manager().addRideLevel(Ride::ride2);
     manager().setRideOwned(Ride::ride2);

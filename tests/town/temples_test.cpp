@@ -64,7 +64,7 @@ protected:
         step();
         EHSkillTemple& panel = *scenes().findFirst<EHSkillTemple>(Search::All);
         panel.object().setActive(true);
-        panel.selectSkillTempleBtnTapped(career);
+        panel.showCareer(career);
         return panel;
     }
 

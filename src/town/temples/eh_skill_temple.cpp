@@ -5,9 +5,9 @@
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
-#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "knights/improve/eh_replace_knight.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -21,7 +21,6 @@ constexpr int kCareerTabs = 11;
 constexpr float kBoughtSeconds = 0.35f;
 constexpr float kOpenArrowAlpha = 1.0f;
 constexpr float kClosedArrowAlpha = 150.0f / 255.0f;
-constexpr float kSelectedTabAlpha = 0.8f;
 constexpr char kGainColour[] = "<color=#68C26CFF>(";
 constexpr char kGainEnd[] = ")</color>";
 
@@ -105,7 +104,7 @@ TW_COMPONENT(EHSkillTemple) {
     TW_OPTIONAL(crystalText);
     TW_OPERATION(initTemple);
     TW_OPERATION(selectCareer);
-    TW_OPERATION(selectSkillTempleBtnTapped);
+    TW_OPERATION(showCareer);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(infoBtnTapped);
 }
@@ -242,12 +241,9 @@ void EHSkillTemple::initTemple() {
         temples[i]->initTemple();
     }
     for (std::size_t i = 0; i < careerItems.size(); ++i) {
-        const Ref<Object>& tab = careerItems[i];
-        if (!tab) continue;
-        if (const Ref<Object> icon = tab->find("Icon"))
-            if (const Ref<Image> image = icon->get<Image>()) image->setSprite(fmt::format("Sprites/Frame/career{}", i));
-        if (const Ref<Object> name = tab->find("Name"))
-            if (const Ref<Text> text = name->get<Text>()) text->setText(data().getCareerStr(static_cast<int>(i)));
+        if (!careerItems[i]) continue;
+        careerItems[i]->career = static_cast<int>(i);
+        careerItems[i]->initCareer();
     }
     refreshBalances();
 }
@@ -261,15 +257,15 @@ void EHSkillTemple::selectCareer(int career) {
     if (career < 0 || career >= kCareerTabs) return;
     careerType = static_cast<CareerType>(career);
     for (std::size_t i = 0; i < careerItems.size(); ++i) {
-        const Ref<Object>& tab = careerItems[i];
-        if (!tab) continue;
-        const bool chosen = static_cast<int>(i) == career;
-        if (const Ref<Object> mark = tab->find("Mark")) mark->setActive(chosen);
-        tab->getOrAdd<CanvasGroup>()->alpha = chosen ? kSelectedTabAlpha : 1.0f;
+        if (!careerItems[i]) continue;
+        if (static_cast<int>(i) == career)
+            careerItems[i]->initSelectState();
+        else
+            careerItems[i]->initUnSelectState();
     }
 }
 
-void EHSkillTemple::selectSkillTempleBtnTapped(int career) {
+void EHSkillTemple::showCareer(int career) {
     selectCareer(career);
     initTemple();
     if (!temples.empty() && temples.front()) temples.front()->BtnTapped();
@@ -278,7 +274,7 @@ void EHSkillTemple::selectSkillTempleBtnTapped(int career) {
 void EHSkillTemple::open(int career) {
     object().setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(object()));
-    selectSkillTempleBtnTapped(career);
+    showCareer(career);
 }
 
 void EHSkillTemple::closeBtnTapped() {

@@ -13,6 +13,7 @@ namespace tw {
 class Button;
 class Image;
 class Text;
+class EHSingleCareer;
 class EHSkillTemple;
 class EHTempleDetail;
 
@@ -87,8 +88,8 @@ private:
 class EHSkillTemple : public Component {
 public:
     std::vector<Ref<EHSingleTemple>> temples;
-    /// Tab i stands for career i; each holds an `Icon`, a `Name` and a selection `Mark`.
-    std::vector<Ref<Object>> careerItems;
+    /// Tab i stands for career i.
+    std::vector<Ref<EHSingleCareer>> careerItems;
     /// Every skill's icon, by skill index.
     std::vector<Sprite> skillIconSps;
     Ref<EHTempleDetail> templeDetail;
@@ -99,8 +100,8 @@ public:
     void initTemple();
     void refreshBalances();
     void selectCareer(int career);
-    /// A career tab's tap: that career's tree, its first temple shown.
-    void selectSkillTempleBtnTapped(int career);
+    /// That career's tree, its first temple shown.
+    void showCareer(int career);
     /// The whole opening, on a career.
     void open(int career);
     void closeBtnTapped();
