@@ -1,12 +1,19 @@
 #include "shop/eh_purchase_panel.h"
 
+#include "engine/scene/scenes.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
+#include "knights/hire/eh_special_hire.h"
+
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
+#include "knights/hire/eh_special_hire.h"
 #include "services/ads/eh_ads_init.h"
 #include "services/analytics/af_helper.h"
 #include "shop/purchaser.h"
@@ -72,6 +79,7 @@ void EHPurchasePanel::wake() {
 void EHPurchasePanel::initInPurchaseStore() {
     purchaser->InitializePurchasing();
     showTab(0);
+    for (const Ref<EHSpecialHire>& offer : scenes().findAll<EHSpecialHire>(Search::All)) offer->refreshState();
 }
 
 void EHPurchasePanel::storeTab1Tapped() {
@@ -113,6 +121,9 @@ void EHPurchasePanel::refreshPages() {
 
 void EHPurchasePanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+    // Medals bought here show at once on the diamond knights' panel.
+    if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
+        dia->refreshMedalNum();
 }
 
 void EHPurchasePanel::buySubscribeBtnTapped() {

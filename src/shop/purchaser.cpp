@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/purchase_store.h"
 #include "shop/eh_purchase_panel.h"
+#include "town/home/bx_home_scene.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -73,6 +74,8 @@ void Purchaser::grant(const std::string& productId) {
         WMPopoutController::CreatePopoutMessage(T("StorePurchaseDone"));
     }
     if (const Ref<EHPurchasePanel> panel = BXGameManager::Instance().inPurchaseStorePanelGP) panel->refreshPages();
+    // The home shows the badge and pays the first day's reward at once.
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->checkUserSubscribeState();
 }
 
 }  // namespace tw

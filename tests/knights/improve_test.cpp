@@ -11,7 +11,9 @@
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/improve/eh_wake_panel.h"
 #include "knights/improve/improve_rules.h"
+#include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "ui/panels/commit_guard.h"
@@ -257,7 +259,45 @@ TEST_F(ImproveTest, PromoteTakesCoinsStarAndFodderInOneStep) {
     EXPECT_EQ(lastBox(), T("C7Knight17"));
 }
 
+TEST_F(ImproveTest, FodderFromTheBattleTeamIsAskedAboutAndOnlyAConfirmPromotes) {
+    topKnight(55, 5);
+    topKnight(61, 5);
+    topKnight(62, 5);
+    topKnight(63, 5).state(1);
+    hub->showPanel();
+    stepSeconds(0.5f);
+    hub->tap4BtnTapped();
+    stepSeconds(0.5f);
+    promote->chooseKnightToTrain(55);
+    for (int code : {61, 62, 63}) promote->addKnightToTrain(code);
+    manager().SetCoin(Number(10000000));
+
+    promote->startTrainBtnTapped();
+    Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), T("KnightsInBattle"));
+    ask->CancelTapped();
+    stepSeconds(0.5f);
+    EXPECT_EQ(hero(55).starNumUpgradeTimes(), 0);
+    EXPECT_EQ(manager().GetCoin(), Number(10000000));
+
+    promote->startTrainBtnTapped();
+    ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    EXPECT_EQ(hero(55).starNumUpgradeTimes(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+    EXPECT_FALSE(manager().GetHeroOwnedByHashcode(63));
+}
+
 TEST_F(ImproveTest, ReplaceKeepsWhatWasInvestedAndPaysOnce) {
+    player().kingdomLv(5);
+    replace->replaceBtnTapped();
+    EXPECT_EQ(lastBox(), T("C7UpgradeLv", 7));
+    EXPECT_FALSE(replace->object().activeSelf());
+    clearBoxes();
+    player().kingdomLv(6);
+
     GDEHeroData& old = topKnight(88, 8);
     old.wakeNum(2);
     old.n_hpPotionAdd("30");
@@ -269,9 +309,11 @@ TEST_F(ImproveTest, ReplaceKeepsWhatWasInvestedAndPaysOnce) {
     stepSeconds(0.5f);
 
     // Refusals in order: a locked class, the gems, no career, no knight.
-    replace->ReplaceCareerBtnTapped();
-    replace->selectCareer(static_cast<int>(CareerType::Assassin));
     player().AssassinLv(2);
+    replace->ReplaceCareerBtnTapped();
+    EXPECT_TRUE(replace->careerItems[9]->lockImg->activeSelf()) << "the Assassin is still in its quest";
+    EXPECT_FALSE(replace->careerItems[8]->lockImg->activeSelf());
+    replace->selectCareer(static_cast<int>(CareerType::Assassin));
     manager().ChangeGem(297 - manager().GetGem());
     replace->startReplaceBtnTapped();
     EXPECT_EQ(lastBox(), T("unlockCareer"));
@@ -313,6 +355,19 @@ TEST_F(ImproveTest, ReplaceKeepsWhatWasInvestedAndPaysOnce) {
     EXPECT_TRUE(replace->object().activeSelf()) << "the panel stays while the new knight is shown";
     stepSeconds(2);
     EXPECT_TRUE(replace->newKnightPanel->activeSelf());
+}
+
+TEST_F(ImproveTest, TheHeroDetailsStarOpensTheStarUpTabOnItsKnight) {
+    addKnight(11, 120001, 2);
+    const Ref<EHKnightManagePanel> roster = scenes().findFirst<EHKnightManagePanel>(Search::All);
+    roster->showPanel();
+    stepSeconds(0.5f);
+    roster->heroDetail->altarBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(hub->object().activeSelf());
+    EXPECT_TRUE(starUp->object().activeSelf());
+    EXPECT_EQ(starUp->traiKnightHashcode, 11);
+    EXPECT_EQ(starUp->badgeId, 10022);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_hire_ten_panel.h"
+#include "knights/hire/eh_special_hire.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/roster/bx_single_item.h"
 #include "platform/random.h"
@@ -208,6 +211,26 @@ TEST_F(RareHireTest, TheAdKnightIsStoredEvenOnAClosedTavernAndStartsTheCoolDown)
     tavern->RefreshAdsState();
     EXPECT_FALSE(tavern->adsHireCdTimeText->object().activeSelf());
     EXPECT_EQ(tavern->remainTAdsHire, -1);
+}
+
+TEST_F(RulesTest, TheFiveStarPackButtonHidesUntilShownAndGreysOnceBoughtToday) {
+    Object& root = loadScene(
+        "<object name='Offer'><image name='BuyImg' sprite='Kit/button-green'>"
+        "<EHSpecialHire buyBtn='BuyImg' buyImg='BuyImg' sprites='Kit/button-green, Kit/button-disabled'/>"
+        "<Button/></image></object>");
+    const Ref<EHSpecialHire> offer = root.find("Offer/BuyImg")->get<EHSpecialHire>();
+    step();
+    EXPECT_FALSE(offer->object().activeSelf());
+    offer->showBtn();
+    EXPECT_TRUE(offer->buyBtn->interactable);
+    EXPECT_EQ(offer->buyImg->sprite().name(), offer->sprites[0].name());
+    manager().settingData->lastBuyStar5Time(BXDataManager::getMyCurrTime().dayStamp());
+    offer->showBtn();
+    EXPECT_TRUE(offer->object().activeSelf());
+    EXPECT_FALSE(offer->buyBtn->interactable);
+    EXPECT_EQ(offer->buyImg->sprite().name(), offer->sprites[1].name());
+    offer->refreshState();
+    EXPECT_FALSE(offer->object().activeSelf());
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPERATION(getTenAllRare5StarKnightBtnTapped);
     TW_OPERATION(goToStoreBuyStar5Knight);
     TW_OPERATION(showDiaKnights);
+    TW_OPERATION(showNewClasses);
     TW_OPERATION(closeSummonView);
 }
 

@@ -81,6 +81,8 @@ public:
     void goToStoreBuyStar5Knight();
     /// The diamond knights' panel, which lives beside the tavern.
     void showDiaKnights();
+    /// The panel of the classes that open later, which lives beside the tavern.
+    void showNewClasses();
     /// The reward of a watched hire advert: the knight is stored at once, even on a closed tavern.
     void AdsRare3StarKnight();
     void RefreshAdsState();

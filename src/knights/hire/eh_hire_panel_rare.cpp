@@ -11,6 +11,7 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/hire/knight_grant.h"
+#include "knights/hire/new_class_unlock_panel.h"
 #include "services/ads/eh_ads_controller.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -138,6 +139,12 @@ void EHHirePanel::showDiaKnights() {
     if (guard && guard->holding()) return;
     if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
         dia->DiaHireBtnTapped();
+}
+
+void EHHirePanel::showNewClasses() {
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (guard && guard->holding()) return;
+    if (const Ref<NewClassUnlockPanel> panel = scenes().findFirst<NewClassUnlockPanel>(Search::All)) panel->Show();
 }
 
 void EHHirePanel::AdsRare3StarKnight() {

@@ -66,6 +66,7 @@ TW_COMPONENT(EHSingleCareer) {
     TW_FIELD(icon);
     TW_FIELD(careerText);
     TW_FIELD(selectAnim);
+    TW_OPTIONAL(lockImg);
     TW_OPERATION(selectBtnTapped);
     TW_OPERATION(selectSkillTempleBtnTapped);
 }
@@ -73,6 +74,7 @@ TW_COMPONENT(EHSingleCareer) {
 void EHSingleCareer::initCareer() {
     icon->setSprite("Sprites/Frame/career" + std::to_string(career));
     careerText->setText(dm().getCareerStr(career));
+    if (lockImg) lockImg->setActive(!improve::replaceCareerOpen(career, player().AssassinLv(), player().PugilistLv()));
 }
 
 void EHSingleCareer::initSelectState() {
@@ -122,6 +124,10 @@ TW_COMPONENT(EHReplaceKnight) {
 }
 
 void EHReplaceKnight::onEnable() {
+    resetCareerDraw();
+}
+
+void EHReplaceKnight::resetCareerDraw() {
     const int n = static_cast<int>(openCareers().size());
     RandomEx::RandomValueFormListDataList()[kCareerDraw] =
         RandomEx::RandomValueFormListData(n, std::vector<int>(n, kMostInARow), std::vector<int>(n, kMostWithout));
@@ -268,7 +274,15 @@ void EHReplaceKnight::replaceNow(bool discardOverflow) {
     if (star < kNewKnightStar) return;
 
     const auto payAndGrant = [&] {
-        if (isRandomKnight) career = RandomEx::GetRandomValueFormList(openCareers(), kCareerDraw);
+        if (isRandomKnight) {
+            const std::vector<int> careers = openCareers();
+            // A class opened while the panel was up changes the list: its counters start afresh.
+            const auto drawn = RandomEx::RandomValueFormListDataList().find(kCareerDraw);
+            if (drawn == RandomEx::RandomValueFormListDataList().end() ||
+                drawn->second.RandomCounts.size() != careers.size())
+                resetCareerDraw();
+            career = RandomEx::GetRandomValueFormList(careers, kCareerDraw);
+        }
         struct Worn {
             int id = 0;
             int upLv = 0;

@@ -24,6 +24,8 @@ public:
     Ref<Image> icon;
     Ref<Text> careerText;
     Ref<Object> selectAnim;
+    /// Shown over a new class that is not open yet.
+    Ref<Object> lockImg;
 
     void initCareer();
     void initSelectState();
@@ -84,6 +86,7 @@ public:
 
 private:
     void onEnable() override;
+    void resetCareerDraw();
     bool holding() const;
     /// Everything is tested again here: a box may have been answered after the stock or the knight changed.
     void replaceNow(bool discardOverflow);

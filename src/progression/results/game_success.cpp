@@ -21,6 +21,7 @@
 #include "progression/rewards/drop_cell.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "town/field/house_rules.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -84,6 +85,11 @@ void showRunDefeat(Ref<Object> failLayer) {
 
 void replayRun() {
     BXGameManager& game = BXGameManager::Instance();
+    // A dungeon run starts over from its first level and costs an entry; with none left the player goes home.
+    if (field::houseByGameType(game.gameType)) {
+        if (!field::replayHouseRun(game.gameType)) loadScene(kHomeScene);
+        return;
+    }
     game.prepareReplay(data().GetCoin());
     game.lastMaxPassLevel = data().GetMaxPassLevel();
     // The result panel dropped the rate to 1; a replay never passes through the home hub that sets it again.

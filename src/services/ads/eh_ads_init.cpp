@@ -21,6 +21,7 @@
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 #include "state/records/settings.h"
+#include "town/home/bx_home_scene.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -139,6 +140,7 @@ void EHAdsInit::storeGems(const Number& gems) {
     data.settingData->watchVideoFor5Gem(data.getMyCurrTime().stamp());
     WMPopoutController::CreatePopoutMessage(T("AdGemsGot", gems.ToString()));
     refreshStore();
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->checkWatchVideoBtn();
 }
 
 void EHAdsInit::storeCoins(const Number& coins) {
@@ -147,6 +149,7 @@ void EHAdsInit::storeCoins(const Number& coins) {
     data.settingData->watchVideoForConinGem10(data.getMyCurrTime().stamp());
     WMPopoutController::CreatePopoutMessage(T("AdFreeCoinGot", coins.ToString()));
     refreshStore();
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->checkWatchVideoCoinBtn();
 }
 
 void EHAdsInit::refreshStore() {

@@ -29,9 +29,11 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "town/field/eh_field_panel.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
 #include "town/jobs/eh_jobs_panel.h"
+#include "town/mines/eh_dispatch_panel.h"
 #include "town/temples/eh_skill_temple.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -114,6 +116,30 @@ TW_COMPONENT(BXHomeScene) {
     TW_FIELD_AS(EHSharePanel, sharePanel);
     TW_FIELD(signUpPanel);
     TW_OPTIONAL(templePanel);
+    TW_OPTIONAL(fieldPanel);
+    TW_OPTIONAL(watchAdsBtn);
+    TW_OPTIONAL(watchAdsCoinBtn);
+    TW_OPTIONAL(watchAdsCDTimeText);
+    TW_OPTIONAL(watchAdsCoinCDTimeText);
+    TW_OPTIONAL(watchAdsCoinText);
+    TW_OPTIONAL(VIP_FLAG);
+    TW_OPTIONAL(freeNoviceBtn);
+    TW_OPTIONAL(doubleCoinIOS);
+    TW_OPTIONAL(doubleCoinGP);
+    TW_OPTIONAL(doubleCoinOfficial);
+    TW_OPTIONAL(doubleCoinAdsOnly);
+    TW_OPERATION(checkWatchVideoBtn);
+    TW_OPERATION(checkWatchVideoCoinBtn);
+    TW_OPERATION(watchAdsForGemBtnTapped);
+    TW_OPERATION(watchAdsForCoinBtnTapped);
+    TW_OPERATION(checkUserSubscribeState);
+    TW_OPERATION(refreshUserSubscribeState);
+    TW_OPERATION(RefreshNoviceBtn);
+    TW_OPERATION(OpenNovicePackGift);
+    TW_OPERATION(checkInteAds);
+    TW_OPERATION(showInterstitialAds);
+    TW_OPERATION(refreshDoubleCoin);
+    TW_OPERATION(popOutMsg);
     TW_OPERATION(RefreshState);
     TW_OPERATION(KnightsNumberChanged);
     TW_OPERATION(refreshKnightsNum);
@@ -174,6 +200,10 @@ void BXHomeScene::start() {
     refreshRedDots();
     checkLoginDays();
     game.gameType = GameType::Normal;
+    checkWatchVideoBtn();
+    checkWatchVideoCoinBtn();
+    checkUserSubscribeState();
+    RefreshNoviceBtn();
     refreshAllLockState();
     checkMapMove();
     refreshTabLocks();
@@ -183,8 +213,12 @@ void BXHomeScene::start() {
 }
 
 void BXHomeScene::update() {
-    if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp()))
+    if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp())) {
         logInfo("Daily reset of the ad and summon counters");
+        checkWatchVideoBtn();
+        checkWatchVideoCoinBtn();
+    }
+    countDownAdButtons(frameTime().delta);
 }
 
 bool BXHomeScene::dailyReset(GDEPlayerData& record, const std::string& today) {
@@ -206,6 +240,10 @@ void BXHomeScene::RefreshState() {
     refreshHomeInfo();
     refreshTabLocks();
     refreshRedDots();
+    checkWatchVideoBtn();
+    checkWatchVideoCoinBtn();
+    checkUserSubscribeState();
+    RefreshNoviceBtn();
 }
 
 void BXHomeScene::refreshTabLocks() {
@@ -249,7 +287,9 @@ std::string BXHomeScene::getKindomTitleByLv(int lv, bool showLv) {
 }
 
 float BXHomeScene::kingdomProgress(int level, int bestLevel) {
-    const int earned = std::min(kLevelsPerKingdomLevel, bestLevel - kLevelsPerKingdomLevel * level);
+    // A best level below the kingdom level's start (a new dimension's run) shows an empty bar, never one drawn
+    // backwards.
+    const int earned = std::clamp(bestLevel - kLevelsPerKingdomLevel * level, 0, kLevelsPerKingdomLevel);
     return static_cast<float>(earned) / kLevelsPerKingdomLevel;
 }
 
@@ -405,6 +445,13 @@ void BXHomeScene::dispatchBtnTapped() {
     if (const Ref<EHJobsPanel> jobs = scenes().findFirst<EHJobsPanel>(Search::All)) jobs->open();
 }
 
+void BXHomeScene::MineBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Mines");
+    // The mines open with the jobs; buying each mine has its own level gate.
+    if (!passFeatureGate(lock_index::kJobs)) return;
+    if (const Ref<EHDispatchPanel> mines = scenes().findFirst<EHDispatchPanel>(Search::All)) mines->open();
+}
+
 void BXHomeScene::targetBtnTapped() {
     showTab(taskBtn);
 }
@@ -419,6 +466,7 @@ void BXHomeScene::signUpBtnTappped() {
 void BXHomeScene::fieldBtnTappped() {
     AFHelper::trackEvent("ClickEvent", "Field");
     if (!passFeatureGate(lock_index::kField)) return;
+    if (fieldPanel) fieldPanel->open();
     // Below the Hut's level, or once the Hut's lesson was given, the first visit tells the field's story.
     constexpr int kHutLevel = 4;
     const Ref<EHTutsController> tutorial = EHTutsController::Instance();

@@ -19,6 +19,7 @@ class GDEPlayerData;
 class EHBasicRedDotController;
 class EHSharePanel;
 class EHSignUpPanel;
+class EHFieldPanel;
 class EHSkillTemple;
 
 /// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
@@ -63,6 +64,25 @@ public:
     std::vector<Ref<EHBasicRedDotController>> reddotsController;
     Ref<EHSharePanel> sharePanel;
     Ref<Object> signUpPanel;
+    /// The field beyond the walls, which the field building opens.
+    Ref<EHFieldPanel> fieldPanel;
+
+    // The rewarded-ad buttons, the subscription badge and the newbie gift.
+    Ref<Button> watchAdsBtn;
+    Ref<Button> watchAdsCoinBtn;
+    Ref<Text> watchAdsCDTimeText;
+    Ref<Text> watchAdsCoinCDTimeText;
+    Ref<Text> watchAdsCoinText;
+    /// Seconds until a button is ready again; −1 when it is.
+    float remainT = -1;
+    float remainTCoin = -1;
+    Ref<Object> VIP_FLAG;
+    Ref<Object> freeNoviceBtn;
+    Ref<Object> doubleCoinIOS;
+    Ref<Object> doubleCoinGP;
+    Ref<Object> doubleCoinOfficial;
+    Ref<Object> doubleCoinAdsOnly;
+    int _adsFail = 0;
     Ref<EHSkillTemple> templePanel;
 
     /// The component of the loaded home scene, or none.
@@ -101,10 +121,25 @@ public:
     void FutureBtn1Tapped();
     void CityBtnTapped() { popWillOpenMsg(); }
     void NeightbourBtnTapped() { popWillOpenMsg(); }
-    void MineBtnTapped() {}
+    void MineBtnTapped();
     void OnRebornScrollMove();
     void MoveToRelicStorePos();
     void enbaleLeagueBtn();
+
+    // Rewarded adverts, the subscription and the newbie gift
+    bool checkWatchVideoBtn();
+    bool checkWatchVideoCoinBtn();
+    /// Asks for the gem or the coin advert; the ad module pays it and calls the matching check back.
+    void watchAdsForGemBtnTapped();
+    void watchAdsForCoinBtnTapped();
+    void checkUserSubscribeState();
+    void refreshUserSubscribeState();
+    bool RefreshNoviceBtn();
+    void OpenNovicePackGift();
+    void checkInteAds();
+    void showInterstitialAds();
+    void refreshDoubleCoin();
+    void popOutMsg(std::string msg);
 
     // Start-up steps
     void checkVersion();
@@ -132,6 +167,10 @@ private:
     void onDestroy() override;
 
     void showTab(const Ref<Button>& selected);
+    /// The countdowns of the two ad buttons, once a frame.
+    void countDownAdButtons(float seconds);
+    void refreshCoinAdAmount();
+    Sequence IEShowInterstitial();
     void popWillOpenMsg();
     Sequence IEEnableLeagueBtn();
     /// Once no dialog, spotlight or panel is up, opens the kingdom profile and moves the kingdom level.

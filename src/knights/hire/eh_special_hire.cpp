@@ -1,0 +1,35 @@
+#include "knights/hire/eh_special_hire.h"
+
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "state/records/settings.h"
+
+namespace tw {
+
+TW_COMPONENT(EHSpecialHire) {
+    TW_OPTIONAL(CDTime);
+    TW_OPTIONAL(buyBtn);
+    TW_FIELD(buyImg);
+    TW_FIELD(sprites);
+    TW_OPERATION(refreshState);
+    TW_OPERATION(showBtn);
+}
+
+void EHSpecialHire::refreshState() {
+    object().setActive(false);
+}
+
+void EHSpecialHire::showBtn() {
+    object().setActive(true);
+    if (!buyBtn) return;
+    const bool boughtToday =
+        BXDataManager::Instance().settingData->lastBuyStar5Time() == BXDataManager::getMyCurrTime().dayStamp();
+    buyBtn->interactable = !boughtToday;
+    const std::size_t shown = boughtToday ? 1 : 0;
+    if (shown < sprites.size()) buyImg->setSprite(sprites[shown]);
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class Text;
+
+/// The store's button for the daily five-star knight pack. It hides itself whenever the store refreshes; a scene that
+/// offers the pack shows it, greyed once today's pack is bought.
+class EHSpecialHire : public Component {
+public:
+    bool showSpecialHire = true;
+    Ref<Text> CDTime;
+    Ref<Button> buyBtn;
+    Ref<Image> buyImg;
+    /// The offer open, then bought today.
+    std::vector<Sprite> sprites;
+
+    void refreshState();
+    void showBtn();
+
+private:
+    void start() override { refreshState(); }
+};
+
+}  // namespace tw
