@@ -252,10 +252,9 @@ void BXBattleManager::BattleSuccess() {
     BXGameManager& game = BXGameManager::Instance();
     // A defeat in the same blow has already ended the battle.
     if (game.isGameFinished) return;
-    // Every tenth level of a normal run ends on the chests, which move the battle on themselves.
-    if (game.gameType == GameType::Normal && game.currentLevel % 10 == 0 && gameManager &&
-        gameManager->showBonusLayer())
-        return;
+    // Every tenth level ends on the chests, which move the battle on themselves: in the dungeons too, and the
+    // dimension boss, fought at level 100, opens them before its result.
+    if (game.currentLevel % 10 == 0 && gameManager && gameManager->showBonusLayer()) return;
     NextBattle();
 }
 

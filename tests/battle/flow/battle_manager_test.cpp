@@ -77,6 +77,45 @@ TEST_F(BattleManagerTest, AHandBackFromBeforeTheLatestSetUpLeavesTheBarAlone) {
     EXPECT_FALSE(battle.actionBarManager->isWaitingAction);
 }
 
+TEST_F(BattleManagerTest, AnArrivalFromBeforeTheLatestSetUpStartsNoTurn) {
+    BXBattleManager& battle = fight();
+    battle.isWaitingPlayerAction = false;
+    battle.showNextActionUnit();
+    battle.BattleInit();
+    const Ref<BXBattleUnit> acting = battle.currentActionUnit;
+    stepSeconds(0.3f);
+    EXPECT_EQ(battle.currentActionUnit, acting);
+    EXPECT_FALSE(battle.isWaitingPlayerAction);
+    EXPECT_EQ(battle.turnsStarted, 0);
+}
+
+TEST_F(BattleManagerTest, APotionLeftWaitingIsNotCarriedIntoTheNextBattle) {
+    BXGameManager::Instance().isUsingPotion = true;
+    BXBattleManager& battle = fight();
+    EXPECT_FALSE(BXGameManager::Instance().isUsingPotion);
+    stepSeconds(0.6f);
+    battle.unitTouched(battle.remainingEnermyUnits[0]);
+    step();
+    EXPECT_EQ(battle.turnsStarted, 1);
+}
+
+TEST_F(BattleManagerTest, AnActionRemembersItsTargetAndARepeatCountsAsACombo) {
+    BXBattleManager& battle = fight();
+    const Ref<BXBattleUnit> knight = battle.currentActionUnit;
+    const Ref<BXBattleUnit> enemy = battle.remainingEnermyUnits[0];
+    stepSeconds(0.6f);
+    battle.unitTouched(enemy);
+    step();
+    EXPECT_EQ(knight->lastBattleUnit, enemy);
+    EXPECT_EQ(enemy->battleTimes, 0) << "a first blow is no combo";
+    for (int frame = 0; frame < 60 * 5 && battle.turnsHandedBack == 0; ++frame) step();
+    ASSERT_EQ(battle.turnsHandedBack, 1);
+    battle.currentActionUnit = knight;
+    battle.targetUnit = enemy;
+    battle.HandleAction();
+    EXPECT_EQ(enemy->battleTimes, 1);
+}
+
 TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
     BXBattleManager& battle = fight();
     BXGameManager& game = BXGameManager::Instance();
@@ -87,6 +126,20 @@ TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
     battle.BattleSuccess();
     EXPECT_EQ(game.currentLevel, 2);
     EXPECT_EQ(BXDataManager::Instance().GetMaxPassLevel(), 1);
+}
+
+// Every tenth level ends on the chests in each kind of run; the chests move the battle on when they close.
+TEST_F(BattleManagerTest, ATenthLevelOpensTheChestsInEveryKindOfRun) {
+    BXBattleManager& battle = fight();
+    BXGameManager& game = BXGameManager::Instance();
+    for (const GameType type : {GameType::Normal, GameType::Hut, GameType::Mountain, GameType::DimensionBoss}) {
+        game.gameType = type;
+        game.currentLevel = type == GameType::DimensionBoss ? 100 : 20;
+        game.isGamePaused = false;
+        battle.BattleSuccess();
+        EXPECT_TRUE(game.isGamePaused) << static_cast<int>(type);
+        EXPECT_EQ(game.currentLevel, type == GameType::DimensionBoss ? 100 : 20) << static_cast<int>(type);
+    }
 }
 
 TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {
