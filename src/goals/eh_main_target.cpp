@@ -124,7 +124,7 @@ void EHMainTarget::TargetStateBtnTapped() {
             if (home) home->ForgeBtnTapped();
             break;
         case Mines:
-            if (home) home->dispatchBtnTapped();
+            if (home) home->MineBtnTapped();
             break;
         default: break;
     }

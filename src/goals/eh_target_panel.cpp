@@ -14,6 +14,7 @@
 #include "state/records/goals.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "town/council/eh_congress_panel.h"
 #include "town/home/bx_home_scene.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -143,6 +144,10 @@ Sequence EHTargetPanel::IEClaimShown() {
 
 void EHTargetPanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+    // A claim here frees its council member, which the hall shows at once when it lies under the list.
+    if (const Ref<EHCongressPanel> council = EHCongressPanel::Instance();
+        council && council->object().activeInHierarchy())
+        council->initCongressPanel();
 }
 
 void EHTargetPanel::onDisable() {

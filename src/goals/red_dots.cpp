@@ -13,6 +13,7 @@
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "town/council/eh_congress_panel.h"
 
 namespace tw {
 namespace {
@@ -32,6 +33,11 @@ bool freeHireRefreshDue() {
     if (stamp.empty()) return true;
     const DateTime now = BXDataManager::getMyCurrTime();
     return (now - DateTime::fromStamp(stamp)).totalSeconds() >= hire::kRefreshSeconds;
+}
+
+/// The council draws and re-evaluates its members whenever a badge asks after it, so the badge tells the news.
+void refreshCouncil() {
+    if (const Ref<EHCongressPanel> council = EHCongressPanel::Instance()) council->initCongressPanel();
 }
 
 bool councilHasNews() {
@@ -164,10 +170,12 @@ void EHRedDotExchange::CheckRedDot() {
 }
 
 void EHRedDotCongress::CheckRedDot() {
+    refreshCouncil();
     setShown(councilHasNews());
 }
 
 void EHRedDotLeague::CheckRedDot() {
+    refreshCouncil();
     setShown(councilHasNews() || freeHireRefreshDue());
 }
 

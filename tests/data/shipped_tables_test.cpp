@@ -317,6 +317,8 @@ TEST_F(ShippedTables, PotionsHaveWorkingEffectsAndTheirFixedIds) {
         }
         const std::string& effect = first[0];
         const bool permanent = effect.ends_with("Permanent");
+        // The DEF gain is stored on the knight but enters no stat: a potion of it would be spent for nothing.
+        if (effect == "addDEFPermanent") fault(t, row, "special", "a DEF gain enters no stat");
         if (bagOnly.contains(effect)) {
             if (inBattle) fault(t, row, "canUseInGame", effect + " is used from the bag");
             if (price == Number(0)) fault(t, row, "buyPrice-gold", "a bag potion priced 0 shows no use button");

@@ -15,6 +15,7 @@
 #include "items/bag/eh_page_controller.h"
 #include "items/bag/eh_single_bag_group.h"
 #include "items/bag/eh_single_bag_item.h"
+#include "knights/roster/bx_single_item.h"
 #include "platform/random.h"
 #include "state/records/items.h"
 #include "state/records/player.h"
@@ -180,6 +181,58 @@ TEST_F(BagTest, ThePopupSellsOneThenTheRestAndNeverTwice) {
     EXPECT_EQ(manager().getUnequipedHandheldNumById(10001, 0), 0);
     stepSeconds(1);
     EXPECT_FALSE(detail->object().activeSelf());
+}
+
+TEST_F(BagTest, AStackWorthNothingIsNotThrownAwayBySellingAll) {
+    manager().addArmor(10001, 1, 0, 0, 3);
+    open();
+    bag->armorTypeBtnTapped();
+    ASSERT_EQ(cell(0).itemId, 10001);
+    cell(0).BtnTapped();
+    ASSERT_TRUE(detail->sellAllBtn->activeSelf());
+    // An armour, stone or material priced 0 keeps its sell-one title; selling all of it must not discard the stack.
+    detail->sellPrice = Number(0);
+    detail->refreshBtnStates();
+    EXPECT_FALSE(detail->sellAllBtn->activeSelf());
+    manager().SetCoin(Number(0));
+    detail->sellAllBtnTapped();
+    detail->sellOneBtnTapped();
+    EXPECT_EQ(manager().getUnequipedArmorNumById(10001, 0), 3);
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+}
+
+TEST_F(BagTest, AWornPieceShowsWhatItGivesAndNothingOfAnEarlierStackIsSoldFromIt) {
+    manager().addHandheld(10001, 1, 0, 0, 3);
+    open();
+    const int p = cell(0).itemId == 10001 ? 0 : 1;
+    cell(p).BtnTapped();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(detail->sellAllBtn->activeSelf());
+    // The same popup then shows a knight's tunic at upgrade level 2.
+    const Ref<BXSingleItem> worn = scenes().findFirst<BXSingleItem>(Search::All);
+    ASSERT_TRUE(worn);
+    worn->itemId = 10005;
+    worn->itemLevel = 3;
+    worn->itemUpLv = 2;
+    detail->equipItem = worn;
+    detail->equipType = BXConstants::ItemsType::Armor;
+    detail->initEquipItemDetail();
+    EXPECT_EQ(detail->Name->text(), "Copper Tunic");
+    EXPECT_EQ(detail->levelText->text(), "LV.3");
+    EXPECT_EQ(detail->itemHp->text(), "138");
+    EXPECT_TRUE(detail->statusPanel->activeSelf());
+    EXPECT_FALSE(detail->sellOneBtn->activeSelf());
+    EXPECT_FALSE(detail->sellAllBtn->activeSelf());
+    manager().SetCoin(Number(0));
+    detail->sellOneBtnTapped();
+    detail->sellAllBtnTapped();
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+    EXPECT_EQ(manager().getUnequipedHandheldNumById(10001, 0), 3);
+    // A bag stack opened afterwards sells as before.
+    cell(p).BtnTapped();
+    EXPECT_EQ(detail->Name->text(), "Copper Sword");
+    EXPECT_TRUE(detail->sellOneBtn->activeSelf());
+    EXPECT_TRUE(detail->sellAllBtn->activeSelf());
 }
 
 TEST_F(BagTest, TheKeepsakeCannotBeSold) {

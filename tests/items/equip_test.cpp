@@ -13,6 +13,7 @@
 #include "items/equip/bx_page_controller.h"
 #include "items/equip/equip_rules.h"
 #include "items/forge/eh_forge_panel.h"
+#include "items/upgrade/eh_equip_up_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -311,8 +312,9 @@ TEST_F(EquipSelectTest, TheForgeOpensAboveTheChooserAndItsPiecesAreOfferedWhenIt
     EXPECT_EQ(gridIds(), (std::vector<int>{100050, 100010}));
 }
 
-// Random plays of equip, swap, remove, sell and fire through the panels, with small and full bags. A piece leaves the
-// player only by a sale, by a loss the player agreed to, or when firing finds no room; none is ever made.
+// Random plays of equip, swap, remove, upgrade, sell and fire through the panels, with small and full bags. A piece
+// leaves the player only by a sale, by a loss the player agreed to, by an upgrade (exactly two) or when firing finds no
+// room; none is ever made.
 TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     std::uint32_t state = 20261228;
     const auto next = [&state](int n) {
@@ -343,12 +345,20 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
         addStack(player().stones(), 10001 + next(5), 1 + next(2), 1, next(2), next(3));
     }
     for (int i = 0; i < 3; ++i) hire();
+    // Pieces of ids the upgrade takes, some of them worn by the time an upgrade comes.
+    for (int id : {10005, 10010, 10015, 10020}) {
+        addStack(player().armors(), id, 2);
+        addStack(player().handhelds(), id, 2);
+        addStack(player().stones(), id, 2);
+    }
+    player().kingdomLv(8);
+    EHForgePanel& forge = *scenes().findFirst<EHForgePanel>(Search::All);
 
     const std::array<void (BXHeroDetail::*)(), 5> slots = {
         &BXHeroDetail::showArmorDetailPanel, &BXHeroDetail::showMasterHandheldDetailPanel,
         &BXHeroDetail::showSlaveHandheldDetailPanel, &BXHeroDetail::showStone1DetailPanel,
         &BXHeroDetail::showStone2DetailPanel};
-    int changes = 0, losses = 0, fires = 0;
+    int changes = 0, losses = 0, fires = 0, upgrades = 0;
     for (int step = 0; step < 300; ++step) {
         if (player().heroesOwned().empty()) hire();
         // Now a tight bag that overflows, now one with room to spare.
@@ -359,7 +369,7 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
         const int before = total();
         const int knight = player().heroesOwned()[next(static_cast<int>(player().heroesOwned().size()))]->hashCode();
         showKnight(knight);
-        const int action = next(10);
+        const int action = next(11);
         int mayLose = 0;
         bool exact = false;
         if (action < 6) {
@@ -394,8 +404,64 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
             }
         } else if (action == 8) {
             addStack(player().handhelds(), 10001 + next(5), 1, 1, next(2), next(9));
+            // And a piece the upgrade takes, of any kind.
+            const int id = 10005 + 5 * next(3);
+            switch (next(3)) {
+                case 0: addStack(player().armors(), id, 1); break;
+                case 1: addStack(player().handhelds(), id, 1); break;
+                default: addStack(player().stones(), id, 1); break;
+            }
             settle();
             continue;
+        } else if (action == 10) {
+            // The upgrade keeps ten places free: mostly a room that allows it.
+            if (next(4) != 0) {
+                player().armorUnlockedNum(100);
+                player().handheldUnlockedNum(100);
+                player().stoneUnlockedNum(100);
+            }
+            forge.open();
+            settle();
+            forge.tap2BtnTapped();
+            settle();
+            EHEquipUpPanel& up = *scenes().findFirst<EHEquipUpPanel>(Search::All);
+            const int kind = next(3);
+            if (kind == 1) up.forgeArmorBtnTapped();
+            if (kind == 2) up.forgeStoneBtnTapped();
+            up.equipMain->EquipSelectBtnTapped();
+            const EquipUpSelect& list = *up.equipUpSelect;
+            if (list.itemsCount > 0) list.items[next(list.itemsCount)]->BtnTapped();
+            up.autoAddBtnTapped();
+            stepSeconds(0.6f);
+            const upgrade::SlotPiece main = up.equipMain->piece();
+            const bool ready = main.id != 0 && up.equipConsumed1->itemId != 0 && up.equipConsumed2->itemId != 0 &&
+                               !up.checkBagUpToMaxNum(true);
+            const auto raised = [&] {
+                const int base = kind == 1 ? 0 : kind == 0 ? 1000000 : 2000000;
+                const auto pieces = held();
+                const auto found = pieces.find({base + main.id, main.upLv + 1});
+                return found == pieces.end() ? 0 : found->second;
+            };
+            const int raisedBefore = raised();
+            player().n_coin("100000000");
+            player().n_essence("10000");
+            up.startForgeBtnTapped();
+            stepSeconds(3);
+            if (ready) {
+                ++upgrades;
+                EXPECT_EQ(raised(), raisedBefore + 1) << "step " << step;
+                EXPECT_EQ(total(), before - 2) << "step " << step;
+            } else {
+                EXPECT_EQ(total(), before) << "step " << step;
+            }
+            mayLose = 2;
+            // The forge goes now by its close, now by the back key.
+            if (next(2)) {
+                forge.closeBtnTapped();
+            } else {
+                forge.object().setActive(false);
+            }
+            settle();
         } else {
             mayLose = 5;
             ++fires;
@@ -437,6 +503,7 @@ TEST_F(EquipSelectTest, RandomPlaysNeverMakeOrLosePiecesOutsideTheRules) {
     EXPECT_GT(changes, 20);
     EXPECT_GT(losses, 2);
     EXPECT_GT(fires, 10);
+    EXPECT_GT(upgrades, 2);
 }
 
 }  // namespace

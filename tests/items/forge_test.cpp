@@ -4,14 +4,18 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_bag_panel.h"
 #include "items/forge/eh_forge_panel.h"
 #include "platform/random.h"
 #include "services/ads/eh_common_ads_btn.h"
 #include "state/records/items.h"
+#include "state/records/settings.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/tutorial/popout_intro.h"
 
 namespace tw {
 namespace {
@@ -253,8 +257,43 @@ TEST_F(Forge, AFullBagRefusesAndKeepsTheMaterials) {
     EXPECT_FALSE(recipe.isProcessForge);
     for (const forge::MaterialNeed& need : recipe.needs())
         EXPECT_EQ(manager().getMaterialNum(need.id), need.count * 10);
+    // The box offers the bag, on its handheld page, to make room.
+    Ref<WMPopoutController> ask;
+    for (const Ref<WMPopoutController>& popout : scenes().findAll<WMPopoutController>())
+        if (popout->confirmButton && popout->confirmButton->object().activeInHierarchy()) ask = popout;
+    ASSERT_TRUE(ask);
+    ask->ConfirmTapped();
+    stepSeconds(0.5f);
+    const Ref<EHBagPanel> bag = scenes().findFirst<EHBagPanel>(Search::All);
+    ASSERT_TRUE(bag);
+    EXPECT_TRUE(bag->object().activeInHierarchy());
+    EXPECT_EQ(bag->itemType, BXConstants::BagItemsType::Handheld);
+    bag->closeBtnTapped();
+    stepSeconds(0.5f);
     recipe.produceBtnTapped();
     EXPECT_EQ(handhelds(), before + 1);
+}
+
+TEST_F(Forge, ItsLessonPlaysAtTheFirstOpeningOnly) {
+    settings().tut_forge(0);
+    EHForgePanel& panel = open();
+    stepSeconds(1);
+    const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->isRunning());
+    EXPECT_EQ(settings().tut_forge(), 1);
+    // The materials, then the forge button.
+    for (int i = 0; i < 2; ++i) {
+        stepSeconds(2);
+        intro->ContinueButtonTapped();
+    }
+    stepSeconds(2);
+    EXPECT_FALSE(intro->isRunning());
+    panel.closeBtnTapped();
+    stepSeconds(0.5f);
+    panel.open();
+    stepSeconds(1);
+    EXPECT_FALSE(intro->isRunning());
 }
 
 TEST_F(Forge, ItOpensOnTheKindWhoseRecipeIsComplete) {

@@ -14,7 +14,9 @@ namespace {
 class NewClassTest : public RulesTest {
 protected:
     NewClassTest() {
-        Object& root = loadScene("<object name='Panels' anchor='fill'><knights.NewClass/></object>");
+        Object& root = loadScene(
+            "<object name='Panels' anchor='fill'><knights.NewClass/><town.ShadowHall/>"
+            "<town.FightingTavern/></object>");
         panel = root.find("Panels/NewClassPanel")->get<NewClassUnlockPanel>();
         player().kingdomLv(4);
     }

@@ -168,6 +168,7 @@ TEST_F(TrainTest, TheListTakesEachKnightOnceUpToEightAndTheAutoAddTakesIdleOneSt
 TEST_F(TrainTest, TheWakeAndPromoteTabsAnswerWithTheirLevelAndASwitchCutShortLeavesTheHubUsable) {
     player().kingdomLv(3);
     hub->showPanel();
+    EXPECT_TRUE(hub->wakeLock->activeSelf());
     hub->tap3BtnTapped();
     EXPECT_EQ(lastBox(), T("C7UpgradeLv", 5));
     clearBoxes();

@@ -102,6 +102,18 @@ TEST_F(HomeAds, AButtonCountsDownAndOpensItselfWhenItsTimeIsUp) {
     EXPECT_TRUE(home.watchAdsBtn->interactable);
 }
 
+TEST_F(HomeAds, ACapReachedDuringTheCountdownKeepsTheButtonShut) {
+    settings().watchVideoForConinGem10(minutesAgo(1.5));
+    player().watchVideoFor5ConicLimit(29);
+    BXHomeScene& home = enter();
+    EXPECT_FALSE(home.watchAdsCoinBtn->interactable);
+    // The store's coin advert takes the day's last view meanwhile.
+    player().watchVideoFor5ConicLimit(30);
+    stepSeconds(31);
+    EXPECT_FALSE(home.watchAdsCoinBtn->interactable);
+    EXPECT_EQ(home.watchAdsCoinCDTimeText->text(), "");
+}
+
 TEST_F(HomeAds, TheNewbieGiftPaysOnceAndOnlyPastLevelFive) {
     BXHomeScene& home = enter();
     EXPECT_TRUE(home.freeNoviceBtn->activeSelf());

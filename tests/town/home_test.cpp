@@ -124,7 +124,9 @@ TEST_F(Home, TitlesComeInBandsOfTwentyFiveLevels) {
 
 TEST_F(Home, KingdomAndChapterProgress) {
     EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(0, 35), 1);
-    EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(2, 25), -0.75f);
+    // Below the kingdom level's start (after a rebirth) the bar is empty, not drawn backwards through the title.
+    EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(2, 25), 0);
+    EXPECT_FLOAT_EQ(BXHomeScene::kingdomProgress(2, 50), 0.5f);
     EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(0, 0, 50), 0.5f);
     EXPECT_FLOAT_EQ(BXHomeScene::chapterProgress(0, 0, 120), 1);
     // A dimension's cap at or below the chapter's start leaves an empty bar, not a division by zero.

@@ -110,6 +110,7 @@ void BXActionPanelController::refreshSKillsState() {
 }
 
 void BXActionPanelController::hideActionPanel() {
+    if (_battleManager) _battleManager->hideSkillDetail();
     if (!actionPanel) return;
     const Ref<CanvasGroup> g = group();
     if (!BXBattleManager::isAutoBattle()) g->alpha = 1;

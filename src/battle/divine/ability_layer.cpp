@@ -2,7 +2,9 @@
 
 #include <regex>
 
+#include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "core/helpers/random_ex.h"
 #include "core/time/timer.h"
@@ -47,6 +49,7 @@ TW_COMPONENT(EhTowerAbilityLayer) {
     TW_FIELD(HasAbilities);
     TW_FIELD(HasAbilityLabel);
     TW_FIELD(HeldIcons);
+    TW_FIELD(DoubleOddsOverride);
     TW_OPERATION(InfoButton);
     TW_OPERATION(GemDouble);
     TW_OPERATION(FreeDouble);
@@ -95,7 +98,8 @@ void AbilityItem::GetAbilityButton() {
     if (!layer || layer->taken() || Id < 0 || Id >= static_cast<int>(layer->AbilityDatas.size())) return;
     layer->SelectID = Id;
     const AbilityItemData& offered = *layer->AbilityDatas[static_cast<std::size_t>(Id)];
-    if (offered.CanDouble && randomRange(0, 100) < abilityData().DoubleOdds) {
+    const int odds = layer->DoubleOddsOverride >= 0 ? layer->DoubleOddsOverride : abilityData().DoubleOdds;
+    if (offered.CanDouble && randomRange(0, 100) < odds) {
         layer->InitDoublePanel();
         return;
     }
@@ -273,6 +277,11 @@ void EhTowerAbilityLayer::GetAbility() {
         power->Effect->AbilityItemData = power.get();
         power->Effect->GetEffect();
     }
+    // The blessing lands on every knight standing, so the pick is seen and heard on the field.
+    if (BXBattleManager* battle = currentAbilityBattle())
+        for (const Ref<BXBattleUnit>& knight : battle->allHeroUnits)
+            if (knight && !knight->isDead)
+                WMEffectManager::Instance().playCommonEffectLocalBless(knight->object().worldPosition());
     ShowMsg(power->GetName());
 }
 

@@ -52,6 +52,8 @@ public:
     Ref<Object> HeldIcons;
     bool IsLongWait = true;
     int SelectID = 0;
+    /// The chance of the double offer in percent, in place of the table's when 0 or more: scripted plays fix it.
+    int DoubleOddsOverride = -1;
     std::unique_ptr<tw::Timer> Timer;
 
     ~EhTowerAbilityLayer() override;

@@ -29,6 +29,7 @@
 #include "platform/random.h"
 #include "services/ads/eh_ads_controller.h"
 #include "skills/divine/ability_data.h"
+#include "skills/panels/skill_panels.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -350,6 +351,25 @@ void BXBattleManager::AbilityLayerClosed() {
     game.isGamePaused = false;
     if (game.isGameFinished) return;
     nextWave(wonLevel);
+}
+
+void BXBattleManager::showSkillDetail(int skillIndex, int mpConsume) {
+    if (!skillDetail) skillDetail = scenes().findFirst<BXSkillDetailController>(Search::All);
+    if (!skillDetail) return;
+    if (skillIndex < 0 || !currentActionUnit || !currentActionUnit->isHero()) {
+        hideSkillDetail();
+        return;
+    }
+    Object& panel = skillDetail->object();
+    panel.setScale(1);
+    // Each tap rewrites the open panel; only a closed one slides in.
+    if (!panel.activeSelf()) skillDetail->showSkillDetailPanel();
+    skillDetail->isBattle = true;
+    skillDetail->addSkill(0, skillIndex, "", mpConsume, *currentActionUnit, currentActionUnit->getUnitID());
+}
+
+void BXBattleManager::hideSkillDetail() {
+    if (skillDetail) skillDetail->object().setActive(false);
 }
 
 void BXBattleManager::dropSpentPowers() {

@@ -17,6 +17,7 @@ class BXBattleUnit;
 class BXGameController;
 class AbilityItemData;
 class EhTowerAbilityLayer;
+class BXSkillDetailController;
 class EHAchieveLead;
 class EHPotionFunctions;
 class EHPotionPanel;
@@ -107,6 +108,10 @@ public:
     void GameSuccess();
     void ChangeHeromodelToIdle();
     void ResumeToManual();
+    /// The detail of the acting knight's chosen skill; a negative index hides it.
+    void showSkillDetail(int skillIndex, int mpConsume);
+    void hideSkillDetail();
+    Ref<BXSkillDetailController> skillDetail;
     /// The offer of powers has closed, however it closed: the run goes on to the next wave, once.
     void AbilityLayerClosed();
 

@@ -99,6 +99,7 @@ void BXBasicSkillController::BtnTapped() {
         _apController->activeSign->setCanvasPosition(object().canvasPosition());
     }
     if (!manager) return;
+    manager->showSkillDetail(skillIndex, ConsumeMpPerTime);
     if (isPassive) {
         // A passive skill is never a turn's skill: it leaves no marks up for a tap to act on.
         manager->hideOptionalTarget();

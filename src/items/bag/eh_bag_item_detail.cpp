@@ -16,6 +16,7 @@
 #include "items/bag/eh_equip_up_times.h"
 #include "items/bag/eh_single_bag_item.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "knights/roster/bx_single_item.h"
 #include "platform/log.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -40,6 +41,7 @@ TW_COMPONENT(EHBagItemDetail) {
     TW_FIELD(sellOneTitleText);
     TW_FIELD(sellOnePrice);
     TW_FIELD(sellAllText);
+    TW_OPTIONAL(sellOneBtn);
     TW_FIELD(sellAllBtn);
     TW_FIELD(suitCareerText);
     TW_FIELD(subText);
@@ -115,6 +117,7 @@ void EHBagItemDetail::initBagItemDetail() {
     suitCareerText->setText("");
     sellOneTitleText->setText(BXGameManager::T("Sell1"));
     sellOnePrice->setActive(true);
+    if (sellOneBtn) sellOneBtn->setActive(true);
     if (!bagItem) return;
     const EHSingleBagItem& cell = *bagItem;
     switch (type) {
@@ -129,6 +132,36 @@ void EHBagItemDetail::initBagItemDetail() {
     }
     subText->setActive(dm().getHpPerc() > 0 || dm().getStrPerc() > 0 || dm().getMpPerc() > 0 ||
                        dm().getMgDmgPerc() > 0);
+    showNameAndStars();
+}
+
+void EHBagItemDetail::initEquipItemDetail() {
+    statusPanel->setActive(false);
+    suitCareerText->setText("");
+    // The bag stack of an earlier opening is not on show, so nothing may act on it.
+    bagItem = {};
+    if (equipItem) {
+        const BXSingleItem& cell = *equipItem;
+        switch (equipType) {
+            case BXConstants::ItemsType::Sword:
+            case BXConstants::ItemsType::Shield:
+                fillEquipment(Handheld, cell.itemId, cell.itemLevel, cell.itemUpLv);
+                break;
+            case BXConstants::ItemsType::Stone: fillEquipment(Stone, cell.itemId, cell.itemLevel, cell.itemUpLv); break;
+            case BXConstants::ItemsType::Armor: fillEquipment(Armor, cell.itemId, cell.itemLevel, cell.itemUpLv); break;
+            default: break;
+        }
+    }
+    // A worn piece is neither sold nor used from here.
+    for (const Ref<Object>& button : {sellOneBtn, sellAllBtn, useBtn, summonBtn, resolveBtn})
+        if (button) button->setActive(false);
+    subText->setActive(dm().getHpPerc() > 0 || dm().getStrPerc() > 0 || dm().getMpPerc() > 0 ||
+                       dm().getMgDmgPerc() > 0);
+    // The name of an earlier opening would otherwise stay over this piece.
+    showNameAndStars();
+}
+
+void EHBagItemDetail::showNameAndStars() {
     const std::string full = itemName->text();
     const int count = starMarkCount(full);
     logInfo("星星的数量为：{}", count);

@@ -10,6 +10,7 @@
 namespace tw {
 
 class BXBasicProperty;
+class BXSingleItem;
 class BXHeroesSelect;
 class EHBagPanel;
 class EHEquipUpTimes;
@@ -22,6 +23,9 @@ class Text;
 class EHBagItemDetail : public Component {
 public:
     BXConstants::BagItemsType type = BXConstants::BagItemsType::Handheld;
+    /// Kind of the worn piece shown, and the knight's equipment cell that holds it.
+    BXConstants::ItemsType equipType = BXConstants::ItemsType::Armor;
+    Ref<BXSingleItem> equipItem;
     Ref<EHSingleBagItem> bagItem;
 
     Ref<Text> itemName;
@@ -40,6 +44,7 @@ public:
     Ref<Text> sellOneTitleText;
     Ref<Object> sellOnePrice;
     Ref<Text> sellAllText;
+    Ref<Object> sellOneBtn;
     Ref<Object> sellAllBtn;
     Ref<Text> suitCareerText;
     Ref<Object> subText;
@@ -79,6 +84,8 @@ public:
     void usePotionToStrenthenHero(int heroHashcode);
 
     void initBagItemDetail();
+    /// A piece a knight wears: what it is and gives, with nothing to sell or use.
+    void initEquipItemDetail();
     static Number getSellPriceBySellPrice(const Number& buyPri);
     void refreshBtnStates();
     void sellOneBtnTapped();
@@ -100,6 +107,7 @@ private:
     void fillEquipment(BXConstants::BagItemsType kind, int id, int level, int upLv);
     void fillConsumable(BXConstants::BagItemsType kind, int id, int level);
     void noSaleCheck();
+    void showNameAndStars();
     void removeFromStore(int count);
     bool sellable() const;
     Sequence IEHoldAfterSale();

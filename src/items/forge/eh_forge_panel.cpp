@@ -13,11 +13,14 @@
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_bag_panel.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/upgrade/eh_equip_up_panel.h"
 #include "state/records/player.h"
+#include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
 #include "ui/panels/commit_guard.h"
@@ -25,6 +28,7 @@
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/tutorial/eh_tuts_controller.h"
+#include "ui/tutorial/popout_intro.h"
 
 namespace tw {
 namespace {
@@ -36,6 +40,9 @@ constexpr float kForgeStepSeconds = 0.3f;
 constexpr float kHammerSwing = -12;
 constexpr float kForgeOneSeconds = 1.2f;
 constexpr float kForgeTenSeconds = 1.5f;
+constexpr int kHubOrderUnderBag = 200;
+constexpr float kTutDelaySeconds = 0.4f;
+constexpr int kBagOrderOverHub = 210;
 constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
 constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
 
@@ -121,6 +128,7 @@ void EHForgePanel::initForgePanel() {
     tap1BtnTapped();
     ShowCrossInfoTip();
     forgeMaterialLayer->isProcessForge = false;
+    checkTut();
     forgeLv = dm().getForgeLevel();
     forgeUpgradePanel->setActive(forgeLv < forge::kMaxForgeLevel);
     forgeMaterialLayer->forgeMaxLevel = forge::recipeMaxLevel(forgeMaterialLayer->forgeType, forgeLv);
@@ -154,6 +162,18 @@ void EHForgePanel::ShowCrossInfoTip() {
     CrossInfoButton->setActive(!kept);
     CrossInfoText->setText(T(kept ? "cross_keep" : "cross_not_keep"));
     CrossInfoText->color = kept ? kKeepColour : kLoseColour;
+}
+
+void EHForgePanel::checkTut() {
+    GDESettingData& settings = *dm().settingData;
+    if (settings.tut_forge() != 0) return;
+    settings.tut_forge(1);
+    // The spotlight finds the recipe once the panel has come in.
+    after(kTutDelaySeconds, [] {
+        const Ref<WMTutsManager> sets = WMTutsManager::Instance;
+        const Ref<WMPopoutIntro> intro = scenes().findFirst<WMPopoutIntro>(Search::All);
+        if (sets && sets->tut_forge && intro) intro->StartTut(sets->tut_forge);
+    });
 }
 
 void EHForgePanel::openKind(BXConstants::ForgeType kind, const char* titleKey, int index) {
@@ -387,14 +407,37 @@ void EHForgeMaterial::consumeMaterial(int times, int sign) {
     }
 }
 
+void EHForgeMaterial::showBagBtnPanel() {
+    const Ref<EHBagPanel> bag = scenes().findFirst<EHBagPanel>(Search::All);
+    if (!bag || !forgePanel) return;
+    Object& hub = forgePanel->object();
+    Object& shown = bag->object();
+    const Ref<Canvas> hubCanvas = hub.get<Canvas>();
+    const Ref<Canvas> bagCanvas = shown.get<Canvas>();
+    if (hubCanvas && bagCanvas) {
+        hubCanvas->sortingOrder = kHubOrderUnderBag;
+        bagCanvas->sortingOrder = kBagOrderOverHub;
+    } else if (shown.parent() == hub.parent() && shown.siblingIndex() < hub.siblingIndex()) {
+        // Panels without canvases draw in sibling order: the bag goes just above the forge, below the dialogs.
+        shown.setSiblingIndex(hub.siblingIndex());
+    }
+    bag->showPanel();
+}
+
 bool EHForgeMaterial::mayForge(bool isTen) {
     if (!checkMaterialEnough(isTen)) {
         toast(T("ResourcesNotEnough"));
         return false;
     }
     if (checkBagUpToMaxNum(isTen)) {
-        WMPopoutController::CreatePopoutAlert("", T("Inventory_Full_Rearrange"), WMPopoutController::kDefaultOrder,
-                                              true, PopoutWindowAlertType::ConfrimMessage, {}, "con");
+        const Ref<EHForgeMaterial> self(*this);
+        WMPopoutController::CreatePopoutAlert(
+            "", T("Inventory_Full_Rearrange"), WMPopoutController::kDefaultOrder, true,
+            PopoutWindowAlertType::ConfrimOrCancel,
+            [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                if (answer == PopoutWindowAlertActionType::OnConfirm && self) self->showBagBtnPanel();
+            },
+            "con");
         return false;
     }
     return true;

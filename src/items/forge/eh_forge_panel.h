@@ -74,6 +74,8 @@ private:
     void openKind(BXConstants::ForgeType kind, const char* titleKey, int index);
     void buyLevel();
     void ShowCrossInfoTip();
+    /// The forge's lesson, once, at the first opening.
+    void checkTut();
     Sequence IEAddExpAnim(bool levelGained, bool wasTop, float to);
     void onDisable() override;
 };
@@ -103,6 +105,8 @@ public:
     void material2HintTapped() { createMaterialDropHint(1); }
     void material3HintTapped() { createMaterialDropHint(2); }
     void material4HintTapped() { createMaterialDropHint(3); }
+    /// Opens the bag over the forge on its handheld page, to make room.
+    void showBagBtnPanel();
 
     bool checkMaterialEnough(bool isTen);
     int checkRepeatForgeNum(bool isTen);

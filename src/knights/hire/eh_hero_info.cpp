@@ -3,6 +3,7 @@
 #include "battle/models/character_model_controller.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/knight_growth.h"
 #include "data/stat_holders.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/image.h"
@@ -11,6 +12,7 @@
 #include "knights/hire/eh_knight_star.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/hire/knight_grant.h"
+#include "skills/panels/skill_panels.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
@@ -53,6 +55,7 @@ Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp,
 }
 
 TW_COMPONENT(EHHeroInfo) {
+    TW_OPTIONAL(skillPanel);
     TW_FIELD(heroName);
     TW_FIELD(heroLevel);
     TW_FIELD(heroHp);
@@ -136,6 +139,7 @@ void EHHeroInfo::initHeroInfoPanel(int /*wakeNum*/, const std::string& n_hpPotio
     initData(_hero->stats());
     fightForceVal = DataFightForce::getKnightPower(HP, STR, MGDamage, MP, level);
     fightForce->setText(fightForceVal.ToString());
+    if (skillPanel) skillPanel->initSkillPanel(careerSkillNames(career, star), Ref<BXBasicProperty>(this), id);
     if (skillsText) {
         std::string line;
         for (const std::string& skill : skills) line += (line.empty() ? "" : "  ") + BXGameManager::T(skill);

@@ -23,6 +23,8 @@ Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp,
 
 /// Previews a knight from a few inputs (id, base star, exp, or an owned knight's hash code) and turns the previewed
 /// knight into an owned one. The commits read what the preview filled, so a preview always comes first.
+class BXSkillPanelController;
+
 class EHHeroInfo : public BXBasicProperty {
 public:
     int currentSelectHeroId = 0;
@@ -45,6 +47,8 @@ public:
     Ref<Image> frameImg;
     Ref<Image> heroCareerIconImg;
     Ref<EHKnightStar> knightStars;
+    /// The candidate's row of skill icons.
+    Ref<BXSkillPanelController> skillPanel;
     Ref<CharacterModelController> modelView;
     Ref<EHHirePanel> rtHirePanel;
 

@@ -52,6 +52,8 @@ TW_COMPONENT(EHKnightsUpPanel) {
     TW_FIELD(starUpPanel);
     TW_FIELD(wakePanel);
     TW_FIELD(promotePanel);
+    TW_OPTIONAL(wakeLock);
+    TW_OPTIONAL(promoteLock);
     TW_OPTIONAL(HirePanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(InitPanel);
@@ -80,6 +82,9 @@ void EHKnightsUpPanel::InitPanel() {
 }
 
 void EHKnightsUpPanel::ResetPanel() {
+    const int shown = BXDataManager::Instance().playerData->kingdomLv() + 1;
+    if (wakeLock) wakeLock->setActive(shown < kWakeLevel);
+    if (promoteLock) promoteLock->setActive(shown < kPromoteLevel);
     for (const Ref<Object>& panel : tabPanels) {
         panel->setActive(false);
         panel->tag = kUntagged;

@@ -24,6 +24,9 @@ public:
     Ref<EHStarUpPanel> starUpPanel;
     Ref<EHWakePanel> wakePanel;
     Ref<EHPromote> promotePanel;
+    /// The padlocks of the wake and promote tabs, shown while the kingdom is below their level.
+    Ref<Object> wakeLock;
+    Ref<Object> promoteLock;
     Ref<EHHirePanel> HirePanel;
 
     /// Opens the hub on the train tab.

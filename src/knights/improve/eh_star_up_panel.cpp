@@ -5,11 +5,13 @@
 #include "data/data_manager.h"
 #include "data/knights.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/improve/eh_promote_result.h"
 #include "knights/improve/improve_rules.h"
 #include "services/analytics/af_helper.h"
+#include "skills/panels/skill_panels.h"
 #include "state/records/knights.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -56,6 +58,7 @@ std::string improve::ownedText(const std::string& owned) {
 }
 
 TW_COMPONENT(EHStarUpPanel, EHImproveTab) {
+    TW_OPTIONAL(skillPanel);
     TW_FIELD(skillsText);
     TW_FIELD(badgeImg);
     TW_FIELD(badgeName);
@@ -103,6 +106,15 @@ void EHStarUpPanel::chooseKnightToTrain(int heroHashcode) {
             (line.empty() ? "" : "   ") + (isNew ? "<color=#3f9fee>" + name + " " + T("NewSkill") + "</color>" : name);
     }
     skillsText->setText(line);
+    if (skillPanel) {
+        skillPanel->initSkillPanel(skills, {}, hero->id());
+    }
+    if (skillPanel && !_redrawing) {
+        if (!skillPanel->skillDetailController)
+            skillPanel->skillDetailController = scenes().findFirst<BXSkillDetailController>(Search::All);
+        if (skillPanel->skillDetailController) skillPanel->skillDetailController->isBattle = false;
+        skillPanel->showSkillsDetailPanel();
+    }
     knightStarUpPanel->setActive(true);
     hintText->setActive(false);
     setupBadgeByCurrStarNum(star);
@@ -154,7 +166,10 @@ void EHStarUpPanel::showResult() {
 }
 
 void EHStarUpPanel::refreshAfterCommit() {
+    // The redraw under the result shows the new star; the skills opened in full when the knight was chosen.
+    _redrawing = true;
     chooseKnightToTrain(traiKnightHashcode);
+    _redrawing = false;
 }
 
 void EHStarUpPanel::createBadgeMaterialDropHint() {

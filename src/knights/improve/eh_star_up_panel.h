@@ -7,11 +7,15 @@
 
 namespace tw {
 
+class BXSkillPanelController;
+
 /// The star-up tab: a knight below five stars rises one star for badges of its star's kind. The preview shows its
 /// stats now and at the next star, the skills the next star has, and the badges needed against those owned.
 class EHStarUpPanel : public EHImproveTab {
 public:
     Ref<Text> skillsText;
+    /// The icons of the skills the next star has; choosing a knight opens their detail.
+    Ref<BXSkillPanelController> skillPanel;
     Ref<Image> badgeImg;
     Ref<Text> badgeName;
     Ref<Text> badgeReqNumText;
@@ -33,6 +37,9 @@ public:
 protected:
     void showResult() override;
     void refreshAfterCommit() override;
+
+private:
+    bool _redrawing = false;
 };
 
 namespace improve {

@@ -6,6 +6,7 @@
 #include "battle/models/character_model_controller.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/knight_growth.h"
 #include "data/stat_holders.h"
 #include "data/table_cells.h"
 #include "engine/scene/declare.h"
@@ -21,6 +22,7 @@
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "knights/roster/eh_knight_select.h"
+#include "skills/panels/skill_panels.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -96,6 +98,7 @@ void equipBest(const std::vector<RecordRef<Stack>>& candidates, const RecordRef<
 }  // namespace
 
 TW_COMPONENT(BXHeroDetail) {
+    TW_OPTIONAL(skillPanel);
     TW_FIELD(heroName);
     TW_FIELD(heroCareerText);
     TW_FIELD(heroCareerIconImg);
@@ -212,6 +215,7 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
         redDotController->hashcode = hashcode;
         redDotController->CheckRedDot();
     }
+    if (skillPanel) skillPanel->initSkillPanel(careerSkillNames(career, star), Ref<BXBasicProperty>(this), heroId);
 }
 
 void BXHeroDetail::autoEquipBtnTapped() {

@@ -9,6 +9,7 @@ namespace tw {
 class BXArmor;
 class BXHeroSelect;
 class BXMasterHand;
+class BXSkillPanelController;
 class BXSlaveHand;
 class BXStone;
 class CharacterModelController;
@@ -49,6 +50,8 @@ public:
     Ref<EHKnightManagePanel> knightManagePanel;
     /// The auto-equip button's badge: a better or a missing piece is free.
     Ref<EHRedDotAutoEquip> redDotController;
+    /// The knight's row of skill icons.
+    Ref<BXSkillPanelController> skillPanel;
 
     int heroId = 0;
     int heroHashcode = 0;

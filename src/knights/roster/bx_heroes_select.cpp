@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/improve/eh_promote.h"
@@ -15,6 +16,7 @@
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "state/records/knights.h"
+#include "town/quests/fighting_tavern_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
@@ -44,7 +46,7 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
 // In these modes a tap previews and the confirm button chooses.
 bool choosesForTraining(KnightSelectType mode) {
     return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume ||
-           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
+           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake || mode == KnightSelectType::NewClass;
 }
 
 }  // namespace
@@ -139,6 +141,13 @@ void BXHeroesSelect::ConfirmBtnClick() {
     }
     const int hashCode = heroInfo->currentSelectHeroHashCode;
     if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    if (mode == KnightSelectType::NewClass) {
+        // The Pugilist's hall asks for knights to send away.
+        if (const Ref<FightingTavernPanel> hall = scenes().findFirst<FightingTavernPanel>(Search::All))
+            hall->chooseKnight(hashCode);
+        closeBtnTapped();
+        return;
+    }
     if (mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake) {
         if (!improveTab) return;
         if (const Ref<EHStarUpPanel> starUp = improveTab->object().get<EHStarUpPanel>();

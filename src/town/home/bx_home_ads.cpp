@@ -73,18 +73,23 @@ void BXHomeScene::refreshCoinAdAmount() {
 }
 
 void BXHomeScene::countDownAdButtons(float seconds) {
-    const auto step = [seconds](float& remaining, Button* button, Text* text) {
+    const auto step = [seconds](float& remaining, Button* button, Text* text, bool capped) {
         if (remaining <= 0 || !button) return false;
         remaining -= seconds;
         text->setText(home_ads::countdownText(remaining));
         if (remaining <= 0) {
-            button->interactable = true;
+            // The store's own adverts count toward the same cap, which may have been reached meanwhile.
+            button->interactable = !capped;
             text->setText("");
         }
         return true;
     };
-    step(remainT, watchAdsBtn.get(), watchAdsCDTimeText.get());
-    if (step(remainTCoin, watchAdsCoinBtn.get(), watchAdsCoinCDTimeText.get())) refreshCoinAdAmount();
+    const GDEPlayerData& player = *data().playerData;
+    step(remainT, watchAdsBtn.get(), watchAdsCDTimeText.get(),
+         player.watchVideoFor5GemLimit() >= home_ads::kGemButton.dailyCap);
+    if (step(remainTCoin, watchAdsCoinBtn.get(), watchAdsCoinCDTimeText.get(),
+             player.watchVideoFor5ConicLimit() >= home_ads::kCoinButton.dailyCap))
+        refreshCoinAdAmount();
 }
 
 void BXHomeScene::watchAdsForGemBtnTapped() {

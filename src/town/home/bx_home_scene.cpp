@@ -33,6 +33,7 @@
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
 #include "town/jobs/eh_jobs_panel.h"
+#include "town/mines/eh_dispatch_panel.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -283,7 +284,9 @@ std::string BXHomeScene::getKindomTitleByLv(int lv, bool showLv) {
 }
 
 float BXHomeScene::kingdomProgress(int level, int bestLevel) {
-    const int earned = std::min(kLevelsPerKingdomLevel, bestLevel - kLevelsPerKingdomLevel * level);
+    // A best level below the kingdom level's start (a new dimension's run) shows an empty bar, never one drawn
+    // backwards.
+    const int earned = std::clamp(bestLevel - kLevelsPerKingdomLevel * level, 0, kLevelsPerKingdomLevel);
     return static_cast<float>(earned) / kLevelsPerKingdomLevel;
 }
 
@@ -437,6 +440,13 @@ void BXHomeScene::dispatchBtnTapped() {
     showTab(dispatchBtn);
     if (!passFeatureGate(lock_index::kJobs)) return;
     if (const Ref<EHJobsPanel> jobs = scenes().findFirst<EHJobsPanel>(Search::All)) jobs->open();
+}
+
+void BXHomeScene::MineBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Mines");
+    // The mines open with the jobs; buying each mine has its own level gate.
+    if (!passFeatureGate(lock_index::kJobs)) return;
+    if (const Ref<EHDispatchPanel> mines = scenes().findFirst<EHDispatchPanel>(Search::All)) mines->open();
 }
 
 void BXHomeScene::targetBtnTapped() {

@@ -118,7 +118,7 @@ public:
     void FutureBtn1Tapped();
     void CityBtnTapped() { popWillOpenMsg(); }
     void NeightbourBtnTapped() { popWillOpenMsg(); }
-    void MineBtnTapped() {}
+    void MineBtnTapped();
     void OnRebornScrollMove();
     void MoveToRelicStorePos();
     void enbaleLeagueBtn();

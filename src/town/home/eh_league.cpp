@@ -10,6 +10,7 @@
 #include "services/analytics/af_helper.h"
 #include "state/records/settings.h"
 #include "town/castle/eh_decoration_panel.h"
+#include "town/council/eh_congress_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
@@ -28,6 +29,7 @@ constexpr float kLayerHideSeconds = 0.3f;
 TW_COMPONENT(EHLeague) {
     TW_FIELD(hirePanel);
     TW_FIELD(decorationPanel);
+    TW_OPTIONAL(congressPanel);
     TW_FIELD(redDotController);
     TW_OPTIONAL(redDotAchieve);
     TW_OPTIONAL(redDotCongress);
@@ -43,6 +45,7 @@ TW_COMPONENT(EHLeague) {
     TW_OPERATION(hireBtnTapped);
     TW_OPERATION(upgradeBtnTapped);
     TW_OPERATION(targetBtnTapped);
+    TW_OPERATION(congressBtnTapped);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -93,6 +96,16 @@ void EHLeague::upgradeBtnTapped() {
     const Ref<EHDecorationPanel> panel = decorationPanel->get<EHDecorationPanel>();
     panel->initDecoration();
     panel->resetScollViewPosition();
+}
+
+void EHLeague::congressBtnTapped() {
+    AFHelper::trackEvent("ClickEvent", "Coucil");
+    if (!congressPanel) return;
+    congressPanel->setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(congressPanel);
+    const Ref<EHCongressPanel> council = congressPanel->get<EHCongressPanel>();
+    council->initCongressPanel();
+    council->checkFirstTimeReborn();
 }
 
 void EHLeague::closeBtnTapped() {

@@ -15,6 +15,8 @@ class EHLeague : public Component {
 public:
     Ref<EHHirePanel> hirePanel;
     Ref<Object> decorationPanel;
+    /// The council hall.
+    Ref<Object> congressPanel;
     /// The guild tab, whose children "Image" and "Image1" are its normal and open looks.
     Ref<Object> redDotController;
     Ref<EHBasicRedDotController> redDotAchieve;
@@ -33,6 +35,7 @@ public:
     void hireBtnTapped();
     void upgradeBtnTapped();
     void targetBtnTapped() {}
+    void congressBtnTapped();
     void closeBtnTapped();
 
 private:

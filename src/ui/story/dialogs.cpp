@@ -92,8 +92,9 @@ void fade(const Ref<Graphic>& graphic, float alpha, float seconds) {
     tween::fade(graphic, alpha, seconds);
 }
 
+// Only the opacity: each box keeps the colour its layout gives its texts (dark ink on the parchment box).
 void showAt(Graphic& graphic, float alpha) {
-    graphic.color = Color::rgb(0xffffff, alpha);
+    graphic.color = graphic.color.withAlpha(alpha);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "town/quests/shadow_hall_panel.h"
+
+#include "core/number.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "state/records/player.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr int kToastOrder = 901;
+
+BXDataManager& dm() {
+    return BXDataManager::Instance();
+}
+
+GDEPlayerData& player() {
+    return *dm().playerData;
+}
+
+void toast(const std::string& key) {
+    WMPopoutController::CreatePopoutMessage(T(key), kToastOrder);
+}
+
+}  // namespace
+
+TW_COMPONENT(ShadowHallPanel, ClassQuestPanel) {
+    TW_FIELD(tab1Items);
+    TW_FIELD(tab2Needs);
+    TW_FIELD(tab2Finish);
+    TW_OPERATION(EnterBtnTapped);
+    TW_OPERATION(UseStoneBtnTapped);
+}
+
+int ShadowHallPanel::ShadowHallLevel() const {
+    return player().AssassinLv();
+}
+
+void ShadowHallPanel::redrawTab(int tab) {
+    if (tab == 0) RefreshTab1();
+    if (tab == 1) RefreshTab2();
+    if (tab == 2) RefreshTab3();
+}
+
+void ShadowHallPanel::RefreshTab1() {
+    for (std::size_t i = 0; i < tab1Items.size() && i < tab1NeedItemId.size(); ++i) {
+        const int have = stage() == 0 ? dm().getMaterialNum(tab1NeedItemId[i]) : kStep1Need;
+        tab1Items[i]->InitWidth(have, kStep1Need, "{0}/{1}");
+    }
+    showGifts(0, _tab1GiftNum);
+    showEnter(stage() == 0, "拼合典籍");
+}
+
+void ShadowHallPanel::RefreshTab2() {
+    showGifts(1, _tab2GiftNum);
+    constexpr std::size_t kGroup = 4;
+    for (std::size_t i = 0; i < tab2NeedItemId.size(); ++i) {
+        const int have = stage() <= 1 ? dm().getMaterialNum(tab2NeedItemId[i]) : kStep2Need;
+        if (i < tab2Needs.size()) tab2Needs[i]->setText(formatTexts("{0}/{1}", {std::to_string(have), "100"}));
+    }
+    for (std::size_t g = 0; g < tab2Finish.size(); ++g) {
+        bool short_ = false;
+        for (std::size_t k = g * kGroup; k < (g + 1) * kGroup && k < tab2NeedItemId.size(); ++k)
+            short_ = short_ || dm().getMaterialNum(tab2NeedItemId[k]) < kStep2Need;
+        tab2Finish[g]->setActive(!(stage() == 1 && short_));
+    }
+    showEnter(stage() < 2, "锻造神器");
+}
+
+void ShadowHallPanel::RefreshTab3() {
+    const int p = stage() >= 3 ? kFull : player().Assassin4();
+    progressText->setText(T("PROGRESS") + formatTexts(":{0}/{1}", {std::to_string(p), std::to_string(kFull)}));
+    progressImage->fillAmount = 1 - static_cast<float>(p) / kFull;
+    showGifts(2, _tab3GiftNum);
+    finishImage->setActive(player().Assassin4() > kFull - 1);
+    const bool running = stage() < 3;
+    addButton->setActive(running);
+    showEnter(running, "完成");
+}
+
+bool ShadowHallPanel::step1Met() const {
+    for (const int id : tab1NeedItemId)
+        if (dm().getMaterialNum(id) < kStep1Need) return false;
+    return true;
+}
+
+bool ShadowHallPanel::step2Met() const {
+    for (const int id : tab2NeedItemId)
+        if (dm().getMaterialNum(id) < kStep2Need) return false;
+    return true;
+}
+
+void ShadowHallPanel::EnterBtnTapped() {
+    // Only the step the quest stands at can be completed, so a step shown again is never paid twice.
+    if (selectIndex != stage()) return;
+    switch (selectIndex) {
+        case 0:
+            if (!step1Met()) break;
+            commit([this] {
+                for (const int id : tab1NeedItemId) dm().consumeMaterial(id, kStep1Need);
+                dm().addMaterial(rewardMaterial, _tab1GiftNum[0]);
+                dm().ChangeGem(_tab1GiftNum[1]);
+                dm().AddCoin(_tab1GiftNum[2]);
+                player().AssassinLv.add(1);
+                selectIndex = 1;
+            });
+            Refresh();
+            return;
+        case 1:
+            if (!step2Met()) break;
+            commit([this] {
+                dm().addMaterial(rewardMaterial, _tab2GiftNum[0]);
+                dm().ChangeGem(_tab2GiftNum[1]);
+                dm().addElfStoneNum(Number(_tab2GiftNum[2]));
+                player().AssassinLv.add(1);
+                for (const int id : tab2NeedItemId) dm().consumeMaterial(id, kStep2Need);
+                selectIndex = 2;
+            });
+            Refresh();
+            return;
+        case 2:
+            if (player().Assassin4() <= kFull - 1) break;
+            commit([this] {
+                dm().addMaterial(rewardMaterial, _tab3GiftNum[0]);
+                dm().ChangeGem(_tab3GiftNum[1]);
+                dm().addCrystalNum(Number(_tab3GiftNum[2]));
+                player().AssassinLv.add(1);
+            });
+            Refresh();
+            showFinished("finishAssassinTask");
+            return;
+        default: return;
+    }
+    toast("taskNotFinish");
+}
+
+void ShadowHallPanel::UseStoneBtnTapped() {
+    if (player().Assassin4() >= kFull) return;
+    if (dm().getElfStoneNum() < Number(kOfferStones)) {
+        toast("ElfStoneNotEnough");
+        return;
+    }
+    commit([] {
+        player().Assassin4(std::min(player().Assassin4() + kOfferStep, kFull));
+        dm().subElfStoneNum(Number(kOfferStones));
+    });
+    Refresh();
+}
+
+}  // namespace tw

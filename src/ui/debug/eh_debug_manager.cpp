@@ -1,0 +1,128 @@
+#include "ui/debug/eh_debug_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/number.h"
+#include "core/translate.h"
+#include "data/data_manager.h"
+#include "engine/scene/declare.h"
+#include "engine/widgets/text.h"
+#include "platform/preferences.h"
+#include "skills/divine/ability_data.h"
+#include "state/record_store.h"
+#include "ui/popouts/wm_popout_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr int kRewardOrder = 901;
+constexpr int kLowOdds = 30;
+constexpr int kHighOdds = 100;
+constexpr int kGems = 10000;
+constexpr int kTickets = 100;
+constexpr char kMillion[] = "1000000";
+
+BXDataManager& data() {
+    return BXDataManager::Instance();
+}
+
+void addCoins(std::string_view digits) {
+    data().AddCoin(Number(digits));
+}
+
+/// A mine's output for a span, held within an int as the stocks are.
+int output(int perSecond, int seconds) {
+    const std::int64_t amount = static_cast<std::int64_t>(perSecond) * seconds;
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TW_COMPONENT(EHDebugManager) {
+    TW_OPERATION(addCoin10);
+    TW_OPERATION(addCoin100);
+    TW_OPERATION(addCoin1000);
+    TW_OPERATION(addCoin1000000);
+    TW_OPERATION(addGem10);
+    TW_OPERATION(addTicket100);
+    TW_OPERATION(addDimension);
+    TW_OPERATION(addElfStone);
+    TW_OPERATION(addCrystal);
+    TW_OPERATION(add1minDispatchResource);
+    TW_OPERATION(add1hourDispatchResource);
+    TW_OPERATION(Switch);
+    TW_OPERATION(clearDataBtnTapped);
+}
+
+void EHDebugManager::addCoin10() {
+    addCoins("1000000");
+}
+
+void EHDebugManager::addCoin100() {
+    addCoins("1000000000");
+}
+
+void EHDebugManager::addCoin1000() {
+    addCoins("1000000000000");
+}
+
+void EHDebugManager::addCoin1000000() {
+    addCoins("1000000000000000");
+}
+
+void EHDebugManager::addGem10() {
+    data().ChangeGem(kGems);
+}
+
+void EHDebugManager::addTicket100() {
+    data().changeAdsTicketsNum(kTickets);
+}
+
+void EHDebugManager::addDimension() {
+    data().SetDimension(data().GetDimension() + 1);
+}
+
+void EHDebugManager::addElfStone() {
+    data().addElfStoneNum(Number(std::string_view(kMillion)));
+}
+
+void EHDebugManager::addCrystal() {
+    data().addCrystalNum(Number(std::string_view(kMillion)));
+}
+
+void EHDebugManager::addDispatchResource(int seconds) {
+    data().ChangePlayerOnlineTime(seconds);
+    const int wood = output(data().getWoodMineSpeed(), seconds);
+    const int stone = output(data().getStoneMineSpeed(), seconds);
+    const int copper = output(data().getCopperMineSpeed(), seconds);
+    if (wood == 0 && stone == 0 && copper == 0) return;
+    WMPopoutController::CreateMaterialRewardsPopoutAlert(
+        T("YouGetRewards"), "", Number(wood).ToString(), Number(stone).ToString(), Number(copper).ToString(),
+        kRewardOrder, true, PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutMaterialRewardConfirmCon");
+    data().changeWoodNum(wood);
+    data().changeStoneNum(stone);
+    data().changeCopperNum(copper);
+}
+
+void EHDebugManager::Switch(Ref<Text> widget) {
+    if (!data().AbilityData) data().AbilityData = AbilityData::GetData();
+    AbilityData& powers = *data().AbilityData;
+    powers.Odds = powers.Odds == kLowOdds ? kHighOdds : kLowOdds;
+    if (widget) widget->setText(widget->text() + std::to_string(powers.Odds));
+}
+
+void EHDebugManager::clearDataBtnTapped() {
+    service<PlayerPrefs>().DeleteAll();
+    data().resetPlayerOnlineTime();
+    GDEDataManager::ClearSaved();
+    // The records still held would write the wiped items back at the next autosave.
+    data().SetupDatas();
+}
+
+std::string ZNNativeBridge::CallNative(const std::string& /*functionName*/, const std::string& /*parameter*/) {
+    return "";
+}
+
+}  // namespace tw

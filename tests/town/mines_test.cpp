@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "state/records/town.h"
+#include "town/mines/eh_dispatch_exchange.h"
+#include "town/mines/eh_dispatch_panel.h"
+#include "town/mines/mine_rules.h"
+
+namespace tw {
+namespace {
+
+TEST(MineRules, PricesGrowWithTheCubeOfTheNextLevel) {
+    EXPECT_EQ(mines::upgradePrice(50, 1), 400);
+    EXPECT_EQ(mines::upgradePrice(50, 2), 1350);
+    EXPECT_EQ(mines::upgradePrice(50, 29), 1350000);
+}
+
+TEST(MineRules, OnlyAPositiveSpanGains) {
+    using Gains = std::array<int, mines::kMineCount>;
+    EXPECT_EQ(mines::offlineGains(7200, {3, 0, 2}), (Gains{21600, 0, 14400}));
+    EXPECT_EQ(mines::offlineGains(0, {3, 3, 3}), (Gains{}));
+    EXPECT_EQ(mines::offlineGains(-3600, {3, 3, 3}), (Gains{}));
+    EXPECT_EQ(mines::materialTypeOfTab(3), "magicFragment");
+    EXPECT_EQ(mines::materialTypeOfTab(4), "");
+}
+
+class Mines : public RulesTest {
+protected:
+    EHDispatchPanel& open(DateTime now) {
+        service<Clock>().set(now);
+        scenes().loadNow("HomeScene");
+        step();
+        EHDispatchPanel& panel = *scenes().findFirst<EHDispatchPanel>(Search::All);
+        panel.initDispatchPanel();
+        return panel;
+    }
+    static GDEDispatchData& mines() { return *player().dispatch(); }
+};
+
+TEST_F(Mines, TheTimeAwayIsCreditedOnceAndNeverTakesAnything) {
+    settings().tut_jobs(1);
+    mines().WoodMineLv(3);
+    mines().StoneMineLv(3);
+    player().maxPassLevel(3);
+    mines().WoodNum(10);
+    const DateTime start(2027, 3, 1, 10, 0, 0);
+    settings().lastDispatchCalculateTime(start.toString());
+
+    // Two hours at three a second; the stone mine waits for level 5 however long it has been bought.
+    EHDispatchPanel& panel = open(start.addHours(2));
+    EXPECT_EQ(mines().WoodNum(), 10 + 21600);
+    EXPECT_EQ(mines().StoneNum(), 0);
+
+    // Two days away are capped at eight hours.
+    service<Clock>().set(start.addHours(50));
+    panel.updateMaterialNum();
+    EXPECT_EQ(mines().WoodNum(), 10 + 21600 + 86400);
+
+    // The clock set back: nothing is taken, and the stamp starts again from the new now.
+    service<Clock>().set(start);
+    panel.updateMaterialNum();
+    EXPECT_EQ(mines().WoodNum(), 10 + 21600 + 86400);
+    EXPECT_EQ(settings().lastDispatchCalculateTime(), start.toString());
+
+    // A stamp of another form (every new save holds one) credits nothing and is replaced.
+    for (const char* stamp : {"19700101000000", "3/1/2027 10:00:00 AM", ""}) {
+        settings().lastDispatchCalculateTime(stamp);
+        service<Clock>().set(start.addHours(1));
+        panel.updateMaterialNum();
+        EXPECT_EQ(mines().WoodNum(), 10 + 21600 + 86400) << stamp;
+        EXPECT_EQ(settings().lastDispatchCalculateTime(), start.addHours(1).toString());
+    }
+}
+
+TEST_F(Mines, AStockNearTheTopIsLeftWholeRatherThanWrapped) {
+    settings().tut_jobs(1);
+    mines().WoodMineLv(30);
+    player().maxPassLevel(30);
+    mines().WoodNum(2147483000);
+    const DateTime start(2027, 3, 1, 10, 0, 0);
+    settings().lastDispatchCalculateTime(start.toString());
+    open(start.addHours(8));
+    EXPECT_EQ(mines().WoodNum(), 2147483000);
+}
+
+TEST_F(Mines, EachTabFillsItsOwnCellsAndHidesTheRest) {
+    settings().tut_jobs(1);
+    EHDispatchPanel& panel = open(DateTime(2027, 3, 1, 10, 0, 0));
+    panel.exchangeBtnTapped();
+    EHDispatchExchange& exchange = *panel.exchangePanel;
+    mines().WoodNum(500);
+    exchange.ratioBtnTapped();
+    const Ref<EHSingleExchangeItem> first = exchange.exchangeItems[0];
+    EXPECT_EQ(first->exchangeId, 10048);
+    // Exactly the cost in stock is enough.
+    mines().WoodNum(100);
+    first->exchangeBtnTapped();
+    EXPECT_EQ(mines().WoodNum(), 0);
+    EXPECT_EQ(manager().getMaterialNum(10048), 10);
+    EXPECT_EQ(settings().ExchangeMaterialState(), 1);
+    first->exchangeBtnTapped();
+    EXPECT_EQ(manager().getMaterialNum(10048), 10);
+
+    // Past the tabs no row matches: no cell stays live with another tab's offer.
+    exchange.materialTypeSelectBtnTapped(4);
+    for (const Ref<EHSingleExchangeItem>& cell : exchange.exchangeItems) EXPECT_FALSE(cell->object().activeSelf());
+    exchange.materialTypeSelectBtnTapped(1);
+    EXPECT_EQ(first->exchangeId, 10053);
+    EXPECT_TRUE(first->object().activeSelf());
+    EXPECT_FALSE(exchange.exchangeItems.back()->object().activeSelf());
+}
+
+}  // namespace
+}  // namespace tw
