@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/bar/action_bar.h"
+#include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
@@ -114,6 +115,24 @@ TEST_F(BattleManagerTest, AnActionRemembersItsTargetAndARepeatCountsAsACombo) {
     battle.targetUnit = enemy;
     battle.HandleAction();
     EXPECT_EQ(enemy->battleTimes, 1);
+}
+
+// A unit whose figure is gone still strikes, is struck and hands its turn back.
+TEST_F(BattleManagerTest, UnitsWithoutAFigureFightOn) {
+    BXBattleManager& battle = fight();
+    for (const Ref<BXBattleUnit>& unit : battle.allUnits)
+        if (unit->model) unit->model->destroy();
+    step();
+    const Ref<BXBattleUnit> enemy = battle.remainingEnermyUnits[0];
+    const Number enemyHp(1000000);
+    enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = enemyHp;
+    for (int frame = 0; frame < 60 * 20 && battle.turnsHandedBack < 4; ++frame) {
+        if (battle.isWaitingPlayerAction && frame % 60 == 0) battle.unitTouched(enemy);
+        step();
+    }
+    EXPECT_GE(battle.turnsHandedBack, 4);
+    EXPECT_LE(battle.turnsStarted - battle.turnsHandedBack, 1);
+    EXPECT_LT(enemy->_hpController->CurrentHp, enemyHp);
 }
 
 TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
