@@ -16,6 +16,7 @@
 #include "battle/units/battle_unit.h"
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -84,6 +85,8 @@ bool BXBattleManager::isAutoBattle() {
 }
 
 void BXBattleManager::wake() {
+    // The battle's timed rewards (the free coin, the boost time) ask whether the clock is trusted.
+    EHTimeManager::Instance().checkRealNetTime(false);
     if (!actionBarManager) actionBarManager = object().inChildren<BXActionBarManager>();
     gameManager = object().inParents<BXGameController>();
     if (!gameManager) gameManager = BXGameController::Instance();

@@ -8,6 +8,7 @@
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "state/record_store.h"
@@ -92,8 +93,10 @@ TEST_F(BattleManagerTest, AnArrivalFromBeforeTheLatestSetUpStartsNoTurn) {
 
 TEST_F(BattleManagerTest, APotionLeftWaitingIsNotCarriedIntoTheNextBattle) {
     BXGameManager::Instance().isUsingPotion = true;
+    EHTimeManager::Instance().flag = false;
     BXBattleManager& battle = fight();
     EXPECT_FALSE(BXGameManager::Instance().isUsingPotion);
+    EXPECT_TRUE(EHTimeManager::Instance().flag) << "the battle checks the clock as it opens";
     stepSeconds(0.6f);
     battle.unitTouched(battle.remainingEnermyUnits[0]);
     step();
