@@ -164,6 +164,25 @@ TEST_F(BattleManagerTest, ATenthLevelOpensTheChestsInEveryKindOfRun) {
     }
 }
 
+// Only a knight of exactly five stars stands in its light when the battle opens.
+TEST_F(BattleManagerTest, AFiveStarKnightStandsInItsLight) {
+    BXDataManager& data = BXDataManager::Instance();
+    // Four and five stars above the one the knight is hired with.
+    for (int seat = 2; seat < 4; ++seat) {
+        const int hash = data.getKnightUniqHashcode(fmt::format("lit{}", seat));
+        data.setHeroOwned(101201, 1, Number(1), hash, "", Number(0), seat + 2);
+        data.SetHeroTeam(seat, hash);
+    }
+    fight();
+    ASSERT_EQ(manager->allHeroUnits.size(), 4u);
+    std::vector<int> litStars;
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        ASSERT_TRUE(knight->lightBg);
+        if (knight->lightBg->activeSelf()) litStars.push_back(knight->getUnitLEVEL());
+    }
+    EXPECT_EQ(litStars, std::vector<int>{5});
+}
+
 TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {
     BXDataManager::Instance().SetHeroTeam(2, 777);
     fight();
