@@ -256,6 +256,13 @@ TEST_F(AngelAssassinPugilistSkills, PassivesMarksAndAutoChoices) {
         stepSeconds(2);
         EXPECT_EQ(manager->turnsHandedBack, handedBack);
         EXPECT_TRUE(manager->isWaitingPlayerAction) << "the turn goes on";
+        // Back on the attack, the next tap takes the turn.
+        const int started = manager->turnsStarted;
+        skillOf(assassin, "Attack")->object().get<Button>()->tap();
+        manager->unitTouched(wave[1]);
+        step();
+        EXPECT_EQ(manager->turnsStarted, started + 1);
+        EXPECT_FALSE(manager->currentSkill->isPassive);
 
         const Ref<BXBattleUnit> me(&assassin);
         EXPECT_EQ(wave[0]->_hpController->getDamaged(Number(100), false, me, true), Number(100));
