@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/translate.h"
+#include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "town/jobs/eh_jobs_panel.h"
+
 namespace tw {
 namespace {
 
@@ -55,6 +64,42 @@ TEST(JobRules, TheCountdownReadsHoursMinutesAndSeconds) {
     EXPECT_EQ(jobs::clockText(5000), "01:23:20");
     EXPECT_EQ(jobs::clockText(9), "00:00:09");
     EXPECT_EQ(jobs::clockText(-3), "00:00:00");
+}
+
+class Jobs : public RulesTest {
+protected:
+    EHJobsPanel& open() {
+        service<Clock>().set(at(10, 0, 0));
+        scenes().loadNow("HomeScene");
+        step();
+        EHJobsPanel& panel = *scenes().findFirst<EHJobsPanel>(Search::All);
+        panel.initJobsPanel();
+        return panel;
+    }
+};
+
+TEST_F(Jobs, TheLastLevelReadsMaxEverywhereAndALockedJobHasNothingToCollect) {
+    for (int lv = 0; lv < 49; ++lv) manager().addJobsUnlockLv(5);
+    manager().setJobsStartTime(5, at(10, 0, 0).stamp());
+    player().n_coin("5000000");
+    EHJobsPanel& panel = open();
+    EHSingleJob& city = *panel.jobs[5];
+    EXPECT_EQ(city.priceText->text(), "5.0M");
+    city.upgradeBtnTapped();
+    EXPECT_EQ(manager().getJobsUnlockLv(5), 50);
+    EXPECT_EQ(manager().GetCoin(), Number::Zero);
+    EXPECT_EQ(city.priceText->text(), T("MAX"));
+    EXPECT_EQ(city.upgradeLabel->text(), T("MAX"));
+    EXPECT_FALSE(city.upgradeSign->activeSelf());
+    city.upgradeBtnTapped();
+    EXPECT_EQ(manager().getJobsUnlockLv(5), 50);
+
+    EHSingleJob& forest = *panel.jobs[0];
+    EXPECT_EQ(forest.capacityText->text(), "0/100");
+    EXPECT_EQ(forest.levelText->text(), "Lv.0");
+    EXPECT_EQ(forest.collectImg->color.r, 0.5f);
+    forest.collectBtnTapped();
+    EXPECT_EQ(manager().GetCoin(), Number::Zero);
 }
 
 }  // namespace

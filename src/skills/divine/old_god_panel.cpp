@@ -138,7 +138,7 @@ Color OldGodPanel::backingOf(const Sprite& icon) {
     // Our pictures are round: that corner is clear, so the colour is read inside the disc, left of its sign.
     if (sample.a < 0.5f) {
         const Vec2 size = icon.size();
-        sample = icon.pixel(static_cast<int>(size.x * 0.25f), static_cast<int>(size.y * 0.5f));
+        sample = icon.pixel(static_cast<int>(size.x * 0.2f), static_cast<int>(size.y * 0.5f));
     }
     Hsv hsv = toHsv(sample);
     hsv.v -= kDarker;

@@ -24,6 +24,7 @@ constexpr int kLastAnnouncedLevel = 101;
 constexpr int kComingFeatureLevel = 102;
 /// The field opens on its middle, where the altar and the two dungeons stand.
 constexpr float kOpeningScroll = 0.5f;
+constexpr float kArrowEdge = 0.01f;
 
 GDESettingData& settings() {
     return *BXDataManager::Instance().settingData;
@@ -115,6 +116,8 @@ TW_COMPONENT(EHFieldPanel) {
     TW_FIELD(moutainPanel);
     TW_OPTIONAL(redDotController);
     TW_OPTIONAL(homeScene);
+    TW_OPTIONAL(leftArrow);
+    TW_OPTIONAL(rightArrow);
     TW_OPERATION(open);
     TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(altarBtnTapped);
@@ -125,6 +128,7 @@ TW_COMPONENT(EHFieldPanel) {
     TW_OPERATION(PortBtnTapped);
     TW_OPERATION(FutureBtn1Tapped);
     TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(refreshHintArrows);
 }
 
 void EHFieldPanel::open() {
@@ -136,6 +140,13 @@ void EHFieldPanel::open() {
 
 void EHFieldPanel::resetScollViewPosition() {
     scrollRect->setHorizontalPosition(kOpeningScroll);
+    refreshHintArrows();
+}
+
+void EHFieldPanel::refreshHintArrows() {
+    const float x = scrollRect->normalizedPosition().x;
+    if (leftArrow) leftArrow->setActive(x > kArrowEdge);
+    if (rightArrow) rightArrow->setActive(x < 1 - kArrowEdge);
 }
 
 void EHFieldPanel::altarBtnTapped() {

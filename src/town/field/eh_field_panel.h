@@ -54,6 +54,9 @@ public:
     Ref<EHHousePanel> moutainPanel;
     Ref<EHBasicRedDotController> redDotController;
     Ref<BXHomeScene> homeScene;
+    /// Hints that more of the field lies beyond either edge.
+    Ref<Object> leftArrow;
+    Ref<Object> rightArrow;
 
     /// Opens the field from the home's field button.
     void open();
@@ -66,6 +69,7 @@ public:
     void PortBtnTapped() { popWillOpenMsg(); }
     void FutureBtn1Tapped() { popWillOpenMsg(); }
     void closeBtnTapped();
+    void refreshHintArrows();
 
 private:
     void popWillOpenMsg();

@@ -470,9 +470,13 @@ void BXHomeScene::fieldBtnTappped() {
     // Below the Hut's level, or once the Hut's lesson was given, the first visit tells the field's story.
     constexpr int kHutLevel = 4;
     const Ref<EHTutsController> tutorial = EHTutsController::Instance();
-    if (tutorial && (shownKingdomLevel() < kHutLevel || settings().tut_house() != 0) &&
-        EHTutsController::markFirstVisit(EHTutsController::kFieldVisit))
-        tutorial->showTutField();
+    if (!tutorial) return;
+    if (shownKingdomLevel() >= kHutLevel && settings().tut_house() == 0) {
+        // From the Hut's level the first opening of the field gives the Hut's lesson instead.
+        tutorial->showTutHousePart2();
+        return;
+    }
+    if (EHTutsController::markFirstVisit(EHTutsController::kFieldVisit)) tutorial->showTutField();
 }
 
 void BXHomeScene::wakeBtnTapped() {

@@ -313,7 +313,8 @@ void EHJobsPanel::resetScollViewPosition() {
 
 void EHJobsPanel::InfoBtnTapped() {
     WMPopoutController::CreateForgeUnlockPopoutAlert(T("Tip"), T("help_job"), kHelpOrder, true,
-                                                     PopoutWindowAlertType::ConfrimOrCancel, {}, "con");
+                                                     PopoutWindowAlertType::ConfrimOrCancel, {},
+                                                     "Windows/PopoutForgeUnlockConfirmCon");
 }
 
 void EHJobsPanel::closeBtnTapped() {
