@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     tw::LaunchOptions options{.dataDir = tw::defaultDataDir()};
     CLI::App app("Tarnwick: hire knights, win battles, grow a castle.", "tarnwick");
     app.add_option("--data-dir", options.dataDir, "Keep saves and settings in this folder")->type_name("DIR");
+    app.add_option("--cloud-dir", options.cloudDir, "Keep the stand-in cloud's saves in this folder")->type_name("DIR");
     app.add_option("--set", options.overrides, "Override a value that a scene sets")
         ->type_name("Component.field=value")
         ->allow_extra_args(false);

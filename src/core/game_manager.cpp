@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include "platform/cloud_backend.h"
+
 #include "core/constants.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -113,6 +115,8 @@ void BXGameManager::popVersionContent() {
 }
 
 void BXGameManager::update() {
+    // Cloud answers are delivered here, once a frame, to whichever page asked.
+    if (CloudBackend* cloud = Services::current().find<CloudBackend>()) cloud->pump();
     runTime += frameTime().delta;
     deviceUseTime = truncateToInt(runTime);
 }

@@ -6,7 +6,7 @@
 namespace tw {
 namespace {
 
-using Temple = EHTempleDetail::TempleType;
+using Temple = DataBuffs::TempleType;
 using C = CareerType;
 
 std::map<C, std::map<Temple, int>> skillTable(bool perLevel) {

@@ -12,16 +12,17 @@ namespace tw {
 
 struct GDERelicData;
 
-namespace EHTempleDetail {
-/// The numbers index each career's saved temple levels.
-TW_ENUM(TempleType, Dodge, CriDmg, Cri, Hp, Str, MgDmg, Skill1, Skill2, Skill3);
-}  // namespace EHTempleDetail
+/// The temple detail (`EHTempleDetail::TempleType`) names the same enum.
+namespace temple_kinds {
+/// The numbers index each career's saved temple levels; NONE stands for a missing parent.
+TW_ENUM(TempleType, Dodge, CriDmg, Cri, Hp, Str, MgDmg, Skill1, Skill2, Skill3, NONE);
+}  // namespace temple_kinds
 
 /// Percents that outlive battles: five that relics feed (HP, strength, MP, magic damage, gold) and the all-buff percent
 /// from statues that scales them. And the constant temple values of each career.
 class DataBuffs {
 public:
-    using TempleType = EHTempleDetail::TempleType;
+    using TempleType = temple_kinds::TempleType;
 
     /// A stat temple's gain per level, the same for every career.
     const std::map<TempleType, int> propBuffs;

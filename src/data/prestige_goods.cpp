@@ -12,7 +12,7 @@ using RideSlot = Field<RecordRef<GDERelicData>> GDEPlayerData::*;
 constexpr RideSlot kRideSlots[] = {&GDEPlayerData::ride1, &GDEPlayerData::ride2, &GDEPlayerData::ride3};
 constexpr const char* kRideKeys[] = {"RelicRide1", "RelicRide2", "RelicRide3"};
 
-bool isRide(EHSingleRide::RideType type) {
+bool isRide(ride_kinds::RideType type) {
     return static_cast<unsigned>(type) < std::size(kRideSlots);
 }
 
@@ -47,7 +47,7 @@ void DataPrestigeGoods::addRelicOwnedLevel(int id) {
     }
 }
 
-void DataPrestigeGoods::setRideOwned(EHSingleRide::RideType type) {
+void DataPrestigeGoods::setRideOwned(ride_kinds::RideType type) {
     if (!isRide(type)) return;
     const auto index = static_cast<std::size_t>(type);
     RecordRef<GDERelicData> ride = makeRecord<GDERelicData>(kRideKeys[index]);
@@ -55,7 +55,7 @@ void DataPrestigeGoods::setRideOwned(EHSingleRide::RideType type) {
     (area::player().*kRideSlots[index])(std::move(ride));
 }
 
-void DataPrestigeGoods::addRideLevel(EHSingleRide::RideType type) {
+void DataPrestigeGoods::addRideLevel(ride_kinds::RideType type) {
     if (!isRide(type)) return;
     if (const RecordRef<GDERelicData>& ride = (area::player().*kRideSlots[static_cast<std::size_t>(type)])()) {
         ride->upLv.add(1);

@@ -9,7 +9,8 @@ namespace tw {
 
 struct GDERelicData;
 
-namespace EHSingleRide {
+/// The rides' kinds; the ride card (`ride_kinds::RideType`) names the same enum.
+namespace ride_kinds {
 TW_ENUM(RideType, ride1, ride2, ride3);
 }
 /// The special tools' kinds; the tool card (`EHSingleSpecialTool::ToolType`) names the same enum.
@@ -28,8 +29,8 @@ public:
     void addRelicOwnedLevel(int id);
 
     /// A ride bought again keeps the level stored under its key.
-    void setRideOwned(EHSingleRide::RideType type);
-    void addRideLevel(EHSingleRide::RideType type);
+    void setRideOwned(ride_kinds::RideType type);
+    void addRideLevel(ride_kinds::RideType type);
 
     /// Each knight-slot tool raises the stored roster cap by 3.
     void setSpecialToolOwned(special_tools::ToolType type);

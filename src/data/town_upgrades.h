@@ -16,7 +16,7 @@ struct GDEStatueData;
 /// castle's level and the six gold jobs.
 class DataTownUpgrades {
 public:
-    using TempleType = EHTempleDetail::TempleType;
+    using TempleType = DataBuffs::TempleType;
 
     /// The store's own list, so that a change in place is saved. The Pugilist's is the Tramp's.
     SavedList<int>& getTempleByCareer(CareerType career);

@@ -18,6 +18,8 @@ struct LaunchOptions {
     /// Empty until a program or a test chooses, so that no test can touch a player's save.
     std::filesystem::path dataDir;
     std::filesystem::path assetRoot = defaultAssetRoot();
+    /// The folder of the local cloud stand-in; empty: "cloud" in the data folder. Two data folders may share one.
+    std::filesystem::path cloudDir;
     /// Each reads "Component.field=value" and overrides what a layout sets.
     std::vector<std::string> overrides;
 };

@@ -43,6 +43,7 @@ struct Store {
     fs::path oldInstallRoot = "/";
     bool loaded = false;
     bool canSaveFile = true;
+    bool sealed = false;
 };
 
 Store& store() {
@@ -181,7 +182,7 @@ void loadModData() {
 }
 
 void writeBackup(std::string_view name) {
-    if (!store().canSaveFile) return;
+    if (!store().canSaveFile || store().sealed) return;
     try {
         const fs::path file = inDataFolder(name);
         if (!file.empty()) service<FileSystem>().replace(file, serializeLayer(store().modifiedData));
@@ -231,7 +232,7 @@ const std::string& GDEDataManager::masterDataPath() {
 }
 
 void GDEDataManager::Save() {
-    if (!store().loaded) return;
+    if (!store().loaded || store().sealed) return;
     try {
         const std::string bytes = serializeLayer(store().modifiedData);
         if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, bytes);
@@ -280,6 +281,14 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
 
 std::string GDEDataManager::HexStringToBytes(std::string_view text) {
     return hexTextToBytes(text);
+}
+
+void GDEDataManager::Seal() {
+    store().sealed = true;
+}
+
+bool GDEDataManager::IsSealed() {
+    return store().sealed;
 }
 
 bool GDEDataManager::canSaveFile() {

@@ -38,6 +38,10 @@ public:
     static void Save();
     /// False from a failed `Save` to the next good one. No backup is written meanwhile.
     static bool canSaveFile();
+    /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
+    /// and the records in memory still hold the old state.
+    static void Seal();
+    static bool IsSealed();
     static void SaveBackup();
     /// Keeps the present state in a file of its own before a download replaces it.
     static void SaveDownloadingBackup();

@@ -51,7 +51,7 @@ TEST_F(PrestigeTest, RelicsRidesAndTools) {
     EXPECT_EQ(player().relics()[10]->upLv(), 1);
     EXPECT_EQ(manager().getRelicsOwned().size(), player().relics().size() - 1);
 
-    using Ride = EHSingleRide::RideType;
+    using Ride = ride_kinds::RideType;
     manager().setRideOwned(Ride::ride2);
     manager().addRideLevel(Ride::ride2);
     manager().setRideOwned(Ride::ride2);
@@ -83,7 +83,7 @@ TEST_F(PrestigeTest, PercentsAndTempleValues) {
     manager().addHpPerc(-4);
     EXPECT_EQ(manager().getHpPercOrigin(), -4);
 
-    using Temple = EHTempleDetail::TempleType;
+    using Temple = DataBuffs::TempleType;
     EXPECT_EQ(manager().propBuffs.at(Temple::Hp), 30);
     EXPECT_EQ(manager().skillOriginBuffs.at(CareerType::Soldier).at(Temple::Skill1) +
                   4 * manager().skillBuffs.at(CareerType::Soldier).at(Temple::Skill1),

@@ -4,7 +4,7 @@
 namespace tw {
 namespace {
 
-using Temple = EHTempleDetail::TempleType;
+using Temple = DataBuffs::TempleType;
 using Temples = DataTest;
 
 TEST_F(Temples, ARaisedTempleGrowsItsCareerAndIsSaved) {

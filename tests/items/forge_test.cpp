@@ -274,6 +274,21 @@ TEST_F(Forge, AFullBagRefusesAndKeepsTheMaterials) {
     EXPECT_EQ(handhelds(), before + 1);
 }
 
+TEST_F(Forge, TheBagUnderTheForgeShowsWhatWasForgedOnceTheForgeGoes) {
+    EHForgePanel& panel = open();
+    EHBagPanel& bag = *scenes().findFirst<EHBagPanel>(Search::All);
+    bag.showPanel();
+    stepSeconds(0.5f);
+    const std::string before = bag.numText->text();
+    give(panel.forgeMaterialLayer->needs(), 1);
+    panel.forgeMaterialLayer->produceBtnTapped();
+    stepSeconds(2);
+    EXPECT_EQ(bag.numText->text(), before);
+    // However it goes, by its close or the back key.
+    panel.object().setActive(false);
+    EXPECT_NE(bag.numText->text(), before);
+}
+
 TEST_F(Forge, ItsLessonPlaysAtTheFirstOpeningOnly) {
     settings().tut_forge(0);
     EHForgePanel& panel = open();

@@ -128,6 +128,8 @@ TEST_F(StonesTest, ClosingThePopupDuringTheShowCostsNothing) {
     EXPECT_TRUE(owns(10000002));
     EXPECT_EQ(manager().getMaterialNum(10069), 70);
     EXPECT_EQ(detail->bagItem->itemNum, 70);
+    // The sale of the rest pays for the stones still held.
+    EXPECT_EQ(detail->sellAllText->text(), (detail->sellPrice * 70.0f).ConvertNumberToString());
 }
 
 TEST_F(StonesTest, TheFifthFlagStaysOnlyWhileAllItsKnightsAreOwned) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time/time_manager.h"
+#include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "data/table_cells.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,8 @@
 #include "items/store/store_rules.h"
 #include "platform/clock.h"
 #include "state/records/items.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -71,7 +74,8 @@ protected:
         return all;
     }
 
-    static int pieces(const SavedList<RecordRef<GDEArmorData>>& stacks) {
+    template <class Stack>
+    static int pieces(const SavedList<RecordRef<Stack>>& stacks) {
         int total = 0;
         for (const auto& stack : stacks) total += stack->num();
         return total;
@@ -269,6 +273,31 @@ TEST_F(Store, TheDetailShowsTheGoodAndLabelsAMaterialAsOne) {
     for (int i = 0; i < detail.star->childCount(); ++i) stars += detail.star->child(i)->activeSelf() ? 1 : 0;
     EXPECT_EQ(stars, 2);
     EXPECT_EQ(detail.Name->text().find("※"), std::string::npos);
+}
+
+TEST_F(Store, TheDailyFreePieceGoesIntoABagWithRoomOnceADay) {
+    EHStorePanel& panel = open();
+    ASSERT_TRUE(panel.getRandomEquipBtn->activeSelf());
+    // Armour and stones have no room: the piece is a handheld.
+    player().armorUnlockedNum(static_cast<int>(manager().GetAllUnequipArmors(false).size()));
+    player().stoneUnlockedNum(static_cast<int>(manager().GetAllUnequipStones(false).size()));
+    const int handhelds = pieces(player().handhelds());
+    panel.giveRandomEquip();
+    EXPECT_EQ(pieces(player().handhelds()), handhelds + 1);
+    EXPECT_EQ(settings().randomGoodsRefreshTime(), settings().goodsRefreshTime());  // both today
+    EXPECT_FALSE(panel.getRandomEquipBtn->activeSelf());
+    EXPECT_TRUE(panel.randomEquipTaken->activeSelf());
+    EHStoreItemDetail& detail = *panel.storeItemDetail;
+    EXPECT_TRUE(detail.object().activeSelf());
+    EXPECT_FALSE(detail.buyBtn->activeSelf());
+    EXPECT_FALSE(detail.buyGemBtn->activeSelf());
+    // Nothing is bought through the piece's card, and with every bag full nothing is given.
+    panel.randomEquipCard->buyBtnTapped();
+    EXPECT_EQ(pieces(player().handhelds()), handhelds + 1);
+    player().handheldUnlockedNum(static_cast<int>(manager().GetAllUnequipHandheld(false).size()));
+    panel.giveRandomEquip();
+    EXPECT_EQ(pieces(player().handhelds()), handhelds + 1);
+    EXPECT_THAT(toasts(), testing::Contains(T("Inventory_Full_Buy")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -10,9 +11,11 @@
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/hire_rules.h"
+#include "platform/clock.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -54,10 +57,20 @@ protected:
             "<object name='Panels' anchor='fill'><knights.DiamondKnights/><knights.KnightSelect/>"
             "<knights.Team/><knights.HeroesSelect/><knights.KnightManage/><knights.Tavern/></object>");
         dia = root.find("Panels/DiaKnights")->get<EHHireTenDiaKnights>();
+        // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
+        service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));
         player().league()->maxKnightNum(40);
         player().kingdomLv(21);
         EHTimeManager::Instance().flag = true;
         addKnight(77, 100001, 5).starNumUpgradeTimes(1);  // a six-star knight
+        EHAndroidBackController::Instance();
+    }
+
+    void pressBack() {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
     }
 
     bool told(const std::string& text) const {
@@ -104,13 +117,14 @@ TEST_F(DiamondKnightsTest, ABoughtKnightIsPaidOnceWhateverIsTappedAndIsTheKnight
         dia->getRareKnightBtnTapped();
         dia->closeBtnTapped();
         dia->closeSummonView();
+        pressBack();
         EXPECT_EQ(medals(), 22);
         EXPECT_EQ(owned(), 2);
         EXPECT_TRUE(panelOpen());
         GDEDataManager::Init();
         EXPECT_EQ(medals(), 22) << moment;
         EXPECT_EQ(owned(), 2) << moment;
-        stepSeconds(0.2f);
+        stepSeconds(0.16f);
     }
     const GDEHeroData& bought = *player().heroesOwned().back();
     const EHHeroInfo& shown = *dia->rareHeroInfoPanel;
@@ -120,6 +134,12 @@ TEST_F(DiamondKnightsTest, ABoughtKnightIsPaidOnceWhateverIsTappedAndIsTheKnight
     EXPECT_EQ(Number(bought.n_exp()), manager().getMaxExpByLv(5));
     EXPECT_EQ(Number(bought.n_fightForce()), shown.fightForceVal);
     EXPECT_GE(bought.id() % 100000, 80000);
+
+    // Once the summoning has shown, the back key closes the panel again.
+    stepSeconds(1);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(panelOpen());
 }
 
 TEST_F(DiamondKnightsTest, TenKnightsNeedTenPlacesAndCome) {
@@ -174,6 +194,20 @@ TEST_F(DiamondKnightsTest, OneInputADayFillsTheStreakWhoseKnightIsFreeAndEndsItW
     const GDEHeroData& knight = *player().heroesOwned().back();
     EXPECT_EQ(knight.lv() + knight.starNumUpgradeTimes(), 6) << "the best knight's star";
     EXPECT_EQ(Number(knight.n_exp()), manager().getMaxExpByLv(5));
+}
+
+TEST_F(DiamondKnightsTest, TheSparkleStepsAFrameEveryTenthFrameAndLoops) {
+    Object& root = loadScene(
+        "<image name='Sparkle' sprite='ShareImage/animation_zuanshi_xing/00'><EHDIamondHeroAnim image='.'/></image>");
+    const Ref<EHDIamondHeroAnim> anim = root.find("Sparkle")->get<EHDIamondHeroAnim>();
+    ASSERT_EQ(anim->sprites.size(), 8u);
+    step(9);
+    EXPECT_EQ(anim->currIndex, 0);
+    step(1);
+    EXPECT_EQ(anim->currIndex, 1);
+    step(80);
+    EXPECT_LT(anim->currIndex, 8);
+    EXPECT_LT(anim->count, 8.1f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -11,11 +12,15 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_special_hire.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
+#include "knights/roster/eh_knight_select.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -65,6 +70,8 @@ protected:
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
             "<knights.KnightManage/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
+        // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
+        service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));
         player().league()->maxKnightNum(40);
         settings().tut_hire(1);
         settings().RefreshEmployersOnce(0);
@@ -72,6 +79,14 @@ protected:
         stepSeconds(0.5f);
         tavern->showRareKnightHirePanel();
         stepSeconds(0.5f);
+        EHAndroidBackController::Instance();
+    }
+
+    void pressBack() {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
     }
 
     /// Whether a box or toast with the key's text shows, then clears them all.
@@ -135,7 +150,7 @@ TEST_F(RareHireTest, AGemHireRefusesShortGemsOrRoomAndOtherwiseLeavesNoGemOverTh
     }
 }
 
-// Whatever is tapped, and wherever the game stops, the gems and the knights change together: the save taken after
+// Whatever is tapped or pressed, and wherever the game stops, the gems and the knights change together: the save after
 // each moment of a hire holds both or neither.
 TEST_F(RareHireTest, TapsCloseAndQuitDuringAHireNeverSplitThePaymentFromTheKnights) {
     for (const GemHire& hire : kGemHires) {
@@ -149,6 +164,7 @@ TEST_F(RareHireTest, TapsCloseAndQuitDuringAHireNeverSplitThePaymentFromTheKnigh
             tavern->closeBtnTapped();
             tavern->closeSummonView();
             if (tavern->hireTenPanel->object().activeSelf()) tavern->hireTenPanel->closeBtnTapped();
+            pressBack();
             EXPECT_EQ(manager().GetGem(), hire.price - 1);
             EXPECT_EQ(owned(), before + hire.knights);
             GDEDataManager::Init();  // what a restart would read
@@ -177,6 +193,13 @@ TEST_F(RareHireTest, TheTenCardsShowTheTenKnightsAndLightTheFiveStarOnes) {
         EXPECT_EQ(ten.lightsAnim[i]->activeSelf(), hero->lv() == 5) << i;
         EXPECT_EQ(Number(hero->n_fightForce()), manager().getHeroWithEquipFightForce(hero->hashCode()));
     }
+    // A card opens its knight in full, with no fire button while the cards are open.
+    ten.showKnight(2);
+    ASSERT_TRUE(ten.knightDetail->object().activeSelf());
+    EXPECT_EQ(ten.knightDetail->heroDetail->heroHashcode, tavern->hireTenIds[2]);
+    EXPECT_FALSE(ten.knightDetail->heroDetail->fireFromTeamBtn->activeSelf());
+    ten.knightDetail->closeBtnTapped();
+
     // A knight fired from its detail leaves an empty cell when the cells are redrawn.
     const int fired = tavern->hireTenIds[3];
     auto& heroes = player().heroesOwned();
@@ -201,12 +224,11 @@ TEST_F(RareHireTest, TheAdKnightIsStoredEvenOnAClosedTavernAndStartsTheCoolDown)
     EXPECT_EQ(owned(), 1);
 
     tavern->showPanel();
-    EXPECT_GT(tavern->remainTAdsHire, 299);
+    EXPECT_EQ(tavern->remainTAdsHire, 300);
     EXPECT_TRUE(tavern->adsHireCdTimeText->object().activeSelf());
     player().adsHireCDTime((BXDataManager::getMyCurrTime() - TimeSpan::fromSeconds(120)).stamp());
     tavern->RefreshAdsState();
-    EXPECT_GT(tavern->remainTAdsHire, 179);
-    EXPECT_LE(tavern->remainTAdsHire, 180);
+    EXPECT_EQ(tavern->adsHireCdTimeText->text(), "00:03:00");
     player().adsHireTimes(5);
     tavern->RefreshAdsState();
     EXPECT_FALSE(tavern->adsHireCdTimeText->object().activeSelf());

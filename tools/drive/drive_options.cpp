@@ -24,6 +24,7 @@ Vec2 readSize(const std::string& text) {
 std::unique_ptr<CLI::App> parserFor(DriveOptions& options) {
     auto app = std::make_unique<CLI::App>("Plays Tarnwick by a script, without a display.", "tarnwick-drive");
     app->add_option("--data-dir", options.dataDir, "Keep saves here, not in a temporary folder")->type_name("DIR");
+    app->add_option("--cloud-dir", options.cloudDir, "Share the stand-in cloud's folder")->type_name("DIR");
     app->add_option("--seed", options.seed, "Seed the generator")->type_name("N");
     const auto addOverrides = [&options](const std::vector<std::string>& given) {
         options.overrides.insert(options.overrides.end(), given.begin(), given.end());

@@ -11,6 +11,8 @@ namespace tw {
 struct DriveOptions {
     /// When empty, a temporary folder that is removed afterwards.
     std::filesystem::path dataDir;
+    /// The stand-in cloud's folder; when empty, one inside the data folder.
+    std::filesystem::path cloudDir;
     int seed = 1;
     std::vector<std::string> overrides;
     /// When empty, the scene that the game opens with.

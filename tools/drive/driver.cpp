@@ -89,7 +89,8 @@ Driver::Driver(DriveOptions options, std::function<void()> prepare)
 Driver::~Driver() = default;
 
 void Driver::launch() {
-    _game = std::make_unique<Game>(LaunchOptions{.dataDir = _options.dataDir, .overrides = _options.overrides});
+    _game = std::make_unique<Game>(
+        LaunchOptions{.dataDir = _options.dataDir, .cloudDir = _options.cloudDir, .overrides = _options.overrides});
     provide<Log>(_log);
     // A restart draws the same as the first start did, so that a script plays the same on every run.
     service<Random>().seed(_options.seed);

@@ -79,6 +79,8 @@ Ref<BXGameController> gInstance;
 
 constexpr int kEnemySlots = 5;
 constexpr int kBossSlot = 2;
+/// Only a knight of exactly this many stars stands in its light at the start of a battle.
+constexpr int kLitStars = 5;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
@@ -174,6 +176,7 @@ void BXGameController::setupHeroes() {
         unit->posIndex = static_cast<int>(seat);
         unit->_battleManager = _battleManager;
         unit->initHeroController(hash);
+        if (unit->lightBg) unit->lightBg->setActive(unit->getUnitLEVEL() == kLitStars);
         ++position;
     }
 }

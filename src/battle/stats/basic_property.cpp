@@ -55,7 +55,7 @@ BXBasicProperty::Summary BXBasicProperty::initHeroData(CareerType type, int grad
 }
 
 void BXBasicProperty::AddSkillTempleMultiplier(CareerType careerType) {
-    using Temple = EHTempleDetail::TempleType;
+    using Temple = DataBuffs::TempleType;
     BXDataManager& data = BXDataManager::Instance();
     const auto bonus = [&](Temple temple) { return data.getSkillBuffByType(careerType, temple); };
     applyTemples(*this, {.dodge = bonus(Temple::Dodge),

@@ -15,11 +15,14 @@
 #include "engine/widgets/toggle.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
+#include "platform/game_services.h"
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/analytics/af_helper.h"
+#include "services/online/eh_orlisk_lean_cloud.h"
 #include "services/online/eh_submit_controller.h"
+#include "services/online/remote_checks.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -49,6 +52,8 @@ TW_COMPONENT(EHStartScene) {
     TW_OPTIONAL(lordChoice);
     TW_FIELD(privacyToggle);
     TW_FIELD(privacy);
+    TW_OPTIONAL(orliskLeanCloud);
+    TW_OPTIONAL(serverAddress);
     TW_FIELD(ifCheckPermission);
     TW_OPERATION(startBtnTapped);
     TW_OPERATION(getRandomNameBtnTapped);
@@ -106,9 +111,83 @@ void EHStartScene::start() {
     EHTimeManager& clock = EHTimeManager::Instance();
     if (!clock.flag) clock.flag = true;
     refreshLogo();
+    loginGp();
+    if (!serverAddress.empty()) {
+        BXGameManager& game = BXGameManager::Instance();
+        if (game.channelType == ChannelType::IOS) run(check());
+        if (game.channelType == ChannelType::ORLISK && game.isTapTapVersion) run(checkTapTap());
+    }
     animControl->StartAnimation();
     BXGameManager::Instance().isUploadingKTData = false;
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->ChangeMusicTo("musicMapScene");
+}
+
+void EHStartScene::loginGp() {
+    if (settings()->GPDontLogin()) return;
+    service<GameServices>().signIn();
+    callHost("checkGoogleSupport", "");
+    if (ifCheckPermission) callHost("checkAllPermission", "cn");
+}
+
+Sequence EHStartScene::check() {
+    const std::optional<std::string> reply = remote_checks::askCross(
+        serverAddress, {{"appName", "tarnwick"}, {"platform", "ios"}, {"language", "chinese"}, {"channel", "ios"}});
+    bool& hideAds = BXGameManager::Instance().DEBUG_HIDE_ADS;
+    if (!serverAddress.empty()) {
+        switch (remote_checks::readCrossReply(reply)) {
+            case remote_checks::CrossAnswer::On: hideAds = false; break;
+            case remote_checks::CrossAnswer::Unchanged: break;
+            default: hideAds = true; break;
+        }
+    }
+    co_await nextFrame();
+}
+
+Sequence EHStartScene::checkTapTap() {
+    const std::optional<std::string> reply = remote_checks::askCross(
+        serverAddress,
+        {{"appName", "tarnwick"}, {"platform", "android"}, {"language", "chinese"}, {"channel", "official_taptap"}});
+    bool& pay = BXGameManager::Instance().DEBUG_ENBLE_PAY;
+    if (!serverAddress.empty()) {
+        switch (remote_checks::readCrossReply(reply)) {
+            case remote_checks::CrossAnswer::On: pay = true; break;
+            case remote_checks::CrossAnswer::Unchanged: break;
+            default: pay = false; break;
+        }
+    }
+    co_await nextFrame();
+}
+
+bool EHStartScene::CheckIosVersion() {
+    if (remote_checks::deviceRecentEnough(service<Device>().model)) return true;
+    PopoutLowVersionAlert();
+    return false;
+}
+
+void EHStartScene::PopoutLowVersionAlert() {
+    WMPopoutController::CreateForgeUnlockPopoutAlert(
+        "", BXGameManager::T("LowVersion"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimMessage,
+        [self = Ref<EHStartScene>(*this)](WMPopoutController&, PopoutWindowAlertActionType) {
+            if (self) self->PopoutLowVersionAlert();
+        },
+        "Windows/PopoutForgeUnlockConfirmCon");
+}
+
+void EHStartScene::refreshFire() {
+    const bool played = settings()->openSceneAnimPlayed() == 1;
+    if (animControl && animControl->firePoint) {
+        animControl->firePoint->setEnabled(played);
+        animControl->firePoint->object().setActive(played);
+    }
+}
+
+bool EHStartScene::checkKTLogin() const {
+    return BXGameManager::Instance().isKTLogin;
+}
+
+void EHStartScene::changeKTAccount() {
+    callHost("changeKTAccount", "");
 }
 
 bool EHStartScene::isPartnerEdition() const {
@@ -197,7 +276,8 @@ bool EHStartScene::passPartnerSteps() {
     const std::string account = player()->KTAccount();
     if ((account.empty() || account != partnerUserId) && !canEnterGameFlag) {
         // The partner's cloud restore enters the game by itself when it has finished.
-        logInfo("partner restore needed for {}", partnerUserId);
+        logInfo("partner restore needed");
+        if (orliskLeanCloud) orliskLeanCloud->downloadData();
         return false;
     }
     return true;
@@ -220,7 +300,7 @@ bool EHStartScene::CanStartCheck() {
         if (!passPartnerSteps()) return false;
         if (!record->kingdomName().empty()) {
             BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
-            // The partner role report goes out here once the partner bridge exists.
+            EHSubmitController::enterGameSubmit();
             // Only now may the missing permissions send the player home: the partner account is known.
             return !permissions || passPermissionStep();
         }

@@ -9,6 +9,7 @@
 namespace tw {
 
 class Animator;
+class EHOrliskLeanCloud;
 class EHSelectSex;
 class Image;
 class Text;
@@ -41,11 +42,15 @@ public:
     Ref<Toggle> privacyToggle;
     /// The privacy notice, shown until the player has agreed once.
     Ref<Object> privacy;
+    /// The partner edition's cloud restore, which the gate waits for.
+    Ref<EHOrliskLeanCloud> orliskLeanCloud;
 
     bool isDeviceSupportGooglePlay = false;
     /// Set by the host's permission replies; false until the first.
     bool isAllPermissionOK = false;
     bool ifCheckPermission = false;
+    /// The maker's server, such as "https://example.org"; while it is empty nothing is sent.
+    std::string serverAddress;
     /// The partner account that the partner's login reports, and whether its cloud restore has finished.
     std::string partnerUserId;
     bool canEnterGameFlag = false;
@@ -53,6 +58,19 @@ public:
     bool flag = false;
 
     bool CanStartCheck();
+    /// Signs in to the game services unless the player signed out.
+    void loginGp();
+    /// Shows the fire once the story has been played.
+    void refreshFire();
+    bool checkKTLogin() const;
+    /// The maker's server's switches of the ads (iOS) and of the partner payment (the partner's other build).
+    Sequence check();
+    Sequence checkTapTap();
+    /// The low-version box comes back whatever is tapped: the game cannot be entered on such a device.
+    bool CheckIosVersion();
+    void PopoutLowVersionAlert();
+    bool checkAllGPPermission() const { return isAllPermissionOK; }
+    void changeKTAccount();
     void startBtnTapped();
     void refreshBottomPanel();
     void getRandomNameBtnTapped();

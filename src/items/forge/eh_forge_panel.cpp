@@ -281,6 +281,12 @@ void EHForgePanel::onDisable() {
     const Ref<BXHomeScene> home = BXHomeScene::Instance();
     if (home && home->isActiveAndEnabled()) home->refreshHomeInfo();
     if (equipSelect && equipSelect->object().activeInHierarchy()) equipSelect->InitEquipSelectPanel();
+    // A bag under the forge shows what was forged.
+    const Ref<EHBagPanel> bag = bagPanel ? bagPanel : scenes().findFirst<EHBagPanel>(Search::All);
+    if (bag && bag->object().activeInHierarchy()) {
+        bag->initQuickSellBtn();
+        bag->initBagPanel();
+    }
 }
 
 void EHForgePanel::closeBtnTapped() {

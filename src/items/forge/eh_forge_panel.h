@@ -11,6 +11,7 @@
 namespace tw {
 
 class BXEquipSelect;
+class EHBagPanel;
 class Button;
 class Image;
 class Text;
@@ -42,6 +43,8 @@ public:
     std::vector<Ref<Button>> btns;
     /// The equipment choice that opened the forge, redrawn when it closes so that new pieces are offered.
     Ref<BXEquipSelect> equipSelect;
+    /// The bag under the forge, redrawn when the forge goes; the home's bag when not set.
+    Ref<EHBagPanel> bagPanel;
     int forgeLv = 1;
     int forgeUpgradeCoin = 0;
     int forgeUpgradeGem = 0;

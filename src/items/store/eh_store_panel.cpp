@@ -19,6 +19,7 @@
 #include "items/store/store_rules.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "services/ads/eh_ads_init.h"
 #include "state/records/items.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -33,6 +34,7 @@ TW_COMPONENT(EHStorePanel) {
     TW_FIELD(storeItemDetail);
     TW_OPTIONAL(getRandomEquipBtn);
     TW_OPTIONAL(randomEquipTaken);
+    TW_OPTIONAL(randomEquipCard);
     TW_FIELD(CoinStorePanel);
     TW_FIELD(ItemStorePanel);
     TW_FIELD(itemStoreTab);
@@ -46,6 +48,8 @@ TW_COMPONENT(EHStorePanel) {
     TW_OPERATION(refreshGoods);
     TW_OPERATION(refreshGoodsSuccess);
     TW_OPERATION(refreshByGemBtnTapped);
+    TW_OPERATION(refreshByAdsBtnTapped);
+    TW_OPERATION(getRandomEquipBtnTapped);
     TW_OPERATION(ToItemStorePanel);
     TW_OPERATION(ToCoinStorePanel);
     TW_OPERATION(CoinItemBtnTapped);
@@ -215,6 +219,49 @@ void EHStorePanel::refreshByGemBtnTapped() {
     dm().ChangeGem(-store::kRefreshGems);
     saveCurrentRefreshTime();
     refreshGoods();
+}
+
+void EHStorePanel::refreshByAdsBtnTapped() {
+    EHAdsInit::Instance().request(AdsRewardType::GoodsRefresh);
+}
+
+void EHStorePanel::getRandomEquipBtnTapped() {
+    EHAdsInit::Instance().request(AdsRewardType::RandomEquip);
+}
+
+void EHStorePanel::giveRandomEquip() {
+    std::vector<Kind> open;
+    if (!dm().checkArmorUnequipedUpToMaxNum(false)) open.push_back(Kind::Armor);
+    if (!dm().checkHandheldUnequipedUpToMaxNum(false)) open.push_back(Kind::Handheld);
+    if (!dm().checkStoneUnequipedUpToMaxNum(false)) open.push_back(Kind::Stone);
+    if (open.empty() || !randomEquipCard) {
+        toast(T("Inventory_Full_Buy"));
+        return;
+    }
+    const Kind kind = open[randomIndex(open.size())];
+    BXSingleEquipItem& card = *randomEquipCard;
+    // Shown as sold: the piece is the player's already, and the detail offers no purchase.
+    card.isSold = true;
+    int id = 0;
+    switch (kind) {
+        case Kind::Armor: card.InitArmor(id = getEquipGoodId("armor"), false); break;
+        case Kind::Handheld: card.InitHandheld(id = getEquipGoodId("handheld"), false); break;
+        default: card.InitStone(id = getEquipGoodId("stone"), false); break;
+    }
+    if (id == 0 || card.itemId != id) return;
+    switch (kind) {
+        case Kind::Armor: dm().addArmor(id, card.itemLevel, 0, card.itemType, 1); break;
+        case Kind::Handheld: dm().addHandheld(id, card.itemLevel, 0, card.itemType, 1); break;
+        default: dm().addStone(id, card.itemLevel, 0, card.itemType, 1); break;
+    }
+    dm().settingData->randomGoodsRefreshTime(today());
+    refeshRandomEquipBtnState();
+    if (!storeItemDetail) return;
+    const Ref<Object> popup(storeItemDetail->object());
+    popup->scale = {1, 1};
+    UIEffectManager::Instance().showAnimFadeIn(popup);
+    storeItemDetail->equipItem = randomEquipCard;
+    storeItemDetail->initStoreItemDetail();
 }
 
 bool EHStorePanel::checkLastGetEquipTime() {

@@ -23,6 +23,8 @@ public:
     Ref<EHStoreItemDetail> storeItemDetail;
     Ref<Object> getRandomEquipBtn;
     Ref<Object> randomEquipTaken;
+    /// A card off the shelves that holds the piece an advert gave, for its detail.
+    Ref<BXSingleEquipItem> randomEquipCard;
     Ref<Object> CoinStorePanel;
     Ref<Object> ItemStorePanel;
     Ref<Image> itemStoreTab;
@@ -47,6 +49,12 @@ public:
     void saveCurrentRefreshTime();
     void refreshGoodsSuccess();
     void refreshByGemBtnTapped();
+    /// New goods for a watched advert; the reward comes back as `refreshGoodsSuccess`.
+    void refreshByAdsBtnTapped();
+    /// A free piece of equipment once a day for a watched advert; the reward comes back as `giveRandomEquip`.
+    void getRandomEquipBtnTapped();
+    /// Puts one random piece into a bag with room, stamps the day and shows the piece.
+    void giveRandomEquip();
     void chooseAGoodToSell(int goodIndex);
     int getEquipGoodId(const std::string& fileName);
     int getPotionGoodId();

@@ -13,6 +13,7 @@
 #include "knights/hire/hire_rules.h"
 #include "knights/hire/knight_grant.h"
 #include "skills/panels/skill_panels.h"
+#include "state/record_store.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
@@ -227,6 +228,8 @@ void EHHeroInfo::hireBtnTapped() {
         if (settings.tut_hire() == 0) settings.tut_hire(1);
         if (const Ref<EHHirePanel> tavern = rtHirePanel ? rtHirePanel : object().inParents<EHHirePanel>())
             tavern->knightHired();
+        // A gem price reached the disk at once; the knight it paid for must follow.
+        GDEDataManager::Save();
     };
     const Ref<CommitGuard> guard = object().inParents<CommitGuard>();
     if (!guard) {

@@ -19,6 +19,7 @@
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "town/home/feature_locks.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -79,6 +80,7 @@ TW_COMPONENT(EHHirePanel) {
     TW_OPTIONAL(hireTenPanel);
     TW_OPTIONAL(adsHireBtn);
     TW_OPTIONAL(adsHireCdTimeText);
+    TW_OPTIONAL(diaLock);
     TW_OPERATION(showPanel);
     TW_OPERATION(initHirePanel);
     TW_OPERATION(refreshKnights);
@@ -292,6 +294,7 @@ std::string EHHirePanel::getUnlockedCareerText() const {
 }
 
 void EHHirePanel::refreshDailyHireBtn() {
+    if (diaLock) diaLock->setActive(shownKingdomLevel() < hire::kDiaKingdomLevel);
     const bool done = settings().knightDailyRefreshTime() == today();
     dailyHireBtnImg->setSprite(done ? "Sprites/Kit/button-disabled" : "Sprites/Kit/button-green");
     if (availableKnightText) {
@@ -309,6 +312,7 @@ void EHHirePanel::showRareKnightHirePanel() {
     if (holding(object())) return;
     rareHeroInfoPanel->object().setActive(false);
     getKnightAnim->setActive(false);
+    if (summonView) summonView->setActive(false);
     UIEffectManager::Instance().showAnimFadeIn(getKnightPanel);
     refreshDailyHireBtn();
 }

@@ -45,6 +45,8 @@ public:
     /// The ad hire's button, greyed while it waits, and its countdown.
     Ref<Object> adsHireBtn;
     Ref<Text> adsHireCdTimeText;
+    /// The padlock over the diamond knights' offer below its kingdom level.
+    Ref<Object> diaLock;
 
     float remainT = 0;
     /// Seconds of the ad hire's cool-down left; -1 when none runs.

@@ -201,21 +201,23 @@ Sequence EHHirePanel::IESummonOne(float seconds) {
     if (summonView) summonView->setActive(true);
     rareHeroInfoPanel->object().setActive(false);
     getKnightAnim->setScale(1);
-    UIEffectManager::Instance().showAnimFadeIn(getKnightAnim);
+    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
+    getKnightAnim->setActive(true);
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
     co_await waitSeconds(seconds);
-    UIEffectManager::Instance().hideAnimFadeOut(getKnightAnim);
-    UIEffectManager::Instance().showAnimFadeIn(rareHeroInfoPanel->object());
+    getKnightAnim->setActive(false);
+    rareHeroInfoPanel->object().setActive(true);
 }
 
 Sequence EHHirePanel::IESummonTen() {
     if (summonView) summonView->setActive(true);
     rareHeroInfoPanel->object().setActive(false);
     getKnightAnim->setScale(1);
-    UIEffectManager::Instance().showAnimFadeIn(getKnightAnim);
+    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
+    getKnightAnim->setActive(true);
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
     co_await waitSeconds(kSummonSeconds);
-    UIEffectManager::Instance().hideAnimFadeOut(getKnightAnim);
+    getKnightAnim->setActive(false);
     if (summonView) summonView->setActive(false);
     UIEffectManager::Instance().showAnimFadeIn(hireTenPanel->object());
     hireTenPanel->initTenKnights(hireTenIds);

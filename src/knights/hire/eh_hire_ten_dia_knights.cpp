@@ -293,16 +293,17 @@ Sequence EHHireTenDiaKnights::IESummon() {
     if (summonView) summonView->setActive(true);
     rareHeroInfoPanel->object().setActive(false);
     getKnightAnim->setScale(1);
-    UIEffectManager::Instance().showAnimFadeIn(getKnightAnim);
+    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
+    getKnightAnim->setActive(true);
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
     co_await waitSeconds(kSummonSeconds);
-    UIEffectManager::Instance().hideAnimFadeOut(getKnightAnim);
+    getKnightAnim->setActive(false);
 }
 
 Sequence EHHireTenDiaKnights::IEGetDiaKnight() {
     Sequence summon = IESummon();
     co_await summon;
-    UIEffectManager::Instance().showAnimFadeIn(rareHeroInfoPanel->object());
+    rareHeroInfoPanel->object().setActive(true);
 }
 
 Sequence EHHireTenDiaKnights::IEGetTenKnight() {

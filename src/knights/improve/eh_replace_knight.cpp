@@ -23,6 +23,7 @@
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
+#include "town/temples/eh_skill_temple.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -67,6 +68,7 @@ TW_COMPONENT(EHSingleCareer) {
     TW_FIELD(selectAnim);
     TW_OPTIONAL(lockImg);
     TW_OPERATION(selectBtnTapped);
+    TW_OPERATION(selectSkillTempleBtnTapped);
 }
 
 void EHSingleCareer::initCareer() {
@@ -88,6 +90,11 @@ void EHSingleCareer::initUnSelectState() {
 void EHSingleCareer::selectBtnTapped() {
     if (!_replaceKnight) _replaceKnight = object().inParents<EHReplaceKnight>();
     if (_replaceKnight) _replaceKnight->selectCareer(career);
+}
+
+void EHSingleCareer::selectSkillTempleBtnTapped() {
+    if (!_skillTemple) _skillTemple = object().inParents<EHSkillTemple>();
+    if (_skillTemple) _skillTemple->showCareer(career);
 }
 
 TW_COMPONENT(EHReplaceKnight) {

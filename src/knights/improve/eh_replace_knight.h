@@ -13,6 +13,7 @@ class BXSingleItem;
 class Button;
 class EHHeroInfo;
 class EHReplaceKnight;
+class EHSkillTemple;
 class Image;
 class Text;
 
@@ -30,9 +31,12 @@ public:
     void initSelectState();
     void initUnSelectState();
     void selectBtnTapped();
+    /// The skill temple's tab: that career's temples, the first one shown.
+    void selectSkillTempleBtnTapped();
 
 private:
     Ref<EHReplaceKnight> _replaceKnight;
+    Ref<EHSkillTemple> _skillTemple;
 };
 
 /// Exchanges a knight of five stars or more for a new five-star knight of a drawn or a chosen career, which keeps the

@@ -17,6 +17,7 @@
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/roster/bx_hero_select.h"
@@ -118,6 +119,7 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPTIONAL(stone2Button);
     TW_OPTIONAL(equipSelectPanel);
     TW_FIELD(removeFromTeamBtn);
+    TW_OPTIONAL(fireFromTeamBtn);
     TW_FIELD(knightStars);
     TW_OPTIONAL(modelView);
     TW_OPTIONAL(heroSelectPanel);
@@ -142,6 +144,8 @@ bool BXHeroDetail::isPrecious(int starNum, int id) {
 void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(hashcode);
     if (!hero) return;
+    // A knight just brought by a ten-knight hire is looked at, not fired, from its card.
+    if (fireFromTeamBtn) fireFromTeamBtn->setActive(scenes().findAll<EHHireTenPanel>().empty());
     heroHashcode = hashcode;
     heroId = hero->id();
     const int career = static_cast<int>(DataKnights::careerOfKnight(heroId));

@@ -44,6 +44,8 @@ public:
     /// The equipment choice that the slots open.
     Ref<Object> equipSelectPanel;
     Ref<Object> removeFromTeamBtn;
+    /// Hidden while a ten-knight hire's cards are open.
+    Ref<Object> fireFromTeamBtn;
     Ref<EHKnightStar> knightStars;
     Ref<CharacterModelController> modelView;
     Ref<BXHeroSelect> heroSelectPanel;

@@ -13,6 +13,8 @@
 #include "knights/roster/bx_hero_select.h"
 #include "progression/levels/chapter_select.h"
 #include "progression/levels/level_rules.h"
+#include "town/home/bx_home_scene.h"
+#include "town/rides/eh_single_ride.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/tutorial/eh_tuts_controller.h"
@@ -91,6 +93,7 @@ TW_COMPONENT(BXLevelSelect) {
     TW_FIELD(chapterTitleText);
     TW_FIELD(chapterTitleNameText);
     TW_OPTIONAL(rideBtn);
+    TW_OPTIONAL(ridePanel);
     TW_OPTIONAL(hintTrans);
     TW_FIELD(currentMaxLvtext);
     TW_FIELD(bossLvText);
@@ -105,6 +108,7 @@ TW_COMPONENT(BXLevelSelect) {
     TW_OPERATION(currentStart);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(chapterSelectBtnTapped);
+    TW_OPERATION(rideBtnTapped);
     TW_OPERATION(HireBtnTapped);
 }
 
@@ -200,6 +204,17 @@ void BXLevelSelect::chapterSelectBtnTapped() {
     if (!chapterSelect) return;
     UIEffectManager::Instance().showAnimFromTop(chapterSelect->object());
     chapterSelect->initInfiniteChapter();
+}
+
+void BXLevelSelect::rideBtnTapped() {
+    if (!ridePanel) return;
+    ridePanel->object().setScale(1);
+    UIEffectManager::Instance().showAnimFromTop(Ref<Object>(ridePanel->object()));
+    ridePanel->initRidePanel();
+}
+
+void BXLevelSelect::refreshProgress() {
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshLevelProgressBar();
 }
 
 }  // namespace tw

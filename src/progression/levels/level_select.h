@@ -12,6 +12,7 @@ class EHBasicRedDotController;
 
 class BXHeroSelect;
 class EHChapterSelect;
+class EHRidePanel;
 class Image;
 class ScrollView;
 class Text;
@@ -63,6 +64,8 @@ public:
     Ref<Text> chapterTitleText;
     Ref<Text> chapterTitleNameText;
     Ref<Object> rideBtn;
+    /// The ride panel, dropped in by the ride button.
+    Ref<EHRidePanel> ridePanel;
     Ref<Object> hintTrans;
     Ref<Text> currentMaxLvtext;
     Ref<Text> bossLvText;
@@ -84,6 +87,9 @@ public:
     void currentStart();
     void closeBtnTapped();
     void chapterSelectBtnTapped();
+    void rideBtnTapped();
+    /// Asks the home to redraw its level progress, after a ride moved the best level.
+    void refreshProgress();
     void HireBtnTapped();
 
 private:

@@ -17,6 +17,8 @@
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
+#include "town/rides/eh_single_ride.h"
+#include "town/statues/eh_statues.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -283,6 +285,37 @@ void EHElfItemDetail::initToolDetail() {
     buyBtn->setActive(!tool.isSold);
 }
 
+void EHElfItemDetail::initRideDetail(int itemUpLv, Sprite sprite, std::string name1, int addPerLv, bool isSold,
+                                     int maxLv, Number buyPrice) {
+    if (shinyCamera) shinyCamera->setActive(false);
+    levelText->setText(T("LV.") + std::to_string(itemUpLv));
+    itemImg->setSprite(sprite);
+    if (frameImg) frameImg->setSprite("Sprites/Kit/card-rarity-5");
+    itemName->setText(name1);
+    if (UpgradeText) UpgradeText->setText("");
+    buyPriceText->setText(buyPrice.ToString());
+    const int basicLv = rideItem ? rideItem->basicLv : 0;
+    const int gain = addPerLv * (itemUpLv - 1);
+    if (isSold) {
+        buyBtn->setActive(itemUpLv < maxLv);
+        if (itemUpLv < maxLv && UpgradeText) UpgradeText->setText(T("Upgrade"));
+        if (itemUpLv >= maxLv) buyPriceText->setText(T("MAX"));
+    } else {
+        buyBtn->setActive(true);
+        if (UpgradeText) UpgradeText->setText(T("ElfStore_Buy"));
+    }
+    if (itemUpLv <= 1) {
+        itemDes->setText(T("C7ElfStore4", basicLv + gain, addPerLv));
+        if (UpgradeHintText) UpgradeHintText->setText("");
+    } else {
+        itemDes->setText(
+            T("C7ElfStore4",
+              std::to_string(basicLv + gain) + kUpgradeGainColour + "(" + std::to_string(gain) + ")" + kColourEnd,
+              addPerLv));
+        if (UpgradeHintText) UpgradeHintText->setText(T("C7ElfStore5"));
+    }
+}
+
 void EHElfItemDetail::initElfCareerDetail(int itemUpLv, Sprite sprite, std::string careerName, bool /*isSold*/,
                                           int maxLv, Number buyPrice) {
     if (shinyCamera) shinyCamera->setActive(false);
@@ -319,8 +352,18 @@ void EHElfItemDetail::buyBtnTapped() {
             toolItem->BtnTapped();
             return;
         }
-        // Rides and classes are not sold here yet; only relics are left.
-        if (isBuyRide || isBuyCareer || !equipItem) return;
+        if (isBuyRide) {
+            if (!rideItem) return;
+            if (dm().getElfStoneNum() < rideItem->buyPrice) {
+                toast("ElfStoneNotEnough");
+                return;
+            }
+            rideItem->buyBtnTapped();
+            rideItem->BtnTapped();
+            return;
+        }
+        // Classes are not sold here; only relics are left.
+        if (isBuyCareer || !equipItem) return;
         if (dm().getElfStoneNum() < equipItem->buyPrice) {
             toast("ElfStoneNotEnough");
             return;
@@ -372,6 +415,8 @@ TW_COMPONENT(EHElfStorePanel) {
     TW_FIELD(btn3);
     TW_FIELD(btn4);
     TW_FIELD(toolItems);
+    TW_OPTIONAL(rideItems);
+    TW_OPTIONAL(statueItems);
     TW_FIELD(titleText);
     TW_OPERATION(initElfStorePanel);
     TW_OPERATION(refreshCurrEffect);
@@ -463,6 +508,8 @@ void EHElfStorePanel::tab2BtnTapped() {
     }
     selectInner(btn2, btn1);
     tab2Panel->setActive(true);
+    for (const Ref<EHSingleRide>& ride : rideItems)
+        if (ride) ride->initRide();
     for (const Ref<EHSingleSpecialTool>& tool : toolItems)
         if (tool) tool->initTool();
     tab1Panel->setActive(false);
@@ -496,6 +543,11 @@ void EHElfStorePanel::openTab3() {
     tab1Panel->setActive(false);
     tab2Panel->setActive(false);
     tab3Panel->setActive(true);
+    for (std::size_t i = 0; i < statueItems.size(); ++i) {
+        if (!statueItems[i]) continue;
+        statueItems[i]->index = static_cast<int>(i);
+        statueItems[i]->initStatue();
+    }
 }
 
 void EHElfStorePanel::tab4BtnTapped() {

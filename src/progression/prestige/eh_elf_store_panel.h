@@ -18,6 +18,8 @@ class ScrollView;
 class Text;
 class EHElfItemDetail;
 class EHElfStorePanel;
+class EHSingleRide;
+class EHSingleStatue;
 
 /// A relic card of the store: its picture, level and the price of its next level. Bought once, then upgraded one level
 /// a purchase to level 30.
@@ -85,6 +87,7 @@ public:
 
     Ref<EHSingleElfStoneItem> equipItem;
     Ref<EHSingleSpecialTool> toolItem;
+    Ref<EHSingleRide> rideItem;
     Ref<Text> levelText;
     Ref<Text> buyPriceText;
     Ref<Text> itemName;
@@ -104,6 +107,8 @@ public:
     std::string GetDes(const std::string& des, const std::string& specialStr) const;
     void refreshBtnStates();
     void initToolDetail();
+    void initRideDetail(int itemUpLv, Sprite sprite, std::string name1, int addPerLv, bool isSold, int maxLv,
+                        Number buyPrice);
     void initElfCareerDetail(int itemUpLv, Sprite sprite, std::string careerName, bool isSold, int maxLv,
                              Number buyPrice);
     void buyBtnTapped();
@@ -145,6 +150,8 @@ public:
     Ref<Button> btn3;
     Ref<Button> btn4;
     std::vector<Ref<EHSingleSpecialTool>> toolItems;
+    std::vector<Ref<EHSingleRide>> rideItems;
+    std::vector<Ref<EHSingleStatue>> statueItems;
     Ref<Text> titleText;
 
     void initElfStorePanel();

@@ -10,6 +10,7 @@
 #include "engine/layout/template.h"
 #include "engine/scene/scenes.h"
 #include "items/forge/eh_forge_panel.h"
+#include "items/store/eh_store_panel.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/log.h"
@@ -71,6 +72,8 @@ void EHAdsInit::pay(const Watch& watch) {
         case AdsRewardType::AdsBattleSpeed: battleSpeed(); break;
         case AdsRewardType::FreeCoin: freeCoin(watch.reward); break;
         case AdsRewardType::UpgadeEquip: upgradeEquip(); break;
+        case AdsRewardType::GoodsRefresh: refreshGoods(); break;
+        case AdsRewardType::RandomEquip: randomEquip(); break;
         case AdsRewardType::Gem5: storeGems(watch.reward); break;
         case AdsRewardType::CoinGem10: storeCoins(watch.reward); break;
         case AdsRewardType::Gem1000: break;
@@ -154,6 +157,14 @@ void EHAdsInit::storeCoins(const Number& coins) {
 
 void EHAdsInit::refreshStore() {
     if (const Ref<EHPurchasePanel> store = BXGameManager::Instance().inPurchaseStorePanelGP) store->refreshPages();
+}
+
+void EHAdsInit::refreshGoods() {
+    if (const Ref<EHStorePanel> goods = scenes().findFirst<EHStorePanel>(Search::All)) goods->refreshGoodsSuccess();
+}
+
+void EHAdsInit::randomEquip() {
+    if (const Ref<EHStorePanel> goods = scenes().findFirst<EHStorePanel>(Search::All)) goods->giveRandomEquip();
 }
 
 void EHAdsInit::upgradeEquip() {

@@ -37,6 +37,10 @@ public:
     void battleSpeed();
     void freeCoin(const Number& coins);
     void upgradeEquip();
+    /// New goods in the goods store.
+    void refreshGoods();
+    /// A free piece of equipment from the goods store.
+    void randomEquip();
     /// The store's daily adverts: a few gems, a purse of gold.
     void storeGems(const Number& gems);
     void storeCoins(const Number& coins);

@@ -34,6 +34,7 @@
 #include "town/home/feature_locks.h"
 #include "town/jobs/eh_jobs_panel.h"
 #include "town/mines/eh_dispatch_panel.h"
+#include "town/temples/eh_skill_temple.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -114,6 +115,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPTIONAL(reddotsController);
     TW_FIELD_AS(EHSharePanel, sharePanel);
     TW_FIELD(signUpPanel);
+    TW_OPTIONAL(templePanel);
     TW_OPTIONAL(fieldPanel);
     TW_OPTIONAL(watchAdsBtn);
     TW_OPTIONAL(watchAdsCoinBtn);
@@ -162,6 +164,7 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(wakeBtnTapped);
     TW_OPERATION(promoteBtnTapped);
     TW_OPERATION(skillTempleBtnTapped);
+    TW_OPERATION(openSkillTemple);
     TW_OPERATION(FutureBtn1Tapped);
     TW_OPERATION(CityBtnTapped);
     TW_OPERATION(NeightbourBtnTapped);
@@ -258,7 +261,7 @@ Sequence BXHomeScene::IAutoUpgrade() {
                !EHAndroidBackController::Instance().popStacks.empty();
     };
     while (busy()) co_await waitSeconds(kAutoUpgradePoll);
-    sharePanel->open();
+    sharePanel->show();
     sharePanel->upgradeKindomLvBtnTapped(true);
 }
 
@@ -500,7 +503,15 @@ void BXHomeScene::skillTempleBtnTapped() {
         settings().Set_newFlagState();
     }
     refreshAllLockState();
-    passFeatureGate(lock_index::kSkillTemple);
+    if (passFeatureGate(lock_index::kSkillTemple)) openSkillTemple();
+}
+
+void BXHomeScene::openSkillTemple() {
+    if (!templePanel) return;
+    templePanel->open(0);
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && EHTutsController::markFirstVisit(EHTutsController::kSkillTempleVisit))
+        tutorial->showTutSkillTemple();
 }
 
 void BXHomeScene::FutureBtn1Tapped() {

@@ -20,6 +20,7 @@ class EHBasicRedDotController;
 class EHSharePanel;
 class EHSignUpPanel;
 class EHFieldPanel;
+class EHSkillTemple;
 
 /// The castle screen: it draws the kingdom's status, keeps the locks and the bottom tabs, opens the features and runs
 /// the day's reset of the ad and summon counters. Its redraws only read the records, so any panel may call them.
@@ -82,6 +83,7 @@ public:
     Ref<Object> doubleCoinOfficial;
     Ref<Object> doubleCoinAdsOnly;
     int _adsFail = 0;
+    Ref<EHSkillTemple> templePanel;
 
     /// The component of the loaded home scene, or none.
     static Ref<BXHomeScene> Instance() { return s_instance; }
@@ -115,6 +117,7 @@ public:
     void wakeBtnTapped();
     void promoteBtnTapped();
     void skillTempleBtnTapped();
+    void openSkillTemple();
     void FutureBtn1Tapped();
     void CityBtnTapped() { popWillOpenMsg(); }
     void NeightbourBtnTapped() { popWillOpenMsg(); }

@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
+#include "services/online/cloud_save.h"
 #include "state/record_store.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -187,11 +188,15 @@ void EHAndroidBackController::saveDataBeforeExit() {
           });
 }
 
-// The cloud backend is not part of this build, so the query cannot be made: the upload fails as one whose query throws.
+// The save goes to the account of the last login at the title, the one being left.
 void EHAndroidBackController::uploadData() {
     showLoading();
-    logWarning("no cloud backend to upload to");
-    uploadFinished(false);
+    logInfo("exit upload started");
+    cloud_save::uploadOrCreate(BXGameManager::Instance().lastKTLoginAccount, cloud_save::takeSnapshot(),
+                               cloud_save::FieldSet::Full, [self = Ref<EHAndroidBackController>(*this)](bool stored) {
+                                   logInfo("exit upload {}", stored ? "stored" : "failed");
+                                   if (self) self->uploadFinished(stored);
+                               });
 }
 
 void EHAndroidBackController::uploadFinished(bool succeeded) {

@@ -13,6 +13,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "state/records/player.h"
@@ -57,6 +58,8 @@ TW_COMPONENT(EHSettingPanel) {
     TW_OPTIONAL(hapticImage);
     TW_OPTIONAL(hapticBgImage);
     TW_FIELD(backHomeBtn);
+    TW_OPTIONAL(inviteRedDot1);
+    TW_OPTIONAL(inviteRedDot2);
     TW_OPTIONAL(kingdomNamePart1);
     TW_FIELD(kingdomNamePart2);
     TW_FIELD(playerInfoPanel);

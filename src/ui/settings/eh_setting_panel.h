@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class EHBasicRedDotController;
 class EHCountDown;
 class Image;
 class Text;
@@ -36,6 +37,9 @@ public:
     /// The cloud buttons of the partner edition's page.
     Ref<EHCountDown> uploadCD;
     Ref<EHCountDown> downloadCD;
+    /// The invite dots on the account tab and its invite button.
+    Ref<EHBasicRedDotController> inviteRedDot1;
+    Ref<EHBasicRedDotController> inviteRedDot2;
     /// The game's page in the store, which the review button opens.
     std::string storePageUrl;
 

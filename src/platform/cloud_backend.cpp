@@ -1,0 +1,183 @@
+#include "platform/cloud_backend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/launch_options.h"
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::optional<int> CloudObject::getInt(const std::string& field) const {
+    const auto found = fields.find(field);
+    if (found == fields.end()) return std::nullopt;
+    if (const int* value = std::get_if<int>(&found->second)) return *value;
+    return std::nullopt;
+}
+
+std::optional<std::string> CloudObject::getString(const std::string& field) const {
+    const auto found = fields.find(field);
+    if (found == fields.end()) return std::nullopt;
+    if (const std::string* value = std::get_if<std::string>(&found->second)) return *value;
+    return std::nullopt;
+}
+
+std::shared_ptr<CloudBackend> CloudBackend::makeDefault() {
+    return std::make_shared<LocalCloud>(service<LaunchOptions>().cloudDir);
+}
+
+namespace {
+
+json toJson(const CloudObject& object) {
+    json fields = json::object();
+    for (const auto& [name, value] : object.fields) {
+        std::visit([&](const auto& held) { fields[name] = held; }, value);
+    }
+    return {{"className", object.className}, {"updatedAt", object.updatedAt}, {"fields", fields}};
+}
+
+std::optional<CloudObject> fromJson(const std::string& text, const std::string& id) {
+    const json parsed = json::parse(text, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("fields") || !parsed["fields"].is_object()) return std::nullopt;
+    CloudObject object;
+    object.objectId = id;
+    object.className = parsed.value("className", "");
+    object.updatedAt = parsed.value("updatedAt", "");
+    for (const auto& [name, value] : parsed["fields"].items()) {
+        if (value.is_number_integer()) {
+            object.fields[name] = value.get<int>();
+        } else if (value.is_string()) {
+            object.fields[name] = value.get<std::string>();
+        }
+    }
+    return object;
+}
+
+/// Class names are the game's own, but are kept to letters and digits all the same.
+bool safeName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+}  // namespace
+
+LocalCloud::LocalCloud(fs::path folder) : _folder(std::move(folder)) {}
+
+fs::path LocalCloud::folder() const {
+    if (!_folder.empty()) return _folder;
+    const fs::path& data = service<LaunchOptions>().dataDir;
+    return data.empty() ? fs::path() : data / "cloud";
+}
+
+void LocalCloud::answer(Callback done, CloudReply reply) {
+    ++_requests;
+    if (down) reply = CloudReply{};
+    _pending.push_back({std::move(done), std::move(reply), delay});
+}
+
+std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& className) const {
+    const fs::path base = folder();
+    if (base.empty() || !safeName(className)) return std::nullopt;
+    const fs::path classFolder = base / className;
+    std::vector<CloudObject> objects;
+    std::error_code error;
+    if (!fs::exists(classFolder, error)) return objects;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(classFolder, error)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (error) return std::nullopt;
+    // File names begin with the time of creation, so their order is the order of creation.
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::optional<std::string> text = service<FileSystem>().read(file);
+        std::optional<CloudObject> object = text ? fromJson(*text, file.stem().string()) : std::nullopt;
+        // A damaged object makes the whole answer unusable, as a server's broken reply would.
+        if (!object) return std::nullopt;
+        objects.push_back(std::move(*object));
+    }
+    return objects;
+}
+
+void LocalCloud::find(const std::string& className, const std::string& field, const std::string& value, Callback done) {
+    CloudReply reply;
+    if (!down) {
+        if (const std::optional<std::vector<CloudObject>> objects = load(className)) {
+            reply.ok = true;
+            for (const CloudObject& object : *objects) {
+                if (object.getString(field) != value) continue;
+                reply.objects.push_back(object);
+                if (garbage) reply.objects.back().fields.clear();
+            }
+        }
+    }
+    answer(std::move(done), std::move(reply));
+}
+
+void LocalCloud::save(CloudObject object, Callback done) {
+    CloudReply reply;
+    const fs::path base = folder();
+    if (!down && !base.empty() && safeName(object.className)) {
+        const DateTime now = service<Clock>().now();
+        if (object.objectId.empty() || !safeName(object.objectId)) {
+            // Another game may share the folder, and a scripted clock stands still: a name already taken is skipped.
+            const auto ticks = service<Clock>().utcNow().ticks();
+            do {
+                object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
+            } while (service<FileSystem>().exists(base / object.className / (object.objectId + ".json")));
+        }
+        object.updatedAt = now.toString();
+        try {
+            service<FileSystem>().replace(base / object.className / (object.objectId + ".json"), toJson(object).dump());
+            reply.ok = true;
+            reply.objects.push_back(std::move(object));
+        } catch (const std::exception& error) {
+            logWarning("the cloud stand-in could not store an object: {}", error.what());
+        }
+    }
+    answer(std::move(done), std::move(reply));
+}
+
+void LocalCloud::requestSmsCode(const std::string& phone) {
+    ++_requests;
+    if (down) return;
+    const auto ticks = static_cast<unsigned long long>(service<Clock>().utcNow().ticks());
+    _codes[phone] = fmt::format("{:06}", (ticks / 10000 + phone.size() * 7919) % 1000000);
+}
+
+void LocalCloud::verifySmsCode(const std::string& phone, const std::string& code, Callback done) {
+    CloudReply reply;
+    const auto found = _codes.find(phone);
+    reply.ok = found != _codes.end() && found->second == code;
+    answer(std::move(done), std::move(reply));
+}
+
+std::string LocalCloud::sentCode(const std::string& phone) const {
+    const auto found = _codes.find(phone);
+    return found == _codes.end() ? std::string() : found->second;
+}
+
+void LocalCloud::pump() {
+    std::vector<Pending> due;
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        if (it->wait-- <= 0) {
+            due.push_back(std::move(*it));
+            it = _pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A callback may ask again; its answer waits for the next frame.
+    for (Pending& pending : due) pending.done(std::move(pending.reply));
+}
+
+}  // namespace tw

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text_input.h"
+#include "platform/cloud_backend.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "services/online/cloud_save.h"
+#include "state/records/player.h"
+#include "ui/settings/eh_save_manager.h"
+#include "ui/settings/shared_records.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Folder {
+    Folder() {
+        std::string name = (fs::temp_directory_path() / "account-XXXXXX").string();
+        path = mkdtemp(name.data());
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+/// Opens the account tab of the home scene's settings and signs in.
+constexpr std::string_view kOpenAccount =
+    "until visible SettingsButton\n"
+    "tap SettingsButton\n"
+    "until visible AccountTab\n"
+    "wait 0.5\n"
+    "tap AccountTab\n"
+    "tap CloudLoginBtn\n";
+
+constexpr std::string_view kDownload =
+    "tap CloudDownloadBtn\n"
+    "until visible confirmButton\n"
+    "wait 0.5\n"
+    "tap confirmButton\n";
+
+DriveOptions optionsFor(const fs::path& data, const fs::path& cloud) {
+    DriveOptions options;
+    options.dataDir = data;
+    options.cloudDir = cloud;
+    options.scene = "HomeScene";
+    return options;
+}
+
+TEST(Account, AKingdomUploadedFromOneDataFolderIsDownloadedIntoAnother) {
+    Folder first, second, cloud;
+    {
+        Driver driver(optionsFor(first.path, cloud.path));
+        driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
+        driver.run(kOpenAccount);
+        driver.run(
+            "tap CloudUploadBtn\n"
+            "until visible confirmButton\n"
+            "wait 0.5\n"
+            "tap confirmButton\n"
+            "until visible okayButton\n"
+            "expect text messageText The kingdom is safe in the cloud.\n");
+    }
+    {
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("set playerData.kingdomName Bede\nset playerData.gem 5\n");
+        driver.run(kOpenAccount);
+        driver.run(kDownload);
+        // The box with the time of the upload, then the download itself.
+        driver.run(
+            "until visible okayButton\n"
+            "wait 0.5\n"
+            "tap okayButton\n");
+        driver.close();
+    }
+    Driver driver(optionsFor(second.path, cloud.path));
+    driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+/// Each way a download can go wrong leaves the local kingdom as it was and says so.
+TEST(Account, ACloudThatFailsLeavesTheLocalSaveAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalCloud&)> prepare;
+        std::function<void(LocalCloud&)> beforeConfirm;
+        const char* message;
+    };
+    const auto storeObject = [](LocalCloud& cloud, std::string save, std::string version) {
+        CloudObject object{.className = "gameData"};
+        cloud_save::Snapshot snapshot = cloud_save::takeSnapshot();
+        if (!save.empty()) snapshot.saveText = std::move(save);
+        snapshot.version = std::move(version);
+        cloud_save::fill(object, "yew_local-player", snapshot, cloud_save::FieldSet::Full);
+        cloud.save(object, [](CloudReply) {});
+        cloud.pump();
+    };
+    const std::vector<Case> cases = {
+        {"down", [&](LocalCloud& cloud) { storeObject(cloud, "", "1.0.0"); },
+         [](LocalCloud& cloud) { cloud.down = true; }, "That did not work. Please try again later."},
+        {"garbage",
+         [&](LocalCloud& cloud) { storeObject(cloud, "ZZ-not-a-save", "1.0.0"); },
+         {},
+         "That did not work. Please try again later."},
+        {"fields gone", [&](LocalCloud& cloud) { storeObject(cloud, "", "1.0.0"); },
+         [](LocalCloud& cloud) { cloud.garbage = true; }, "That did not work. Please try again later."},
+        {"bad version",
+         [&](LocalCloud& cloud) { storeObject(cloud, "", "one"); },
+         {},
+         "That did not work. Please try again later."},
+        {"newer",
+         [&](LocalCloud& cloud) { storeObject(cloud, "", "99.1"); },
+         {},
+         "The cloud save comes from version 99.1; this is 1.0.0. Update the game to take it."},
+        {"late", [&](LocalCloud& cloud) { storeObject(cloud, "", "99.1"); },
+         [](LocalCloud& cloud) { cloud.delay = 40 * 60; },
+         "The cloud save comes from version 99.1; this is 1.0.0. Update the game to take it."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Folder data, cloudFolder;
+        auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+        Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+        driver.run("set playerData.kingdomName Bede\nset playerData.gem 5\n");
+        test.prepare(*cloud);
+        driver.run(kOpenAccount);
+        driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+        if (test.beforeConfirm) test.beforeConfirm(*cloud);
+        driver.run("tap confirmButton\nuntil visible okayButton\nwait 0.5\n");
+        driver.run(std::string("expect text messageText ") + test.message + "\n");
+        driver.run("tap okayButton\nwait 0.5\nrestart\nexpect playerData.kingdomName Bede\nexpect playerData.gem 5\n");
+    }
+}
+
+TEST(Account, WithNothingInTheCloudTheDownloadSaysSo) {
+    Folder data, cloud;
+    Driver driver(optionsFor(data.path, cloud.path));
+    driver.run(kOpenAccount);
+    driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+}
+
+TEST(Account, SignedOutThePageRefusesAndAnEmptySaveIsNeverUploaded) {
+    Folder data, cloudFolder;
+    auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+    Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+    driver.run(
+        "until visible SettingsButton\ntap SettingsButton\nuntil visible AccountTab\nwait 0.5\ntap AccountTab\n"
+        "expect text CloudUserName Not signed in\n");
+    // The dimmed button takes no tap; its handler refuses as well.
+    EXPECT_THROW(driver.run("tap CloudDownloadBtn\n"), DriveError);
+    scenes().findFirst<EHSaveManager>()->downloladBtnTapped();
+    driver.run("until visible okayButton\nwait 0.5\nexpect text messageText Please sign in first.\n");
+    EXPECT_EQ(cloud->requests(), 1) << "only the invite switch is asked for";
+    bool stored = true;
+    cloud_save::uploadOrCreate("someone", cloud_save::Snapshot{}, cloud_save::FieldSet::Full,
+                               [&](bool ok) { stored = ok; });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(cloud->requests(), 1);
+}
+
+TEST(Account, NoSecretReachesTheLog) {
+    Folder data, cloud;
+    testing::internal::CaptureStderr();
+    {
+        Driver driver(optionsFor(data.path, cloud.path), [] { service<Log>().printFrom = Log::Level::Info; });
+        driver.run("set playerData.kingdomName Alda\n");
+        driver.run(kOpenAccount);
+        driver.run(
+            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n"
+            "wait 0.5\ntap okayButton\nwait 0.5\n");
+        driver.run(kDownload);
+        driver.run("until visible okayButton\n");
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("cloud upload stored"));
+    EXPECT_THAT(log, Not(HasSubstr("local-player")));
+    EXPECT_THAT(log, Not(HasSubstr("-0")));  // the save as text: hexadecimal pairs joined by dashes
+}
+
+TEST(Account, FiveCodesADayAndTheRightOneSignsInByPhone) {
+    Folder data, cloudFolder;
+    auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+    Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+    driver.run(std::string(kOpenAccount) + "tap CloudPhoneBtn\nwait 0.5\nclock 20270104090000\n");
+    EHSaveManager& page = *scenes().findFirst<EHSaveManager>();
+    page.phoneText->setText("1291234567");
+    page.getCodeBtnTapped();
+    EXPECT_TRUE(page.phoneHintText->activeSelf());
+    EXPECT_EQ(playerRecord()->getCodeTimes(), 0) << "a refused number is not counted";
+    page.phoneText->setText("13912345678");
+    for (int request = 0; request < EHSaveManager::kCodesPerDay; ++request) page.getCodeBtnTapped();
+    EXPECT_EQ(playerRecord()->getCodeTimes(), EHSaveManager::kCodesPerDay);
+    page.getCodeBtnTapped();
+    driver.run(
+        "until visible okayButton\nwait 0.5\nexpect text messageText Too many codes today. Try again tomorrow.\n");
+    driver.run("tap okayButton\nwait 0.5\n");
+    page.codeText->setText("000000");
+    page.loginByPhone();
+    driver.run("wait 0.2\nexpect visible CodeHint\n");
+    page.codeText->setText(cloud->sentCode("13912345678"));
+    page.loginByPhone();
+    driver.run("wait 0.5\nexpect hidden PhoneLoginPanel\nexpect playerData.lastLoginPhoneNumber 13912345678\n");
+    driver.run("clock 20270105090000\n");
+    page.getCodeBtnTapped();
+    EXPECT_EQ(playerRecord()->getCodeTimes(), 1) << "a new day counts afresh";
+}
+
+TEST(Account, PhoneNumbersAndCodes) {
+    const std::pair<const char*, bool> phones[] = {{"13912345678", true},   {"1,912345678", true},
+                                                   {"12912345678", false},  {"1391234567", false},
+                                                   {"139123456789x", true}, {"x13912345678", false}};
+    for (const auto& [phone, accepted] : phones) EXPECT_EQ(EHSaveManager::isPhoneNumber(phone), accepted) << phone;
+    EXPECT_TRUE(EHSaveManager::isSmsCode("a123456"));
+    EXPECT_FALSE(EHSaveManager::isSmsCode("12345"));
+    EXPECT_EQ(cloud_save::androidUserName("abc"), "yew_abc");
+    EXPECT_EQ(cloud_save::androidUserName("x_yew_abc"), "x_yew_abc");
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,87 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/game_manager.h"
+#include "drive/driver.h"
+#include "platform/cloud_backend.h"
+#include "platform/game_services.h"
+#include "platform/host_activity.h"
+#include "platform/services.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    Folder() {
+        std::string name = (fs::temp_directory_path() / "edition-cloud-XXXXXX").string();
+        path = mkdtemp(name.data());
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+DriveOptions edition(const fs::path& data, const fs::path& cloud, const std::string& channel) {
+    DriveOptions options;
+    options.dataDir = data;
+    options.cloudDir = cloud;
+    options.scene = "HomeScene";
+    options.overrides = {"BXGameManager.channelType=" + channel};
+    return options;
+}
+
+int objectsOf(const fs::path& cloud, const std::string& user) {
+    LocalCloud direct(cloud);
+    int found = -1;
+    direct.find("gameData", "userName", user,
+                [&](CloudReply reply) { found = static_cast<int>(reply.objects.size()); });
+    direct.pump();
+    return found;
+}
+
+TEST(PartnerSwitch, UploadsToTheAccountBeingLeftThenReturnsToTheTitle) {
+    Folder data, cloud;
+    Driver driver(edition(data.path, cloud.path, "ORLISK"));
+    driver.run("until visible SettingsButton\nwait 1\n");
+    BXGameManager::Instance().lastKTLoginAccount = "kt_left";
+    HostActivity& host = service<HostActivity>();
+    // The back key gives the switch up; the next request is taken again.
+    host.send("SwitchToOpenScene");
+    driver.run("until visible okayButton\nwait 0.5\nback\nwait 0.5\nexpect hidden okayButton\n");
+    EXPECT_FALSE(BXGameManager::Instance().isUploadingKTData);
+    host.send("SwitchToOpenScene");
+    driver.run("until visible okayButton\nwait 0.5\n");
+    host.send("SwitchToOpenScene");
+    driver.run("tap okayButton\nuntil scene Open\n");
+    EXPECT_TRUE(BXGameManager::Instance().isChangeKTAccount);
+    EXPECT_EQ(objectsOf(cloud.path, "kt_left"), 1);
+}
+
+TEST(IosCloud, UploadsAndDownloadsUnderTheGameServicesId) {
+    Folder first, second, cloud;
+    const std::string open =
+        "until visible SettingsButton\ntap SettingsButton\nuntil visible AccountTab\nwait 0.5\ntap AccountTab\n";
+    {
+        Driver driver(edition(first.path, cloud.path, "IOS"));
+        driver.run("set playerData.gem 321\n" + open + "expect hidden CloudLoginBtn\nexpect hidden CloudInviteBtn\n");
+        driver.run("tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nwait 0.5\n");
+        driver.run("expect text messageText Please sign in to the game services first.\ntap okayButton\nwait 0.5\n");
+        service<GameServices>().signIn();
+        driver.run("tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nwait 0.5\n");
+        driver.run("expect text messageText The kingdom is safe in the cloud.\n");
+        EXPECT_EQ(objectsOf(cloud.path, "local-player"), 1) << "the id goes in as it is";
+    }
+    {
+        Driver driver(edition(second.path, cloud.path, "IOS"), [] { service<GameServices>().signIn(); });
+        driver.run(open + "until visible CloudUploadTime\nexpect text CloudUploadTime 2027-01-04 09:00:02\n");
+        driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\n");
+        driver.run("until visible okayButton\nwait 0.5\ntap okayButton\n");
+        driver.close();
+    }
+    Driver driver(edition(second.path, cloud.path, "IOS"));
+    driver.run("expect playerData.gem 321\n");
+}
+
+}  // namespace
+}  // namespace tw
