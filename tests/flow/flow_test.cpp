@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/toggle.h"
+#include "services/online/eh_privacy.h"
 #include "state/record_ref.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -149,6 +150,22 @@ TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     scene.startBtnTapped();
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "new");
     EXPECT_TRUE(scene.flag);
+}
+
+TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
+    for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
+        service<Localization>().setLanguage(language);
+        scenes().loadNow("Open");
+        stepSeconds(2.5f);
+        EHStartScene& scene = title();
+        ASSERT_TRUE(scene.privacy->activeSelf()) << language;
+        const Ref<EHPrivacy> notice = scene.privacy->get<EHPrivacy>();
+        ASSERT_TRUE(notice) << language;
+        const std::string text = notice->privacyText->text();
+        EXPECT_THAT(text, testing::HasSubstr("<color=" + notice->linkColor + ">")) << language;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
+    }
+    EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
 }
 
 TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {

@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "services/analytics/af_helper.h"
 #include "services/online/eh_orlisk_lean_cloud.h"
+#include "services/online/eh_privacy.h"
 #include "services/online/eh_submit_controller.h"
 #include "services/online/remote_checks.h"
 #include "state/record_ref.h"
@@ -106,7 +107,7 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
 
 void EHStartScene::start() {
     startAnalytics();
-    privacy->setActive(!settings()->hasReadPrivacy());
+    initPrivacy();
     settings()->IsDebug(false);
     EHTimeManager& clock = EHTimeManager::Instance();
     if (!clock.flag) clock.flag = true;
@@ -238,6 +239,11 @@ Sequence EHStartScene::IEShowButtonStart() {
     }
     tween::kill(buttonStartLoading);
     buttonStartLoading->setActive(false);
+}
+
+void EHStartScene::initPrivacy() {
+    if (const Ref<EHPrivacy> notice = privacy->get<EHPrivacy>()) return notice->Init();
+    privacy->setActive(!settings()->hasReadPrivacy());
 }
 
 bool EHStartScene::CheckPrivacy() {

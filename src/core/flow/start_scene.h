@@ -82,6 +82,9 @@ public:
     static constexpr float kPermissionHandOverSeconds = 1;
     static constexpr float kPanelSeconds = 0.25f;
 
+    /// Shows the privacy notice until the player has agreed; run again after a wipe takes the consent.
+    void initPrivacy();
+
 private:
     friend struct Declared<EHStartScene>;
 

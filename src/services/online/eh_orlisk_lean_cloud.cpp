@@ -141,7 +141,7 @@ void EHOrliskLeanCloud::startAfresh() {
         playerRecord()->KTAccount(userId);
         if (startScene) {
             // The wipe took the consent too: the notice comes back so that it can be given again.
-            if (startScene->privacy) startScene->privacy->setActive(!settingsRecord()->hasReadPrivacy());
+            if (startScene->privacy) startScene->initPrivacy();
             if (startScene->kingdomNamePanel) startScene->kingdomNamePanel->setActive(true);
         }
         return;

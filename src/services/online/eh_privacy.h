@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tw {
+
+class Text;
+
+/// The privacy notice on the title: shown until the player has agreed once, its policy link drawn in the link colour.
+class EHPrivacy : public Component {
+public:
+    Ref<Text> privacyText;
+    /// The colour that replaces every "RGB" in the notice's text.
+    std::string linkColor = "#ffd75e";
+
+    /// Hides the notice once agreed, else shows it with its text; run again whenever the consent may have been wiped.
+    void Init();
+    /// The notice's text: "privacyInfo" with each "RGB" replaced by the link colour.
+    static std::string noticeText(std::string text, const std::string& color);
+};
+
+}  // namespace tw
