@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text_input.h"
 #include "platform/cloud_backend.h"
+#include "platform/game_services.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
@@ -82,6 +83,50 @@ TEST(Account, AKingdomUploadedFromOneDataFolderIsDownloadedIntoAnother) {
     }
     Driver driver(optionsFor(second.path, cloud.path));
     driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+/// Once the download is applied, nothing of the old kingdom may be written over it: the box quits however it closes.
+TEST(Account, AfterADownloadTheOldStateIsNeverSavedAndTheBackKeyQuits) {
+    Folder first, second, cloud;
+    {
+        Driver driver(optionsFor(first.path, cloud.path));
+        driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
+        driver.run(kOpenAccount);
+        driver.run(
+            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n");
+    }
+    {
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("set playerData.kingdomName Bede\n");
+        driver.run(kOpenAccount);
+        driver.run(kDownload);
+        driver.run("until visible okayButton\nwait 0.5\n");
+        // The old record objects still write: a change now, then the autosave's chance, then the back key.
+        driver.run("set playerData.gem 1\nwait 2\nback\n");
+        EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "the back key closes the box and so quits";
+        driver.close();
+    }
+    Driver driver(optionsFor(second.path, cloud.path));
+    driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+/// Signing out while the download's box is open: its confirm asks for the sign-in again and fetches nothing.
+TEST(Account, TheDownloadsConfirmChecksTheSignInAgain) {
+    Folder data, cloudFolder;
+    auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+    Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+    driver.run("set playerData.kingdomName Alda\n");
+    driver.run(kOpenAccount);
+    driver.run(
+        "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n"
+        "wait 0.5\ntap okayButton\nwait 0.5\nset playerData.kingdomName Bede\n");
+    driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+    service<GameServices>().signOut();
+    const int requests = cloud->requests();
+    driver.run(
+        "tap confirmButton\nuntil visible okayButton\nwait 0.5\nexpect text messageText Please sign in first.\n");
+    EXPECT_EQ(cloud->requests(), requests);
+    driver.run("tap okayButton\nwait 0.5\nexpect playerData.kingdomName Bede\n");
 }
 
 /// Each way a download can go wrong leaves the local kingdom as it was and says so.
