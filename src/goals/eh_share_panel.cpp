@@ -20,6 +20,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -59,6 +60,12 @@ TW_COMPONENT(EHSharePanel) {
 }
 
 void EHSharePanel::open() {
+    show();
+    const Ref<EHTutsController> tutorial = EHTutsController::Instance();
+    if (tutorial && EHTutsController::markFirstVisit(EHTutsController::kShareVisit)) tutorial->showTutShare();
+}
+
+void EHSharePanel::show() {
     object().setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(object()));
     initSharePanel();

@@ -30,7 +30,10 @@ public:
     /// One seat of the battle team each: a card for a knight, an empty place otherwise.
     std::vector<Ref<Object>> seats;
 
+    /// The player's opening: the first one also gives the profile's lesson.
     void open();
+    /// Shows the profile without a lesson, as the automatic kingdom-level step does, which closes it again at once.
+    void show();
     void initSharePanel();
     /// Moves the kingdom level to the best level and pays or takes the gems; with `isAuto` the profile closes itself
     /// a second later.

@@ -386,7 +386,8 @@ TEST_F(ShippedTables, MaterialsDropEverywhereAndEveryQuestMaterialCanBeHad) {
         if (DataTownUpgrades::getFiveRareKnightStoneDes(id).empty() ||
             !texts.contains(std::string(stoneDescriptionKey(id))))
             fault(t, fmt::format("summon stone {} has no description", id));
-    for (int id : {10075, 10076, 10077, 10078, 10080, 10081, 10082})
+    for (int id : {10048, 10049, 10050, 10053, 10054, 10055, 10058, 10059, 10060, 10063, 10064, 10065, 10075, 10076,
+                   10077, 10078, 10080, 10081, 10082})
         if (!exchanged.contains(id)) fault(t, fmt::format("class quest material {} can be had nowhere", id));
     if (tabs.size() != 4) fault(t, "the exchange has four tabs");
     for (const auto& [tab, count] : tabs)

@@ -88,6 +88,8 @@ struct PotionCase {
     /// HP the enemy loses.
     int enemyLoss;
     std::function<void(const Drink&)> check;
+    /// Knights in the party: a potion that fells its drinker needs another to fight on.
+    std::size_t knights = 1;
 };
 
 class BattlePotions : public SkillBattleTest {
@@ -212,6 +214,17 @@ std::vector<PotionCase> potionCases() {
                  EXPECT_EQ(enemy->getPoisonDamage(), Number(700));
              }
          }},
+        // The drinker falls, and every enemy is poisoned.
+        {10075, Aim::None, 0,
+         [](const Drink& d) {
+             EXPECT_TRUE(d.drinker.isDead);
+             for (const Ref<BXBattleUnit>& enemy : d.manager.allEnermyUnits) {
+                 EXPECT_EQ(enemy->_currentHealthState, BXConstants::HealthType::Poisoning);
+                 EXPECT_EQ(enemy->getPoisonDamage(), Number(8000));
+                 EXPECT_EQ(enemy->healthStateLastTimes, 4);
+             }
+         },
+         2},
         // The drinker pays first, then one enemy takes the blow.
         {10077, Aim::None, 1500, [=](const Drink& d) { EXPECT_LT(hp(d), Number(kKnightHp / 2)); }},
     };
@@ -224,7 +237,7 @@ TEST_F(BattlePotions, EachPotionLandsAndHandsBackOnce) {
         for (const bool finishing : {false, true}) {
             if (finishing && c.enemyLoss == 0) continue;
             SCOPED_TRACE(fmt::format("potion {}{}", c.potionId, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({kSoldier}, kWaveLevel);
+            const Ref<BXBattleManager> manager = openBattle(std::vector<int>(c.knights, kSoldier), kWaveLevel);
             ASSERT_TRUE(manager);
             BXDataManager::Instance().addPotion(c.potionId, true, 2);
             ASSERT_TRUE(awaitKnightTurn(*manager));

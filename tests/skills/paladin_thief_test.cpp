@@ -17,6 +17,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
+#include "engine/rig/armature.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "platform/random.h"
@@ -202,6 +203,18 @@ TEST_F(PaladinThiefSkills, StatesEndAndRestoreTheBase) {
     EXPECT_EQ(unit.getUnitSTR(), str);
     EXPECT_FALSE(unit.isInvisibleToEnemy);
     EXPECT_EQ(unit._currentHideState, BXConstants::HideType::None);
+}
+
+// After its strike the thief walks back at rest, not frozen in the last frame of its attack.
+TEST_F(PaladinThiefSkills, SneakReturnsTheThiefToRest) {
+    const Ref<BXBattleManager> manager = openBattle({kThief}, kWaveLevel);
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    const Ref<BXBattleUnit> thief = manager->currentActionUnit;
+    ASSERT_TRUE(thief->armature);
+    thief->_mpController->CurrentMp = Number(10000);
+    ASSERT_EQ(castByTap(*manager, *skillOf(*thief, "Sneak"), manager->remainingEnermyUnits.front()), 1);
+    EXPECT_EQ(thief->armature->currentAnimation(), "idle");
 }
 
 // What auto battle may choose: a wounded thief sneaks below 80 % HP, Bless waits until no knight rages, and Shield and

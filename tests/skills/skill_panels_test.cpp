@@ -81,13 +81,36 @@ TEST_F(SkillPanels, TheDescriptionShowsTheTempleValueWithItsBonusInGreen) {
         {12, CareerType::Paladin, Temple::Skill1, 3, "210<color=#68C26CFF>(30)</color>"},
         // The Soldier's first skill loses a little at each level.
         {0, CareerType::Soldier, Temple::Skill1, 2, "50<color=#68C26CFF>(-10)</color>"},
-        // The Pugilist's have no entry in the panel's tables; the skills' own values stand in.
+        // The Pugilist's last skill, on the temple it shares with the Tramp.
         {32, CareerType::Pugilist, Temple::Skill3, 1, "215<color=#68C26CFF>(15)</color>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);
         raiseTemple(c.career, c.slot, c.levels);
         EXPECT_EQ(detail->skillValueText(c.skill), c.value);
+    }
+}
+
+// The panel states what each skill uses: for every skill of every career, unraised and with its temple raised.
+TEST_F(SkillPanels, EverySkillsValueIsTheOneItsSkillUses) {
+    constexpr int kSkills = 33;
+    EXPECT_EQ(detail->skillOriginBuffs.size(), static_cast<std::size_t>(kSkills));
+    EXPECT_EQ(detail->skillBuffs.size(), static_cast<std::size_t>(kSkills));
+    const auto careerOf = [](int skill) { return static_cast<CareerType>(skill / 3); };
+    const auto slotOf = [](int skill) { return static_cast<Temple>(static_cast<int>(Temple::Skill1) + skill % 3); };
+    for (const bool raised : {false, true}) {
+        if (raised)
+            for (int skill = 0; skill < kSkills; ++skill) raiseTemple(careerOf(skill), slotOf(skill), 1);
+        for (int skill = 0; skill < kSkills; ++skill) {
+            SCOPED_TRACE(skill);
+            const DataBuffs& buffs = manager();
+            const int base = buffs.skillOriginBuffs.at(careerOf(skill)).at(slotOf(skill));
+            const int gain = manager().getTempleLevelByType(careerOf(skill), slotOf(skill)) *
+                             buffs.skillBuffs.at(careerOf(skill)).at(slotOf(skill));
+            EXPECT_EQ(detail->skillValueText(skill),
+                      raised ? std::to_string(base + gain) + "<color=#68C26CFF>(" + std::to_string(gain) + ")</color>"
+                             : std::to_string(base));
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "battle/units/battle_unit.h"
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -84,6 +85,8 @@ bool BXBattleManager::isAutoBattle() {
 }
 
 void BXBattleManager::wake() {
+    // The battle's timed rewards (the free coin, the boost time) ask whether the clock is trusted.
+    EHTimeManager::Instance().checkRealNetTime(false);
     if (!actionBarManager) actionBarManager = object().inChildren<BXActionBarManager>();
     gameManager = object().inParents<BXGameController>();
     if (!gameManager) gameManager = BXGameController::Instance();
@@ -253,10 +256,9 @@ void BXBattleManager::BattleSuccess() {
     BXGameManager& game = BXGameManager::Instance();
     // A defeat in the same blow has already ended the battle.
     if (game.isGameFinished) return;
-    // Every tenth level of a normal run ends on the chests, which move the battle on themselves.
-    if (game.gameType == GameType::Normal && game.currentLevel % 10 == 0 && gameManager &&
-        gameManager->showBonusLayer())
-        return;
+    // Every tenth level ends on the chests, which move the battle on themselves: in the dungeons too, and the
+    // dimension boss, fought at level 100, opens them before its result.
+    if (game.currentLevel % 10 == 0 && gameManager && gameManager->showBonusLayer()) return;
     NextBattle();
 }
 

@@ -79,6 +79,8 @@ Ref<BXGameController> gInstance;
 
 constexpr int kEnemySlots = 5;
 constexpr int kBossSlot = 2;
+/// Only a knight of exactly this many stars stands in its light at the start of a battle.
+constexpr int kLitStars = 5;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
@@ -113,8 +115,14 @@ Ref<BXGameController> BXGameController::Instance() {
 void BXGameController::wake() {
     gInstance = Ref<BXGameController>(this);
     BXGameManager& game = BXGameManager::Instance();
-    if (devLevel > 0 && game.currentLevel <= 0)
-        game.prepareRun(GameType::Normal, devLevel, BXDataManager::Instance().GetCoin());
+    if (devLevel > 0 && game.currentLevel <= 0) {
+        // A player reaches a level only with the ones below it passed: the result panel's best level, new-best badge
+        // and the level select must agree with the run as they would after a real entry.
+        BXDataManager& data = BXDataManager::Instance();
+        game.prepareRun(GameType::Normal, devLevel, data.GetCoin());
+        if (data.GetMaxPassLevel() < devLevel - 1) data.SetMaxPassLevel(devLevel - 1);
+        game.lastMaxPassLevel = data.GetMaxPassLevel();
+    }
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
         sound->ChangeMusicTo(fmt::format("musicGameScene{}", randomRange(1, 4)));
     SetRandomBattleEnvironment(1);
@@ -174,6 +182,7 @@ void BXGameController::setupHeroes() {
         unit->posIndex = static_cast<int>(seat);
         unit->_battleManager = _battleManager;
         unit->initHeroController(hash);
+        if (unit->lightBg) unit->lightBg->setActive(unit->getUnitLEVEL() == kLitStars);
         ++position;
     }
 }

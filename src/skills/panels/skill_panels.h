@@ -61,10 +61,11 @@ public:
     std::vector<Sprite> panelBgs;
     bool isBattle = false;
     /// Base value and gain per temple level of each skill, in percent points, by id.
-    std::vector<int> skillOriginBuffs = {60,  30, 150, 100, 75,  250, 100, 80,  80, 50,  200, 100, 180, 30,  50,
-                                         150, 60, 100, 100, 300, 120, 40,  150, 60, 200, 50,  50,  200, 100, 200};
-    std::vector<int> skillBuffs = {-5, 5, 20, 10, 10, 15, 10, 5,  10, 10, 20, 15, 10, 3,  5,
-                                   10, 3, 10, 10, 20, 7,  2,  10, 3,  20, 5,  5,  15, 20, 10};
+    // By skill id, the values the skills themselves use, the Pugilist's three included.
+    std::vector<int> skillOriginBuffs = {60,  30,  150, 100, 75, 250, 100, 80,  80, 50, 200, 100, 180, 30,  50, 150, 60,
+                                         100, 100, 300, 120, 40, 150, 60,  200, 50, 50, 200, 300, 200, 250, 30, 200};
+    std::vector<int> skillBuffs = {-5, 5,  20, 10, 10, 15, 10, 5,  10, 10, 20, 15, 10, 3,  5, 10, 3,
+                                   10, 10, 20, 7,  2,  10, 3,  20, 5,  5,  15, 20, 10, 10, 5, 15};
 
     void initSkillDetailPanel(const std::vector<int>& skills, const std::vector<std::string>& names,
                               Ref<BXBasicProperty> hero, int heroId);

@@ -126,10 +126,14 @@ void EHCongressNPC::checkNPCState() {
     if (!row) {
         progress = 0;
     } else if (targetType == "items") {
-        if (need.kind == "material" || need.kind == "potion") progress = heldCount(need);
-        else if (need.kind == "castleLv") progress = data().getMainCastleLevel();
-        else if (need.kind == "passLv") progress = data().GetMaxPassLevel();
-        else if (need.kind == "upgradeWood") progress = data().getWoodMineLv();
+        if (need.kind == "material" || need.kind == "potion")
+            progress = heldCount(need);
+        else if (need.kind == "castleLv")
+            progress = data().getMainCastleLevel();
+        else if (need.kind == "passLv")
+            progress = data().GetMaxPassLevel();
+        else if (need.kind == "upgradeWood")
+            progress = data().getWoodMineLv();
     } else {
         progress = data().getTargetProgressNum(npcId);
     }
@@ -327,9 +331,7 @@ std::vector<TableRow> EHCongressPanel::getTargetsData() {
     const TableList table = data().ReadFromCSV("target");
     const int castle = data().getMainCastleLevel();
     const int best = data().GetMaxPassLevel();
-    const auto shownBefore = [](int id) {
-        return service<PlayerPrefs>().GetInt(kShownKey + std::to_string(id)) != 0;
-    };
+    const auto shownBefore = [](int id) { return service<PlayerPrefs>().GetInt(kShownKey + std::to_string(id)) != 0; };
     std::vector<TableRow> rows;
     for (const TableRow& row : table)
         if (council::drawable(row, castle, best, shownBefore)) rows.push_back(row);

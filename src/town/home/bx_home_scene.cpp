@@ -261,7 +261,7 @@ Sequence BXHomeScene::IAutoUpgrade() {
                !EHAndroidBackController::Instance().popStacks.empty();
     };
     while (busy()) co_await waitSeconds(kAutoUpgradePoll);
-    sharePanel->open();
+    sharePanel->show();
     sharePanel->upgradeKindomLvBtnTapped(true);
 }
 

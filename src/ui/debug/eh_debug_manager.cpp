@@ -8,6 +8,8 @@
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/text.h"
 #include "platform/preferences.h"
 #include "skills/divine/ability_data.h"
@@ -119,6 +121,48 @@ void EHDebugManager::clearDataBtnTapped() {
     GDEDataManager::ClearSaved();
     // The records still held would write the wiped items back at the next autosave.
     data().SetupDatas();
+}
+
+TW_COMPONENT(PPCode) {
+    TW_OPERATION(SlideInWindow);
+    TW_OPERATION(SlideOutWindow);
+}
+
+TW_COMPONENT(test) {
+    TW_OPTIONAL(ball);
+    TW_FIELD(TIME);
+    TW_FIELD(TIMETOScale);
+    TW_OPERATION(ballAnim);
+}
+
+void test::start() {
+    if (!ball) return;
+    originPos = ball->localPosition();
+    ballAnim();
+}
+
+void test::ballAnim() {
+    if (ball) run(bounce());
+}
+
+Sequence test::bounce() {
+    constexpr float kDrop = 450;
+    constexpr float kSquashDepth = 50;
+    const Vec2 floor{originPos.x, originPos.y - kDrop};
+    const Vec2 squashed{floor.x, floor.y - kSquashDepth};
+    const float squash = std::max(TIME - TIMETOScale, 0.0f);
+    while (ball) {
+        tween::move(ball, tween::Space::Local, floor, TIMETOScale);
+        co_await waitSeconds(TIMETOScale);
+        tween::move(ball, tween::Space::Local, squashed, squash);
+        tween::scale(ball, Vec2{2, 0.5f}, squash);
+        co_await waitSeconds(squash);
+        tween::move(ball, tween::Space::Local, floor, squash);
+        tween::scale(ball, 1.0f, squash);
+        co_await waitSeconds(squash);
+        tween::move(ball, tween::Space::Local, originPos, TIMETOScale);
+        co_await waitSeconds(TIMETOScale);
+    }
 }
 
 std::string ZNNativeBridge::CallNative(const std::string& /*functionName*/, const std::string& /*parameter*/) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/sequence/sequence.h"
 
 namespace tw {
 
@@ -39,6 +41,29 @@ class ZNNativeBridge {
 public:
     /// The empty text, whatever is asked.
     static std::string CallNative(const std::string& functionName, const std::string& parameter);
+};
+
+/// A placeholder that panels once slid through; the slides do nothing now.
+class PPCode : public Component {
+public:
+    void SlideInWindow(Ref<Object> /*window*/) {}
+    void SlideOutWindow(Ref<Object> /*window*/) {}
+};
+
+/// A bouncing ball for trying out the tweens: it drops, squashes, recovers and rises back, without end.
+class test : public Component {
+public:
+    Ref<Object> ball;
+    float TIME = 0.5f;
+    float TIMETOScale = 0.4f;
+    Vec2 originPos;
+
+    void start() override;
+    /// Starts one more bounce loop beside the running one.
+    void ballAnim();
+
+private:
+    Sequence bounce();
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "engine/text/localization.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "ui/debug/eh_debug_manager.h"
 
 namespace tw {
 namespace {
@@ -43,8 +44,10 @@ void EHSetupLanguage::AutoLanguage() {
     const BXGameManager& game = BXGameManager::Instance();
     Localization& texts = service<Localization>();
     if (game.DEBUG_CN_VERSION) {
-        // The native host answers nothing in this build, so its "ct" never overrides the device.
+        const std::string native = ZNNativeBridge::CallNative("systemLanguage", "");
         texts.setLanguage(isChinese(service<Device>().systemLanguage) ? kChineseTraditional : kEnglishLanguage);
+        // A host that knows better may ask for traditional characters whatever the device says.
+        if (native == "ct") texts.setLanguage(kChineseTraditional);
     } else {
         texts.setLanguage(kEnglishLanguage);
         logInfo("Current Language:{}", texts.language());

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "battle/bar/action_bar.h"
+#include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "state/record_store.h"
@@ -77,6 +79,65 @@ TEST_F(BattleManagerTest, AHandBackFromBeforeTheLatestSetUpLeavesTheBarAlone) {
     EXPECT_FALSE(battle.actionBarManager->isWaitingAction);
 }
 
+TEST_F(BattleManagerTest, AnArrivalFromBeforeTheLatestSetUpStartsNoTurn) {
+    BXBattleManager& battle = fight();
+    battle.isWaitingPlayerAction = false;
+    battle.showNextActionUnit();
+    battle.BattleInit();
+    const Ref<BXBattleUnit> acting = battle.currentActionUnit;
+    stepSeconds(0.3f);
+    EXPECT_EQ(battle.currentActionUnit, acting);
+    EXPECT_FALSE(battle.isWaitingPlayerAction);
+    EXPECT_EQ(battle.turnsStarted, 0);
+}
+
+TEST_F(BattleManagerTest, APotionLeftWaitingIsNotCarriedIntoTheNextBattle) {
+    BXGameManager::Instance().isUsingPotion = true;
+    EHTimeManager::Instance().flag = false;
+    BXBattleManager& battle = fight();
+    EXPECT_FALSE(BXGameManager::Instance().isUsingPotion);
+    EXPECT_TRUE(EHTimeManager::Instance().flag) << "the battle checks the clock as it opens";
+    stepSeconds(0.6f);
+    battle.unitTouched(battle.remainingEnermyUnits[0]);
+    step();
+    EXPECT_EQ(battle.turnsStarted, 1);
+}
+
+TEST_F(BattleManagerTest, AnActionRemembersItsTargetAndARepeatCountsAsACombo) {
+    BXBattleManager& battle = fight();
+    const Ref<BXBattleUnit> knight = battle.currentActionUnit;
+    const Ref<BXBattleUnit> enemy = battle.remainingEnermyUnits[0];
+    stepSeconds(0.6f);
+    battle.unitTouched(enemy);
+    step();
+    EXPECT_EQ(knight->lastBattleUnit, enemy);
+    EXPECT_EQ(enemy->battleTimes, 0) << "a first blow is no combo";
+    for (int frame = 0; frame < 60 * 5 && battle.turnsHandedBack == 0; ++frame) step();
+    ASSERT_EQ(battle.turnsHandedBack, 1);
+    battle.currentActionUnit = knight;
+    battle.targetUnit = enemy;
+    battle.HandleAction();
+    EXPECT_EQ(enemy->battleTimes, 1);
+}
+
+// A unit whose figure is gone still strikes, is struck and hands its turn back.
+TEST_F(BattleManagerTest, UnitsWithoutAFigureFightOn) {
+    BXBattleManager& battle = fight();
+    for (const Ref<BXBattleUnit>& unit : battle.allUnits)
+        if (unit->model) unit->model->destroy();
+    step();
+    const Ref<BXBattleUnit> enemy = battle.remainingEnermyUnits[0];
+    const Number enemyHp(1000000);
+    enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = enemyHp;
+    for (int frame = 0; frame < 60 * 20 && battle.turnsHandedBack < 4; ++frame) {
+        if (battle.isWaitingPlayerAction && frame % 60 == 0) battle.unitTouched(enemy);
+        step();
+    }
+    EXPECT_GE(battle.turnsHandedBack, 4);
+    EXPECT_LE(battle.turnsStarted - battle.turnsHandedBack, 1);
+    EXPECT_LT(enemy->_hpController->CurrentHp, enemyHp);
+}
+
 TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
     BXBattleManager& battle = fight();
     BXGameManager& game = BXGameManager::Instance();
@@ -87,6 +148,39 @@ TEST_F(BattleManagerTest, AWinAfterTheRunHasEndedChangesNothing) {
     battle.BattleSuccess();
     EXPECT_EQ(game.currentLevel, 2);
     EXPECT_EQ(BXDataManager::Instance().GetMaxPassLevel(), 1);
+}
+
+// Every tenth level ends on the chests in each kind of run; the chests move the battle on when they close.
+TEST_F(BattleManagerTest, ATenthLevelOpensTheChestsInEveryKindOfRun) {
+    BXBattleManager& battle = fight();
+    BXGameManager& game = BXGameManager::Instance();
+    for (const GameType type : {GameType::Normal, GameType::Hut, GameType::Mountain, GameType::DimensionBoss}) {
+        game.gameType = type;
+        game.currentLevel = type == GameType::DimensionBoss ? 100 : 20;
+        game.isGamePaused = false;
+        battle.BattleSuccess();
+        EXPECT_TRUE(game.isGamePaused) << static_cast<int>(type);
+        EXPECT_EQ(game.currentLevel, type == GameType::DimensionBoss ? 100 : 20) << static_cast<int>(type);
+    }
+}
+
+// Only a knight of exactly five stars stands in its light when the battle opens.
+TEST_F(BattleManagerTest, AFiveStarKnightStandsInItsLight) {
+    BXDataManager& data = BXDataManager::Instance();
+    // Four and five stars above the one the knight is hired with.
+    for (int seat = 2; seat < 4; ++seat) {
+        const int hash = data.getKnightUniqHashcode(fmt::format("lit{}", seat));
+        data.setHeroOwned(101201, 1, Number(1), hash, "", Number(0), seat + 2);
+        data.SetHeroTeam(seat, hash);
+    }
+    fight();
+    ASSERT_EQ(manager->allHeroUnits.size(), 4u);
+    std::vector<int> litStars;
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        ASSERT_TRUE(knight->lightBg);
+        if (knight->lightBg->activeSelf()) litStars.push_back(knight->getUnitLEVEL());
+    }
+    EXPECT_EQ(litStars, std::vector<int>{5});
 }
 
 TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {

@@ -42,6 +42,46 @@ TEST_F(ReviveAndCoin, ReviveBringsTheTeamBackAgainstTheEnemiesLeft) {
     EXPECT_LE(manager->turnsStarted - manager->turnsHandedBack, 1);
 }
 
+// The knights rebuilt by a revive keep their raw stats as the base a state writes back, so a damage power held at
+// the time is not counted twice once a Rage ends.
+TEST_F(ReviveAndCoin, ARevivedKnightsBaseStatsLeaveTheDamagePowerOut) {
+    const Ref<BXBattleManager> manager = openBattle({81201}, 3);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    manager->abilityDamageRate = 50;
+    manager->allHeroUnits[0]->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepSeconds(1);
+    manager->reviveAllKnights();
+    stepSeconds(3);
+    ASSERT_EQ(manager->remainingHeroUnits.size(), 1u);
+    BXBattleUnit& knight = *manager->remainingHeroUnits[0];
+    const Number raw = knight._heroController->STR;
+    EXPECT_EQ(knight.originalSTR, raw);
+    EXPECT_EQ(knight.originalMgDamage, knight._heroController->MGDamage);
+    knight.setUnitSTR(raw * 2.0f);
+    knight.rageStateLastTimes = 1;
+    knight.checkStates();
+    EXPECT_EQ(knight._heroController->STR, raw) << "the rage's end writes back the raw strength";
+}
+
+// The last knight and the last enemy fall in one blow: the defeat comes first and the win is held back, and a revive
+// that finds no enemy left goes on to the next level once the team stands again.
+TEST_F(ReviveAndCoin, AReviveAfterBothSidesFellWinsTheWave) {
+    const Ref<BXBattleManager> manager = openBattle({81201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXGameManager& game = BXGameManager::Instance();
+    manager->allHeroUnits[0]->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    for (const Ref<BXBattleUnit>& enemy : std::vector(manager->allEnermyUnits))
+        enemy->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepSeconds(2);
+    EXPECT_TRUE(game.isGameFinished);
+    EXPECT_EQ(game.currentLevel, 2) << "no next wave behind the defeat";
+
+    manager->reviveAllKnights();
+    stepSeconds(3);
+    EXPECT_EQ(game.currentLevel, 3);
+    EXPECT_FALSE(game.isGameFinished);
+}
+
 // The coin crosses every two minutes, pays a hundredth of the dynamic coin when caught, and stops after five a battle.
 TEST_F(ReviveAndCoin, FreeCoinFliesEveryTwoMinutesAtMostFiveTimes) {
     const Ref<BXBattleManager> manager = openBattle({81201}, 2);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/effects/wm_effect_manager.h"
+#include "battle/effects/wm_game_object_pool.h"
 #include "battle/units/battle_unit.h"
 #include "data/stat_holders.h"
 #include "support/engine_test.h"
@@ -118,6 +120,25 @@ TEST_F(UnitStatesTest, ASleepEndsWhenItsCounterRunsOut) {
     unit->checkStates();
     EXPECT_EQ(unit->_currentSleepState, BXConstants::SleepType::None);
     EXPECT_TRUE(icons().empty());
+}
+
+// A sleep laid again on a sleeping unit keeps one marker over it, not one for each time.
+TEST_F(UnitStatesTest, ARepeatedSleepShowsOneMarker) {
+    Object& root = loadScene("<object name='Pool'><WMGameObjectPool/></object>");
+    const Ref<WMGameObjectPool> pool = root.find("Pool")->get<WMGameObjectPool>();
+    WMEffectManager& effects = WMEffectManager::Instance();
+    effects.registerBattleEffects();
+    unit->_currentSleepState = BXConstants::SleepType::Sleep;
+    unit->sleepStateLastTimes = 2;
+    unit->showSleepState();
+    unit->showSleepState();
+    int shown = 0;
+    for (const Ref<Object>& copy : pool->FindPoolingObject(effects.commonEffectSleepBuff)->usingList)
+        if (copy && copy->activeSelf()) ++shown;
+    EXPECT_EQ(shown, 1);
+    unit->checkStates();
+    unit->checkStates();
+    EXPECT_FALSE(unit->unit_sleep->activeSelf());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "ui/tutorial/eh_tuts_controller.h"
 
 #include "core/flow/scene_loader.h"
+#include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
 #include "state/records/goals.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
@@ -210,6 +213,34 @@ TEST_F(HomeTutorial, TheFieldTellsItsStoryAtTheFirstVisitOnly) {
     home.fieldBtnTappped();
     stepSeconds(0.5f);
     EXPECT_FALSE(layerShown());
+}
+
+// The kingdom profile gives its lesson at the player's first opening only; the automatic level step that shows it on
+// its own gives none, since it closes the profile again a second later.
+TEST_F(HomeTutorial, TheProfileGivesItsLessonWhenThePlayerFirstOpensIt) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    EHTutsController& tutorial = enter();
+    WMPopoutIntro& spotlight = *tutorial.popoutIntro;
+    EHSharePanel& profile = *scenes().findFirst<EHSharePanel>(Search::All);
+    profile.show();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(spotlight.isRunning());
+    EXPECT_FALSE(settings().newTuts()[EHTutsController::kShareVisit]);
+
+    profile.open();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(spotlight.isRunning());
+    EXPECT_EQ(spotlight.currentEvents().size(), tutorial.tutsManager->tut_share->events.size());
+    stepSeconds(3);
+    EXPECT_EQ(spotlight.hintText->text(), T("TUT_SHARE"));
+    spotlight.ContinueButtonTapped();
+    stepSeconds(2);
+    ASSERT_FALSE(spotlight.isRunning());
+    profile.open();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(spotlight.isRunning());
 }
 
 }  // namespace
