@@ -113,6 +113,14 @@ void EHSingleRide::initRideUse() {
         if (const Ref<Button> button = passBtn->get<Button>()) button->interactable = !coolingDown;
     }
     if (!isSold && coinText) coinText->setText(T("C7PassLv7"));
+    // Without a ride there is no coin price to show.
+    if (passBtn)
+        if (const Ref<Object> coin = passBtn->find("Coin")) coin->setActive(isSold);
+}
+
+void EHSingleRide::update() {
+    // Rested: the button comes back without waiting for the panel to open again.
+    if (cdTrans && cdTrans->activeSelf() && countDown && countDown->remainT <= 0) initRideUse();
 }
 
 void EHSingleRide::BtnTapped() {
