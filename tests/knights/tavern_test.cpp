@@ -14,6 +14,8 @@
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -166,6 +168,18 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     info.hireBtnTapped();
     EXPECT_EQ(owned(), 0);
     EXPECT_EQ(manager().GetCoin(), Number(1000));
+}
+
+TEST_F(TavernTest, ClosingAnAnimatedPreviewTakesItOffTheBackKeysStack) {
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.clearStack();
+    const Ref<Object> preview = Ref<Object>(&tavern->rareHeroInfoPanel->object());
+    UIEffectManager::Instance().showAnimFadeIn(preview);
+    stepSeconds(0.5f);
+    ASSERT_EQ(back.popStacks, std::vector<Ref<Object>>{preview});
+    tavern->rareHeroInfoPanel->closeBtnTapped();
+    EXPECT_FALSE(preview->activeSelf());
+    EXPECT_TRUE(back.popStacks.empty());
 }
 
 TEST_F(TavernTest, TheFreeRefreshComesTenMinutesAfterTheLastAndRestartsTheWait) {

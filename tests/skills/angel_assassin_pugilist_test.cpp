@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/bar/action_bar.h"
+#include "engine/widgets/image.h"
 #include "support/skill_battle_test.h"
 
 namespace tw {
@@ -140,6 +143,23 @@ TEST_F(AngelAssassinPugilistSkills, EachSkillStrikesPaysAndHandsBackOnce) {
 
 // A target that the fist itself fells is left without sleep: it would carry the mark and the bar's sleep past its
 // death.
+// The acting knight's card shows its bust, the new classes' too, though their figures lie outside the bands.
+TEST_F(AngelAssassinPugilistSkills, TheActingKnightsCardShowsItsBust) {
+    for (const auto& [knight, bust] :
+         std::vector<std::pair<int, std::string>>{{kAngel, ""}, {kAssassin, "assassin01"}, {kPugilist, "pugilist01"}}) {
+        SCOPED_TRACE(knight);
+        const Ref<BXBattleManager> manager = openBattle({knight}, kWaveLevel);
+        ASSERT_TRUE(awaitKnightTurn(*manager));
+        const Ref<Image> portrait = manager->actionBarManager->portrait;
+        ASSERT_TRUE(portrait);
+        EXPECT_TRUE(portrait->object().activeSelf());
+        EXPECT_NE(portrait->sprite().name(), "disc") << "the placeholder disc still shows";
+        if (!bust.empty()) {
+            EXPECT_EQ(portrait->sprite().name(), bust);
+        }
+    }
+}
+
 TEST_F(AngelAssassinPugilistSkills, FistOfAngerLetsAFallenTargetLie) {
     makeAngerSleepSure();
     const Ref<BXBattleManager> manager = openBattle({kPugilist}, kWaveLevel);

@@ -8,6 +8,7 @@
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/knights.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/canvas.h"
@@ -230,12 +231,20 @@ void BXActionBarManager::RefreshCurrentUnitInfo() {
     _currentActionUnit->characterId = unit->characterId;
     BXDataManager& data = BXDataManager::Instance();
     const TableRow* row = data.ReadCharatorImageItem(unit->characterId);
-    if (!row) return;
+    const CareerType career = DataKnights::careerOfKnight(unit->getUnitID());
+    // The new classes lie beyond the figure bands and carry busts of their own.
+    const bool ownBust = career == CareerType::Assassin || career == CareerType::Pugilist;
+    if (!row && !ownBust) return;
     // The card picture of the look stands for the figure, as in the knights' lists.
-    const KnightPortrait card = portraitOfModel(DataTables::getInteger(*row, "modelid") % kKnightModelBlock);
+    const KnightPortrait card =
+        row ? portraitOfModel(DataTables::getInteger(*row, "modelid") % kKnightModelBlock) : KnightPortrait{};
     if (portrait) {
-        if (!card.portrait.empty()) portrait->setSprite("Sprites/" + card.portrait);
-        portrait->object().setActive(!card.portrait.empty());
+        if (!card.portrait.empty()) {
+            portrait->setSprite("Sprites/" + card.portrait);
+        } else if (ownBust) {
+            tw::CharacterIcon(unit->getUnitID(), portrait.get(), nullptr);
+        }
+        portrait->object().setActive(!card.portrait.empty() || ownBust);
     }
     const int stars = std::min(unit->getUnitLEVEL(), kMostStars);
     for (std::size_t i = 0; i < heroStars.size(); ++i)

@@ -115,8 +115,14 @@ Ref<BXGameController> BXGameController::Instance() {
 void BXGameController::wake() {
     gInstance = Ref<BXGameController>(this);
     BXGameManager& game = BXGameManager::Instance();
-    if (devLevel > 0 && game.currentLevel <= 0)
-        game.prepareRun(GameType::Normal, devLevel, BXDataManager::Instance().GetCoin());
+    if (devLevel > 0 && game.currentLevel <= 0) {
+        // A player reaches a level only with the ones below it passed: the result panel's best level, new-best badge
+        // and the level select must agree with the run as they would after a real entry.
+        BXDataManager& data = BXDataManager::Instance();
+        game.prepareRun(GameType::Normal, devLevel, data.GetCoin());
+        if (data.GetMaxPassLevel() < devLevel - 1) data.SetMaxPassLevel(devLevel - 1);
+        game.lastMaxPassLevel = data.GetMaxPassLevel();
+    }
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
         sound->ChangeMusicTo(fmt::format("musicGameScene{}", randomRange(1, 4)));
     SetRandomBattleEnvironment(1);

@@ -503,6 +503,18 @@ void BXBattleUnit::playDieAnimation() {
     run(IEDie());
 }
 
+void BXBattleUnit::countKill() const {
+    // Every kill counts for the kill quests, a boss's also for the boss quests of its level.
+    BXDataManager& data = BXDataManager::Instance();
+    data.addTargetkilledMonsterNum(unityId);
+    if (isBoss) {
+        data.addAchievementDataByType("killBoss", 1);
+        data.addTargetkilledBossNum(BXGameManager::Instance().currentLevel);
+    } else {
+        data.addAchievementDataByType("killEnemy", 1);
+    }
+}
+
 Sequence BXBattleUnit::IEDie() {
     if (_enemyType == EnemyType::FinalBoss) {
         tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
@@ -534,6 +546,7 @@ Sequence BXBattleUnit::IEDie() {
         const Ref<CanvasGroup> group = object().getOrAdd<CanvasGroup>();
         tween::fade(group, 0, 0.3f);
     }
+    countKill();
     if (won && manager) manager->BattleSuccess();
 }
 

@@ -292,6 +292,8 @@ private:
     /// Counts one counter down; true when it ran out on this turn.
     static bool countDown(int& counter);
     Sequence IEDie();
+    /// A fallen enemy advances the quests and deeds that count kills.
+    void countKill() const;
 };
 
 }  // namespace tw

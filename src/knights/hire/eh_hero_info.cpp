@@ -17,6 +17,7 @@
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/commit_guard.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -241,6 +242,9 @@ void EHHeroInfo::hireBtnTapped() {
 
 void EHHeroInfo::closeBtnTapped() {
     object().setActive(false);
+    // A preview opened with an animation sits on the back key's stack; left there, the key would "close" it again in
+    // place of the panel on screen.
+    std::erase(EHAndroidBackController::Instance().popStacks, Ref<Object>(&object()));
 }
 
 }  // namespace tw

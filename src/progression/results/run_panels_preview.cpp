@@ -20,10 +20,13 @@ void RunPanelsPreview::start() {
     BXGameManager& game = BXGameManager::Instance();
     game.prepareRun(GameType::Normal, 1, BXDataManager::Instance().GetCoin());
     game.currentLevel = level;
-    game.lastMaxPassLevel = 1;
+    // As after a real run: the best before it, then the levels it won written to the record.
+    BXDataManager& data = BXDataManager::Instance();
+    game.lastMaxPassLevel = data.GetMaxPassLevel();
+    if (data.GetMaxPassLevel() < level - 1) data.SetMaxPassLevel(level - 1);
     game.dropMaterials[0] = 3;
     game.dropMaterials[1] = 1;
-    BXDataManager::Instance().AddCoin(gold);
+    data.AddCoin(gold);
     const Ref<Object> panel = object().find(show);
     if (!panel) return;
     UIEffectManager::Instance().showAnimFadeIn(panel);

@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "progression/levels/level_select.h"
 #include "progression/prestige/eh_elf_store_panel.h"
+#include "state/record_store.h"
 #include "state/records/items.h"
 #include "state/records/player.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -113,6 +114,14 @@ void EHSingleRide::initRideUse() {
         if (const Ref<Button> button = passBtn->get<Button>()) button->interactable = !coolingDown;
     }
     if (!isSold && coinText) coinText->setText(T("C7PassLv7"));
+    // Without a ride there is no coin price to show.
+    if (passBtn)
+        if (const Ref<Object> coin = passBtn->find("Coin")) coin->setActive(isSold);
+}
+
+void EHSingleRide::update() {
+    // Rested: the button comes back without waiting for the panel to open again.
+    if (cdTrans && cdTrans->activeSelf() && countDown && countDown->remainT <= 0) initRideUse();
 }
 
 void EHSingleRide::BtnTapped() {
@@ -142,6 +151,7 @@ bool EHSingleRide::buyBtnTapped() {
     data().subElfStoneNum(price);
     data().setRideOwned(type);
     if (owned) data().addRideLevel(type);
+    GDEDataManager::Save();
     toast(owned ? "UpgradeSuccess" : "PurchaseSuccess");
     initRide();
     return true;
@@ -198,6 +208,7 @@ void EHSingleRide::ride(int level) {
     data().SubCoin(coinNum);
     toast("UseSuccess");
     data().SetMaxPassLevel(level);
+    GDEDataManager::Save();
     if (ridePanel) ridePanel->initRidePanel();
     if (levelSelect) {
         levelSelect->initLevelSelect();

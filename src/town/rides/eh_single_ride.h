@@ -58,6 +58,7 @@ public:
     void useBtnTapped();
 
 private:
+    void update() override;
     void readRecord();
     /// Takes the coins, starts the cool-down and moves the best passed level to `level`.
     void ride(int level);

@@ -87,7 +87,8 @@ void EHAndroidBackController::update() {
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
     if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
-    const bool finished = BXGameManager::Instance().isGameFinished;
+    // The flag outlives the run it ended; away from the battle a panel still closes first.
+    const bool finished = BXGameManager::Instance().isGameFinished && activeSceneName() == kBattleScene;
     const Ref<Object> top = popStacks.empty() ? Ref<Object>() : popStacks.back();
     // Closing such a layer would skip what its own buttons do next and leave the run stuck, so the key does nothing.
     if (!finished && top && top->get<BackKeyHold>()) return;

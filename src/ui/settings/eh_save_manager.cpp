@@ -139,9 +139,12 @@ void EHSaveManager::checkUserLogInState() {
         if (uploadCD) uploadCD->initState();
         if (downloadCD) downloadCD->initState();
     } else {
-        if (accountText) accountText->setText("");
+        if (accountText) accountText->setText(T("ac_signedOut"));
         for (const Ref<EHCountDown>& button : {uploadCD, downloadCD, inviteBtn}) {
-            if (button) button->refreshBtnState(false);
+            if (!button) continue;
+            // No countdown runs, or its end would light the button again.
+            button->remainT = -1;
+            button->refreshBtnState(false);
         }
     }
 }

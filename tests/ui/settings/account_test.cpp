@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/text_input.h"
 #include "platform/cloud_backend.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
+#include "state/records/player.h"
 #include "ui/settings/eh_save_manager.h"
+#include "ui/settings/shared_records.h"
 
 namespace tw {
 namespace {
@@ -147,7 +151,11 @@ TEST(Account, SignedOutThePageRefusesAndAnEmptySaveIsNeverUploaded) {
     Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
     driver.run(
         "until visible SettingsButton\ntap SettingsButton\nuntil visible AccountTab\nwait 0.5\ntap AccountTab\n"
-        "tap CloudDownloadBtn\n");
+        "expect text CloudUserName Not signed in\n");
+    // The dimmed button takes no tap; its handler refuses as well.
+    EXPECT_THROW(driver.run("tap CloudDownloadBtn\n"), DriveError);
+    scenes().findFirst<EHSaveManager>()->downloladBtnTapped();
+    driver.run("until visible okayButton\nwait 0.5\nexpect text messageText Please sign in first.\n");
     EXPECT_EQ(cloud->requests(), 1) << "only the invite switch is asked for";
     bool stored = true;
     cloud_save::uploadOrCreate("someone", cloud_save::Snapshot{}, cloud_save::FieldSet::Full,
@@ -173,6 +181,34 @@ TEST(Account, NoSecretReachesTheLog) {
     EXPECT_THAT(log, HasSubstr("cloud upload stored"));
     EXPECT_THAT(log, Not(HasSubstr("local-player")));
     EXPECT_THAT(log, Not(HasSubstr("-0")));  // the save as text: hexadecimal pairs joined by dashes
+}
+
+TEST(Account, FiveCodesADayAndTheRightOneSignsInByPhone) {
+    Folder data, cloudFolder;
+    auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+    Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+    driver.run(std::string(kOpenAccount) + "tap CloudPhoneBtn\nwait 0.5\nclock 20270104090000\n");
+    EHSaveManager& page = *scenes().findFirst<EHSaveManager>();
+    page.phoneText->setText("1291234567");
+    page.getCodeBtnTapped();
+    EXPECT_TRUE(page.phoneHintText->activeSelf());
+    EXPECT_EQ(playerRecord()->getCodeTimes(), 0) << "a refused number is not counted";
+    page.phoneText->setText("13912345678");
+    for (int request = 0; request < EHSaveManager::kCodesPerDay; ++request) page.getCodeBtnTapped();
+    EXPECT_EQ(playerRecord()->getCodeTimes(), EHSaveManager::kCodesPerDay);
+    page.getCodeBtnTapped();
+    driver.run(
+        "until visible okayButton\nwait 0.5\nexpect text messageText Too many codes today. Try again tomorrow.\n");
+    driver.run("tap okayButton\nwait 0.5\n");
+    page.codeText->setText("000000");
+    page.loginByPhone();
+    driver.run("wait 0.2\nexpect visible CodeHint\n");
+    page.codeText->setText(cloud->sentCode("13912345678"));
+    page.loginByPhone();
+    driver.run("wait 0.5\nexpect hidden PhoneLoginPanel\nexpect playerData.lastLoginPhoneNumber 13912345678\n");
+    driver.run("clock 20270105090000\n");
+    page.getCodeBtnTapped();
+    EXPECT_EQ(playerRecord()->getCodeTimes(), 1) << "a new day counts afresh";
 }
 
 TEST(Account, PhoneNumbersAndCodes) {
