@@ -16,6 +16,10 @@ TEST_F(KnightBadges, StarsUpToFiveThenTheDiamondWithTheStarsBeyond) {
             <object name="S4"/></object>
           <object name="Diamond"><text name="Count"/></object>
         </object>
+        <object name="Among"><EHKnightStar stars="Stars/*" DiamondClass="Stars/Diamond" spacing="10"/>
+          <object name="Stars"><object name="Diamond"><text/></object><object name="S0"/><object name="S1"/>
+            <object name="S2"/><object name="S3"/><object name="S4"/></object>
+        </object>
         <object name="Wake"><EHKnightWakeNum wakeImg="WakeImg" wakeNumText="WakeText"/>
           <object name="WakeImg"/><text name="WakeText"/></object>
         <object name="Promote"><EHKnightGemController diaImg="DiaImg" diaNumText="DiaText"/>
@@ -33,6 +37,15 @@ TEST_F(KnightBadges, StarsUpToFiveThenTheDiamondWithTheStarsBeyond) {
             EXPECT_EQ(root.find("Row/Diamond/Count")->get<Text>()->text(), diamond);
         }
     }
+
+    // A badge listed among the stars takes no star's place: three stars are three, centred.
+    EHKnightStar& among = *root.find("Among")->get<EHKnightStar>();
+    among.initStarByStarNum(3);
+    std::vector<float> lit;
+    for (const Ref<Object>& s : among.stars)
+        if (s != among.DiamondClass && s->activeSelf()) lit.push_back(s->anchoredPosition.x);
+    EXPECT_EQ(lit, (std::vector<float>{-10, 0, 10}));
+    EXPECT_FALSE(among.DiamondClass->activeSelf());
 
     EHKnightWakeNum& wake = *root.find("Wake")->get<EHKnightWakeNum>();
     wake.initWakeNum(0);

@@ -8,6 +8,7 @@
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
+#include "battle/damage/mp_controller.h"
 #include "battle/divine/ability_layer.h"
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/flow/game_controller.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
 #include "items/potions/eh_potion_functions.h"
 #include "items/potions/eh_potion_panel.h"
 #include "platform/log.h"
@@ -44,6 +46,7 @@ TW_COMPONENT(BXBattleManager) {
     TW_OPTIONAL(actionPanelPos);
     TW_OPTIONAL(actionPanelHidePos);
     TW_OPTIONAL(potionButton);
+    TW_OPTIONAL(heroStatusInfoPanel);
     TW_OPTIONAL(cancelButton);
     TW_OPTIONAL(potionPanel);
     TW_OPTIONAL(f);
@@ -488,6 +491,7 @@ void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
 }
 
 void BXBattleManager::update() {
+    refreshHeroStatusInfo();
     const bool touched = std::exchange(_touchPending, false);
     const Ref<BXBattleUnit> unit = std::exchange(_touched, nullptr);
     if (countDownTime > 0) {
@@ -600,6 +604,29 @@ void BXBattleManager::startUsePotion(const std::string& functionName) {
     }
     if (isWaitingPlayerAction && potionButton) potionButton->setActive(true);
     game.isUsingPotion = false;
+}
+
+void BXBattleManager::refreshHeroStatusInfo() {
+    if (!heroStatusInfoPanel) return;
+    const Ref<BXBattleUnit> unit = currentActionUnit;
+    const bool shown = unit && unit->isHero() && unit->_hpController && unit->_mpController;
+    if (heroStatusInfoPanel->activeSelf() != shown) heroStatusInfoPanel->setActive(shown);
+    if (!shown) return;
+    const BXHpController& hp = *unit->_hpController;
+    const BXMpController& mp = *unit->_mpController;
+    const auto setText = [&](std::string_view path, const std::string& text) {
+        if (const Ref<Object> found = heroStatusInfoPanel->find(path))
+            if (const Ref<Text> label = found->get<Text>(); label && label->text() != text) label->setText(text);
+    };
+    const auto mirrorBar = [&](std::string_view path, const Ref<Object>& source) {
+        if (const Ref<Object> bar = heroStatusInfoPanel->find(path); bar && source) bar->scale = {source->scale.x, 1};
+    };
+    // Current over maximum, as a player reads a bar.
+    setText("upview/Hp", hp.CurrentHp.ToString() + "/" + hp.MaxHp.ToString());
+    setText("upview/Mp", mp.CurrentMp.ToString() + "/" + mp.MpMaxValue.ToString());
+    setText("upview/name", unit->getUnitName());
+    mirrorBar("upview/hpbg/Image", hp.foreImage);
+    mirrorBar("upview/mpbg/Image", mp.foreImage);
 }
 
 // Revive and the free coin

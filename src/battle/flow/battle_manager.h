@@ -49,6 +49,8 @@ public:
     Ref<EHAchieveLead> achieveLead;
     float countDownTime = 0;
     Ref<Object> potionButton;
+    /// The acting knight's name, HP and MP beside the turn strip, mirrored from its own bars every frame.
+    Ref<Object> heroStatusInfoPanel;
     Ref<Object> cancelButton;
     /// The battle's potion list; the chosen potion's side ("HERO", "ENEMY" or "NONE"), function and values.
     Ref<EHPotionPanel> potionPanel;
@@ -135,6 +137,7 @@ public:
     void showKnightSkillTargetSelf();
     void hideOptionalTarget();
     void chooseAutoBattleTarget();
+    void refreshHeroStatusInfo();
     void chooseRandomHeroToAttack();
     /// A touch on a unit, read at the next frame.
     void unitTouched(Ref<BXBattleUnit> unit);

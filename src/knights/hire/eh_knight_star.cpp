@@ -1,6 +1,7 @@
 #include "knights/hire/eh_knight_star.h"
 
 #include <algorithm>
+
 #include "engine/scene/declare.h"
 
 #include "engine/widgets/text.h"
@@ -19,12 +20,17 @@ TW_COMPONENT(EHKnightStar) {
 
 void EHKnightStar::initStarByStarNum(int starNum) {
     const bool diamond = starNum > kStarsInRow;
-    const int shown = diamond ? 0 : std::clamp(starNum, 0, static_cast<int>(stars.size()));
-    for (int j = 0; j < static_cast<int>(stars.size()); ++j) {
-        if (stars[j] == DiamondClass) continue;
-        stars[j]->setActive(j < shown);
+    // The badge may sit among the stars; it takes no star's place in the count.
+    const auto slots =
+        static_cast<int>(std::ranges::count_if(stars, [this](const Ref<Object>& s) { return s != DiamondClass; }));
+    const int shown = diamond ? 0 : std::clamp(starNum, 0, slots);
+    int j = 0;
+    for (const Ref<Object>& star : stars) {
+        if (star == DiamondClass) continue;
+        star->setActive(j < shown);
         // The stars shown stand centred in the row.
-        stars[j]->anchoredPosition.x = (static_cast<float>(j) - static_cast<float>(shown - 1) / 2) * spacing;
+        star->anchoredPosition.x = (static_cast<float>(j) - static_cast<float>(shown - 1) / 2) * spacing;
+        ++j;
     }
     if (!DiamondClass) return;
     DiamondClass->setActive(diamond);

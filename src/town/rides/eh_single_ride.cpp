@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "progression/levels/level_select.h"
 #include "progression/prestige/eh_elf_store_panel.h"
+#include "state/record_store.h"
 #include "state/records/items.h"
 #include "state/records/player.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -150,6 +151,7 @@ bool EHSingleRide::buyBtnTapped() {
     data().subElfStoneNum(price);
     data().setRideOwned(type);
     if (owned) data().addRideLevel(type);
+    GDEDataManager::Save();
     toast(owned ? "UpgradeSuccess" : "PurchaseSuccess");
     initRide();
     return true;
@@ -206,6 +208,7 @@ void EHSingleRide::ride(int level) {
     data().SubCoin(coinNum);
     toast("UseSuccess");
     data().SetMaxPassLevel(level);
+    GDEDataManager::Save();
     if (ridePanel) ridePanel->initRidePanel();
     if (levelSelect) {
         levelSelect->initLevelSelect();

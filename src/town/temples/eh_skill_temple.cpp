@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/improve/eh_replace_knight.h"
+#include "state/record_store.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -221,6 +222,8 @@ bool EHTempleDetail::buy() {
     else
         data().subCrystalNum(Number(temples::price(level)));
     data().addTempleLevelByType(item.careerType, item.templeType);
+    // Paid and raised: on disk together, before anything is shown.
+    GDEDataManager::Save();
     toast(T("UpgradeSuccess"));
     skillTemple->initTemple();
     showTempleDetail(true);
