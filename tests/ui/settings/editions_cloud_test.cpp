@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "core/game_manager.h"
 #include "drive/driver.h"
@@ -77,6 +78,50 @@ TEST(IosCloud, UploadsAndDownloadsUnderTheGameServicesId) {
         driver.run(open + "until visible CloudUploadTime\nexpect text CloudUploadTime 2027-01-04 09:00:02\n");
         driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\n");
         driver.run("until visible okayButton\nwait 0.5\ntap okayButton\n");
+        driver.close();
+    }
+    Driver driver(edition(second.path, cloud.path, "IOS"));
+    driver.run("expect playerData.gem 321\n");
+}
+
+/// A copy that does not load changes nothing; one that does ends the run however its box closes.
+TEST(IosCloud, AGarbledCopyChangesNothingAndAnAppliedOneQuitsOnTheBackKey) {
+    Folder first, second, cloud;
+    const std::string open =
+        "until visible SettingsButton\ntap SettingsButton\nuntil visible AccountTab\nwait 0.5\ntap AccountTab\n";
+    const std::string download = "tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\n";
+    {
+        Driver driver(edition(first.path, cloud.path, "IOS"), [] { service<GameServices>().signIn(); });
+        driver.run("set playerData.gem 321\n" + open);
+        driver.run("tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nwait 0.5\n");
+    }
+    {
+        auto shared = std::make_shared<LocalCloud>(cloud.path);
+        Driver driver(edition(second.path, cloud.path, "IOS"), [shared] {
+            provide<CloudBackend>(shared);
+            service<GameServices>().signIn();
+        });
+        shared->find("gameData", "userName", "local-player", [&](CloudReply reply) {
+            ASSERT_EQ(reply.objects.size(), 1u);
+            CloudObject object = reply.objects.front();
+            object.set("GDEData", "ZZ-not-a-save");
+            shared->save(object, [](CloudReply) {});
+        });
+        shared->pump();
+        shared->pump();
+        driver.run("set playerData.gem 5\n" + open + download);
+        driver.run(
+            "until visible okayButton\nwait 0.5\nexpect text messageText That did not work. Please try again later.\n");
+        driver.run("tap okayButton\nwait 0.5\nrestart\nexpect playerData.gem 5\n");
+    }
+    {
+        Driver driver(edition(first.path, cloud.path, "IOS"), [] { service<GameServices>().signIn(); });
+        driver.run(open + "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nwait 0.5\n");
+    }
+    {
+        Driver driver(edition(second.path, cloud.path, "IOS"), [] { service<GameServices>().signIn(); });
+        driver.run(open + download + "until visible okayButton\nwait 0.5\nset playerData.gem 1\nwait 2\nback\n");
+        EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "the back key closes the box and so quits";
         driver.close();
     }
     Driver driver(edition(second.path, cloud.path, "IOS"));
