@@ -59,6 +59,25 @@ TEST(PartnerSwitch, UploadsToTheAccountBeingLeftThenReturnsToTheTitle) {
     EXPECT_EQ(objectsOf(cloud.path, "kt_left"), 1);
 }
 
+TEST(PartnerSwitch, AFailedUploadSaysSoClearsBothFlagsAndStaysInTheGame) {
+    Folder data, cloud;
+    auto shared = std::make_shared<LocalCloud>(cloud.path);
+    Driver driver(edition(data.path, cloud.path, "ORLISK"), [shared] { provide<CloudBackend>(shared); });
+    driver.run("until visible SettingsButton\nwait 1\n");
+    BXGameManager::Instance().lastKTLoginAccount = "kt_left";
+    HostActivity& host = service<HostActivity>();
+    shared->down = true;
+    host.send("SwitchToOpenScene");
+    driver.run("until visible okayButton\nwait 0.5\ntap okayButton\nuntil visible okayButton\nwait 0.5\n");
+    driver.run("expect text messageText That did not work. Please try again later.\n");
+    EXPECT_FALSE(BXGameManager::Instance().isUploadingKTData) << "the story could never load its next scene";
+    driver.run("tap okayButton\nwait 0.5\nexpect scene HomeScene\n");
+    shared->down = false;
+    host.send("SwitchToOpenScene");
+    driver.run("until visible okayButton\nwait 0.5\ntap okayButton\nuntil scene Open\n");
+    EXPECT_EQ(objectsOf(cloud.path, "kt_left"), 1);
+}
+
 TEST(IosCloud, UploadsAndDownloadsUnderTheGameServicesId) {
     Folder first, second, cloud;
     const std::string open =
