@@ -15,7 +15,9 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/toggle.h"
+#include "platform/host_activity.h"
 #include "services/online/eh_privacy.h"
+#include "shop/eh_orlisk_pay.h"
 #include "state/record_ref.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -197,6 +199,17 @@ TEST_F(TitleTest, RandomNamesComeFromTheListOfTheLanguage) {
     EXPECT_EQ(kingdomNamesFor("Chinese (Traditional)").size(), 18u);
 }
 
+TEST_F(TitleTest, ThePartnerLoginHoldsForTheWholeRun) {
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    title();
+    service<HostActivity>().send("KTLoginSuccess", "kt-9");
+    stepSeconds(0.1f);
+    EXPECT_EQ(EHOrliskPay::Instance().p_userId, "kt-9");
+    scenes().loadNow("Open");
+    stepSeconds(0.5f);
+    EXPECT_EQ(EHOrliskPay::Instance().p_userId, "kt-9") << "a title opened again still knows the account";
+}
+
 // Before the fix, the partner edition went home 1 s after any tap while the permissions were not yet granted, past
 // the partner's login, with no account to upload to.
 TEST_F(TitleTest, MissingPermissionsSendThePartnerHomeOnlyOnceItsAccountIsKnown) {
@@ -214,7 +227,7 @@ TEST_F(TitleTest, MissingPermissionsSendThePartnerHomeOnlyOnceItsAccountIsKnown)
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << "not logged in";
 
     game.isKTLogin = true;
-    scene.partnerUserId = "kt-7";
+    EHOrliskPay::Instance().p_userId = "kt-7";
     scene.startBtnTapped();
     stepSeconds(2);
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "") << "the restore has not run";

@@ -24,6 +24,7 @@
 #include "services/online/eh_privacy.h"
 #include "services/online/eh_submit_controller.h"
 #include "services/online/remote_checks.h"
+#include "shop/eh_orlisk_pay.h"
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -280,7 +281,7 @@ bool EHStartScene::passPartnerSteps() {
         return false;
     }
     const std::string account = player()->KTAccount();
-    if ((account.empty() || account != partnerUserId) && !canEnterGameFlag) {
+    if ((account.empty() || account != EHOrliskPay::Instance().p_userId) && !canEnterGameFlag) {
         // The partner's cloud restore enters the game by itself when it has finished.
         logInfo("partner restore needed");
         if (orliskLeanCloud) orliskLeanCloud->downloadData();
@@ -305,7 +306,7 @@ bool EHStartScene::CanStartCheck() {
         if (!partner) return !permissions || passPermissionStep();
         if (!passPartnerSteps()) return false;
         if (!record->kingdomName().empty()) {
-            BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
+            BXGameManager::Instance().lastKTLoginAccount = EHOrliskPay::Instance().p_userId;
             EHSubmitController::enterGameSubmit();
             // Only now may the missing permissions send the player home: the partner account is known.
             return !permissions || passPermissionStep();
@@ -332,7 +333,7 @@ void EHStartScene::startBtnTapped() {
             showNamePanel();
             return;
         }
-        BXGameManager::Instance().lastKTLoginAccount = partnerUserId;
+        BXGameManager::Instance().lastKTLoginAccount = EHOrliskPay::Instance().p_userId;
         if (permissions && !passPermissionStep()) return;
     }
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();

@@ -51,8 +51,7 @@ public:
     bool ifCheckPermission = false;
     /// The maker's server, such as "https://example.org"; while it is empty nothing is sent.
     std::string serverAddress;
-    /// The partner account that the partner's login reports, and whether its cloud restore has finished.
-    std::string partnerUserId;
+    /// Whether the partner account's cloud restore has finished.
     bool canEnterGameFlag = false;
     /// The start has been accepted and the next scene requested.
     bool flag = false;

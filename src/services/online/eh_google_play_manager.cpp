@@ -10,6 +10,7 @@
 #include "platform/host_activity.h"
 #include "platform/log.h"
 #include "services/online/cloud_save.h"
+#include "shop/eh_orlisk_pay.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -63,7 +64,7 @@ void EHGooglePlayManager::LoginFail() {
 }
 
 void EHGooglePlayManager::KTLoginSuccess(const std::string& userId) {
-    if (startScene) startScene->partnerUserId = userId;
+    EHOrliskPay::Instance().p_userId = userId;
     BXGameManager::Instance().isKTLogin = true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/online/cloud_save.h"
+#include "shop/eh_orlisk_pay.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -32,7 +33,7 @@ bool EHOrliskLeanCloud::takesCloudSave(int cloudOnlineTime, int localOnlineTime,
 }
 
 std::string EHOrliskLeanCloud::getUserUniqId() const {
-    return startScene ? startScene->partnerUserId : std::string();
+    return EHOrliskPay::Instance().p_userId;
 }
 
 void EHOrliskLeanCloud::downloadData() {
