@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text_input.h"
 #include "platform/cloud_backend.h"
+#include "platform/file_system.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -104,6 +106,43 @@ TEST(Account, AfterADownloadTheOldStateIsNeverSavedAndTheBackKeyQuits) {
         // The old record objects still write: a change now, then the autosave's chance, then the back key.
         driver.run("set playerData.gem 1\nwait 2\nback\n");
         EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "the back key closes the box and so quits";
+        driver.close();
+    }
+    Driver driver(optionsFor(second.path, cloud.path));
+    driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+/// A download whose file is written but whose save then fails: the old records may not write a mixture over it.
+TEST(Account, ADownloadWhoseSaveFailsWritesNoMixtureAndQuits) {
+    /// Lets the first replacement of a file through, then fails every other, as a disk that fills up.
+    class FillingDisk final : public FileSystem {
+    protected:
+        void beforeStep(Step step, const fs::path&) override {
+            if (step == Step::Open && ++_opened > 1) throw std::system_error(ENOSPC, std::generic_category(), "full");
+        }
+
+    private:
+        int _opened = 0;
+    };
+    Folder first, second, cloud;
+    {
+        Driver driver(optionsFor(first.path, cloud.path));
+        driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
+        driver.run(kOpenAccount);
+        driver.run(
+            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n");
+    }
+    {
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("set playerData.kingdomName Bede\n");
+        driver.run(kOpenAccount);
+        driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+        provide<FileSystem>(std::make_shared<FillingDisk>());
+        driver.run("tap confirmButton\nuntil visible okayButton\nwait 0.5\n");
+        // The disk recovers while the old records write and the autosave has its chance.
+        provide<FileSystem>(std::make_shared<FileSystem>());
+        driver.run("set playerData.gem 1\nwait 2\ntap okayButton\n");
+        EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "closing the failure box quits";
         driver.close();
     }
     Driver driver(optionsFor(second.path, cloud.path));
