@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/translate.h"
 #include "data/data_manager.h"
+#include "engine/scene/engine.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/services.h"
 #include "state/record_store.h"
 #include "state/records/settings.h"
+#include "ui/popouts/wm_popout_controller.h"
 #include "ui/settings/shared_records.h"
 
 namespace tw::cloud_save {
@@ -98,6 +102,22 @@ std::optional<std::array<int, kSettingsFields.size()>> settingsOf(const CloudObj
 void applySettings(const std::array<int, kSettingsFields.size()>& values) {
     const RecordRef<GDESettingData> settings = settingsRecord();
     for (std::size_t i = 0; i < kSettingsFields.size(); ++i) ((*settings).*kSettingFields[i])(values[i]);
+}
+
+void sealAndEndRun() {
+    // Stored, the download waits for the next launch; not stored, its file is on the disk while the old records still
+    // write, and a later save would store a mixture of both.
+    const bool stored = GDEDataManager::canSaveFile();
+    GDEDataManager::Seal();
+    if (stored) {
+        logInfo("cloud download applied");
+    } else {
+        logInfo("cloud download could not be stored");
+    }
+    WMPopoutController::CreatePopoutAlert(T("Tip"), stored ? T("DOWNLOAD_DATA_SUCCESS_HINT") : T("OP_FAIL"),
+                                          WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage,
+                                          [](WMPopoutController&, PopoutWindowAlertActionType) { engine().quit(); });
 }
 
 }  // namespace tw::cloud_save

@@ -59,5 +59,9 @@ std::optional<std::array<int, kSettingsFields.size()>> settingsOf(const CloudObj
 /// Writes them into the settings record.
 void applySettings(const std::array<int, kSettingsFields.size()>& values);
 
+/// The last step of applying a download, after its save: the records in memory still hold the old state, so nothing
+/// more is written this run, stored or not, and the box that says which ends the run.
+void sealAndEndRun();
+
 }  // namespace cloud_save
 }  // namespace tw

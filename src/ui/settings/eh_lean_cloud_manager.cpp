@@ -108,21 +108,7 @@ void EHLeanCloudManager::savePlayerPrefsData(const CloudObject& object) {
     }
     cloud_save::applySettings(*values);
     GDEDataManager::Save();
-    if (!GDEDataManager::canSaveFile()) {
-        // The download is on the disk while the old records still write: nothing more is stored, and the box ends
-        // the run, as after a download that was stored.
-        GDEDataManager::Seal();
-        logInfo("cloud download could not be stored");
-        WMPopoutController::CreatePopoutAlert(
-            T("Tip"), T("OP_FAIL"), WMPopoutController::kDefaultOrder, true, PopoutWindowAlertType::ConfrimMessage,
-            [](WMPopoutController&, PopoutWindowAlertActionType) { engine().quit(); });
-        return;
-    }
-    GDEDataManager::Seal();
-    logInfo("cloud download applied");
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("DOWNLOAD_DATA_SUCCESS_HINT"), WMPopoutController::kDefaultOrder,
-                                          true, PopoutWindowAlertType::ConfrimMessage,
-                                          [](WMPopoutController&, PopoutWindowAlertActionType) { engine().quit(); });
+    cloud_save::sealAndEndRun();
 }
 
 void EHLeanCloudManager::update() {

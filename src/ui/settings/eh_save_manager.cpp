@@ -389,24 +389,8 @@ void EHSaveManager::savePlayerPrefsData() {
         downloadCD->initState();
     }
     GDEDataManager::Save();
-    if (!GDEDataManager::canSaveFile()) {
-        // The download is on the disk and in memory while the old records still write: any later save would store
-        // a mixture of both. Nothing more is written this run, and closing the box ends it.
-        GDEDataManager::Seal();
-        logInfo("cloud download could not be stored");
-        hideLoading();
-        WMPopoutController::CreatePopoutAlert(
-            T("Tip"), T("OP_FAIL"), WMPopoutController::kDefaultOrder, true, PopoutWindowAlertType::ConfrimMessage,
-            [](WMPopoutController&, PopoutWindowAlertActionType) { engine().quit(); });
-        return;
-    }
-    // The records in memory still hold the old state: nothing may be written over the download before the restart.
-    GDEDataManager::Seal();
-    logInfo("cloud download applied");
     hideLoading();
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("DOWNLOAD_DATA_SUCCESS_HINT"), WMPopoutController::kDefaultOrder,
-                                          true, PopoutWindowAlertType::ConfrimMessage,
-                                          [](WMPopoutController&, PopoutWindowAlertActionType) { engine().quit(); });
+    cloud_save::sealAndEndRun();
 }
 
 // Shared steps
