@@ -171,7 +171,7 @@ void EHHireTenDiaKnights::refeshProgress() {
 void EHHireTenDiaKnights::inputBtnTapped() {
     if (holding()) return;
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     inputEnergy();
@@ -235,7 +235,7 @@ void EHHireTenDiaKnights::getFreeKnightBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     // The streak ends in the same step that stores its knight, and the knight costs no medal.
