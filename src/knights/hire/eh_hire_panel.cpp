@@ -223,7 +223,7 @@ void EHHirePanel::update() {
 void EHHirePanel::freeRefreshKnightsBtnTapped() {
     if (holding(object())) return;
     if (settings().tut_hire() == 1 && !EHTimeManager::Instance().flag) {
-        WMPopoutController::CreatePopoutMessage(BXGameManager::T("TimeNotTrusted"));
+        EHTimeManager::popMsg();
         return;
     }
     saveCurrentRefreshTime();

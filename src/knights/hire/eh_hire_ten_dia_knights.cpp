@@ -166,7 +166,7 @@ void EHHireTenDiaKnights::refeshProgress() {
 void EHHireTenDiaKnights::inputBtnTapped() {
     if (holding()) return;
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     inputEnergy();
@@ -230,7 +230,7 @@ void EHHireTenDiaKnights::getFreeKnightBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     // The streak ends in the same step that stores its knight, and the knight costs no medal.
