@@ -10,6 +10,7 @@
 #include "goals/red_dots.h"
 #include "items/store/eh_store_panel.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -129,6 +130,8 @@ void EHTutsController::checkTutDialoge() {
         backButtonOff();
     } else if (data.GetDimension() == 0 && data.GetMaxPassLevel() >= kRebirthStoryLevel && s.tut_reborn() == 0) {
         showDiaRebornPart1();
+    } else {
+        checkEnding();
     }
 }
 
@@ -398,6 +401,14 @@ void EHTutsController::showDiaRebornPart2() {
 
 void EHTutsController::showDiaEnding() {
     listThenHide(&WMDialogsManager::dialogs_9reborn_ending, "dialogs_9reborn_ending");
+}
+
+bool EHTutsController::checkEnding() {
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    if (BXDataManager::Instance().GetDimension() < kEndingDimension || prefs.GetInt(kEndingFlag) != 0) return false;
+    prefs.SetInt(kEndingFlag, 1);
+    showDiaEnding();
+    return true;
 }
 
 void EHTutsController::showDiaRebornFirstTimeEnterCongress() {
