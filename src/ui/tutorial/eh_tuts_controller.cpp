@@ -1,5 +1,7 @@
 #include "ui/tutorial/eh_tuts_controller.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/strings.h"
@@ -420,7 +422,7 @@ void EHTutsController::showDiaRebornFirstTimeEnterCongress() {
 void EHTutsController::showDiaHut() {
     const Ref<EHTutsController> self(*this);
     playList(&WMDialogsManager::dialogs_hut, "dialogs_hut", [self] {
-        if (self) self->startSet(&WMTutsManager::tut_house_part3);
+        if (self) self->showTutHousePart3();
     });
 }
 
@@ -453,8 +455,9 @@ void EHTutsController::showTutHousePart3() {
 }
 
 void EHTutsController::hutTutEnd() {
+    // Never below none used: a lesson whose entry was refused has nothing to give back.
     GDESettingData& s = settings();
-    s.EnterTimeHUT(s.EnterTimeHUT() - 1);
+    s.EnterTimeHUT(std::max(0, s.EnterTimeHUT() - 1));
 }
 
 // --- first visits ---

@@ -103,6 +103,16 @@ TEST_F(HomeTutorial, TheEndingIsToldOnceFromTheNinthRebirth) {
     }
 }
 
+// The Hut's lesson gives back the entry its run used, and a refused run has none to give back.
+TEST_F(HomeTutorial, TheHutLessonGivesBackOneEntryAndNeverGoesBelowNone) {
+    EHTutsController& tutorial = enter();
+    for (const auto& [used, left] : {std::pair{1, 0}, {3, 2}, {0, 0}}) {
+        settings().EnterTimeHUT(used);
+        tutorial.hutTutEnd();
+        EXPECT_EQ(settings().EnterTimeHUT(), left) << used;
+    }
+}
+
 // Before the fix a castle chapter replayed after a quit gave every guide giver a second target, and the council
 // waited for both.
 TEST_F(HomeTutorial, GuideTargetsAreGivenOncePerGiver) {
