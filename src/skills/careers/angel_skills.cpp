@@ -144,12 +144,6 @@ void EHRevive::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, heal, Number()));
 }
 
-void EHRevive::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
-                                Number healMpVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healHpVal, healMpVal));
-}
-
 Sequence EHRevive::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
                                 Number healMpVal) {
     auto open = IEOpen(performer, castLastTime, kReviveSound);

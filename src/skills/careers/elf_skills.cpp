@@ -103,11 +103,6 @@ void EHCure::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, heal));
 }
 
-void EHCure::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healVal));
-}
-
 Sequence EHCure::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal) {
     auto cast = IECast(performer, castLastTime);
     co_await cast;

@@ -66,11 +66,6 @@ void EHHeal::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, healVal));
 }
 
-void EHHeal::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healVal));
-}
-
 Sequence EHHeal::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
     auto pose = skill_steps::IEStrikePose(performer);
     co_await pose;

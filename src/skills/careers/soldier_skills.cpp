@@ -78,11 +78,6 @@ void EHBlock::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
     run(IEStartSkill(performer, target, skill_steps::templeValue(CareerType::Soldier, Temple::Skill2), kBlockTurns));
 }
 
-void EHBlock::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, def, defLastTime));
-}
-
 Sequence EHBlock::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
     logInfo("block by {} on {}: DEF {}", nameOf(performer), nameOf(target), def);
     auto pose = skill_steps::IEStrikePose(performer);
@@ -114,11 +109,6 @@ Number EHSlash::damageCaused(BXBattleUnit& performer, BXBattleUnit& /*target*/) 
 void EHSlash::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     const Number damage = performer && target ? damageCaused(*performer, *target) : Number(1);
-    run(IEStartSkill(performer, target, damage));
-}
-
-void EHSlash::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!beginUse(performer, target, false)) return;
     run(IEStartSkill(performer, target, damage));
 }
 

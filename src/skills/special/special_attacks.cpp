@@ -71,11 +71,6 @@ void EHBoom::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, damage));
 }
 
-void EHBoom::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, damage));
-}
-
 Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
     openSpell(performer);
     co_await waitSeconds(castLastTime);
@@ -99,12 +94,6 @@ Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
 void EHBlind::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     run(IEStartSkill(performer, target, kBlindRatio, kBlindTurns));
-}
-
-void EHBlind::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int blindRatio,
-                               int blindLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, blindRatio, blindLastTime));
 }
 
 Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) {
