@@ -23,10 +23,6 @@ constexpr int kProtectTurns = 3;
 constexpr int kSleepTurns = 2;
 using Temple = DataBuffs::TempleType;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 // Every elf spell opens alike: the strike pose, the rune ring, the cast's length.
 Sequence IECast(Ref<BXBattleUnit> performer, float castLastTime) {
     auto pose = skill_steps::IEStrikePose(performer);
@@ -58,7 +54,7 @@ Sequence EHProtect::IEStartSkill(Ref<BXBattleUnit> performer) {
         const BXBattleManager& manager = *performer->_battleManager;
         WMSoundManager::Play(kBuffSound);
         WMEffectManager::Instance().playCommonEffectProtect(skill_steps::castCenter(manager, true));
-        logInfo("{} protects all knights", nameOf(performer));
+        logInfo("{} protects all knights", skill_steps::nameOf(performer));
         const int v = skill_steps::templeValue(CareerType::Elf, Temple::Skill1);
         for (const Ref<BXBattleUnit>& knight : manager.remainingHeroUnits) {
             if (!knight) continue;
@@ -109,7 +105,7 @@ Sequence EHCure::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
     if (target) {
         WMSoundManager::Play(kHealSound);
         WMEffectManager::Instance().playCommonEffectLocalHeal(skill_steps::effectPoint(*target));
-        logInfo("{} cure cause {} to {}", nameOf(performer), heal.ToString(), nameOf(target));
+        logInfo("{} cure cause {} to {}", skill_steps::nameOf(performer), heal.ToString(), skill_steps::nameOf(target));
     }
     co_await waitSeconds(effectLastTime);
     if (target && !target->isDead) {
@@ -132,7 +128,7 @@ Sequence EHSleep::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     auto cast = IECast(performer, castLastTime);
     co_await cast;
     WMSoundManager::Play(kSleepSound);
-    logInfo("{} cause sleep", nameOf(performer));
+    logInfo("{} cause sleep", skill_steps::nameOf(performer));
     const float chance = static_cast<float>(skill_steps::templeValue(CareerType::Elf, Temple::Skill3)) / 100;
     if (target && !target->isDead && !target->immuneNegtiveEffect && ifMeetProbability(chance)) {
         target->_currentSleepState = BXConstants::SleepType::Sleep;

@@ -18,6 +18,10 @@ int templeValue(CareerType career, DataBuffs::TempleType slot) {
     return BXDataManager::Instance().getSkillBuffByType(career, slot);
 }
 
+std::string nameOf(const Ref<BXBattleUnit>& unit) {
+    return unit ? unit->getUnitName() : std::string("nobody");
+}
+
 void payMp(const BXBasicSkillController& skill, BXBattleUnit& performer) {
     if (performer._mpController && !BXGameManager::Instance().DEBUG_NOT_CONSUME_MP)
         performer._mpController->consumeMp(skill.ConsumeMpPerTime);

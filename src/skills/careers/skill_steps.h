@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "data/buffs.h"
@@ -15,6 +17,9 @@ class BXBattleUnit;
 // The steps that the career skills share, written once: the strike pose, the cast, the critical roll, a resisted hit,
 // a volley over the whole wave with its vampire share and the return to rest. The freeze-frame is the basic attack's.
 namespace skill_steps {
+
+/// A unit's name for the log, or "nobody".
+std::string nameOf(const Ref<BXBattleUnit>& unit);
 
 /// The temple value of a career's skill slot, in percent, read anew at each use.
 int templeValue(CareerType career, DataBuffs::TempleType slot);

@@ -24,9 +24,6 @@ constexpr int kBlockTurns = 3;
 constexpr int kBossLevelEvery = 10;
 using Temple = DataBuffs::TempleType;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
 }  // namespace
 
 // Taunt
@@ -46,7 +43,7 @@ void EHTaunt::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHTaunt::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int tauntLastTime) {
-    logInfo("taunt by {} on {}", nameOf(performer), nameOf(target));
+    logInfo("taunt by {} on {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
     auto pose = skill_steps::IEStrikePose(performer);
     co_await pose;
     if (performer) {
@@ -79,7 +76,7 @@ void EHBlock::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHBlock::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    logInfo("block by {} on {}: DEF {}", nameOf(performer), nameOf(target), def);
+    logInfo("block by {} on {}: DEF {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), def);
     auto pose = skill_steps::IEStrikePose(performer);
     co_await pose;
     if (performer) skill_steps::castGlow(*performer, false);
@@ -118,7 +115,7 @@ Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         co_await end;
         co_return;
     }
-    logInfo("slash by {} on {}: {}", nameOf(performer), nameOf(target), damage.ToString());
+    logInfo("slash by {} on {}: {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), damage.ToString());
     auto stepUp = IEStepUpTo(performer, target);
     co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
