@@ -95,10 +95,8 @@ void EHBossAOE::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
 }
 
 Sequence EHBossAOE::IEStartSkill(Ref<BXBattleUnit> performer, Number damage) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (performer && manager) {
         const Element element = elementOf(performer->_enemyType, performer->characterId / kModelTypeBlock);

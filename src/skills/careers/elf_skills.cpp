@@ -22,14 +22,6 @@ constexpr int kSleepSound = 37;
 constexpr int kProtectTurns = 3;
 constexpr int kSleepTurns = 2;
 using Temple = DataBuffs::TempleType;
-
-// Every elf spell opens alike: the strike pose, the rune ring, the cast's length.
-Sequence IECast(Ref<BXBattleUnit> performer, float castLastTime) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
-}
 }  // namespace
 
 // Protect
@@ -48,7 +40,7 @@ void EHProtect::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
 }
 
 Sequence EHProtect::IEStartSkill(Ref<BXBattleUnit> performer) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     if (performer && performer->_battleManager) {
         const BXBattleManager& manager = *performer->_battleManager;
@@ -100,7 +92,7 @@ void EHCure::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
 }
 
 Sequence EHCure::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     if (target) {
         WMSoundManager::Play(kHealSound);
@@ -125,7 +117,7 @@ void EHSleep::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHSleep::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     WMSoundManager::Play(kSleepSound);
     logInfo("{} cause sleep", skill_steps::nameOf(performer));

@@ -38,6 +38,13 @@ Sequence IEStrikePose(Ref<BXBattleUnit> performer) {
     co_await waitSeconds(point != 0 ? point * 0.5f : 0.2f);
 }
 
+Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {
+    auto pose = IEStrikePose(performer);
+    co_await pose;
+    if (performer) castGlow(*performer, magic);
+    co_await waitSeconds(castLastTime);
+}
+
 Vec2 effectPoint(const BXBattleUnit& unit) {
     return (unit.EffectPlayPos ? *unit.EffectPlayPos : unit.object()).worldPosition();
 }

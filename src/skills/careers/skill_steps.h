@@ -29,6 +29,8 @@ void payMp(const BXBasicSkillController& skill, BXBattleUnit& performer);
 
 /// Plays the strike once and waits the figure's hit moment (0.2 s for a figure without one).
 Sequence IEStrikePose(Ref<BXBattleUnit> performer);
+/// How a cast opens: the strike pose, the cast glow (a rune ring for magic) and the cast's length.
+Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime);
 float hitMoment(const BXBattleUnit& performer);
 
 /// The cast glow at the performer: the rune ring for spells, the plain one for blows.

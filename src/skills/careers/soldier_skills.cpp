@@ -77,10 +77,8 @@ void EHBlock::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 
 Sequence EHBlock::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
     logInfo("block by {} on {}: DEF {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), def);
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     if (performer) {
         WMSoundManager::Play(kBuffSound);
         WMEffectManager::Instance().playCommonEffectLocalBlock(skill_steps::effectPoint(*performer));
