@@ -37,7 +37,6 @@ public:
 
 private:
     void onDisable() override;
-    Sequence IEClaimShown();
 };
 
 }  // namespace tw
