@@ -95,6 +95,7 @@ SdlPainter& Display::paint() {
 
 void Display::drawFrame() {
     paint().present();
+    ++_framesShown;
 }
 
 Bitmap Display::capture() {
