@@ -16,6 +16,7 @@
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -55,6 +56,7 @@ TW_COMPONENT(EHMainTarget) {
 void EHMainTarget::start() {
     // Whatever a closing panel changed may have moved the quest on.
     NotificationCenter::DefaultCenter().AddObserver(Ref<Component>(this), notices::RefreshState);
+    onLanguageChange(*this, [this] { initMainTarget(false); });
     initMainTarget(false);
 }
 

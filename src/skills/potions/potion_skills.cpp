@@ -1,6 +1,7 @@
 #include "skills/potions/potion_skills.h"
 
 #include <cmath>
+#include <functional>
 
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
@@ -45,6 +46,18 @@ void toRest(const Ref<BXBattleUnit>& performer) {
     if (performer) performer->changeModelAnim("idle", true, 1);
 }
 
+/// The drinker casts, `glow` plays on the target and, once it has faded, `land` puts the state on the target.
+Sequence IEBuffOne(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, float castLastTime, float effectLastTime,
+                   void (WMEffectManager::*glow)(Vec2), std::function<void(BXBattleUnit&)> land) {
+    auto cast = IECast(performer, true, castLastTime);
+    co_await cast;
+    WMSoundManager::Play(kAddBuffSound);
+    if (target) (WMEffectManager::Instance().*glow)(skill_steps::effectPoint(*target));
+    co_await waitSeconds(effectLastTime);
+    toRest(performer);
+    if (target) land(*target);
+}
+
 Vec2 castCenterOf(const Ref<BXBattleUnit>& performer) {
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (manager) return skill_steps::castCenter(*manager, true);
@@ -63,25 +76,16 @@ void EHAddDef::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, static_cast<int>(std::lround(raised)), kSkillTurns));
 }
 
-void EHAddDef::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, def, defLastTime));
-}
-
 Sequence EHAddDef::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    auto cast = IECast(performer, true, castLastTime);
-    co_await cast;
-    WMSoundManager::Play(kAddBuffSound);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalBlock(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    toRest(performer);
-    if (target) {
-        target->showShield();
-        logInfo("{} add def to {} to {}", nameOf(performer), def, target->getUnitName());
-        target->_currentDefenseState = BXConstants::DefenseType::Defense;
-        target->setUnitDEF(def);
-        target->defenseStateLastTimes = defLastTime;
-    }
+    auto buff = IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBlock,
+                          [performer, def, defLastTime](BXBattleUnit& unit) {
+                              unit.showShield();
+                              logInfo("{} add def to {} to {}", nameOf(performer), def, unit.getUnitName());
+                              unit._currentDefenseState = BXConstants::DefenseType::Defense;
+                              unit.setUnitDEF(def);
+                              unit.defenseStateLastTimes = defLastTime;
+                          });
+    co_await buff;
     auto end = IEWaitForShortEnd(performer);
     co_await end;
 }
@@ -94,26 +98,17 @@ void EHAddStr::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, str, kSkillTurns));
 }
 
-void EHAddStr::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, int strLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, str, strLastTime));
-}
-
 Sequence EHAddStr::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, int strLastTime) {
-    auto cast = IECast(performer, true, castLastTime);
-    co_await cast;
-    WMSoundManager::Play(kAddBuffSound);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalBless(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    toRest(performer);
-    if (target) {
-        target->showRageState();
-        logInfo("{} add str to {} to {}", nameOf(performer), str.ToString(), target->getUnitName());
-        target->_currentRageState = BXConstants::RageType::Rage;
-        // Added to the effective STR, so two uses stack.
-        target->setUnitSTR(target->getUnitSTR() + str);
-        target->rageStateLastTimes = strLastTime;
-    }
+    auto buff = IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBless,
+                          [performer, str, strLastTime](BXBattleUnit& unit) {
+                              unit.showRageState();
+                              logInfo("{} add str to {} to {}", nameOf(performer), str.ToString(), unit.getUnitName());
+                              unit._currentRageState = BXConstants::RageType::Rage;
+                              // Added to the effective STR, so two uses stack.
+                              unit.setUnitSTR(unit.getUnitSTR() + str);
+                              unit.rageStateLastTimes = strLastTime;
+                          });
+    co_await buff;
     auto end = IEWaitForShortEnd(performer);
     co_await end;
 }
@@ -138,12 +133,6 @@ void EHAddHpMp::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
     const int temple = skill_steps::templeValue(CareerType::Paladin, DataBuffs::TempleType::Skill3);
     const Number mp = performer ? performer->getUnitSTR() * static_cast<float>(temple) / 100 : Number();
     run(IEStartSkill(performer, target, Number(0), mp));
-}
-
-void EHAddHpMp::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
-                                 Number healMpVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healHpVal, healMpVal));
 }
 
 Sequence EHAddHpMp::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
@@ -181,12 +170,6 @@ void EHHpRegen::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
     run(IEStartSkill(performer, target, Number(kSkillRegen), kSkillTurns));
 }
 
-void EHHpRegen::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hpRegen,
-                                 int hpRegenLastTimes) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, hpRegen, hpRegenLastTimes));
-}
-
 Sequence EHHpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hpRegen, int lastTimes) {
     auto cast = IECast(performer, true, castLastTime);
     co_await cast;
@@ -212,12 +195,6 @@ Sequence EHHpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
 void EHMpRegen::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     run(IEStartSkill(performer, target, kSkillRegen, kSkillTurns));
-}
-
-void EHMpRegen::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int mpRegen,
-                                 int mpRegenLastTimes) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, mpRegen, mpRegenLastTimes));
 }
 
 Sequence EHMpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int mpRegen, int lastTimes) {

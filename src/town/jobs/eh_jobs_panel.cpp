@@ -221,7 +221,7 @@ void EHSingleJob::collectBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast(T("TimeNotTrusted"));
+        EHTimeManager::popMsg();
         return;
     }
     toast(T("YouGetRewards") + goldCurrNum.ToString());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/translate.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -53,6 +54,7 @@ TW_COMPONENT(ClassQuestPanel) {
     TW_FIELD(giftTexts);
     TW_OPERATION(Refresh);
     TW_OPERATION(SelectBtnTapped);
+    TW_OPERATION(EnterBtnTapped);
     TW_OPERATION(ReturnBtnTapped);
     TW_OPERATION(CloseBtnTapped);
     TW_OPERATION(InfoBtn);
@@ -78,6 +80,28 @@ void ClassQuestPanel::SelectBtnTapped(int tab) {
         tabBtn[i]->setSprite(static_cast<int>(i) == tab ? selectImage : defaultImage);
     for (std::size_t i = 0; i < tabs.size(); ++i) show(tabs[i], static_cast<int>(i) == tab);
     redrawTab(tab);
+}
+
+void ClassQuestPanel::EnterBtnTapped() {
+    // Only the step the quest stands at can be completed, so a step shown again is never paid twice.
+    const int step = selectIndex;
+    if (step != stage() || step < 0 || step >= kSteps) return;
+    if (!stepMet(step)) {
+        WMPopoutController::CreatePopoutMessage(T("taskNotFinish"), kToastOrder);
+        return;
+    }
+    commit([this, step] {
+        payStep(step);
+        const std::array<int, 3>& gifts = stepGifts(step);
+        BXDataManager& data = BXDataManager::Instance();
+        data.addMaterial(rewardMaterial(), gifts[0]);
+        data.ChangeGem(gifts[1]);
+        grantThirdGift(step, gifts[2]);
+        advanceStage();
+        if (step < kSteps - 1) selectIndex = step + 1;
+    });
+    Refresh();
+    if (step == kSteps - 1) showFinished(finishedKey());
 }
 
 void ClassQuestPanel::showGifts(int tab, const std::array<int, 3>& gifts) {
