@@ -138,7 +138,7 @@ Sequence WMDialogManager::IEShowDialog(int index) {
     if (_singleTextStartEvent) _singleTextStartEvent(*this, index);
     const WMSceneDialog_Dialog& line = _dialogs.at(static_cast<std::size_t>(index));
     ShowCharacterImageLeftOrRight(line.showHeadImage, line.isDirectionInTheLeft, line.title);
-    // A title is a name of the layout, translated where the texts have it, or a story's own translated words.
+    // A speaker is named by a term where the name is written differently in Chinese.
     title->setText(T(line.title));
     // A plate behind the title, where the box has one, shows only with a title.
     if (const Ref<Object> plate = title->object().parent(); plate && plate != &object()) {
