@@ -115,17 +115,19 @@ Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     co_await end;
 }
 
-// PoisonAll
+// The wave poisons
 
-void EHPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
+void EHWavePoison::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
 }
 
-void EHPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
+void EHWavePoison::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
     if (!beginUse(performer, performer, false)) return;
     run(IEStartSkill(performer, damage, damageLastTime));
 }
+
+// PoisonAll
 
 Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);
@@ -146,16 +148,6 @@ Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, i
 }
 
 // KillSelfPoisonAll
-
-void EHKillSelfPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!beginUse(performer, target, true)) return;
-    run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
-}
-
-void EHKillSelfPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
-    if (!beginUse(performer, performer, false)) return;
-    run(IEStartSkill(performer, damage, damageLastTime));
-}
 
 Sequence EHKillSelfPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);
