@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "goals/goal_rules.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -34,10 +35,19 @@ TW_COMPONENT(EHSingleSignUp) {
     TW_FIELD(todayMark);
 }
 
+void EHSingleSignUp::onLoaded() {
+    onLanguageChange(*this, [this] { showDay(); });
+}
+
+void EHSingleSignUp::showDay() {
+    dayText->setText(T("SignUp_Day", _day + 1));
+}
+
 void EHSingleSignUp::fill(int day, bool taken, bool today) {
     const goals::SignUpReward& reward = goals::signUpRewards()[static_cast<std::size_t>(day)];
     const bool gold = reward.kind == static_cast<int>(BXConstants::SignUpType::Gold);
-    dayText->setText(T("SignUp_Day", day + 1));
+    _day = day;
+    showDay();
     amountText->setText(gold ? Number(reward.amount).ToString() : std::to_string(reward.amount));
     goldIcon->setActive(gold);
     gemIcon->setActive(!gold);
