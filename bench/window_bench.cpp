@@ -88,21 +88,29 @@ void launchToFirstFrameShown(benchmark::State& state) {
 }
 BENCHMARK(launchToFirstFrameShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-/// The work of loading a scene and showing its first frame, on a game that has just shown its logo, so that nothing
-/// that the scene needs is made yet: the goal is 0.25 s. The loader's overlay is laid over the home, as it always is.
+/// The work of loading a scene and showing its first frame, in a game that has shown nothing yet, so that nothing that
+/// the scene needs is made: the goal is 0.25 s. The loader's overlay is laid over the home, as it always is.
 void sceneLoad(benchmark::State& state, const std::string& scene, std::vector<std::string> overrides) {
     guardedBench(state, [&] {
         for ([[maybe_unused]] auto run : state) {
             state.PauseTiming();
+            // Work only: the wait for the screen to take the frame is no part of it.
+            SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
             OnScreen game(overrides);
+            SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
             const bool overlay = scene == "WMLoadScene";
-            game.start(overlay ? "HomeScene" : "Logo");
+            if (overlay) game.start("HomeScene");
             game.frames(overlay ? 2 : OnScreen::kFrameSeconds);
             const auto start = std::chrono::steady_clock::now();
             state.ResumeTiming();
             scenes().loadNow(scene, overlay ? LoadMode::Additive : LoadMode::Single);
+            const auto built = std::chrono::steady_clock::now();
             game.frame();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const auto shown = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+            // Of the last run: building the objects, then their start and the first drawing, which makes the textures.
+            state.counters["build_ms"] = std::chrono::duration<double, std::milli>(built - start).count();
+            state.counters["first_frame_ms"] = std::chrono::duration<double, std::milli>(shown - built).count();
         }
     });
 }

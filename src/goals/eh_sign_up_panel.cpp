@@ -97,21 +97,13 @@ bool EHSignUpPanel::claimToday() {
 }
 
 void EHSignUpPanel::signUpBtnTapped() {
-    Sequence shown = IEClaimShown();
+    Sequence shown = CommitGuard::IEPause(kClaimShowSeconds);
     const auto payAndGrant = [] {
         if (!claimToday()) return;
         WMPopoutController::CreatePopoutMessage(T("SignUp_Claimed"), kToastOrder);
     };
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initSignUpPanel();
-}
-
-Sequence EHSignUpPanel::IEClaimShown() {
-    co_await waitSeconds(kClaimShowSeconds);
 }
 
 void EHSignUpPanel::closeBtnTapped() {
