@@ -36,7 +36,6 @@ constexpr int kSummonSound = 7;
 constexpr int kDiaRarity = 5;
 constexpr int kNewFlagIndex = 10;
 constexpr char kNeverDay[] = "19700101";
-constexpr int kTipOrder = 901;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -49,13 +48,8 @@ void toast(const char* key) {
     WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
 }
 
-std::vector<int> careersToDraw() {
-    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return hire::drawableCareers(dm().getUnlockedCareers());
-}
-
 int drawDiaId() {
-    const std::vector<int> careers = careersToDraw();
+    const std::vector<int> careers = hireCareers();
     const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
     return hire::knightId(career, randomRange(hire::kDiaIdsFrom, hire::kDiaIdsTo));
 }
@@ -171,7 +165,7 @@ void EHHireTenDiaKnights::refeshProgress() {
 void EHHireTenDiaKnights::inputBtnTapped() {
     if (holding()) return;
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     inputEnergy();
@@ -235,7 +229,7 @@ void EHHireTenDiaKnights::getFreeKnightBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     // The streak ends in the same step that stores its knight, and the knight costs no medal.
@@ -280,8 +274,7 @@ void EHHireTenDiaKnights::closeBtnTapped() {
 }
 
 void EHHireTenDiaKnights::infoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("InfoDiaHireHint"), kTipOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {});
+    BXGameManager::createHintPopout(BXGameManager::T("InfoDiaHireHint"));
 }
 
 void EHHireTenDiaKnights::closeSummonView() {

@@ -35,6 +35,7 @@
 #include "town/jobs/eh_jobs_panel.h"
 #include "town/mines/eh_dispatch_panel.h"
 #include "town/temples/eh_skill_temple.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -195,7 +196,9 @@ void BXHomeScene::start() {
     NotificationCenter& notices = NotificationCenter::DefaultCenter();
     notices.AddObserver(Ref<Component>(this), notices::KnightsNumberChanged);
     notices.AddObserver(Ref<Component>(this), notices::RefreshState);
+    onLanguageChange(*this, [this] { RefreshState(); });
     checkVersion();
+    checkOrliskVersion();
     checkAllVersion();
     refreshRedDots();
     checkLoginDays();
@@ -558,19 +561,36 @@ int BXHomeScene::versionCompensation() {
     return amount;
 }
 
-void BXHomeScene::checkAllVersion() {
-    if (settings().tut_deco() == 0 || settings().allNewVersion()) return;
+namespace {
+
+/// The new-version gift box. Only a confirm pays, and marks it paid: a box dismissed otherwise comes again at the next
+/// start. The partner edition has its own gift beside the general one, each marked by its own flag.
+void offerVersionCompensation(bool partner) {
+    const auto taken = [partner] { return partner ? settings().orliskNewVersion() : settings().allNewVersion(); };
+    if (settings().tut_deco() == 0 || taken()) return;
     BXGameManager::Instance().showPopoutHome = true;
-    const int amount = versionCompensation();
+    const int amount = BXHomeScene::versionCompensation();
     WMPopoutController::CreatePopoutAlert(
         T("Tip"), T("CompensationNewVersion", amount), kCompensationOrder, true, PopoutWindowAlertType::ConfrimMessage,
-        [amount](WMPopoutController&, PopoutWindowAlertActionType answer) {
-            // Only a confirm pays, and marks it paid: a box dismissed otherwise comes again at the next start.
-            if (answer != PopoutWindowAlertActionType::OnConfirm || settings().allNewVersion()) return;
-            settings().allNewVersion(true);
+        [amount, partner, taken](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer != PopoutWindowAlertActionType::OnConfirm || taken()) return;
+            if (partner)
+                settings().orliskNewVersion(true);
+            else
+                settings().allNewVersion(true);
             BXDataManager::Instance().ChangeGem(amount);
         },
         "con");
+}
+
+}  // namespace
+
+void BXHomeScene::checkOrliskVersion() {
+    if (BXGameManager::Instance().channelType == ChannelType::ORLISK) offerVersionCompensation(true);
+}
+
+void BXHomeScene::checkAllVersion() {
+    offerVersionCompensation(false);
 }
 
 void BXHomeScene::checkLoginDays() {
