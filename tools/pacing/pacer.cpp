@@ -30,6 +30,7 @@ constexpr float kStuckRunSeconds = 600;
 constexpr int kFreeDoubleSpeedLevel = 50;
 /// Below this a training is not tried: the price of the cheapest one.
 constexpr int kLeastTrainingCoins = 30;
+constexpr int kRelicCards = 50;
 
 const std::array<int, 6> kLevelMarks = {10, 50, 100, 200, 300, 500};
 
@@ -121,7 +122,8 @@ void Pacer::idle(float seconds) {
 }
 
 bool Pacer::waitFor(const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds; waited += kLook) {
+    // `done` may play on by itself, so the limit is read from the clock.
+    for (const double until = gameSeconds() + seconds; gameSeconds() < until;) {
         if (done()) return true;
         _driver.stepSeconds(kLook);
     }
@@ -176,7 +178,8 @@ void Pacer::settleHome() {
             } else if (shown("cancelButton")) {
                 // A question left open: the answer that spends nothing.
                 tap("cancelButton");
-            } else if (shown("SharePanel")) {
+            } else if (shown("SharePanel") || shown("Intro/maskedBackground")) {
+                // A notice, or a lesson's spotlight, that moves on by itself.
                 idle(0.5f);
             } else if (shown("ElfStorePanel")) {
                 tap("ElfStorePanel/Window/Close");
@@ -448,11 +451,20 @@ bool Pacer::buyRelics() {
     if (player().dimension() < 1 || !(Number(1) < elfStones() || Number(1) == elfStones())) return false;
     if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
     bool bought = false;
-    for (int relic = 1; relic <= 30; ++relic) {
+    // The store lists each price step's five relics in the order health, strength, gold, magic damage, mana: health
+    // and strength make the team stronger for every career, so they come first.
+    std::vector<int> order;
+    for (const int kind : {0, 1, 2, 3, 4}) {
+        for (int relic = 0; relic < kRelicCards; ++relic) {
+            if (relic % 5 == kind) order.push_back(relic);
+        }
+    }
+    for (const int relic : order) {
+        if (elfStones() < Number(1)) break;
         const std::string name = fmt::format("Relic{:02}/Frame", relic);
         if (!shown(name)) continue;
         const Number before = elfStones();
-        if (!act(fmt::format("tap {}\nuntil visible BuyButton\nwait 0.6", name))) continue;
+        if (!act(fmt::format("tap {}\nwait 0.8", name)) || !shown("BuyButton")) continue;
         if (act("tap BuyButton\nwait 1") && elfStones() < before) bought = true;
         act("tap DetailClose\nwait 1");
     }
@@ -538,24 +550,25 @@ void Pacer::fightFrames() {
                 checkMilestones();
                 if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
             }
-            if (shown("ReviveClose")) {
+            // A box over everything comes first: a notice is read, a question is declined.
+            if (shown("PopoutConfirm")) {
+                tap(shown("cancelButton") ? "cancelButton" : "okayButton");
+            } else if (shown("ReviveClose")) {
                 tap("ReviveClose");
             } else if (shown("RateLater")) {
                 tap("RateLater");
             } else if (shown("PopoutConfirmFail")) {
                 tap("okayButton");
+            } else if (shown("bonusImg2")) {
+                // The chests of a tenth level come before the result.
+                tap("bonusImg2");
             } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
-                act("tap HomeButton\nuntil scene HomeScene");
-                return true;
+                if (act("tap HomeButton\nuntil scene HomeScene")) return true;
             } else if (shown("DoublePanel")) {
                 // Doubling a power costs gems.
                 tap("DoublePanel/Close");
             } else if (shown("AbilityLayer/OfferPanel")) {
                 takeDivinePower();
-            } else if (shown("PopoutConfirm")) {
-                tap(shown("cancelButton") ? "cancelButton" : "okayButton");
-            } else if (shown("bonusImg2")) {
-                tap("bonusImg2");
             } else if (shown("SettingIntroPanel/Window/Close")) {
                 tap("SettingIntroPanel/Window/Close");
             } else if (shown("maskObjectButton")) {
@@ -577,6 +590,7 @@ void Pacer::fightFrames() {
             }
             if (gameSeconds() - lastProgress > kStuckRunSeconds) {
                 note("the run passes no level: home");
+                if (_options.verbose) fmt::print(stderr, "{}", _driver.run("tree"));
                 act("tap HomeButton\nuntil scene HomeScene");
                 return true;
             }
@@ -643,6 +657,8 @@ bool Pacer::play() {
     hireKnights();
     seatTeam();
     while (gameSeconds() < _options.hours * 3600) {
+        // At the end of the open pages only a rebirth leads on.
+        if (player().maxPassLevel() >= 100 * (player().dimension() + 1) && rebirthIfWorth()) continue;
         const int bestBefore = std::max(player().maxPassLevel(), bestEver());
         fight();
         checkMilestones();
