@@ -16,6 +16,7 @@
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -55,6 +56,7 @@ TW_COMPONENT(EHMainTarget) {
 void EHMainTarget::start() {
     // Whatever a closing panel changed may have moved the quest on.
     NotificationCenter::DefaultCenter().AddObserver(Ref<Component>(this), notices::RefreshState);
+    onLanguageChange(*this, [this] { initMainTarget(false); });
     initMainTarget(false);
 }
 
@@ -146,11 +148,7 @@ void EHMainTarget::claimBtnTapped() {
         WMPopoutController::CreatePopoutMessage(T("Target_Claimed", Number(gold).ToString(), gems), kToastOrder);
     };
     Sequence shown = IEClaimShown();
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initMainTarget(true);
 }
 

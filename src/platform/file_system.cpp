@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/log.h"
+
 namespace tw {
 namespace {
 
@@ -88,11 +90,17 @@ void FileSystem::replace(const fs::path& file, std::string_view bytes) {
         fs::remove(temporary, ignored);
         throw;
     }
-    // The rename is done; flushing the folder makes it last through a power cut.
-    beforeStep(Step::FlushFolder, file);
-    Descriptor dir;
-    dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir.fd < 0 || ::fsync(dir.fd) != 0) fail("cannot flush the folder of", file);
+    // The rename is done; flushing the folder makes it last through a power cut. The new bytes are in place and
+    // read back whatever comes of the flush, so a failed one is only logged: throwing would report a written file
+    // as lost.
+    try {
+        beforeStep(Step::FlushFolder, file);
+        Descriptor dir;
+        dir.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir.fd < 0 || ::fsync(dir.fd) != 0) fail("cannot flush the folder of", file);
+    } catch (const std::system_error& error) {
+        logWarning("{}", error.what());
+    }
 }
 
 void FileSystem::remove(const fs::path& file) {

@@ -10,8 +10,8 @@
 namespace tw {
 
 /// The game's own files, as a service. A replacement goes through a temporary file, a flush, a rename and a flush of
-/// the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure throws
-/// `std::system_error`.
+/// the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure before the
+/// rename throws `std::system_error`; a failed flush of the folder after it is logged, as the file is written.
 class FileSystem {
 public:
     /// The steps of a replacement, in order. A test may fail or stop the write before any of them.

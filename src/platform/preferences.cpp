@@ -112,7 +112,8 @@ void PlayerPrefs::Save() {
     for (const auto& [key, value] : _values) {
         std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);
     }
-    service<FileSystem>().replace(path, root.dump());
+    // A text may hold bytes that are not UTF-8 (a pasted name): each becomes U+FFFD rather than costing the file.
+    service<FileSystem>().replace(path, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace tw

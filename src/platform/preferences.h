@@ -26,7 +26,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the file now. Throws `std::system_error` when it cannot, and the file keeps what it had.
+    /// Writes the file now. Throws `std::system_error` when it cannot, and the file keeps what it had. A text's bytes
+    /// that are not UTF-8 are written, and so read back, as U+FFFD.
     void Save();
 
 private:

@@ -1,12 +1,10 @@
 #include "shop/eh_purchase_panel.h"
 
-#include "engine/scene/scenes.h"
-#include "knights/hire/eh_hire_ten_dia_knights.h"
-#include "knights/hire/eh_special_hire.h"
-
 #include "core/game_manager.h"
+#include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
@@ -14,11 +12,16 @@
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "knights/hire/eh_special_hire.h"
+#include "knights/roster/bx_single_item.h"
 #include "services/ads/eh_ads_init.h"
 #include "services/analytics/af_helper.h"
 #include "shop/purchaser.h"
+#include "shop/star5_pack.h"
+#include "state/record_store.h"
+#include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int kGemAdCoolDownMinutes = 4;
 constexpr int kCoinAdCoolDownMinutes = 2;
+/// How long the knight a pack brought holds the store before its card can be closed.
+constexpr float kStar5ShowSeconds = 0.6f;
 
 /// The IOS and GP editions space the adverts; the others only cap them.
 int coolDown(int minutes) {
@@ -53,6 +58,10 @@ TW_COMPONENT(EHPurchasePanel) {
     TW_FIELD(coinAdBtn);
     TW_FIELD(coinAdAmountText);
     TW_FIELD(coinAdLeftText);
+    TW_FIELD(star5PriceText);
+    TW_FIELD(star5Joined);
+    TW_FIELD(star5Card);
+    TW_OPTIONAL(onPagesFilled);
     TW_OPERATION(initInPurchaseStore);
     TW_OPERATION(storeTab1Tapped);
     TW_OPERATION(storeTab2Tapped);
@@ -61,6 +70,9 @@ TW_COMPONENT(EHPurchasePanel) {
     TW_OPERATION(buySubscribeBtnTapped);
     TW_OPERATION(watchGemAdBtnTapped);
     TW_OPERATION(watchCoinAdBtnTapped);
+    TW_OPERATION(buyStar5KnightBtnTapped);
+    TW_OPERATION(buyStar5KnightSuccess);
+    TW_OPERATION(closeStar5JoinedBtnTapped);
 }
 
 bool EHPurchasePanel::adRewardReady(int viewsToday, int cap, const std::string& lastViewStamp, int coolDownMinutes) {
@@ -79,7 +91,9 @@ void EHPurchasePanel::wake() {
 void EHPurchasePanel::initInPurchaseStore() {
     purchaser->InitializePurchasing();
     showTab(0);
+    star5Joined->setActive(false);
     for (const Ref<EHSpecialHire>& offer : scenes().findAll<EHSpecialHire>(Search::All)) offer->refreshState();
+    onPagesFilled();
 }
 
 void EHPurchasePanel::storeTab1Tapped() {
@@ -107,6 +121,7 @@ void EHPurchasePanel::refreshPages() {
     subscribePriceText->setText(price);
     subscribeBtn->setActive(!subscribed && !price.empty());
     subscribedSign->setActive(subscribed);
+    star5PriceText->setText(purchaser ? purchaser->GetProductPrice(Purchaser::star5Id()) : std::string());
 
     const GDEPlayerData& player = *data.playerData;
     const GDESettingData& settings = *data.settingData;
@@ -141,6 +156,66 @@ void EHPurchasePanel::buySubscribeBtnTapped() {
             self->purchaser->BuyProductID(Purchaser::subscriptionId());
         },
         "con");
+}
+
+void EHPurchasePanel::buyStar5KnightBtnTapped() {
+    if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
+    purchaser->InitializePurchasing();
+    if (star5pack::boughtToday() || purchaser->waiting()) return;
+    if (!EHTimeManager::Instance().flag) {
+        WMPopoutController::CreatePopoutMessage(T("TimeNotTrusted"));
+        return;
+    }
+    // The hires' rule: a knight needs a free place in the roster.
+    if (!BXDataManager::Instance().checkIfCanHireKnight()) {
+        WMPopoutController::CreatePopoutMessage(T("GuildFull"));
+        return;
+    }
+    AFHelper::trackEvent("ClickEvent", "Star5Knight");
+    const Ref<EHPurchasePanel> self(this);
+    WMPopoutController::CreatePopoutAlert(
+        T("StoreStandInTitle"), T("StoreStar5Confirm"), WMPopoutController::kDefaultOrder, true,
+        PopoutWindowAlertType::ConfrimOrCancel,
+        [self](WMPopoutController&, PopoutWindowAlertActionType action) {
+            if (action != PopoutWindowAlertActionType::OnConfirm || !self) return;
+            // A second box confirmed after the first purchase went through buys nothing more.
+            if (star5pack::boughtToday()) return;
+            self->purchaser->BuyProductID(Purchaser::star5Id());
+        },
+        "con");
+}
+
+void EHPurchasePanel::buyStar5KnightSuccess() {
+    // The store has taken the payment, so the knight and the day reach the disk together, before anything shows.
+    const auto grantAndSave = [this] {
+        _star5Knight = star5pack::grant(*object().getOrAdd<BXHero>());
+        GDEDataManager::Save();
+    };
+    const Ref<CommitGuard> guard = object().get<CommitGuard>();
+    if (guard) {
+        // A purchase ends once; a showing that still holds the panel only delays the card.
+        if (!guard->commit(grantAndSave, IEShowStar5Joined())) {
+            grantAndSave();
+        }
+    } else {
+        grantAndSave();
+    }
+    for (const Ref<EHSpecialHire>& offer : scenes().findAll<EHSpecialHire>(Search::All)) offer->refreshState();
+    onPagesFilled();
+    // A store closed while the payment went through still says what came.
+    if (!object().activeInHierarchy()) WMPopoutController::CreatePopoutMessage(star5pack::joinedText(_star5Knight));
+}
+
+Sequence EHPurchasePanel::IEShowStar5Joined() {
+    if (const RecordRef<GDEHeroData> knight = BXDataManager::Instance().GetHeroOwnedByHashcode(_star5Knight)) {
+        star5Card->InitBattleHero(*knight);
+        UIEffectManager::Instance().showAnimFadeIn(star5Joined);
+    }
+    co_await waitSeconds(kStar5ShowSeconds);
+}
+
+void EHPurchasePanel::closeStar5JoinedBtnTapped() {
+    UIEffectManager::Instance().hideAnimFadeOut(star5Joined);
 }
 
 void EHPurchasePanel::watchGemAdBtnTapped() {

@@ -5,17 +5,19 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace tw {
 
+class BXSingleItem;
 class Button;
 class Image;
 class Purchaser;
 class Text;
 
-/// The in-app store. Its first tab sells the subscription through the platform store; the second and third give a
-/// few gems or a purse of gold a day for an advert. In this build the store is a stand-in that takes no money, and
-/// the panel says so.
+/// The in-app store. Its first tab sells the subscription and the daily five-star knight pack through the platform
+/// store; the second and third give a few gems or a purse of gold a day for an advert. In this build the store is a
+/// stand-in that takes no money, and the panel says so.
 class EHPurchasePanel : public Component {
 public:
     /// Gem and gold adverts a day, and the minutes between two in the editions that space them.
@@ -37,6 +39,13 @@ public:
     Ref<Button> coinAdBtn;
     Ref<Text> coinAdAmountText;
     Ref<Text> coinAdLeftText;
+    Ref<Text> star5PriceText;
+    /// Shows the knight a pack brought, on its card.
+    Ref<Object> star5Joined;
+    Ref<BXSingleItem> star5Card;
+    /// Run each time the store has filled its pages, after every pack button has hidden itself: the scene shows the
+    /// buttons it offers here.
+    Event onPagesFilled;
 
     /// Opens on the first tab, with the prices and today's adverts.
     void initInPurchaseStore();
@@ -47,6 +56,11 @@ public:
     void buySubscribeBtnTapped();
     void watchGemAdBtnTapped();
     void watchCoinAdBtnTapped();
+    /// Asks the store for today's five-star pack: once a day, and only with a free roster place.
+    void buyStar5KnightBtnTapped();
+    /// The store took the payment: stores the day, adds the pack's knight and shows it.
+    void buyStar5KnightSuccess();
+    void closeStar5JoinedBtnTapped();
     /// Redraws what a purchase or an advert changed.
     void refreshPages();
 
@@ -56,6 +70,10 @@ public:
 private:
     void wake() override;
     void showTab(int index);
+    Sequence IEShowStar5Joined();
+
+    /// The hash code of the knight the last pack brought.
+    int _star5Knight = 0;
 };
 
 }  // namespace tw

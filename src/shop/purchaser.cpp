@@ -7,9 +7,12 @@
 #include "core/product_ids.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
 #include "platform/log.h"
 #include "platform/purchase_store.h"
 #include "shop/eh_purchase_panel.h"
+#include "shop/star5_pack.h"
+#include "state/record_store.h"
 #include "town/home/bx_home_scene.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -24,6 +27,11 @@ PurchaseStore& store() {
 
 const std::string& Purchaser::subscriptionId() {
     static const std::string id = BXConstants::product_gp_14;
+    return id;
+}
+
+const std::string& Purchaser::star5Id() {
+    static const std::string id = BXConstants::product_gp_13;
     return id;
 }
 
@@ -61,10 +69,27 @@ void Purchaser::update() {
 
 void Purchaser::grant(const std::string& productId) {
     // The store sells only what the game knows how to give.
-    if (productId != subscriptionId()) {
+    if (productId == subscriptionId()) {
+        grantSubscription();
+    } else if (productId == star5Id()) {
+        grantStar5Pack();
+    } else {
         logWarning("no grant for the product {}", productId);
+    }
+}
+
+void Purchaser::grantStar5Pack() {
+    if (const Ref<EHPurchasePanel> panel = BXGameManager::Instance().inPurchaseStorePanelGP) {
+        panel->buyStar5KnightSuccess();
         return;
     }
+    // Between two scenes there is no store to show the knight: it is given all the same.
+    const int knight = star5pack::grant(*object().getOrAdd<BXHero>());
+    GDEDataManager::Save();
+    WMPopoutController::CreatePopoutMessage(star5pack::joinedText(knight));
+}
+
+void Purchaser::grantSubscription() {
     BXDataManager& data = BXDataManager::Instance();
     data.SetSubscibeState(true);
     data.saveSubscribeBuyTime();

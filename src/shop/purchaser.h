@@ -12,6 +12,8 @@ class Purchaser : public PersistentSingleton<Purchaser> {
 public:
     /// The product that gives the subscription.
     static const std::string& subscriptionId();
+    /// The product that gives the daily five-star knight pack.
+    static const std::string& star5Id();
 
     void InitializePurchasing();
     /// Empty for an unknown product or before `InitializePurchasing`.
@@ -23,6 +25,8 @@ public:
 private:
     void update() override;
     void grant(const std::string& productId);
+    void grantSubscription();
+    void grantStar5Pack();
 
     std::string _waitingFor;
 };

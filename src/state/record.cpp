@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/math/arithmetic.h"
 #include "platform/services.h"
 #include "state/live_records.h"
 #include "state/record_store.h"
@@ -89,7 +90,7 @@ void Field<T>::operator()(T value) {
 template <class T>
 void Field<T>::add(T amount) requires std::is_same_v<T, int> || std::is_same_v<T, float> {
     if constexpr (std::is_same_v<T, int>) {
-        (*this)(static_cast<int>(static_cast<unsigned>(_value) + static_cast<unsigned>(amount)));
+        (*this)(wrappingAdd(_value, amount));
     } else {
         (*this)(_value + amount);
     }

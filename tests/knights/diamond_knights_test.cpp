@@ -196,6 +196,22 @@ TEST_F(DiamondKnightsTest, OneInputADayFillsTheStreakWhoseKnightIsFreeAndEndsItW
     EXPECT_EQ(Number(knight.n_exp()), manager().getMaxExpByLv(5));
 }
 
+TEST_F(DiamondKnightsTest, AnUntrustedClockShowsTheMismatchBoxAndPaysNothing) {
+    dia->DiaHireBtnTapped();
+    settings().allInputTimes(7);
+    EHTimeManager::Instance().flag = false;
+    dia->getFreeKnightBtnTapped();
+    EXPECT_TRUE(told(BXGameManager::T("MatchTime")));
+    EXPECT_EQ(owned(), 1);
+    EXPECT_EQ(settings().allInputTimes(), 7);
+
+    settings().allInputTimes(3);
+    settings().lastInputTime((BXDataManager::getMyCurrTime() - TimeSpan::fromDays(1)).dayStamp());
+    dia->inputBtnTapped();
+    EXPECT_TRUE(told(BXGameManager::T("MatchTime")));
+    EXPECT_EQ(settings().allInputTimes(), 3);
+}
+
 TEST_F(DiamondKnightsTest, TheSparkleStepsAFrameEveryTenthFrameAndLoops) {
     Object& root = loadScene(
         "<image name='Sparkle' sprite='ShareImage/animation_zuanshi_xing/00'><EHDIamondHeroAnim image='.'/></image>");

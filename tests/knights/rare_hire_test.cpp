@@ -12,6 +12,7 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_special_hire.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
@@ -233,6 +234,17 @@ TEST_F(RareHireTest, TheAdKnightIsStoredEvenOnAClosedTavernAndStartsTheCoolDown)
     tavern->RefreshAdsState();
     EXPECT_FALSE(tavern->adsHireCdTimeText->object().activeSelf());
     EXPECT_EQ(tavern->remainTAdsHire, -1);
+}
+
+TEST_F(RulesTest, ThePacksKnightIsAFiveStarOfAHireableCareerWithoutAStarUp) {
+    const std::vector<int> careers = hireCareers();
+    for (int round = 0; round < 30; ++round) {
+        const hire::DrawnKnight knight = drawFiveStarKnight();
+        EXPECT_EQ(knight.rarity, 5);
+        EXPECT_EQ(rarityOf(knight.id), 5);
+        EXPECT_EQ(knight.starUps, 0);
+        EXPECT_THAT(careers, ::testing::Contains(hire::careerOfCode(knight.id / hire::kIdsPerCareer)));
+    }
 }
 
 TEST_F(RulesTest, TheFiveStarPackButtonHidesUntilShownAndGreysOnceBoughtToday) {

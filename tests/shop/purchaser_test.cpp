@@ -4,6 +4,7 @@
 #include "platform/purchase_store.h"
 #include "shop/eh_purchase_panel.h"
 #include "shop/purchaser.h"
+#include "state/records/knights.h"
 
 namespace tw {
 namespace {
@@ -45,6 +46,16 @@ TEST_F(PurchaserTest, ASubscriptionIsGrantedOnceOnALaterFrameAndNotAtAllWhenTheS
     step(5);
     EXPECT_TRUE(manager().GetSubscibeState());
     EXPECT_TRUE(settings().isSpeed3ModeEnabled());
+}
+
+TEST_F(PurchaserTest, APackThatComesWithNoStoreOnScreenIsGivenAllTheSame) {
+    purchaser().InitializePurchasing();
+    EXPECT_EQ(purchaser().GetProductPrice(Purchaser::star5Id()), "US$4.99");
+    ASSERT_TRUE(purchaser().BuyProductID(Purchaser::star5Id()));
+    step(3);
+    ASSERT_EQ(player().heroesOwned().size(), 1u);
+    EXPECT_EQ(player().heroesOwned()[0]->lv(), 5);
+    EXPECT_EQ(settings().lastBuyStar5Time(), BXDataManager::getMyCurrTime().dayStamp());
 }
 
 TEST_F(PurchaserTest, ADailyAdvertWaitsForItsCapAndTheEditionsCoolDown) {

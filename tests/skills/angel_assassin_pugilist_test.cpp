@@ -21,25 +21,8 @@ constexpr int kSoldier = 81201;
 /// Four enemies, so that the field strikes show they reach every one.
 constexpr int kWaveLevel = 3;
 
-enum class Aim { FirstEnemy, Self, HurtKnight };
-
-struct Cast {
-    BXBattleManager& manager;
-    BXBattleUnit& caster;
-    BXBattleUnit& target;
-};
-
-struct SkillCase {
-    int knightId;
-    std::string skill;
-    Aim aim;
-    /// HP each struck enemy loses; 0 where the skill strikes none.
-    int enemyLoss;
-    /// Whether every enemy is struck, or the target alone.
-    bool wholeWave;
-    std::function<void(const Cast&)> check;
-};
-
+using Aim = SkillAim;
+using Cast = SkillCast;
 using AngelAssassinPugilistSkills = SkillBattleTest;
 
 std::vector<SkillCase> skillCases() {
@@ -94,51 +77,9 @@ void makeAngerSleepSure() {
 // the wave by killing the last enemy, and still hands the turn back once.
 TEST_F(AngelAssassinPugilistSkills, EachSkillStrikesPaysAndHandsBackOnce) {
     makeAngerSleepSure();
-    for (const SkillCase& c : skillCases()) {
-        for (const bool finishing : {false, true}) {
-            if (finishing && c.enemyLoss == 0) continue;
-            SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({c.knightId}, kWaveLevel);
-            ASSERT_TRUE(manager);
-            ASSERT_TRUE(awaitKnightTurn(*manager));
-            const Ref<BXBattleUnit> caster = manager->currentActionUnit;
-            const Ref<BXBasicSkillController> skill = skillOf(*caster, c.skill);
-            ASSERT_TRUE(skill) << "the row holds no " << c.skill;
-            setRoundFigures(*manager, *caster);
-            if (finishing) leaveOneEnemyAtOneHp(*manager, Number(kRoundEnemyHp));
-
-            Ref<BXBattleUnit> target = manager->remainingEnermyUnits.front();
-            if (c.aim != Aim::FirstEnemy) target = caster;
-            if (c.aim == Aim::HurtKnight) target->_hpController->CurrentHp = Number(kRoundKnightHp * 3 / 4);
-            std::vector<Number> before;
-            for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
-                before.push_back(enemy->_hpController->CurrentHp);
-            const Number mpBefore = caster->_mpController->CurrentMp;
-            const int level = BXGameManager::Instance().currentLevel;
-
-            ASSERT_EQ(castByTap(*manager, *skill, target), 1) << "the turn was never handed back";
-
-            EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
-            if (!finishing) {
-                for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
-                    const bool struck = c.wholeWave || manager->allEnermyUnits[i] == target;
-                    const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
-                    EXPECT_EQ(loss, Number(struck ? c.enemyLoss : 0)) << "enemy " << i;
-                }
-            }
-            if (c.check && !finishing) c.check(Cast{*manager, *caster, *target});
-            if (finishing) {
-                stepSeconds(3);
-                EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
-            }
-            for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
-                step();
-                const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
-                ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
-                ASSERT_LE(inPlay, 1);
-            }
-        }
-    }
+    castEachCase(skillCases(), {.waveLevel = kWaveLevel, .hurt = [](BXBattleUnit& knight) {
+                                    knight._hpController->CurrentHp = Number(kRoundKnightHp * 3 / 4);
+                                }});
 }
 
 // A target that the fist itself fells is left without sleep: it would carry the mark and the bar's sleep past its

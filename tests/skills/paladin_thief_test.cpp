@@ -30,67 +30,20 @@ namespace {
 
 constexpr int kWaveLevel = 2;
 
-// Round figures, so each case's numbers read off the temple values of a fresh castle: STR and magic power 1000 (also
-// as the captured base), no enemy DEF, 20 % of blows resisted; the caster starts at half HP.
-constexpr int kPower = 1000;
-constexpr int kPhysReduce = 20;
-constexpr int kMagicReduce = 50;
-constexpr int kEnemyHp = 100000;
-constexpr int kCasterHp = 10000;
+// On top of the round figures of the battle set-up: no enemy DEF, and the caster starts at half HP.
+constexpr int kCasterHp = SkillBattleTest::kRoundKnightHp;
 constexpr int kPaladin = 481201;
 constexpr int kThief = 581201;
 
-enum class Aim { FirstEnemy, Self };
-
-struct Cast {
-    BXBattleManager& manager;
-    BXBattleUnit& caster;
-    BXBattleUnit& target;
-    Number casterHpBefore;
-};
-
-struct SkillCase {
-    int knightId;
-    std::string skill;
-    Aim aim;
-    /// HP each living enemy loses; 0 where the skill strikes none.
-    int enemyLoss;
-    std::function<void(const Cast&)> check;
-};
-
-class PaladinThiefSkills : public SkillBattleTest {
-protected:
-    static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
-        Stats& stats = *caster._heroController;
-        stats.STR = Number(kPower);
-        stats.MGDamage = Number(kPower);
-        stats.MGRate = 0;
-        stats.CRI = 0;
-        caster.originalSTR = Number(kPower);
-        caster.originalMgDamage = Number(kPower);
-        caster._hpController->MaxHp = Number(kCasterHp);
-        caster._hpController->CurrentHp = Number(kCasterHp / 2);
-        caster._mpController->CurrentMp = Number(10000);
-        for (const Ref<BXBattleUnit>& enemy : manager.allEnermyUnits) {
-            Stats& e = *enemy->_enemyController;
-            e.DODGE = 0;
-            e.DEF = 0;
-            e.DmgReduction = 0;
-            e.DmgReflection = 0;
-            enemy->physReduce = kPhysReduce;
-            enemy->magicReduce = kMagicReduce;
-            enemy->hasMagicShield = false;
-            enemy->_hpController->MaxHp = Number(kEnemyHp);
-            enemy->_hpController->CurrentHp = Number(kEnemyHp);
-        }
-    }
-};
+using Aim = SkillAim;
+using Cast = SkillCast;
+using PaladinThiefSkills = SkillBattleTest;
 
 std::vector<SkillCase> skillCases() {
     using BXConstants::DefenseType;
     return {
         // Strength and magic set to 180 % of the base for three turns, on every knight.
-        {kPaladin, "Bless", Aim::Self, 0,
+        {kPaladin, "Bless", Aim::Self, 0, false,
          [](const Cast& c) {
              for (const Ref<BXBattleUnit>& knight : c.manager.remainingHeroUnits) {
                  EXPECT_EQ(knight->_currentRageState, BXConstants::RageType::Rage);
@@ -99,19 +52,19 @@ std::vector<SkillCase> skillCases() {
              EXPECT_EQ(c.caster.getUnitSTR(), Number(1800));
              EXPECT_EQ(c.caster.getUnitMGDamage(), Number(1800));
          }},
-        {kPaladin, "Shield", Aim::Self, 0,
+        {kPaladin, "Shield", Aim::Self, 0, false,
          [](const Cast& c) {
              EXPECT_EQ(c.caster._currentDefenseState, DefenseType::Defense);
              EXPECT_EQ(c.caster.getUnitDEF(), 30);
              EXPECT_EQ(c.caster.defenseStateLastTimes, 3);
          }},
         // 1.5 x STR, whatever the temple, less a fifth.
-        {kPaladin, "Punish", Aim::FirstEnemy, 1200, nullptr},
+        {kPaladin, "Punish", Aim::FirstEnemy, 1200, false, nullptr},
         // (STR - DEF) x 150 % less a fifth; half of that heals the thief.
-        {kThief, "Sneak", Aim::FirstEnemy, 1200,
+        {kThief, "Sneak", Aim::FirstEnemy, 1200, false,
          [](const Cast& c) { EXPECT_EQ(c.caster._hpController->CurrentHp, c.casterHpBefore + Number(600)); }},
         // Either hidden for two turns, or a "MISS" and nothing else.
-        {kThief, "Hide", Aim::Self, 0,
+        {kThief, "Hide", Aim::Self, 0, false,
          [](const Cast& c) {
              const bool hidden = c.caster._currentHideState == BXConstants::HideType::Hide;
              EXPECT_EQ(c.caster.isInvisibleToEnemy, hidden);
@@ -119,7 +72,7 @@ std::vector<SkillCase> skillCases() {
              EXPECT_EQ(c.caster._hpController->CurrentHp, c.casterHpBefore);
          }},
         // STR x 100 % less a fifth; poisoned for a turn with half the raw blow.
-        {kThief, "Poison", Aim::FirstEnemy, 800,
+        {kThief, "Poison", Aim::FirstEnemy, 800, false,
          [](const Cast& c) {
              EXPECT_EQ(c.target._currentHealthState, BXConstants::HealthType::Poisoning);
              EXPECT_EQ(c.target.getPoisonDamage(), Number(500));
@@ -131,49 +84,11 @@ std::vector<SkillCase> skillCases() {
 // Each skill cast by tap in a real battle: its numbers and states, its MP once, and one hand-back; then the same skill
 // ends the wave by killing the last enemy, and still hands the turn back once.
 TEST_F(PaladinThiefSkills, EachSkillStrikesPaysAndHandsBackOnce) {
-    for (const SkillCase& c : skillCases()) {
-        for (const bool finishing : {false, true}) {
-            if (finishing && c.enemyLoss == 0) continue;
-            SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({c.knightId}, kWaveLevel);
-            ASSERT_TRUE(manager);
-            ASSERT_TRUE(awaitKnightTurn(*manager));
-            const Ref<BXBattleUnit> caster = manager->currentActionUnit;
-            const Ref<BXBasicSkillController> skill = skillOf(*caster, c.skill);
-            ASSERT_TRUE(skill) << "the row holds no " << c.skill;
-            setRoundFigures(*manager, *caster);
-
-            if (finishing) leaveOneEnemyAtOneHp(*manager, Number(kEnemyHp));
-
-            const Ref<BXBattleUnit> target = c.aim == Aim::Self ? caster : manager->remainingEnermyUnits.front();
-            std::vector<Number> before;
-            for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
-                before.push_back(enemy->_hpController->CurrentHp);
-            const Number casterHpBefore = caster->_hpController->CurrentHp;
-            const Number mpBefore = caster->_mpController->CurrentMp;
-            const int level = BXGameManager::Instance().currentLevel;
-
-            ASSERT_EQ(castByTap(*manager, *skill, target), 1) << "the turn was never handed back";
-
-            EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
-            if (finishing) {
-                stepSeconds(3);
-                EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
-            } else {
-                for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
-                    const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
-                    EXPECT_EQ(loss, Number(manager->allEnermyUnits[i] == target ? c.enemyLoss : 0)) << "enemy " << i;
-                }
-                if (c.check) c.check(Cast{*manager, *caster, *target, casterHpBefore});
-            }
-            for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
-                step();
-                const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
-                ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
-                ASSERT_LE(inPlay, 1);
-            }
-        }
-    }
+    castEachCase(skillCases(), {.waveLevel = kWaveLevel, .adjust = [](BXBattleManager& manager, BXBattleUnit& caster) {
+                                    caster._hpController->CurrentHp = Number(kCasterHp / 2);
+                                    for (const Ref<BXBattleUnit>& enemy : manager.allEnermyUnits)
+                                        enemy->_enemyController->DEF = 0;
+                                }});
 }
 
 // The states run out at the unit's own turn starts and give back what they changed.

@@ -28,64 +28,14 @@ namespace {
 
 constexpr int kWaveLevel = 2;
 
-// The caster's stats and the enemies' resistances are set to round figures, so each case's numbers read off directly
-// from the temple values of a fresh castle: STR and magic power 1000, 20 % of blows and 50 % of spells resisted (the
-// tramp's blows pass the resistance by).
-constexpr int kPower = 1000;
-constexpr int kPhysReduce = 20;
-constexpr int kMagicReduce = 50;
-constexpr int kEnemyHp = 100000;
+// The round figures of the battle set-up (the tramp's blows pass the resistance by).
+constexpr int kPower = SkillBattleTest::kRoundPower;
+constexpr int kEnemyHp = SkillBattleTest::kRoundEnemyHp;
+constexpr int kKnightHp = SkillBattleTest::kRoundKnightHp;
 
-enum class Aim { FirstEnemy, Self, HurtKnight };
-constexpr int kKnightHp = 10000;
-
-struct Cast {
-    BXBattleManager& manager;
-    BXBattleUnit& caster;
-    BXBattleUnit& target;
-    std::vector<Number> enemyHpBefore;
-    Number targetHpBefore;
-    Number targetHpAfter;
-};
-
-struct SkillCase {
-    int knightId;
-    std::string skill;
-    Aim aim;
-    /// HP each living enemy loses; 0 where the skill strikes none.
-    int enemyLoss;
-    /// Whether every enemy is struck, or the target alone.
-    bool wholeWave;
-    std::function<void(const Cast&)> check;
-};
-
-class TrampElfSkills : public SkillBattleTest {
-protected:
-    static void setRoundFigures(BXBattleManager& manager, BXBattleUnit& caster) {
-        Stats& stats = *caster._heroController;
-        stats.STR = Number(kPower);
-        stats.MGDamage = Number(kPower);
-        stats.MGRate = 0;
-        stats.CRI = 0;
-        stats.DODGE = 0;
-        stats.DmgReduction = 0;
-        caster.originalSTR = Number(kPower);
-        caster._hpController->MaxHp = Number(kKnightHp);
-        caster._hpController->CurrentHp = Number(kKnightHp);
-        caster._mpController->CurrentMp = Number(10000);
-        for (const Ref<BXBattleUnit>& enemy : manager.allEnermyUnits) {
-            Stats& e = *enemy->_enemyController;
-            e.DODGE = 0;
-            e.DmgReduction = 0;
-            e.DmgReflection = 0;
-            enemy->physReduce = kPhysReduce;
-            enemy->magicReduce = kMagicReduce;
-            enemy->hasMagicShield = false;
-            enemy->_hpController->MaxHp = Number(kEnemyHp);
-            enemy->_hpController->CurrentHp = Number(kEnemyHp);
-        }
-    }
-};
+using Aim = SkillAim;
+using Cast = SkillCast;
+using TrampElfSkills = SkillBattleTest;
 
 std::vector<SkillCase> skillCases() {
     using DefenseType = BXConstants::DefenseType;
@@ -133,60 +83,9 @@ void makeSleepSure() {
 // the wave by killing the last enemy, and still hands the turn back once.
 TEST_F(TrampElfSkills, EachSkillStrikesPaysAndHandsBackOnce) {
     makeSleepSure();
-    for (const SkillCase& c : skillCases()) {
-        for (const bool finishing : {false, true}) {
-            if (finishing && c.enemyLoss == 0) continue;
-            SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
-            const Ref<BXBattleManager> manager = openBattle({c.knightId}, kWaveLevel);
-            ASSERT_TRUE(manager);
-            ASSERT_TRUE(awaitKnightTurn(*manager));
-            const Ref<BXBattleUnit> caster = manager->currentActionUnit;
-            const Ref<BXBasicSkillController> skill = skillOf(*caster, c.skill);
-            if (!skill) {
-                std::string row;
-                for (const auto& s : caster->skills) row += s + " ";
-                FAIL() << "the row holds no " << c.skill << "; unit " << caster->getUnitID() << " has " << row;
-            }
-            setRoundFigures(*manager, *caster);
-
-            if (finishing) leaveOneEnemyAtOneHp(*manager, Number(kEnemyHp));
-
-            Ref<BXBattleUnit> target = manager->remainingEnermyUnits.front();
-            if (c.aim == Aim::Self) target = caster;
-            if (c.aim == Aim::HurtKnight) {
-                target = caster;
-                target->_hpController->CurrentHp = Number(kKnightHp / 2);
-            }
-            std::vector<Number> before;
-            for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
-                before.push_back(enemy->_hpController->CurrentHp);
-            const Number targetHpBefore = target->_hpController->CurrentHp;
-            const Number mpBefore = caster->_mpController->CurrentMp;
-            const int level = BXGameManager::Instance().currentLevel;
-
-            ASSERT_EQ(castByTap(*manager, *skill, target), 1) << "the turn was never handed back";
-
-            EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
-            if (finishing) {
-                stepSeconds(3);
-                EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
-            } else {
-                for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
-                    const bool struck = c.wholeWave || manager->allEnermyUnits[i] == target;
-                    const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
-                    EXPECT_EQ(loss, Number(struck ? c.enemyLoss : 0)) << "enemy " << i;
-                }
-                const Cast cast{*manager, *caster, *target, before, targetHpBefore, target->_hpController->CurrentHp};
-                if (c.check) c.check(cast);
-            }
-            for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
-                step();
-                const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
-                ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
-                ASSERT_LE(inPlay, 1);
-            }
-        }
-    }
+    castEachCase(skillCases(), {.waveLevel = kWaveLevel, .hurt = [](BXBattleUnit& knight) {
+                                    knight._hpController->CurrentHp = Number(kKnightHp / 2);
+                                }});
 }
 
 // The automatic choices: Duel and "Bullshit" split by the wave's size, Duel keeps 30 % HP, Cure takes the first knight

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "state/record_store.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -38,6 +40,17 @@ TEST_F(RecordTest, StoredValuesWinOverDefaultsAndOnlyChangesAreStored) {
     player->gem.add(-60);
     EXPECT_EQ(buildPlayer()->gem(), -10);
     EXPECT_EQ(earlier->gem(), 50);
+}
+
+TEST_F(RecordTest, AnIntFieldWrapsAtBothEndsAndStoresTheWrappedValue) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const auto player = buildPlayer();
+    player->gem(kMax);
+    player->gem.add(2);
+    EXPECT_EQ(buildPlayer()->gem(), kMin + 1);
+    player->gem.add(-3);
+    EXPECT_EQ(buildPlayer()->gem(), kMax - 1);
 }
 
 TEST_F(RecordTest, TwoFieldsAreStoredUnderOtherKeys) {

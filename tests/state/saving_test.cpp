@@ -206,6 +206,40 @@ TEST_F(SavingTest, NoBackupFollowsAFailedSave) {
     EXPECT_EQ(read(file(GDEDataManager::kBackupFile)), saveOf(1));
 }
 
+TEST_F(SavingTest, ASaveWhoseFolderCannotBeFlushedCountsAsWritten) {
+    {
+        Run run(folder);
+        gold(1);
+        GDEDataManager::Save();
+        gold(2);
+        provide<FileSystem>(
+            std::make_shared<FaultyFiles>(FaultyFiles::Fault::NoPermission, 0, FileSystem::Step::FlushFolder));
+        GDEDataManager::Save();
+        EXPECT_TRUE(GDEDataManager::canSaveFile());
+        EXPECT_EQ(service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey), bytesToHexText(saveOf(2)));
+        provide<FileSystem>(
+            std::make_shared<FaultyFiles>(FaultyFiles::Fault::NoPermission, 0, FileSystem::Step::FlushFolder));
+        EXPECT_TRUE(GDEDataManager::SaveByLeanCloudDData(bytesToHexText(saveOf(4))));
+        EXPECT_EQ(read(file(GDEDataManager::kSaveFile)), saveOf(4));
+    }
+    Run run(folder);
+    EXPECT_EQ(gold(), 2) << "the preference copy was written with the file";
+}
+
+TEST_F(SavingTest, APreferenceTextThatIsNotUtf8IsSavedWithItsBadBytesReplaced) {
+    {
+        Run run(folder);
+        service<PlayerPrefs>().SetString("name", "Ann\xFF\xC3");
+        service<PlayerPrefs>().SetString("mixed", "\xE4\xB8\xAD\x80!");
+        service<PlayerPrefs>().SetInt("level", 7);
+        EXPECT_NO_THROW(service<PlayerPrefs>().Save());
+    }
+    Run run(folder);
+    EXPECT_EQ(service<PlayerPrefs>().GetString("name"), "Ann\uFFFD\uFFFD");
+    EXPECT_EQ(service<PlayerPrefs>().GetString("mixed"), "\u4E2D\uFFFD!");
+    EXPECT_EQ(service<PlayerPrefs>().GetInt("level"), 7);
+}
+
 TEST_F(SavingTest, ADownloadReplacesTheSaveOnlyWhenItIsOne) {
     Run run(folder);
     gold(1);

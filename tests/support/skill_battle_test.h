@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,43 @@
 #include "support/engine_test.h"
 
 namespace tw {
+
+/// Whom a skill case is cast at: the first living enemy, the caster, or the caster hurt beforehand.
+enum class SkillAim { FirstEnemy, Self, HurtKnight };
+
+/// What a case's check sees once the cast has handed the turn back.
+struct SkillCast {
+    BXBattleManager& manager;
+    BXBattleUnit& caster;
+    BXBattleUnit& target;
+    std::vector<Number> enemyHpBefore;
+    Number targetHpBefore;
+    Number targetHpAfter;
+    Number casterHpBefore;
+};
+
+struct SkillCase {
+    int knightId;
+    std::string skill;
+    SkillAim aim;
+    /// HP each living enemy that is struck loses; 0 where the skill strikes none.
+    int enemyLoss;
+    /// Whether every enemy is struck, or the target alone.
+    bool wholeWave;
+    std::function<void(const SkillCast&)> check;
+    /// Changes to the battle just before the cast.
+    std::function<void(BXBattleManager&, BXBattleUnit&)> setup = nullptr;
+};
+
+/// How a table of skill cases is fought.
+struct SkillCaseRules {
+    int waveLevel;
+    /// Applied to every case after the round figures.
+    std::function<void(BXBattleManager&, BXBattleUnit&)> adjust = nullptr;
+    /// Leaves a caster aimed at as `HurtKnight` hurt, before the case's own set-up.
+    std::function<void(BXBattleUnit&)> hurt = nullptr;
+    std::size_t leastEnemies = 1;
+};
 
 /// A real battle scene with a hand-picked team of five-star knights, fought by hand, for casting skills.
 class SkillBattleTest : public EngineTest {
@@ -122,10 +160,77 @@ protected:
         }
     }
 
+    /// Casts each case by tap in a real battle and checks its numbers and states, its MP paid once, and one
+    /// hand-back; then each case that strikes ends the wave by killing the last enemy, and still hands back once.
+    void castEachCase(const std::vector<SkillCase>& cases, const SkillCaseRules& rules) {
+        for (const SkillCase& c : cases) {
+            for (const bool finishing : {false, true}) {
+                if (finishing && c.enemyLoss == 0) continue;
+                SCOPED_TRACE(fmt::format("{}{}", c.skill, finishing ? " on the last enemy" : ""));
+                castCase(c, rules, finishing);
+                if (testing::Test::HasFatalFailure()) return;
+            }
+        }
+    }
+
     static Ref<BXBasicSkillController> skillOf(BXBattleUnit& unit, const std::string& name) {
         for (const Ref<BXBasicSkillController>& skill : unit._apController->skillGroups)
             if (skill && skill->object().name == name) return skill;
         return {};
+    }
+
+private:
+    void castCase(const SkillCase& c, const SkillCaseRules& rules, bool finishing) {
+        const Ref<BXBattleManager> manager = openBattle({c.knightId}, rules.waveLevel);
+        ASSERT_TRUE(manager);
+        ASSERT_TRUE(awaitKnightTurn(*manager));
+        const Ref<BXBattleUnit> caster = manager->currentActionUnit;
+        const Ref<BXBasicSkillController> skill = skillOf(*caster, c.skill);
+        if (!skill) {
+            std::string row;
+            for (const std::string& name : caster->skills) row += name + " ";
+            FAIL() << "the row holds no " << c.skill << "; unit " << caster->getUnitID() << " has " << row;
+        }
+        setRoundFigures(*manager, *caster);
+        if (rules.adjust) rules.adjust(*manager, *caster);
+        if (finishing) leaveOneEnemyAtOneHp(*manager, Number(kRoundEnemyHp));
+
+        Ref<BXBattleUnit> target = c.aim == SkillAim::FirstEnemy ? manager->remainingEnermyUnits.front() : caster;
+        if (c.aim == SkillAim::HurtKnight && rules.hurt) rules.hurt(*target);
+        ASSERT_GE(manager->allEnermyUnits.size(), rules.leastEnemies);
+        if (c.setup) c.setup(*manager, *caster);
+        std::vector<Number> before;
+        for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+            before.push_back(enemy->_hpController->CurrentHp);
+        const Number targetHpBefore = target->_hpController->CurrentHp;
+        const Number casterHpBefore = caster->_hpController->CurrentHp;
+        const Number mpBefore = caster->_mpController->CurrentMp;
+        const int level = BXGameManager::Instance().currentLevel;
+
+        // Through the button, as a finger would.
+        ASSERT_EQ(castByTap(*manager, *skill, target), 1) << "the turn was never handed back";
+
+        EXPECT_EQ(caster->_mpController->CurrentMp, mpBefore - Number(skill->ConsumeMpPerLevel * kStars));
+        if (finishing) {
+            stepSeconds(3);
+            EXPECT_GT(BXGameManager::Instance().currentLevel, level) << "the wave did not end";
+        } else {
+            for (std::size_t i = 0; i < manager->allEnermyUnits.size(); ++i) {
+                const bool struck = (c.wholeWave || manager->allEnermyUnits[i] == target) && before[i] > Number();
+                const Number loss = before[i] - manager->allEnermyUnits[i]->_hpController->CurrentHp;
+                EXPECT_EQ(loss, Number(struck ? c.enemyLoss : 0)) << "enemy " << i;
+            }
+            if (c.check)
+                c.check(SkillCast{*manager, *caster, *target, before, targetHpBefore, target->_hpController->CurrentHp,
+                                  casterHpBefore});
+        }
+        // Whatever follows, this skill never hands back a second time: no more hand-backs than turns in play.
+        for (int frame = 0; frame < 120 && !BXGameManager::Instance().isGameFinished; ++frame) {
+            step();
+            const int inPlay = manager->turnsStarted - manager->turnsHandedBack;
+            ASSERT_GE(inPlay, 0) << "a turn was handed back twice";
+            ASSERT_LE(inPlay, 1);
+        }
     }
 };
 

@@ -84,6 +84,7 @@ constexpr int kLitStars = 5;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
+constexpr int kAutoBattleHintLevel = 10;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -362,6 +363,13 @@ void BXGameController::setCurrentLevel() {
 Sequence BXGameController::IEBattleStart() {
     co_await waitSeconds(kBattleStartWait);
     if (_battleManager) _battleManager->BattleInit();
+    checkAutoBattleHint();
+}
+
+void BXGameController::checkAutoBattleHint() {
+    if (!autoBattleHint) return;
+    const bool unused = BXDataManager::Instance().settingData->autoBattleHint() == 0;
+    autoBattleHint->setActive(unused && BXDataManager::Instance().GetMaxPassLevel() >= kAutoBattleHintLevel);
 }
 
 void BXGameController::playNextLevelAnim() {

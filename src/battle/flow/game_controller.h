@@ -82,6 +82,8 @@ public:
     void setCurrentLevel();
     void playNextLevelAnim();
     void checkHeroesStatus();
+    /// Points at the auto button at every level start, from level 10 on, until the button is first used.
+    void checkAutoBattleHint();
     void gameSuccess();
     void gameFail();
     /// After a tenth level: the three chests, when the scene has them. The battle then waits for `hideBonusLayer`.

@@ -1,6 +1,8 @@
 #include "core/time/time_manager.h"
 
+#include "core/game_manager.h"
 #include "engine/scene/declare.h"
+#include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 
@@ -16,6 +18,13 @@ void EHTimeManager::checkRealNetTime(bool /*showMsg*/) {
 
 void EHTimeManager::Test() {
     flag = true;
+    if (!flag) popMsg();
+}
+
+void EHTimeManager::popMsg() {
+    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("MatchTime"),
+                                          WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage, {});
 }
 
 void NTPDateTime::CheckNTPTime(const std::function<void(bool)>& callback) {

@@ -19,6 +19,8 @@ public:
     void checkRealNetTime(bool showMsg);
     /// Trusts the clock, then warns if it is still not trusted, which it never is.
     void Test();
+    /// The box that a timed reward shows instead of paying out while the clock is not trusted.
+    static void popMsg();
 };
 
 /// The check of the device's clock against a time server, which the game never makes.

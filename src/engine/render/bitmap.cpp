@@ -41,6 +41,26 @@ Bitmap::Pixel blend(Bitmap::Pixel first, Bitmap::Pixel second, int weight) {
             channel(first.a, second.a)};
 }
 
+/// Exactly half as wide and as high. Each resized pixel then lies halfway between four, where the two-tap blends of
+/// `resized` come to these means, rounded the same way, at a fraction of the cost: every texture that is drawn at less
+/// than its full size is made through here.
+Bitmap halvedExactly(const Bitmap& bitmap) {
+    constexpr int kChannels = sizeof(Bitmap::Pixel);
+    Bitmap result(bitmap.width / 2, bitmap.height / 2);
+    const auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int row = 0; row < result.height; ++row) {
+        const auto* upper = reinterpret_cast<const std::uint8_t*>(&bitmap.at(0, 2 * row));
+        const auto* lower = upper + static_cast<std::size_t>(bitmap.width) * kChannels;
+        auto* out = reinterpret_cast<std::uint8_t*>(&result.at(0, row));
+        for (int i = 0; i < result.width * kChannels; ++i) {
+            const int left = i / kChannels * 2 * kChannels + i % kChannels;
+            out[i] = static_cast<std::uint8_t>(
+                mean(mean(upper[left], upper[left + kChannels]), mean(lower[left], lower[left + kChannels])));
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
@@ -48,14 +68,20 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
     const Surface loaded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
-    const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!plain) return std::nullopt;
-
-    Bitmap bitmap(plain->w, plain->h);
-    SDL_ConvertPixels(plain->w, plain->h, SDL_PIXELFORMAT_RGBA32, plain->pixels, plain->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), plain->w * sizeof(Pixel));
+    Bitmap bitmap(loaded->w, loaded->h);
+    const int pitch = loaded->w * static_cast<int>(sizeof(Pixel));
+    // Straight into the bitmap where SDL can; a picture with a palette goes through a surface of plain colours first.
+    const Uint32 format = loaded->format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) ||
+        SDL_ConvertPixels(loaded->w, loaded->h, format, loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
+                          bitmap.pixels.data(), pitch) != 0) {
+        const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!plain) return std::nullopt;
+        SDL_ConvertPixels(plain->w, plain->h, SDL_PIXELFORMAT_RGBA32, plain->pixels, plain->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch);
+    }
+    // Without a test for opaque pixels, which come out the same, the loop goes many pixels at a time.
     for (Pixel& pixel : bitmap.pixels) {
-        if (pixel.a == kFull) continue;
         pixel.r = pixel.r * pixel.a / kFull;
         pixel.g = pixel.g * pixel.a / kFull;
         pixel.b = pixel.b * pixel.a / kFull;
@@ -93,6 +119,9 @@ Color Bitmap::colorAt(int x, int y) const {
 }
 
 Bitmap Bitmap::resized(int newWidth, int newHeight) const {
+    if (!pixels.empty() && newWidth > 0 && newHeight > 0 && newWidth * 2 == width && newHeight * 2 == height) {
+        return halvedExactly(*this);
+    }
     Bitmap result(newWidth, newHeight);
     if (pixels.empty()) return result;
     const std::vector<Tap> columns = tapsFor(width, newWidth);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
 #include <fstream>
 
 #include "engine/render/sdl_painter.h"
@@ -66,7 +67,12 @@ private:
     }
 };
 
-Display::Display() = default;
+Display::Display() {
+    // Pictures are large and short-lived. Left to itself the allocator raises the size above which it hands memory
+    // back to the system on every picture freed, and then keeps the memory of pictures that were read long ago.
+    constexpr int kLargestKeptBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+}
 Display::~Display() = default;
 
 void Display::attach(SDL_Window* window) {
@@ -90,11 +96,14 @@ SdlPainter& Display::paint() {
     }
     _painter->beginFrame();
     drawScenes(*_painter);
+    // The pictures that this frame is the first to show are read together, and then it is drawn with them.
+    if (_painter->makeWantedTextures()) drawScenes(*_painter);
     return *_painter;
 }
 
 void Display::drawFrame() {
     paint().present();
+    ++_framesShown;
 }
 
 Bitmap Display::capture() {

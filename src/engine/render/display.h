@@ -34,6 +34,8 @@ public:
 
     /// Draws the loaded scenes and shows them.
     void drawFrame();
+    /// How many frames `drawFrame` has shown.
+    long framesShown() const { return _framesShown; }
     /// Draws the loaded scenes and gives the canvas's pixels.
     Bitmap capture();
     /// The same as a PNG file; throws when that cannot be written.
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Offscreen> _offscreen;
     std::unique_ptr<SdlPainter> _painter;
     SDL_Window* _window = nullptr;
+    long _framesShown = 0;
 };
 
 }  // namespace tw

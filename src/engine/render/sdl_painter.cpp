@@ -58,7 +58,20 @@ void SdlPainter::beginFrame() {
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     _area = canvasAreaIn(Vec2(width, height));
     _canvasToWindow = Affine::of(_area.centre(), 0, {_area.width() / kCanvasSize.x, -_area.height() / kCanvasSize.y});
+    _textures.wanting = true;
+    clear();
+}
 
+bool SdlPainter::makeWantedTextures() {
+    _textures.wanting = false;
+    if (!_textures.hasWanted()) return false;
+    flush();
+    _textures.makeWanted();
+    clear();
+    return true;
+}
+
+void SdlPainter::clear() {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(_renderer.get());
@@ -106,7 +119,8 @@ void SdlPainter::append(SDL_Texture* texture, const Affine& toWindow, std::span<
 
 void SdlPainter::flush() {
     const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(_batchClip));
-    if (!_indices.empty() && !SDL_RectEmpty(&clip)) {
+    // Once a texture is wanted the frame will be drawn again, so the rest of this drawing need not be filled in.
+    if (!_indices.empty() && !SDL_RectEmpty(&clip) && !_textures.hasWanted()) {
         SDL_RenderSetClipRect(_renderer.get(), &clip);
         // SDL refuses the whole batch when rounding leaves one coordinate just outside the texture.
         for (SDL_Vertex& vertex : _vertices) {

@@ -21,6 +21,9 @@ public:
 
     /// Fits the canvas into the window as it is now, and clears it.
     void beginFrame();
+    /// Makes at once the textures that the frame drawn since `beginFrame` went without, and clears it again. Answers
+    /// whether there were any: the frame is then to be drawn again, and textures are made as they are met.
+    bool makeWantedTextures();
     void present();
 
     void drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -32,6 +35,7 @@ private:
     void append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash);
     void flush();
+    void clear();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     TextureCache _textures;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <sstream>
 
 #include "engine/layout/layout_value.h"
@@ -19,7 +20,12 @@ constexpr std::string_view kFolder = "Sprites/";
 
 Bitmap readPicture(const std::string& file) {
     std::optional<Bitmap> bitmap = Bitmap::decode(readAsset(file).value_or(""));
-    if (!bitmap) logError("{}: the picture is missing or damaged", assetPath(file).string());
+    if (!bitmap) {
+        // Pictures are read side by side while the game waits, so only the log needs guarding.
+        static std::mutex logging;
+        const std::scoped_lock oneAtATime(logging);
+        logError("{}: the picture is missing or damaged", assetPath(file).string());
+    }
     return bitmap ? std::move(*bitmap) : Bitmap(1, 1);
 }
 
@@ -51,6 +57,7 @@ SpriteLibrary::SpriteLibrary() {
             continue;
         }
         data->read = [file = data->path + ".png"] { return readPicture(file); };
+        data->fromFile = true;
         add(Sprite(std::move(data)));
     }
 }
@@ -117,7 +124,8 @@ Sprite Sprite::maskedBy(const Sprite& mask) const {
         const auto read = [picture = _data, stencil = mask._data] {
             return applyMask(picture->read(), stencil->read());
         };
-        masked = Sprite(std::make_shared<SpriteData>(SpriteData{path(), size(), slices(), read}));
+        masked = Sprite(std::make_shared<SpriteData>(
+            SpriteData{.path = path(), .size = size(), .slices = slices(), .read = read, .fromFile = _data->fromFile}));
     }
     return masked;
 }

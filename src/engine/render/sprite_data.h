@@ -18,8 +18,10 @@ struct SpriteData {
     std::string path;
     Vec2 size;
     Slices slices;
-    /// Produces the pixels, which may be finer than `size`.
+    /// Produces the pixels, which may be finer than `size`. It may be called off the game's thread when `fromFile`.
     std::function<Bitmap()> read;
+    /// Decoded from a built picture: slow enough to be worth making beside the other textures that a frame lacks.
+    bool fromFile = false;
 
     /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
     Bitmap atlas;

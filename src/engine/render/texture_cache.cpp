@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "engine/render/sprite_data.h"
+#include "engine/scene/component.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -14,6 +19,8 @@ constexpr std::size_t kBudgetBytes = 96 << 20;
 /// Plain filtering stays smooth down to about this scale; below it the next half is used.
 constexpr float kLeastScale = 0.55f;
 constexpr std::size_t kLevelCount = 6;
+/// Threads that read wanted pictures at once, the game's own included.
+const std::size_t kMostReaders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 
 std::size_t levelFor(float texelScale) {
     std::size_t level = 0;
@@ -41,20 +48,74 @@ SDL_Texture* TextureCache::textureFor(const Sprite& sprite, Variant variant, flo
 
     // What grows from nothing is loaded once, for the size that it will reach.
     if (entry.levels.empty() || !entry.levels[levelFor(scale / entry.pixelsPerUnit)]) {
-        load(entry, variant, std::max(scale, restingScale));
+        const float reached = std::max(scale, restingScale);
+        if (wanting && entry.sprite->fromFile) {
+            const auto same = std::ranges::find(_wanted, &entry, &Wanted::entry);
+            if (same == _wanted.end()) {
+                _wanted.push_back({&entry, variant, reached});
+            } else {
+                same->scale = std::max(same->scale, reached);
+            }
+            return nullptr;
+        }
+        load(entry, variant, reached);
     }
     return entry.levels[levelFor(scale / entry.pixelsPerUnit)].get();
 }
 
+void TextureCache::makeWanted() {
+    const std::vector<Wanted> wanted = std::exchange(_wanted, {});
+    std::vector<Levels> made(wanted.size());
+    std::vector<std::exception_ptr> failures(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();) {
+            try {
+                made[i] = levelsOf(*wanted[i].entry->sprite, wanted[i].variant, wanted[i].scale);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers = std::min<std::size_t>(wanted.size(), kMostReaders) - 1;
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 0; i < helpers; ++i) readers.emplace_back(work);
+        work();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (failures[i]) {
+            guarded("draw", nullptr, [&] { std::rethrow_exception(failures[i]); });
+        } else {
+            install(*wanted[i].entry, std::move(made[i]));
+        }
+    }
+}
+
 void TextureCache::load(Entry& entry, Variant variant, float scale) {
-    Bitmap bitmap = entry.sprite->read();
-    entry.pixelsPerUnit = bitmap.width / entry.sprite->size.x;
-    entry.levels.resize(kLevelCount);
-    const std::size_t finest = levelFor(scale / entry.pixelsPerUnit);
-    for (std::size_t level = 0; level < kLevelCount && !entry.levels[level]; ++level) {
+    install(entry, levelsOf(*entry.sprite, variant, scale));
+}
+
+TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale) {
+    Levels levels;
+    Bitmap bitmap = sprite.read();
+    levels.pixelsPerUnit = bitmap.width / sprite.size.x;
+    levels.finest = levelFor(scale / levels.pixelsPerUnit);
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
         if (level > 0) bitmap = bitmap.halved();
-        if (level < finest) continue;
-        if (level == finest) recolour(bitmap, variant);
+        if (level < levels.finest) continue;
+        if (level == levels.finest) recolour(bitmap, variant);
+        levels.bitmaps.push_back(bitmap);
+    }
+    return levels;
+}
+
+void TextureCache::install(Entry& entry, Levels levels) {
+    entry.pixelsPerUnit = levels.pixelsPerUnit;
+    entry.levels.resize(kLevelCount);
+    // Coarser levels that are there already stay, and so do all below them.
+    for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {
+        const Bitmap& bitmap = levels.bitmaps[level - levels.finest];
         entry.levels[level] = upload(bitmap);
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }

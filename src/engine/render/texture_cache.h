@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
@@ -21,13 +22,24 @@ public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     /// The scales are pixels to a unit of the sprite's natural size: as drawn now, and unscaled. Null if no texture can
-    /// be made. It lasts until `releaseUnused`.
+    /// be made, or while `wanting`, if a picture must first be read: it is then wanted. It lasts until `releaseUnused`.
     SDL_Texture* textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale);
+    /// Whether a picture that is not yet a texture is only noted as wanted, to be made with the others.
+    bool wanting = false;
+    bool hasWanted() const { return !_wanted.empty(); }
+    /// Makes every wanted texture, reading their pictures side by side: a new screen lacks dozens at once.
+    void makeWanted();
     /// Call between frames.
     void releaseUnused();
 
 private:
     using Texture = std::shared_ptr<SDL_Texture>;
+    /// A sprite's textures from its finest level needed on, made off the game's thread, to be uploaded on it.
+    struct Levels {
+        std::size_t finest = 0;
+        float pixelsPerUnit = 1;
+        std::vector<Bitmap> bitmaps;
+    };
     struct Entry {
         /// Keeps the sprite's address from being used again while it is a key.
         std::shared_ptr<const SpriteData> sprite;
@@ -38,13 +50,21 @@ private:
         std::size_t bytes = 0;
         long lastUsed = 0;
     };
+    struct Wanted {
+        Entry* entry;
+        Variant variant;
+        float scale;
+    };
 
     void load(Entry& entry, Variant variant, float scale);
+    static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale);
+    void install(Entry& entry, Levels levels);
     SDL_Texture* atlasTexture(Entry& entry);
     Texture upload(const Bitmap& bitmap) const;
 
     SDL_Renderer* _renderer;
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
+    std::vector<Wanted> _wanted;
     long _frame = 0;
 };
 

@@ -17,7 +17,9 @@ Localization::Localization() {
 bool Localization::setLanguage(std::string_view name) {
     const std::size_t index = std::ranges::find(kLanguages, name) - kLanguages.begin();
     if (index == kLanguages.size()) return false;
-    if (std::exchange(_language, index) != index) ++_revision;
+    if (std::exchange(_language, index) == index) return true;
+    ++_revision;
+    changed();
     return true;
 }
 

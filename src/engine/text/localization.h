@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/scene/event.h"
+
 namespace tw {
 
 /// The game's texts by key, from every table under "text/", and the current language.
@@ -22,6 +24,9 @@ public:
     bool setLanguage(std::string_view name);
     /// Rises with every change of language, so that whoever shows a text can tell when to look it up again.
     int revision() const { return _revision; }
+    /// Raised after every change of language, for texts that code puts together from several terms and numbers:
+    /// those carry no key, so only their owner can write them again.
+    Event changed;
 
     bool has(const std::string& key) const { return _terms.contains(key); }
     /// The text in the current language, or the key itself when there is none.

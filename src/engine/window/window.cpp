@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <optional>
 #include <thread>
 
 #include "engine/input/input.h"
@@ -42,6 +43,18 @@ Key keyOf(SDL_Keycode code) {
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         default: return Key::Other;
+    }
+}
+
+std::optional<WindowChange> changeOf(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowChange::Minimised;
+        case SDL_WINDOWEVENT_HIDDEN: return WindowChange::Hidden;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return WindowChange::Restored;
+        case SDL_WINDOWEVENT_SHOWN: return WindowChange::Shown;
+        case SDL_WINDOWEVENT_EXPOSED: return WindowChange::Exposed;
+        default: return std::nullopt;
     }
 }
 
@@ -98,16 +111,19 @@ Vec2 Window::size() const {
 void Window::run() {
     Stopwatch::time_point frameStart = Stopwatch::now();
     while (true) {
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (engine().isQuitting()) return;
-
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
-        engine().step(std::chrono::duration<float>(frameStart - previous).count());
-        followTextFocus();
-        const bool seen = !(SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-        if (seen) service<Display>().drawFrame();
-        std::this_thread::sleep_until(frameStart + (seen ? kShortestFrame : kShortestUnseenFrame));
+        if (!runFrame(std::chrono::duration<float>(frameStart - previous).count())) return;
+        std::this_thread::sleep_until(frameStart + (seen() ? kShortestFrame : kShortestUnseenFrame));
     }
+}
+
+bool Window::runFrame(float realSeconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    if (engine().isQuitting()) return false;
+    engine().step(realSeconds);
+    followTextFocus();
+    if (seen()) service<Display>().drawFrame();
+    return true;
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -139,6 +155,7 @@ void Window::handle(const SDL_Event& event) {
                 input().sendCancel();
                 engine().setFocused(false);
             }
+            if (const std::optional<WindowChange> change = changeOf(event.window.event)) _sight.follow(*change);
             break;
         default: break;
     }

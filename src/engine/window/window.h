@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/geometry.h"
+#include "engine/window/window_sight.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -20,6 +21,11 @@ public:
 
     /// Returns when the player closes the window or the game quits.
     void run();
+    /// One pass of that loop, without its wait: handles the events, steps the game and draws, unless the window is out
+    /// of sight. Answers false once the game quits.
+    bool runFrame(float realSeconds);
+    bool seen() const { return _sight.seen(); }
+    SDL_Window* sdlWindow() const { return _window.get(); }
 
 private:
     struct Video {
@@ -33,6 +39,7 @@ private:
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    WindowSight _sight;
 };
 
 }  // namespace tw

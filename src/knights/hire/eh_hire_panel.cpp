@@ -13,6 +13,7 @@
 #include "knights/hire/eh_knight_hire_info.h"
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -42,11 +43,6 @@ constexpr int kPlainCareers = 9;
 constexpr int kElf = 7;
 constexpr char kBlue[] = "<color=#3485FFFF>";
 constexpr char kColorEnd[] = "</color>";
-
-std::vector<int> careersToDraw() {
-    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return hire::drawableCareers(dm().getUnlockedCareers());
-}
 
 std::string today() {
     return BXDataManager::getMyCurrTime().dayStamp();
@@ -227,7 +223,7 @@ void EHHirePanel::update() {
 void EHHirePanel::freeRefreshKnightsBtnTapped() {
     if (holding(object())) return;
     if (settings().tut_hire() == 1 && !EHTimeManager::Instance().flag) {
-        WMPopoutController::CreatePopoutMessage(BXGameManager::T("TimeNotTrusted"));
+        EHTimeManager::popMsg();
         return;
     }
     saveCurrentRefreshTime();
@@ -265,7 +261,7 @@ void EHHirePanel::closeBtnTapped() {
 namespace tw {
 
 void EHHirePanel::getRandomRareKnight(int rarity) {
-    const std::vector<int> careers = careersToDraw();
+    const std::vector<int> careers = hireCareers();
     const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
     const int drawn = hire::drawRarity(hire::rareRarityWeights(rarity));
     EHHeroInfo& info = *rareHeroInfoPanel;

@@ -36,11 +36,6 @@ constexpr int kRare5Draw = 5;
 constexpr int kAdsHireDraw = 3;
 constexpr char kNeverStamp[] = "19700101000000";
 
-std::vector<int> careersToDraw() {
-    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return hire::drawableCareers(dm().getUnlockedCareers());
-}
-
 void toast(const char* key) {
     WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
 }
@@ -104,7 +99,7 @@ void EHHirePanel::tenGemHire(int gems, bool allFiveStar) {
         [this, gems, allFiveStar] {
             dm().ChangeGem(-gems);
             const std::vector<hire::DrawnKnight> drawn = hire::drawTenKnights(
-                careersToDraw(), allFiveStar, [](int career) { return dm().getMaxCareerLv(career); });
+                hireCareers(), allFiveStar, [](int career) { return dm().getMaxCareerLv(career); });
             BXBasicProperty& block = *hireTenPanel->object().getOrAdd<BXHero>();
             hireTenIds.clear();
             for (const hire::DrawnKnight& knight : drawn) hireTenIds.push_back(storeDrawnKnight(block, knight));

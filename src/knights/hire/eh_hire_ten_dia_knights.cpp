@@ -49,13 +49,8 @@ void toast(const char* key) {
     WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
 }
 
-std::vector<int> careersToDraw() {
-    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return hire::drawableCareers(dm().getUnlockedCareers());
-}
-
 int drawDiaId() {
-    const std::vector<int> careers = careersToDraw();
+    const std::vector<int> careers = hireCareers();
     const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
     return hire::knightId(career, randomRange(hire::kDiaIdsFrom, hire::kDiaIdsTo));
 }
@@ -171,7 +166,7 @@ void EHHireTenDiaKnights::refeshProgress() {
 void EHHireTenDiaKnights::inputBtnTapped() {
     if (holding()) return;
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     inputEnergy();
@@ -235,7 +230,7 @@ void EHHireTenDiaKnights::getFreeKnightBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     // The streak ends in the same step that stores its knight, and the knight costs no medal.

@@ -19,11 +19,13 @@ TW_COMPONENT(EHSpecialHire) {
 }
 
 void EHSpecialHire::refreshState() {
+    _shown = false;
     object().setActive(false);
 }
 
 void EHSpecialHire::showBtn() {
     object().setActive(true);
+    _shown = true;
     if (!buyBtn) return;
     const bool boughtToday =
         BXDataManager::Instance().settingData->lastBuyStar5Time() == BXDataManager::getMyCurrTime().dayStamp();

@@ -26,7 +26,12 @@ public:
     void showBtn();
 
 private:
-    void start() override { refreshState(); }
+    /// A store that fills its pages as it opens shows the button before the button's own start, which then keeps it.
+    void start() override {
+        if (!_shown) refreshState();
+    }
+
+    bool _shown = false;
 };
 
 }  // namespace tw

@@ -1,13 +1,16 @@
 #include "knights/hire/knight_grant.h"
 
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
 #include "knights/hire/eh_hero_info.h"
+#include "platform/random.h"
 
 namespace tw {
 namespace {
 
 constexpr int kRareFrom = 3;
+constexpr int kFiveStars = 5;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -32,6 +35,17 @@ void countKnightHire(int id, int rarity) {
     dm().addCareerHireNum(dm().getCareerHireType(static_cast<CareerType>(DataKnights::getHeroCareerById(id))));
     if (rarity >= kRareFrom) dm().addRarity3HireNum();
     dm().addAchievementDataByType("ownKnight", 1);
+}
+
+std::vector<int> hireCareers() {
+    if (BXGameManager::Instance().DEBUG_UNLOCK_ALL_CAREER) return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return hire::drawableCareers(dm().getUnlockedCareers());
+}
+
+hire::DrawnKnight drawFiveStarKnight() {
+    const std::vector<int> careers = hireCareers();
+    const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
+    return {hire::drawKnightId(career, kFiveStars), kFiveStars, hire::drawExp(dm().getMaxCareerLv(career)), 0};
 }
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "knights/hire/hire_rules.h"
 
 namespace tw {
@@ -11,5 +13,9 @@ class BXBasicProperty;
 int storeDrawnKnight(BXBasicProperty& block, const hire::DrawnKnight& knight);
 /// The goal counters that every hire advances.
 void countKnightHire(int id, int rarity);
+/// The careers a hire draws from: the unlocked ones, or all nine while the debug switch is set.
+std::vector<int> hireCareers();
+/// A five-star knight of a drawn career with an exp in its hire band and no star-up, as the 200-gem hire gives.
+hire::DrawnKnight drawFiveStarKnight();
 
 }  // namespace tw

@@ -19,11 +19,15 @@
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
 #include "ui/story/dialogs.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
 
 constexpr int kToastOrder = 901;
+// After the home's own arrivals (the sign-up, the rebirth widget's lesson) have had their turn.
+constexpr float kFirstBossTutWait = 1.5f;
+constexpr float kFirstBossTutPoll = 0.5f;
 constexpr int kResultSound = 7;
 constexpr char kBattleScene[] = "GameScene";
 constexpr char kHomeScene[] = "HomeScene";
@@ -49,6 +53,7 @@ Ref<WMDialogManager> homeDialogBox(const Ref<EHHomeUIController>& ui) {
 TW_COMPONENT(EHDimensionBoss) {
     TW_OPTIONAL(uiController);
     TW_OPTIONAL(dialogsManager);
+    TW_OPTIONAL(tutsController);
     TW_OPERATION(BossBtnTapped);
     TW_OPERATION(enterGame);
 }
@@ -58,8 +63,29 @@ bool EHDimensionBoss::bossAvailable(int newBestLevel, int unlockedChapter) {
 }
 
 void EHDimensionBoss::start() {
-    if (!bossAvailable(dm().GetNewBestLevel(), dm().getUnlockedChapter())) object().setActive(false);
+    const bool available = bossAvailable(dm().GetNewBestLevel(), dm().getUnlockedChapter());
+    if (!available) object().setActive(false);
     if (dm().playerData->showChapterEndDia()) dm().playerData->showChapterEndDia(false);
+    if (available && dm().getUnlockedChapter() == 0 && service<PlayerPrefs>().GetInt(kFirstBossTutFlag) == 0)
+        run(IEPointOutFirstBoss());
+}
+
+Sequence EHDimensionBoss::IEPointOutFirstBoss() {
+    co_await waitSeconds(kFirstBossTutWait);
+    // The first-run and rebirth stories come first; they replay at every visit until they are finished.
+    const GDESettingData& settings = *dm().settingData;
+    if (settings.tut_deco() == 0 || (dm().GetDimension() == 0 && settings.tut_reborn() == 0)) co_return;
+    const auto busy = [this] {
+        return BXGameManager::Instance().isIntroProgess || WMPopoutController::shared().isShowingPopout ||
+               (uiController && uiController->dialogLayer && uiController->dialogLayer->activeSelf()) ||
+               !EHAndroidBackController::Instance().popStacks.empty();
+    };
+    while (busy()) co_await waitSeconds(kFirstBossTutPoll);
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    const Ref<EHTutsController> story = tutsController ? tutsController : EHTutsController::Instance();
+    if (!story || prefs.GetInt(kFirstBossTutFlag) != 0) co_return;
+    prefs.SetInt(kFirstBossTutFlag, 1);
+    story->showTutDimensionBoss();
 }
 
 void EHDimensionBoss::BossBtnTapped() {

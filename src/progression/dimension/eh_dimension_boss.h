@@ -13,6 +13,7 @@ namespace tw {
 class Image;
 class Text;
 class EHHomeUIController;
+class EHTutsController;
 class WMDialogsManager;
 
 /// The dimension boss's entry on the home screen, shown once the best level has reached the end of the unlocked
@@ -22,9 +23,12 @@ public:
     static constexpr int kChapterLevels = 500;
     static constexpr int kBossRunLevel = 100;
     static constexpr char kDialogFlagPrefix[] = "DIAL_BOSS_START_";
+    /// Set once the entry of the first boss has been pointed out.
+    static constexpr char kFirstBossTutFlag[] = "TUT_DIMENSION_BOSS";
 
     Ref<EHHomeUIController> uiController;
     Ref<WMDialogsManager> dialogsManager;
+    Ref<EHTutsController> tutsController;
 
     /// Whether the boss of the unlocked chapter can be fought.
     static bool bossAvailable(int newBestLevel, int unlockedChapter);
@@ -38,6 +42,8 @@ public:
 
 private:
     void start() override;
+    /// Points out the first boss's entry once, when no story, lesson, box or panel holds the screen.
+    Sequence IEPointOutFirstBoss();
 };
 
 /// Reports the dimension to the partner edition's host when the home starts, and hands the back key the overlay that

@@ -44,7 +44,7 @@ void EHAdsController::watchAdsForKnightsRefresh() {
 
 void EHAdsController::watchAdsForDiaKnights() {
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     EHAdsInit::Instance().request(AdsRewardType::DiaKnights);

@@ -1,6 +1,7 @@
 #include "skills/potions/potion_skills.h"
 
 #include <cmath>
+#include <functional>
 
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
@@ -28,10 +29,6 @@ constexpr int kSkillTurns = 3;
 constexpr int kSkillRegen = 10;
 constexpr int kSkillStrPercent = 120;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string();
-}
-
 /// The drinker raises its arm and the cast glow plays at its feet.
 Sequence IECast(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {
     if (performer) {
@@ -43,6 +40,18 @@ Sequence IECast(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {
 
 void toRest(const Ref<BXBattleUnit>& performer) {
     if (performer) performer->changeModelAnim("idle", true, 1);
+}
+
+/// The drinker casts, `glow` plays on the target and, once it has faded, `land` puts the state on the target.
+Sequence IEBuffOne(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, float castLastTime, float effectLastTime,
+                   void (WMEffectManager::*glow)(Vec2), std::function<void(BXBattleUnit&)> land) {
+    auto cast = IECast(performer, true, castLastTime);
+    co_await cast;
+    WMSoundManager::Play(kAddBuffSound);
+    if (target) (WMEffectManager::Instance().*glow)(skill_steps::effectPoint(*target));
+    co_await waitSeconds(effectLastTime);
+    toRest(performer);
+    if (target) land(*target);
 }
 
 Vec2 castCenterOf(const Ref<BXBattleUnit>& performer) {
@@ -63,25 +72,17 @@ void EHAddDef::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, static_cast<int>(std::lround(raised)), kSkillTurns));
 }
 
-void EHAddDef::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, def, defLastTime));
-}
-
 Sequence EHAddDef::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    auto cast = IECast(performer, true, castLastTime);
-    co_await cast;
-    WMSoundManager::Play(kAddBuffSound);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalBlock(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    toRest(performer);
-    if (target) {
-        target->showShield();
-        logInfo("{} add def to {} to {}", nameOf(performer), def, target->getUnitName());
-        target->_currentDefenseState = BXConstants::DefenseType::Defense;
-        target->setUnitDEF(def);
-        target->defenseStateLastTimes = defLastTime;
-    }
+    auto buff =
+        IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBlock,
+                  [performer, def, defLastTime](BXBattleUnit& unit) {
+                      unit.showShield();
+                      logInfo("{} add def to {} to {}", skill_steps::nameOf(performer), def, unit.getUnitName());
+                      unit._currentDefenseState = BXConstants::DefenseType::Defense;
+                      unit.setUnitDEF(def);
+                      unit.defenseStateLastTimes = defLastTime;
+                  });
+    co_await buff;
     auto end = IEWaitForShortEnd(performer);
     co_await end;
 }
@@ -94,26 +95,18 @@ void EHAddStr::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, str, kSkillTurns));
 }
 
-void EHAddStr::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, int strLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, str, strLastTime));
-}
-
 Sequence EHAddStr::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number str, int strLastTime) {
-    auto cast = IECast(performer, true, castLastTime);
-    co_await cast;
-    WMSoundManager::Play(kAddBuffSound);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalBless(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    toRest(performer);
-    if (target) {
-        target->showRageState();
-        logInfo("{} add str to {} to {}", nameOf(performer), str.ToString(), target->getUnitName());
-        target->_currentRageState = BXConstants::RageType::Rage;
-        // Added to the effective STR, so two uses stack.
-        target->setUnitSTR(target->getUnitSTR() + str);
-        target->rageStateLastTimes = strLastTime;
-    }
+    auto buff = IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBless,
+                          [performer, str, strLastTime](BXBattleUnit& unit) {
+                              unit.showRageState();
+                              logInfo("{} add str to {} to {}", skill_steps::nameOf(performer), str.ToString(),
+                                      unit.getUnitName());
+                              unit._currentRageState = BXConstants::RageType::Rage;
+                              // Added to the effective STR, so two uses stack.
+                              unit.setUnitSTR(unit.getUnitSTR() + str);
+                              unit.rageStateLastTimes = strLastTime;
+                          });
+    co_await buff;
     auto end = IEWaitForShortEnd(performer);
     co_await end;
 }
@@ -140,12 +133,6 @@ void EHAddHpMp::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
     run(IEStartSkill(performer, target, Number(0), mp));
 }
 
-void EHAddHpMp::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
-                                 Number healMpVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healHpVal, healMpVal));
-}
-
 Sequence EHAddHpMp::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
                                  Number healMpVal) {
     auto pose = skill_steps::IEStrikePose(performer);
@@ -163,8 +150,8 @@ Sequence EHAddHpMp::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
             effects.playCommonEffectLocalHeal(at);
         }
         effects.playCommonEffectHpMpBuff(at, !mpOnly);
-        logInfo("{} cause hpAdd {} and mpAdd {} to {}", nameOf(performer), healHpVal.ToString(), healMpVal.ToString(),
-                target->getUnitName());
+        logInfo("{} cause hpAdd {} and mpAdd {} to {}", skill_steps::nameOf(performer), healHpVal.ToString(),
+                healMpVal.ToString(), target->getUnitName());
         if (healHpVal > Number(0) && target->_hpController) target->_hpController->addHp(healHpVal);
         if (healMpVal > Number(0) && target->_mpController) target->_mpController->addMp(healMpVal);
     }
@@ -181,12 +168,6 @@ void EHHpRegen::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
     run(IEStartSkill(performer, target, Number(kSkillRegen), kSkillTurns));
 }
 
-void EHHpRegen::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hpRegen,
-                                 int hpRegenLastTimes) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, hpRegen, hpRegenLastTimes));
-}
-
 Sequence EHHpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number hpRegen, int lastTimes) {
     auto cast = IECast(performer, true, castLastTime);
     co_await cast;
@@ -196,7 +177,7 @@ Sequence EHHpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
     if (target) WMEffectManager::Instance().playCommonEffectHpMpBuff(skill_steps::effectPoint(*target), true);
     toRest(performer);
     if (target) {
-        logInfo("{} hp regen {} to {}", nameOf(performer), hpRegen.ToString(), target->getUnitName());
+        logInfo("{} hp regen {} to {}", skill_steps::nameOf(performer), hpRegen.ToString(), target->getUnitName());
         target->showHpAddState();
         target->_currentHpAddState = BXConstants::HpAddType::AddHp;
         target->setUnitHpRegen(target->getUnitHPRegenPerTurn() + hpRegen);
@@ -214,12 +195,6 @@ void EHMpRegen::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
     run(IEStartSkill(performer, target, kSkillRegen, kSkillTurns));
 }
 
-void EHMpRegen::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int mpRegen,
-                                 int mpRegenLastTimes) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, mpRegen, mpRegenLastTimes));
-}
-
 Sequence EHMpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int mpRegen, int lastTimes) {
     auto cast = IECast(performer, true, castLastTime);
     co_await cast;
@@ -231,7 +206,7 @@ Sequence EHMpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
     toRest(performer);
     if (target) {
         target->showMpAddState();
-        logInfo("{} mp regen {} to {}", nameOf(performer), mpRegen, target->getUnitName());
+        logInfo("{} mp regen {} to {}", skill_steps::nameOf(performer), mpRegen, target->getUnitName());
         target->_currentMpAddState = BXConstants::MpAddType::AddMp;
         // An enemy has no MP regeneration; its setter changes nothing.
         target->setUnitMpRegen(target->getUnitMPRegenPerTurn() + Number(mpRegen));

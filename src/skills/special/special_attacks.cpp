@@ -34,10 +34,6 @@ constexpr int kSelfDamage = 10;
 constexpr int kSacrifice = 99999999;
 constexpr int kRageFactor = 2;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 /// The poison of a skill started from a row lasts a turn less than the performer's stars.
 int rowPoisonTurns(const Ref<BXBattleUnit>& performer) {
     return performer ? performer->getUnitLEVEL() - 1 : 0;
@@ -71,11 +67,6 @@ void EHBoom::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, damage));
 }
 
-void EHBoom::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, damage));
-}
-
 Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
     openSpell(performer);
     co_await waitSeconds(castLastTime);
@@ -87,7 +78,8 @@ Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
         skill_steps::skillCameraEffect(*performer, false);
         skill_steps::rest(*performer);
     }
-    logInfo("{} potion cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+    logInfo("{} potion cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+            skill_steps::nameOf(target));
     if (target && target->_hpController) target->_hpController->getDamaged(damage, false, performer, true);
     co_await waitSeconds(skillLastTime);
     auto end = IEWaitForEnd(performer);
@@ -101,12 +93,6 @@ void EHBlind::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
     run(IEStartSkill(performer, target, kBlindRatio, kBlindTurns));
 }
 
-void EHBlind::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int blindRatio,
-                               int blindLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, blindRatio, blindLastTime));
-}
-
 Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) {
     openSpell(performer);
     co_await waitSeconds(castLastTime);
@@ -118,7 +104,7 @@ Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         skill_steps::skillCameraEffect(*performer, false);
         skill_steps::rest(*performer);
     }
-    logInfo("{} cause blind to {}", nameOf(performer), nameOf(target));
+    logInfo("{} cause blind to {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
     if (target) {
         target->_currentBlindState = BXConstants::BlindType::Blind;
         target->blindStateLastTimes = turns;
@@ -146,7 +132,7 @@ Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, i
     WMSoundManager::Play(kPoisonSound);
     co_await waitSeconds(castLastTime);
     if (performer) skill_steps::rest(*performer);
-    logInfo("{} poison to all.", nameOf(performer));
+    logInfo("{} poison to all.", skill_steps::nameOf(performer));
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     const std::vector<Ref<BXBattleUnit>> wave = manager ? manager->allEnermyUnits : std::vector<Ref<BXBattleUnit>>{};
     for (const Ref<BXBattleUnit>& enemy : wave) {
@@ -183,7 +169,7 @@ Sequence EHKillSelfPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number d
         skill_steps::skillCameraEffect(*performer, false);
         if (performer->_hpController) performer->_hpController->getDamaged(Number(kSacrifice), false, {}, true);
     }
-    logInfo("{} poison to all.", nameOf(performer));
+    logInfo("{} poison to all.", skill_steps::nameOf(performer));
     for (const Ref<BXBattleUnit>& enemy : wave) {
         if (!enemy) continue;
         if (enemy->immuneNegtiveEffect) {
@@ -234,8 +220,8 @@ Sequence EHDamageSelfAndRandomEnemy::IEStartSkill(Ref<BXBattleUnit> performer, N
     co_await stepUp;
     if (performer) performer->changeModelAnim("attack");
     co_await waitSeconds(BXConstants::AnimTime_ATTACK - hitTime);
-    logInfo("{}damage self and a random enemy cause {} damage to {}", nameOf(performer), damage.ToString(),
-            nameOf(target));
+    logInfo("{}damage self and a random enemy cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+            skill_steps::nameOf(target));
     // The price lands before the blow.
     if (performer && performer->_hpController) performer->_hpController->getDamaged(damageSelf, false, performer, true);
     if (target && target->_hpController) {
@@ -269,7 +255,8 @@ Sequence EHRage::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
     if (performer && target) {
         const Number damage = skill_steps::atLeastOne(
             skill_steps::criticalRoll(*this, *performer, performer->getUnitSTR() * static_cast<float>(kRageFactor)));
-        logInfo("{}rage cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+        logInfo("{}rage cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+                skill_steps::nameOf(target));
         skill_steps::strike(*target, damage, false, performer, isCausedCriDmg);
     }
     co_await waitSeconds(hitTime);

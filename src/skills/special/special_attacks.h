@@ -8,26 +8,24 @@ namespace tw {
 // skill row. Their performer is a knight, their targets the monsters.
 
 /// A thunderclap on one monster for three quarters of the performer's magic power, past its resistance.
-class EHBoom : public EHCareerSkill {
+class EHBoom : public EHPotionStartable<Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
     bool isSkillMeetConditionToAutoRelease() override { return crowdRemains(); }
     Number damageCaused(BXBattleUnit& performer, BXBattleUnit& target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) override;
 };
 
 /// Blinds one monster: its attacks miss at the given chance for the given turns.
-class EHBlind : public EHCareerSkill {
+class EHBlind : public EHPotionStartable<int, int> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int blindRatio, int blindLastTime);
     bool isSkillMeetConditionToAutoRelease() override { return false; }
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) override;
 };
 
 /// Poisons every monster of the wave for the given damage a turn.

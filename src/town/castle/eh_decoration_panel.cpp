@@ -36,8 +36,9 @@ constexpr int kCastleNewsOrder = 907;
 constexpr int kCastleHintOrder = 908;
 constexpr int kSuccessOrder = 909;
 
-constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
-constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
+// On parchment: the green and red shades of the kit, which read there; the bases and a pale grey do not.
+constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
+constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 
 // The nine that the panel shows and auto upgrade raises, in their order.
 constexpr std::array kShownBuildings{

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/models/character_model_controller.h"
-#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
@@ -63,8 +62,7 @@ void EHTalk::setupHeroes() {
 
 void EHTalk::autoTalk() {
     const auto seat = static_cast<std::size_t>(talkIndex);
-    if (seat < talksContent.size())
-        talksContent[seat]->setText(BXGameManager::T("C7Talk" + std::to_string(draw(kLines) + 1)));
+    if (seat < talksContent.size()) talksContent[seat]->setKey("C7Talk" + std::to_string(draw(kLines) + 1));
     run(IEAutoTalk());
 }
 

@@ -35,6 +35,7 @@
 #include "town/jobs/eh_jobs_panel.h"
 #include "town/mines/eh_dispatch_panel.h"
 #include "town/temples/eh_skill_temple.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -195,6 +196,7 @@ void BXHomeScene::start() {
     NotificationCenter& notices = NotificationCenter::DefaultCenter();
     notices.AddObserver(Ref<Component>(this), notices::KnightsNumberChanged);
     notices.AddObserver(Ref<Component>(this), notices::RefreshState);
+    onLanguageChange(*this, [this] { RefreshState(); });
     checkVersion();
     checkAllVersion();
     refreshRedDots();

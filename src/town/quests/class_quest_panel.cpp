@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/translate.h"
+#include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -53,6 +54,7 @@ TW_COMPONENT(ClassQuestPanel) {
     TW_FIELD(giftTexts);
     TW_OPERATION(Refresh);
     TW_OPERATION(SelectBtnTapped);
+    TW_OPERATION(EnterBtnTapped);
     TW_OPERATION(ReturnBtnTapped);
     TW_OPERATION(CloseBtnTapped);
     TW_OPERATION(InfoBtn);
@@ -80,6 +82,28 @@ void ClassQuestPanel::SelectBtnTapped(int tab) {
     redrawTab(tab);
 }
 
+void ClassQuestPanel::EnterBtnTapped() {
+    // Only the step the quest stands at can be completed, so a step shown again is never paid twice.
+    const int step = selectIndex;
+    if (step != stage() || step < 0 || step >= kSteps) return;
+    if (!stepMet(step)) {
+        WMPopoutController::CreatePopoutMessage(T("taskNotFinish"), kToastOrder);
+        return;
+    }
+    commit([this, step] {
+        payStep(step);
+        const std::array<int, 3>& gifts = stepGifts(step);
+        BXDataManager& data = BXDataManager::Instance();
+        data.addMaterial(rewardMaterial(), gifts[0]);
+        data.ChangeGem(gifts[1]);
+        grantThirdGift(step, gifts[2]);
+        advanceStage();
+        if (step < kSteps - 1) selectIndex = step + 1;
+    });
+    Refresh();
+    if (step == kSteps - 1) showFinished(finishedKey());
+}
+
 void ClassQuestPanel::showGifts(int tab, const std::array<int, 3>& gifts) {
     for (std::size_t k = 0; k < gifts.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(tab) * gifts.size() + k;
@@ -105,10 +129,7 @@ void ClassQuestPanel::showFinished(const std::string& messageKey) {
 }
 
 void ClassQuestPanel::commit(const std::function<void()>& payAndGrant) {
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>())
-        guard->commit(payAndGrant);
-    else
-        payAndGrant();
+    CommitGuard::commitOn(object(), payAndGrant);
 }
 
 void ClassQuestPanel::ReturnBtnTapped() {

@@ -50,6 +50,9 @@ public:
 
     void Refresh();
     void SelectBtnTapped(int tab);
+    /// Completes the step the quest stands at, when its needs are met: takes what it asks, pays its three gifts and
+    /// opens the next step (after the last, the class).
+    void EnterBtnTapped();
     void ReturnBtnTapped();
     void CloseBtnTapped();
     void InfoBtn();
@@ -60,6 +63,17 @@ public:
 
 protected:
     virtual void redrawTab(int /*tab*/) {}
+    virtual bool stepMet(int /*step*/) const { return false; }
+    /// Takes what the step asks for.
+    virtual void payStep(int /*step*/) {}
+    /// The step's three gifts: the quest's forge material, gems, and a third that `grantThirdGift` pays.
+    virtual const std::array<int, 3>& stepGifts(int step) const = 0;
+    virtual int rewardMaterial() const = 0;
+    virtual void grantThirdGift(int step, int amount) = 0;
+    /// Raises the stage that `stage` reads.
+    virtual void advanceStage() = 0;
+    /// The text of the box shown once the class is open.
+    virtual std::string finishedKey() const = 0;
     void onEnable() override;
     void showGifts(int tab, const std::array<int, 3>& gifts);
     void showEnter(bool shown, const std::string& labelKey);

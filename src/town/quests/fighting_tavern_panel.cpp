@@ -32,10 +32,6 @@ GDEPlayerData& player() {
     return *dm().playerData;
 }
 
-void toast(const std::string& key) {
-    WMPopoutController::CreatePopoutMessage(T(key), kToastOrder);
-}
-
 int counter(int k) {
     switch (k) {
         case 0: return player().Pugilist2_1();
@@ -52,7 +48,6 @@ TW_COMPONENT(FightingTavernPanel, ClassQuestPanel) {
     TW_FIELD(tab2Items);
     TW_FIELD(heroes);
     TW_OPTIONAL(heroesSelectPanel);
-    TW_OPERATION(EnterBtnTapped);
     TW_OPERATION(AddHeroBtnTapped);
     TW_OPERATION(RemoveHero);
     TW_OPERATION(RemoveSlotBtnTapped);
@@ -133,48 +128,28 @@ bool FightingTavernPanel::Tab3Finish() const {
     return player().Pugilist4() > kFull - 1;
 }
 
-void FightingTavernPanel::EnterBtnTapped() {
-    // Only the step the quest stands at can be completed, so a step shown again is never paid twice.
-    if (selectIndex != stage()) return;
-    switch (selectIndex) {
-        case 0:
-            if (!Tab1Finish()) break;
-            commit([this] {
-                for (std::size_t i = 0; i < tab1NeedItemId.size(); ++i)
-                    dm().consumeMaterial(tab1NeedItemId[i], tab1NeedNum[i]);
-                dm().addMaterial(rewardMaterial, _tab1GiftNum[0]);
-                dm().ChangeGem(_tab1GiftNum[1]);
-                dm().AddCoin(_tab1GiftNum[2]);
-                player().PugilistLv.add(1);
-                selectIndex = 1;
-            });
-            Refresh();
-            return;
-        case 1:
-            if (!Tab2Finish()) break;
-            commit([this] {
-                dm().addMaterial(rewardMaterial, _tab2GiftNum[0]);
-                dm().ChangeGem(_tab2GiftNum[1]);
-                dm().addPotion(rewardPotion, true, _tab2GiftNum[2]);
-                player().PugilistLv.add(1);
-                selectIndex = 2;
-            });
-            Refresh();
-            return;
-        case 2:
-            if (!Tab3Finish()) break;
-            commit([this] {
-                dm().addMaterial(rewardMaterial, _tab3GiftNum[0]);
-                dm().ChangeGem(_tab3GiftNum[1]);
-                dm().AddCoin(_tab3GiftNum[2]);
-                player().PugilistLv.add(1);
-            });
-            Refresh();
-            showFinished("finishPugilistTask");
-            return;
-        default: return;
-    }
-    toast("taskNotFinish");
+bool FightingTavernPanel::stepMet(int step) const {
+    return step == 0 ? Tab1Finish() : step == 1 ? Tab2Finish() : step == 2 && Tab3Finish();
+}
+
+void FightingTavernPanel::payStep(int step) {
+    if (step != 0) return;
+    for (std::size_t i = 0; i < tab1NeedItemId.size(); ++i) dm().consumeMaterial(tab1NeedItemId[i], tab1NeedNum[i]);
+}
+
+const std::array<int, 3>& FightingTavernPanel::stepGifts(int step) const {
+    return step == 0 ? _tab1GiftNum : step == 1 ? _tab2GiftNum : _tab3GiftNum;
+}
+
+void FightingTavernPanel::grantThirdGift(int step, int amount) {
+    if (step == 1)
+        dm().addPotion(rewardPotion, true, amount);
+    else
+        dm().AddCoin(amount);
+}
+
+void FightingTavernPanel::advanceStage() {
+    player().PugilistLv.add(1);
 }
 
 void FightingTavernPanel::AddHeroBtnTapped(int slot) {

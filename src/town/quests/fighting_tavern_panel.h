@@ -21,7 +21,7 @@ public:
     std::array<int, 4> tab1NeedItemId{10075, 10076, 10077, 10078};
     std::array<int, 4> tab1NeedNum{100, 100, 50, 5};
     std::array<int, 4> tab2NeedNum{30, 5, 40, 20};
-    int rewardMaterial = 10074;
+    int rewardMaterialId = 10074;
     int rewardPotion = 10076;
     /// Forge material, gems, then gold, battle potions and gold for the three steps.
     std::array<int, 3> _tab1GiftNum{5, 50, 50000};
@@ -46,7 +46,6 @@ public:
     bool Tab1Finish() const;
     bool Tab2Finish() const;
     bool Tab3Finish() const;
-    void EnterBtnTapped();
     void AddHeroBtnTapped(int slot);
     void chooseKnight(int hashcode);
     void RemoveHero(int hashcode);
@@ -61,6 +60,13 @@ public:
 
 private:
     void redrawTab(int tab) override;
+    bool stepMet(int step) const override;
+    void payStep(int step) override;
+    const std::array<int, 3>& stepGifts(int step) const override;
+    int rewardMaterial() const override { return rewardMaterialId; }
+    void grantThirdGift(int step, int amount) override;
+    void advanceStage() override;
+    std::string finishedKey() const override { return "finishPugilistTask"; }
     void takeKnight(int hashcode);
     void sendChosen();
 };

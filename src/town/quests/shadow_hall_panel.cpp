@@ -1,5 +1,7 @@
 #include "town/quests/shadow_hall_panel.h"
 
+#include <algorithm>
+
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -32,7 +34,6 @@ TW_COMPONENT(ShadowHallPanel, ClassQuestPanel) {
     TW_FIELD(tab1Items);
     TW_FIELD(tab2Needs);
     TW_FIELD(tab2Finish);
-    TW_OPERATION(EnterBtnTapped);
     TW_OPERATION(UseStoneBtnTapped);
 }
 
@@ -82,60 +83,36 @@ void ShadowHallPanel::RefreshTab3() {
     showEnter(running, "完成");
 }
 
-bool ShadowHallPanel::step1Met() const {
-    for (const int id : tab1NeedItemId)
-        if (dm().getMaterialNum(id) < kStep1Need) return false;
-    return true;
-}
-
-bool ShadowHallPanel::step2Met() const {
-    for (const int id : tab2NeedItemId)
-        if (dm().getMaterialNum(id) < kStep2Need) return false;
-    return true;
-}
-
-void ShadowHallPanel::EnterBtnTapped() {
-    // Only the step the quest stands at can be completed, so a step shown again is never paid twice.
-    if (selectIndex != stage()) return;
-    switch (selectIndex) {
+bool ShadowHallPanel::stepMet(int step) const {
+    switch (step) {
         case 0:
-            if (!step1Met()) break;
-            commit([this] {
-                for (const int id : tab1NeedItemId) dm().consumeMaterial(id, kStep1Need);
-                dm().addMaterial(rewardMaterial, _tab1GiftNum[0]);
-                dm().ChangeGem(_tab1GiftNum[1]);
-                dm().AddCoin(_tab1GiftNum[2]);
-                player().AssassinLv.add(1);
-                selectIndex = 1;
-            });
-            Refresh();
-            return;
+            return std::ranges::all_of(tab1NeedItemId, [](int id) { return dm().getMaterialNum(id) >= kStep1Need; });
         case 1:
-            if (!step2Met()) break;
-            commit([this] {
-                dm().addMaterial(rewardMaterial, _tab2GiftNum[0]);
-                dm().ChangeGem(_tab2GiftNum[1]);
-                dm().addElfStoneNum(Number(_tab2GiftNum[2]));
-                player().AssassinLv.add(1);
-                for (const int id : tab2NeedItemId) dm().consumeMaterial(id, kStep2Need);
-                selectIndex = 2;
-            });
-            Refresh();
-            return;
-        case 2:
-            if (player().Assassin4() <= kFull - 1) break;
-            commit([this] {
-                dm().addMaterial(rewardMaterial, _tab3GiftNum[0]);
-                dm().ChangeGem(_tab3GiftNum[1]);
-                dm().addCrystalNum(Number(_tab3GiftNum[2]));
-                player().AssassinLv.add(1);
-            });
-            Refresh();
-            showFinished("finishAssassinTask");
-            return;
-        default: return;
+            return std::ranges::all_of(tab2NeedItemId, [](int id) { return dm().getMaterialNum(id) >= kStep2Need; });
+        case 2: return player().Assassin4() > kFull - 1;
+        default: return false;
     }
-    toast("taskNotFinish");
+}
+
+void ShadowHallPanel::payStep(int step) {
+    if (step == 0)
+        for (const int id : tab1NeedItemId) dm().consumeMaterial(id, kStep1Need);
+    if (step == 1)
+        for (const int id : tab2NeedItemId) dm().consumeMaterial(id, kStep2Need);
+}
+
+const std::array<int, 3>& ShadowHallPanel::stepGifts(int step) const {
+    return step == 0 ? _tab1GiftNum : step == 1 ? _tab2GiftNum : _tab3GiftNum;
+}
+
+void ShadowHallPanel::grantThirdGift(int step, int amount) {
+    if (step == 0) dm().AddCoin(amount);
+    if (step == 1) dm().addElfStoneNum(Number(amount));
+    if (step == 2) dm().addCrystalNum(Number(amount));
+}
+
+void ShadowHallPanel::advanceStage() {
+    player().AssassinLv.add(1);
 }
 
 void ShadowHallPanel::UseStoneBtnTapped() {

@@ -19,7 +19,7 @@ public:
 
     std::vector<int> tab1NeedItemId{10080, 10081, 10082};
     std::vector<int> tab2NeedItemId{10058, 10063, 10048, 10053, 10059, 10064, 10049, 10054, 10060, 10065, 10050, 10055};
-    int rewardMaterial = 10079;
+    int rewardMaterialId = 10079;
     /// Forge material, gems, then gold, elf stones and crystals for the three steps.
     std::array<int, 3> _tab1GiftNum{5, 50, 50000};
     std::array<int, 3> _tab2GiftNum{5, 50, 50000};
@@ -36,13 +36,17 @@ public:
     void RefreshTab1();
     void RefreshTab2();
     void RefreshTab3();
-    void EnterBtnTapped();
     void UseStoneBtnTapped();
 
 private:
     void redrawTab(int tab) override;
-    bool step1Met() const;
-    bool step2Met() const;
+    bool stepMet(int step) const override;
+    void payStep(int step) override;
+    const std::array<int, 3>& stepGifts(int step) const override;
+    int rewardMaterial() const override { return rewardMaterialId; }
+    void grantThirdGift(int step, int amount) override;
+    void advanceStage() override;
+    std::string finishedKey() const override { return "finishAssassinTask"; }
 };
 
 }  // namespace tw

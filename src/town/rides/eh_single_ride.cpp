@@ -174,7 +174,7 @@ void EHSingleRide::useBtnTapped() {
         return;
     }
     if (!EHTimeManager::Instance().flag) {
-        toast("TimeNotTrusted");
+        EHTimeManager::popMsg();
         return;
     }
     BXGameManager::Instance().gameType = GameType::Normal;

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "platform/services.h"
 #include "ui/language/language_control.h"
 
 namespace tw {
+
+void onLanguageChange(const Component& owner, std::function<void()> redraw) {
+    service<Localization>().changed.add(owner, std::move(redraw));
+}
 
 TW_COMPONENT(EHUpdateItems) {
     TW_OPERATION(UpdateItems);

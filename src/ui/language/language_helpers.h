@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -8,6 +9,10 @@
 namespace tw {
 
 class Image;
+
+/// Runs `redraw` after every change of language for as long as `owner` lives. For texts that code puts together from
+/// terms and numbers; a text with a key follows the language by itself.
+void onLanguageChange(const Component& owner, std::function<void()> redraw);
 
 /// Brings every keyed text below it back to the language when it starts, and in the Traditional Chinese build gives
 /// the texts in the plain font the Traditional one.

@@ -76,6 +76,24 @@ TEST_F(TextTest, KeyFollowsTheLanguageUntilALiteralReplacesIt) {
     EXPECT_THROW(loadScene("<object name='a'><Text key='NoSuchKey'/></object>"), LayoutError);
 }
 
+TEST_F(TextTest, OnlyARealChangeOfLanguageIsAnnounced) {
+    struct Owner : Tracked {};
+    Localization& localization = service<Localization>();
+    localization.setLanguage("English");
+    int heard = 0;
+    {
+        const Owner owner;
+        localization.changed.add(owner, [&heard] { ++heard; });
+        for (const char* language : {"Chinese (Simplified)", "Chinese (Simplified)", "Elvish", "English"}) {
+            localization.setLanguage(language);
+        }
+        EXPECT_EQ(heard, 2);
+    }
+    localization.setLanguage("Chinese (Traditional)");
+    EXPECT_EQ(heard, 2);
+    localization.setLanguage("English");
+}
+
 using ShippedTexts = EngineTest;
 
 TEST_F(ShippedTexts, EveryCharacterHasAGlyph) {

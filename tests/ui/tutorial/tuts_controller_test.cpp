@@ -83,6 +83,36 @@ TEST_F(HomeTutorial, TheVisitResumesAtTheFirstOpenCheckpoint) {
     }
 }
 
+// The story's ending waits for the ninth rebirth and is told at the first visit of home from there, once.
+TEST_F(HomeTutorial, TheEndingIsToldOnceFromTheNinthRebirth) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    const std::pair<int, const char*> visits[] = {{8, ""}, {10, "dialogs_9reborn_ending"}, {11, ""}};
+    for (const auto& [dimension, list] : visits) {
+        player().dimension(dimension);
+        EHTutsController& tutorial = enter();
+        tutorial.checkTutDialoge();
+        stepSeconds(0.5f);
+        EXPECT_EQ(box()->dialogName(), list) << dimension;
+        EXPECT_EQ(layerShown(), *list != '\0') << dimension;
+        if (layerShown()) readList();
+        EXPECT_FALSE(layerShown()) << dimension;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
+    }
+}
+
+// The Hut's lesson gives back the entry its run used, and a refused run has none to give back.
+TEST_F(HomeTutorial, TheHutLessonGivesBackOneEntryAndNeverGoesBelowNone) {
+    EHTutsController& tutorial = enter();
+    for (const auto& [used, left] : {std::pair{1, 0}, {3, 2}, {0, 0}}) {
+        settings().EnterTimeHUT(used);
+        tutorial.hutTutEnd();
+        EXPECT_EQ(settings().EnterTimeHUT(), left) << used;
+    }
+}
+
 // Before the fix a castle chapter replayed after a quit gave every guide giver a second target, and the council
 // waited for both.
 TEST_F(HomeTutorial, GuideTargetsAreGivenOncePerGiver) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/game.h"
+#include "engine/window/window.h"
+
+namespace tw {
+
+/// Frame times in milliseconds, and what a goal asks of them.
+struct FrameFigures {
+    std::vector<double> frames;
+
+    double median() const;
+    double worst() const;
+    /// The share of frames slower than a sixtieth of a second.
+    double shareOverSixtieth() const;
+    void report(benchmark::State& state, const std::string& prefix = "") const;
+};
+
+/// The most memory resident at once since the process started, or since `resetPeakResident`.
+double peakResidentMegabytes();
+void resetPeakResident();
+
+/// A whole game in a real window, stepped a sixtieth of a second at a time and drawn as the window's own loop does,
+/// each frame timed. It needs a display (a virtual one will do) and a fresh data folder of its own.
+class OnScreen {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    explicit OnScreen(std::vector<std::string> overrides = {});
+    ~OnScreen();
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+
+    void start(const std::string& scene);
+    /// One frame; answers how long it took, in milliseconds.
+    double frame();
+    FrameFigures frames(float seconds);
+    /// Plays frames until the condition holds; throws after `seconds`.
+    FrameFigures until(const std::function<bool()>& condition, const std::string& what, float seconds = 20);
+    /// A player's tap on the named object, once it has stopped moving, as the script driver aims it.
+    FrameFigures tap(const std::string& name);
+    bool visible(const std::string& name) const;
+
+    Window& window() { return *_window; }
+
+private:
+    std::filesystem::path _data;
+    std::unique_ptr<Game> _game;
+    std::unique_ptr<Window> _window;
+};
+
+/// Runs `body` and turns what it throws into the benchmark's error.
+void guardedBench(benchmark::State& state, const std::function<void()>& body);
+
+}  // namespace tw

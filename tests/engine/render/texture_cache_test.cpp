@@ -1,0 +1,66 @@
+#include <atomic>
+#include <cstring>
+
+#include "engine/render/display.h"
+#include "engine/render/sprite_data.h"
+#include "engine/widgets/image.h"
+#include "support/engine_test.h"
+
+namespace tw {
+namespace {
+
+/// Pictures "read from files": plain colours, each read counted.
+class PictureReadingTest : public EngineTest {
+protected:
+    PictureReadingTest() {
+        const Bitmap::Pixel colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+        for (int i = 0; i < 4; ++i) {
+            Bitmap picture(200, 200);
+            std::ranges::fill(picture.pixels, colours[i]);
+            auto data = std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Read/" + std::to_string(i),
+                                                                .size = {200, 200},
+                                                                .read =
+                                                                    [this, picture] {
+                                                                        ++reads;
+                                                                        return picture;
+                                                                    },
+                                                                .fromFile = true});
+            service<SpriteLibrary>().add(Sprite(std::move(data)));
+        }
+    }
+
+    static Color at(const Bitmap& screen, Vec2 point) {
+        const Vec2 pixel = canvasToWindow(point, Vec2(screen.width, screen.height));
+        return screen.colorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    std::atomic<int> reads = 0;
+};
+
+TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce) {
+    loadScene(R"(
+        <object pos='-300 0'><Image sprite='Read/0'/></object>
+        <object pos='300 0'><Image sprite='Read/1'/></object>
+        <object pos='0 400'><Image sprite='Read/2'/></object>
+        <object pos='0 -400'><Image sprite='Read/3'/><object><Image sprite='Read/3'/></object></object>)");
+    const Bitmap first = service<Display>().capture();
+    EXPECT_EQ(reads, 4);
+    const struct {
+        Vec2 place;
+        Color colour;
+    } expected[] = {{{-300, 0}, {1, 0, 0}}, {{300, 0}, {0, 1, 0}}, {{0, 400}, {0, 0, 1}}, {{0, -400}, {1, 1, 0}}};
+    for (const auto& each : expected) {
+        const Color seen = at(first, each.place);
+        EXPECT_NEAR(seen.r, each.colour.r, 0.02f) << each.place.x << " " << each.place.y;
+        EXPECT_NEAR(seen.g, each.colour.g, 0.02f) << each.place.x << " " << each.place.y;
+        EXPECT_NEAR(seen.b, each.colour.b, 0.02f) << each.place.x << " " << each.place.y;
+    }
+    // Drawn again from the textures made, the frame is the same, and nothing is read twice.
+    const Bitmap again = service<Display>().capture();
+    ASSERT_EQ(again.pixels.size(), first.pixels.size());
+    EXPECT_EQ(std::memcmp(again.pixels.data(), first.pixels.data(), first.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_EQ(reads, 4);
+}
+
+}  // namespace
+}  // namespace tw

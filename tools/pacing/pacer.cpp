@@ -1,0 +1,570 @@
+#include "pacing/pacer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
+#include "battle/units/battle_unit.h"
+#include "data/data_manager.h"
+#include "drive/screen.h"
+#include "engine/scene/scenes.h"
+#include "pacing/opening.h"
+#include "platform/clock.h"
+#include "state/records/player.h"
+#include "state/records/settings.h"
+#include "town/castle/eh_decoration_panel.h"
+
+namespace tw {
+namespace {
+
+constexpr float kLook = 0.1f;
+/// Losses in a row with nothing bought and no new best level before the run calls it a dead end.
+constexpr int kDeadEndLosses = 25;
+/// A run that passes no level for this long is left by its home button.
+constexpr float kStuckRunSeconds = 600;
+
+const std::array<int, 6> kLevelMarks = {10, 50, 100, 200, 300, 500};
+
+bool shown(std::string_view name) {
+    return !activeObjectsNamed(name).empty() && !Screen().visible(name).empty();
+}
+
+std::string activeScene() {
+    return scenes().active().name();
+}
+
+GDEPlayerData& player() {
+    return *BXDataManager::Instance().playerData;
+}
+
+GDESettingData& settings() {
+    return *BXDataManager::Instance().settingData;
+}
+
+Number coins() {
+    return Number(player().n_coin());
+}
+
+Number elfStones() {
+    return Number(player().n_elfStone());
+}
+
+int bestEver() {
+    return player().newBestLevel();
+}
+
+Number teamForce() {
+    BXDataManager& data = BXDataManager::Instance();
+    Number force;
+    for (int hash : player().heroesTeam()) {
+        if (hash != 0) force = force + data.getHeroWithEquipFightForce(hash);
+    }
+    return force;
+}
+
+int ownedKnights() {
+    return player().heroesOwned().count();
+}
+
+int seatedKnights() {
+    const auto team = player().heroesTeam();
+    return static_cast<int>(std::ranges::count_if(team, [](int hash) { return hash != 0; }));
+}
+
+std::string clockText(double seconds) {
+    const auto whole = static_cast<long>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+}  // namespace
+
+Pacer::Pacer(PaceOptions options)
+    : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}), _start(service<Clock>().now()) {
+    for (const char* name : {"level 10", "level 50", "level 100", "first rebirth", "level 200", "level 300",
+                             "level 500", "first dimension boss"}) {
+        _milestones.push_back({.name = name});
+    }
+}
+
+double Pacer::gameSeconds() const {
+    return (service<Clock>().now() - _start).totalSeconds();
+}
+
+void Pacer::note(const std::string& text) const {
+    if (_options.verbose) fmt::print(stderr, "[{}] {}\n", clockText(gameSeconds()), text);
+}
+
+bool Pacer::act(std::string_view script) {
+    try {
+        _driver.run(script, "pacer");
+        return true;
+    } catch (const DriveError& error) {
+        note(fmt::format("refused: {}", error.what()));
+        return false;
+    }
+}
+
+bool Pacer::tap(std::string_view name) {
+    return act(fmt::format("tap {}", name));
+}
+
+void Pacer::idle(float seconds) {
+    _driver.stepSeconds(seconds);
+}
+
+bool Pacer::waitFor(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds; waited += kLook) {
+        if (done()) return true;
+        _driver.stepSeconds(kLook);
+    }
+    return done();
+}
+
+void Pacer::opening() {
+    _driver.run(kOpeningScript, "opening");
+    settleHome();
+}
+
+void Pacer::playStory() {
+    // The story turns its pages on taps, and the sword is drawn by a long press.
+    waitFor(
+        [&] {
+            if (activeScene() != "new") return true;
+            if (shown("TapCatcher")) tap("TapCatcher");
+            idle(0.6f);
+            return false;
+        },
+        600);
+}
+
+void Pacer::settleHome() {
+    int quiet = 0;
+    waitFor(
+        [&] {
+            const std::string scene = activeScene();
+            // The loader covers the screen while a scene changes.
+            if (!activeObjectsNamed("Loader").empty()) {
+                quiet = 0;
+                return false;
+            }
+            if (scene == "new") {
+                playStory();
+                return false;
+            }
+            if (scene == "Open") {
+                if (shown("buttonStart")) tap("buttonStart");
+                return false;
+            }
+            if (scene != "HomeScene") return false;
+            // Lessons, dialogs and notices that stand between the player and the home.
+            if (shown("maskObjectButton")) {
+                tap("maskObjectButton");
+            } else if (shown("dialogLayer/DialogBox")) {
+                tap("backgroundImg");
+            } else if (shown("continueButton")) {
+                tap("continueButton");
+            } else if (shown("okayButton")) {
+                tap("okayButton");
+            } else if (shown("cancelButton")) {
+                // A question left open: the answer that spends nothing.
+                tap("cancelButton");
+            } else if (shown("SharePanel")) {
+                idle(0.5f);
+            } else if (shown("ElfStorePanel")) {
+                tap("ElfStorePanel/Window/Close");
+            } else if (++quiet >= 5) {
+                return true;
+            } else {
+                return false;
+            }
+            quiet = 0;
+            idle(0.5f);
+            return false;
+        },
+        300);
+}
+
+void Pacer::recover() {
+    note("recovering by a restart");
+    act("restart");
+    settleHome();
+}
+
+void Pacer::seatTeam() {
+    if (!act("tap BattleButton\nuntil visible TeamButton\nwait 0.6")) return recover();
+    if (shown("maskObjectButton")) tap("maskObjectButton");
+    if (!act("tap TeamButton\nuntil visible AutoTeam\nwait 0.6")) return recover();
+    // Seats are bought in order while the coins allow.
+    for (int seat = 1; seat < 6; ++seat) {
+        const std::string button = fmt::format("Seat{}/unlockBtn", seat);
+        if (!shown(button)) continue;
+        const Number before = coins();
+        if (!act(fmt::format("tap {}\nwait 0.5", button))) break;
+        if (shown("confirmButton")) act("tap confirmButton\nwait 1");
+        if (!(coins() < before)) {
+            if (shown("cancelButton")) tap("cancelButton");
+            break;
+        }
+        note(fmt::format("bought seat {}", seat));
+    }
+    act("tap AutoTeam\nwait 0.5\ntap TeamPanel/Window/Close\nwait 1\ntap LevelSelectPanel/Close\nwait 1");
+    settleHome();
+}
+
+bool Pacer::claimQuests() {
+    bool claimed = false;
+    if (!act("tap TargetButton\nuntil visible TargetPanel\nwait 0.5")) return false;
+    for (int tries = 0; tries < 10 && shown("TargetRow0/claimBtn"); ++tries) {
+        const Number before = coins();
+        const int gems = player().gem();
+        if (!act("tap TargetRow0/claimBtn\nwait 0.5")) break;
+        if (!(before < coins()) && player().gem() == gems) break;
+        claimed = true;
+    }
+    act("tap TargetPanel/Window/Close\nuntil hidden TargetPanel\nwait 0.5");
+    settleHome();
+    if (claimed) note("claimed quests");
+    return claimed;
+}
+
+bool Pacer::hireKnights() {
+    const std::string room = Screen().textsOf("knightNumText").empty() ? "" : Screen().textsOf("knightNumText")[0];
+    int owned = 0;
+    int places = 0;
+    if (std::sscanf(room.c_str(), "%d/%d", &owned, &places) != 2 || owned >= places) return false;
+    if (!act("tap GuildTab\nuntil visible HireWay\nwait 0.8\ntap HireWay\nuntil visible TavernPanel\nwait 1")) {
+        recover();
+        return false;
+    }
+    bool hired = false;
+    // Each of the nine candidates is hired once; the free refresh brings nine more when its time has come.
+    int wanted = places - owned;
+    for (int pass = 0; pass < 2 && wanted > 0; ++pass) {
+        for (int card = 0; card < 9 && wanted > 0; ++card) {
+            const int before = ownedKnights();
+            if (!act(fmt::format("tap Card{}\nwait 0.4", card)) || !shown("HireButton")) continue;
+            if (act("tap HireButton\nwait 0.8") && ownedKnights() > before) {
+                hired = true;
+                --wanted;
+            }
+        }
+        if (wanted == 0 || !shown("freeRefreshBtn") || !act("tap freeRefreshBtn\nwait 1")) break;
+    }
+    act("tap TavernPanel/Window/Close\nuntil hidden TavernPanel\nwait 0.5\ntap GuildPanel/Window/Close\n"
+        "until hidden GuildPanel\nwait 0.5");
+    settleHome();
+    if (hired) {
+        note(fmt::format("hired; {} knights", ownedKnights()));
+        seatTeam();
+    }
+    return hired;
+}
+
+bool Pacer::buySeat() {
+    const int seated = seatedKnights();
+    if (ownedKnights() <= seated) return false;
+    const Number before = coins();
+    seatTeam();
+    return seatedKnights() > seated || coins() < before;
+}
+
+bool Pacer::raiseBuildings() {
+    struct Row {
+        BXConstants::BuildingType building;
+        const char* name;
+    };
+    using Building = BXConstants::BuildingType;
+    static const Row kRows[] = {
+        {Building::Wall, "WallRow"},
+        {Building::Garden, "GardenRow"},
+        {Building::CongressHall, "CongressHallRow"},
+        {Building::KnightResidence, "KnightResidenceRow"},
+        {Building::KnightRestaurant, "KnightRestaurantRow"},
+        {Building::Altar, "AltarRow"},
+    };
+    const int castleLv = BXDataManager::Instance().getMainCastleLevel();
+    std::vector<std::pair<int, const char*>> affordable;
+    for (const Row& row : kRows) {
+        const int level = castle::buildingLevel(row.building);
+        if (castle::refusal(level, coins(), castleLv) == DecorationRefusal::None)
+            affordable.emplace_back(castle::upgradePrice(level), row.name);
+    }
+    if (affordable.empty()) return false;
+    std::ranges::sort(affordable);
+    if (!act("tap Castle\nuntil visible DecorationPanel\nwait 0.8")) {
+        recover();
+        return false;
+    }
+    bool raised = false;
+    for (const auto& [price, name] : affordable) {
+        const Number before = coins();
+        if (!(Number(price) < before || Number(price) == before)) break;
+        if (!act(fmt::format("tap {}/Upgrade\nwait 0.5", name))) continue;
+        if (coins() < before) raised = true;
+    }
+    act("tap DecorationPanel/Window/Close\nuntil hidden DecorationPanel\nwait 0.5");
+    settleHome();
+    if (raised) note(fmt::format("raised buildings; castle {}", BXDataManager::Instance().getMainCastleLevel()));
+    return raised;
+}
+
+bool Pacer::trainKnights() {
+    // Training feeds the knights that sit on no seat to the team's first knight.
+    if (ownedKnights() <= seatedKnights() || ownedKnights() < 2) return false;
+    const int before = ownedKnights();
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible ChooseTarget\nwait 0.6\n"
+             "tap ChooseTarget\nuntil visible confirmBtn\nwait 0.6\ntap confirmBtn\nwait 0.6\n"
+             "tap Slot0Add\nuntil visible confirmBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    // The weakest knight offered is the fodder; the strongest sit on the seats.
+    int last = 0;
+    while (shown(fmt::format("Grid/Cell{}", last + 1))) ++last;
+    if (!act(fmt::format("tap Grid/Cell{}\nwait 0.4\ntap confirmBtn\nwait 0.6\ntap StartTrain\nwait 0.5", last))) {
+        recover();
+        return false;
+    }
+    // The weakest may sit on a seat; the team is seated again from the rest afterwards.
+    if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+    idle(2);
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    const bool trained = ownedKnights() < before;
+    if (trained) {
+        note("trained a knight");
+        seatTeam();
+    }
+    return trained;
+}
+
+bool Pacer::raiseJobs() {
+    if (!shown("JobsTab") || shown("JobsTab/lock")) return false;
+    if (!act("tap JobsTab\nuntil visible JobsPanel\nwait 0.8")) return false;
+    bool raised = false;
+    for (int job = 1; job <= 6; ++job) {
+        const std::string name = fmt::format("Job{}", job);
+        if (shown(name + "/CollectButton")) act(fmt::format("tap {}/CollectButton\nwait 0.3", name));
+        if (!shown(name + "/UpgradeButton")) continue;
+        const Number before = coins();
+        if (act(fmt::format("tap {}/UpgradeButton\nwait 0.4", name)) && coins() < before) raised = true;
+    }
+    act("tap JobsPanel/Window/Close\nuntil hidden JobsPanel\nwait 0.5");
+    settleHome();
+    if (raised) note("raised jobs");
+    return raised;
+}
+
+bool Pacer::buyRelics() {
+    if (player().dimension() < 1 || !(Number(1) < elfStones() || Number(1) == elfStones())) return false;
+    if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
+    bool bought = false;
+    for (int relic = 1; relic <= 30; ++relic) {
+        const std::string name = fmt::format("Relic{:02}/Frame", relic);
+        if (!shown(name)) continue;
+        const Number before = elfStones();
+        if (!act(fmt::format("tap {}\nuntil visible BuyButton\nwait 0.6", name))) continue;
+        if (act("tap BuyButton\nwait 1") && elfStones() < before) bought = true;
+        act("tap DetailClose\nwait 1");
+    }
+    act("tap ElfStorePanel/Window/Close\nwait 1");
+    settleHome();
+    if (bought) note(fmt::format("bought relics; {} elf stones left", elfStones().ToString()));
+    return bought;
+}
+
+bool Pacer::rebirthIfWorth() {
+    if (!act("tap RebirthButton\nwait 1")) return false;
+    if (!shown("ConfirmRebirth")) {
+        settleHome();
+        return false;
+    }
+    if (!act("tap ConfirmRebirth\nuntil scene new")) {
+        recover();
+        return false;
+    }
+    ++_rebirths;
+    note(fmt::format("rebirth {}", _rebirths));
+    reach("first rebirth");
+    settleHome();
+    seatTeam();
+    return true;
+}
+
+bool Pacer::tryDimensionBoss() {
+    if (!shown("BossButton")) return false;
+    reach("first dimension boss");
+    return true;
+}
+
+bool Pacer::improve() {
+    bool any = false;
+    for (int round = 0; round < 20; ++round) {
+        bool bought = false;
+        bought |= claimQuests();
+        bought |= raiseJobs();
+        bought |= hireKnights();
+        bought |= buySeat();
+        bought |= raiseBuildings();
+        bought |= trainKnights();
+        bought |= buyRelics();
+        if (!bought) break;
+        any = true;
+    }
+    return any;
+}
+
+void Pacer::playKnightTurn() {
+    const Ref<BXGameController> controller = BXGameController::Instance();
+    if (!controller || !controller->_battleManager) return;
+    for (const Ref<BXBattleUnit>& enemy : controller->_battleManager->allEnermyUnits) {
+        if (enemy && !enemy->isDead && enemy->isOptionTarget) {
+            if (tap(enemy->object().name)) return;
+        }
+    }
+}
+
+void Pacer::fightFrames() {
+    double lastProgress = gameSeconds();
+    int lastLevel = player().maxPassLevel();
+    waitFor(
+        [&] {
+            if (activeScene() != "GameScene") return true;
+            if (player().maxPassLevel() != lastLevel) {
+                lastLevel = player().maxPassLevel();
+                note(fmt::format("passed level {} in {:.0f} s", lastLevel, gameSeconds() - lastProgress));
+                lastProgress = gameSeconds();
+                checkMilestones();
+                if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
+            }
+            if (shown("ReviveClose")) {
+                tap("ReviveClose");
+            } else if (shown("RateLater")) {
+                tap("RateLater");
+            } else if (shown("PopoutConfirmFail")) {
+                tap("okayButton");
+            } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
+                act("tap HomeButton\nuntil scene HomeScene");
+                return true;
+            } else if (shown("bonusImg2")) {
+                tap("bonusImg2");
+            } else if (shown("SettingIntroPanel/Window/Close")) {
+                tap("SettingIntroPanel/Window/Close");
+            } else if (shown("maskObjectButton")) {
+                tap("maskObjectButton");
+            } else if (shown("dialogLayer/DialogBox")) {
+                tap("backgroundImg");
+            } else if (shown("AutoButton") && !shown("AutoOn") && !_autoTried &&
+                       (bestEver() >= 10 || player().dimension() > 0)) {
+                _autoTried = true;
+                tap("AutoButton");
+            } else if (shown("activeSign") && !settings().isAutoBattle()) {
+                playKnightTurn();
+            }
+            if (gameSeconds() - lastProgress > kStuckRunSeconds) {
+                note("the run passes no level: home");
+                act("tap HomeButton\nuntil scene HomeScene");
+                return true;
+            }
+            return false;
+        },
+        6 * 3600);
+}
+
+int Pacer::fight() {
+    if (!act("tap BattleButton\nuntil visible TeamButton\nwait 0.6")) {
+        recover();
+        return player().maxPassLevel();
+    }
+    const int next = player().maxPassLevel() + 1;
+    // The block of ten that holds the next level, on its page of a hundred.
+    const int page = (next - 1) / 100;
+    const int block = 9 - (next - 1) % 100 / 10;
+    if (shown("maskObjectButton")) tap("maskObjectButton");
+    if (shown("Chapter1") ||
+        (!Screen().textsOf("currChapterText").empty() &&
+         Screen().textsOf("currChapterText")[0] != fmt::format("{}-{}F", page * 100 + 1, page * 100 + 100))) {
+        if (!shown("Chapter1")) act("tap ChapterButton\nuntil visible Chapter1\nwait 1");
+        act(fmt::format("tap Page{}\nwait 1.5", page + 1));
+    }
+    _autoTried = settings().isAutoBattle();
+    if (!act(fmt::format("tap Level{}\nuntil scene GameScene\nwait 2", block))) {
+        // A block past the open pages: the last one that opens.
+        if (!act("tap Level0\nuntil scene GameScene\nwait 2")) {
+            recover();
+            return player().maxPassLevel();
+        }
+    }
+    fightFrames();
+    settleHome();
+    note(fmt::format("run ended: level {} of dimension {} (best {}), {} coins, force {}", player().maxPassLevel(),
+                     player().dimension(), bestEver(), coins().ToString(), teamForce().ToString()));
+    return player().maxPassLevel();
+}
+
+void Pacer::reach(const std::string& name) {
+    for (Milestone& milestone : _milestones) {
+        if (milestone.name != name || milestone.seconds) continue;
+        milestone.seconds = gameSeconds();
+        milestone.gold = coins().ToString();
+        milestone.gems = player().gem();
+        milestone.force = teamForce().ToString();
+        note(fmt::format("reached {}", name));
+        if (_options.verbose) fmt::print(stderr, "{}", table());
+    }
+}
+
+void Pacer::checkMilestones() {
+    for (int mark : kLevelMarks) {
+        if (bestEver() >= mark) reach(fmt::format("level {}", mark));
+    }
+}
+
+bool Pacer::play() {
+    opening();
+    claimQuests();
+    hireKnights();
+    seatTeam();
+    while (gameSeconds() < _options.hours * 3600) {
+        const int bestBefore = std::max(player().maxPassLevel(), bestEver());
+        fight();
+        checkMilestones();
+        if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
+        if (tryDimensionBoss() && _options.untilLevel == 0) return true;
+        const bool bought = improve();
+        const bool advanced = std::max(player().maxPassLevel(), bestEver()) > bestBefore;
+        _lossesWithoutGain = advanced ? 0 : _lossesWithoutGain + 1;
+        if (_lossesWithoutGain >= 3 && rebirthIfWorth()) {
+            _lossesWithoutGain = 0;
+            continue;
+        }
+        if (!bought && _lossesWithoutGain >= kDeadEndLosses) {
+            _deadEnd = fmt::format("at {}: level {} of dimension {} lost {} times in a row with nothing to buy",
+                                   clockText(gameSeconds()), player().maxPassLevel() + 1, player().dimension(),
+                                   _lossesWithoutGain);
+            return false;
+        }
+    }
+    return false;
+}
+
+std::string Pacer::table() const {
+    std::string text = "| milestone | game time | gold | gems | team force |\n|---|---|---|---|---|\n";
+    for (const Milestone& milestone : _milestones) {
+        if (milestone.seconds) {
+            text += fmt::format("| {} | {} | {} | {} | {} |\n", milestone.name, clockText(*milestone.seconds),
+                                milestone.gold, milestone.gems, milestone.force);
+        } else {
+            text += fmt::format("| {} | not reached | | | |\n", milestone.name);
+        }
+    }
+    text += _deadEnd.empty() ? "\nNo dead end.\n" : fmt::format("\nDead end {}.\n", _deadEnd);
+    return text;
+}
+
+}  // namespace tw
