@@ -63,10 +63,10 @@ public:
 
 protected:
     using Gifts = std::array<int, 3>;
-    /// `gifts` holds each step's three gifts: `rewardMaterial`, the quest's forge material, gems, and a third that
+    /// `gifts` holds each step's three gifts: the quest's forge material `material`, gems, and a third that
     /// `grantThirdGift` pays.
-    ClassQuestPanel(int rewardMaterial, const std::array<Gifts, kSteps>& gifts)
-        : rewardMaterial(rewardMaterial), stepGifts(gifts) {}
+    ClassQuestPanel(int material, const std::array<Gifts, kSteps>& gifts)
+        : rewardMaterial(material), stepGifts(gifts) {}
 
     const int rewardMaterial;
     const std::array<Gifts, kSteps> stepGifts;
