@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_sign_up_panel.h"
+#include "items/store/eh_store_panel.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/clock.h"
@@ -15,6 +16,7 @@
 #include "shop/eh_purchase_panel.h"
 #include "shop/purchaser.h"
 #include "state/records/knights.h"
+#include "town/home/bx_home_scene.h"
 #include "town/jobs/eh_jobs_panel.h"
 #include "town/rides/eh_single_ride.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -153,6 +155,28 @@ TEST_F(ClockTrust, ATrustedClockStillActs) {
         step(2);
         settleLoader();
     }
+}
+
+TEST_F(ClockTrust, TheGoodsStoreAndTheSubscriberRewardWaitForATrustedClock) {
+    EHStorePanel& goods = find<EHStorePanel>();
+    goods.object().setActive(true);
+    goods.initStorePanel();
+    EHTimeManager::Instance().flag = false;
+    step();
+    EXPECT_NE(settings().goodsRefreshTime(), BXDataManager::getMyCurrTime().dayStamp());
+    EHTimeManager::Instance().flag = true;
+    step();
+    EXPECT_EQ(settings().goodsRefreshTime(), BXDataManager::getMyCurrTime().dayStamp());
+
+    manager().SetSubscibeState(true);
+    manager().saveSubscribeBuyTime();
+    const int gems = manager().GetGem();
+    EHTimeManager::Instance().flag = false;
+    find<BXHomeScene>().checkUserSubscribeState();
+    EXPECT_EQ(manager().GetGem(), gems);
+    EHTimeManager::Instance().flag = true;
+    find<BXHomeScene>().checkUserSubscribeState();
+    EXPECT_GT(manager().GetGem(), gems);
 }
 
 TEST_F(ClockTrust, OnlyThePlatformEditionRefusesTheStoreAdverts) {
