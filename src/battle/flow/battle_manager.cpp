@@ -502,6 +502,10 @@ void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
 
 void BXBattleManager::update() {
     refreshHeroStatusInfo();
+    // A detail hidden while it still slid in comes back when its slide settles; it belongs to a turn that waits.
+    if (!isWaitingPlayerAction && skillDetail && skillDetail->object().activeSelf() &&
+        skillDetail->object().tag != tags::isAnim)
+        hideSkillDetail();
     const bool touched = std::exchange(_touchPending, false);
     const Ref<BXBattleUnit> unit = std::exchange(_touched, nullptr);
     if (countDownTime > 0) {

@@ -245,6 +245,18 @@ TEST_F(BattleManagerTest, TheOpenSkillDetailAndTheKnightsCardFollowTheLanguage) 
     EXPECT_EQ(chineseCard, headName) << "the card names the knight as its head does";
 }
 
+TEST_F(BattleManagerTest, ASkillDetailClosedWhileItSlidesInStaysClosed) {
+    BXBattleManager& battle = fight();
+    battle.hideSkillDetail();
+    step();
+    battle.showSkillDetail(skill_ids::kAttack, 0);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    step();
+    EXPECT_FALSE(battle.isWaitingPlayerAction);
+    stepSeconds(0.6f);
+    EXPECT_FALSE(battle.skillDetail->object().activeSelf()) << "no detail over the field while the knight acts";
+}
+
 TEST(KnightSkills, ByCareerAndStars) {
     struct Case {
         int career, stars;
