@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/translate.h"
 #include "data/equipment_stats.h"
 
 namespace tw::equip {
@@ -73,19 +74,18 @@ std::string statusChangedText(const SecondaryStats& b, const SecondaryStats& a) 
     const auto text = [](int value) { return std::to_string(value); };
     std::string out;
     if (b.CRI != 0 || a.CRI != 0) {
-        out += pair(text(b.CRI), text(a.CRI)) + "% chance tp cause " + pair(text(b.CRIDmg), text(a.CRIDmg)) +
-               "% critDamage.";
+        out += T("EquipChange_Critical", pair(text(b.CRI), text(a.CRI)), pair(text(b.CRIDmg), text(a.CRIDmg)));
     }
-    if (b.DODGE != 0 || a.DODGE != 0) out += pair(text(b.DODGE), text(a.DODGE)) + "% chance to evade.";
+    if (b.DODGE != 0 || a.DODGE != 0) out += T("EquipChange_Dodge", pair(text(b.DODGE), text(a.DODGE)));
     if (b.DmgReduction != 0 || a.DmgReduction != 0)
-        out += pair(text(b.DmgReduction), text(a.DmgReduction)) + "% damage reduction.";
+        out += T("EquipChange_Reduction", pair(text(b.DmgReduction), text(a.DmgReduction)));
     if (b.DmgReflection != 0 || a.DmgReflection != 0)
-        out += pair(text(b.DmgReflection), text(a.DmgReflection)) + "% damage reflection.";
+        out += T("EquipChange_Reflection", pair(text(b.DmgReflection), text(a.DmgReflection)));
     if (b.GoldRate != Number::Zero || a.GoldRate != Number::Zero)
-        out += pair(b.GoldRate.ToString(), a.GoldRate.ToString()) + "% extra gold earned.";
-    if (b.MGRate != 0 || a.MGRate != 0) out += pair(text(b.MGRate), text(a.MGRate)) + "% magic damage boost.";
+        out += T("EquipChange_Gold", pair(b.GoldRate.ToString(), a.GoldRate.ToString()));
+    if (b.MGRate != 0 || a.MGRate != 0) out += T("EquipChange_Magic", pair(text(b.MGRate), text(a.MGRate)));
     if (b.HPRegenPerTurn != Number::Zero || a.HPRegenPerTurn != Number::Zero)
-        out += pair(b.HPRegenPerTurn.ToString(), a.HPRegenPerTurn.ToString()) + " hp add per turn.";
+        out += T("EquipChange_Regen", pair(b.HPRegenPerTurn.ToString(), a.HPRegenPerTurn.ToString()));
     return out;
 }
 
