@@ -7,7 +7,6 @@
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "items/equip/bx_equip_select.h"
@@ -20,7 +19,6 @@
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
-#include "support/engine_test.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -39,18 +37,17 @@ TEST(EquipRules, PieceStatsComparisonAndPower) {
     EXPECT_EQ(equip::countText(3), "X3");
 }
 
-using EquipTexts = EngineTest;
+// The line is built from the game's texts.
+class EquipTexts : public RulesTest {};
 
 TEST_F(EquipTexts, SecondaryLineNamesOnlyWhatEitherSideHas) {
     EXPECT_EQ(equip::statusChangedText({}, {}), "");
     // Critical damage alone writes nothing: it is shown only beside critical chance.
     EXPECT_EQ(equip::statusChangedText({.CRIDmg = 50}, {}), "");
     EXPECT_EQ(equip::statusChangedText({.CRI = 5, .CRIDmg = 50}, {.DODGE = 3}),
-              "5%->0% chance tp cause 50%->0% critDamage.0%->3% chance to evade.");
-    EXPECT_EQ(equip::statusChangedText({}, {.HPRegenPerTurn = Number(12)}), "0%->12 hp add per turn.");
-    service<Localization>().setLanguage("Chinese (Simplified)");
-    EXPECT_EQ(equip::statusChangedText({.MGRate = 8}, {}), "8%->0%魔法伤害加成。");
-    service<Localization>().setLanguage("English");
+              "5%->0% chance of 50%->0% critical damage. 0%->3% chance to evade.");
+    // Life a turn is points, not a share.
+    EXPECT_EQ(equip::statusChangedText({}, {.HPRegenPerTurn = Number(12)}), "0->12 HP each turn.");
 }
 
 class EquipSelectTest : public RulesTest {

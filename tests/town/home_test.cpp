@@ -22,11 +22,6 @@ protected:
     Home() { settleLoader(); }
     ~Home() override { settleLoader(); }
 
-    static void settleLoader() {
-        WMLoadingSceneController::isTransitingScene = false;
-        WMLoadingSceneController::sceneToLoad.clear();
-    }
-
     BXHomeScene& enter() {
         scenes().loadNow("HomeScene");
         step();
