@@ -125,17 +125,9 @@ void EHAchievementPanel::claimAchievement(int id) {
         dm().ChangeGem(gems);
         WMPopoutController::CreatePopoutMessage(T("Achieve_Claimed", gems), kToastOrder);
     };
-    Sequence shown = IEClaimShown();
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    Sequence shown = CommitGuard::IEPause(kClaimShowSeconds);
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initAchievePanel();
-}
-
-Sequence EHAchievementPanel::IEClaimShown() {
-    co_await waitSeconds(kClaimShowSeconds);
 }
 
 void EHAchievementPanel::closeBtnTapped() {

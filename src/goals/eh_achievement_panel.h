@@ -47,7 +47,6 @@ public:
 
 private:
     void onDisable() override;
-    Sequence IEClaimShown();
 };
 
 }  // namespace tw

@@ -148,11 +148,7 @@ void EHMainTarget::claimBtnTapped() {
         WMPopoutController::CreatePopoutMessage(T("Target_Claimed", Number(gold).ToString(), gems), kToastOrder);
     };
     Sequence shown = IEClaimShown();
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initMainTarget(true);
 }
 

@@ -129,11 +129,7 @@ void EHSharePanel::upgradeKindomLvBtnTapped(bool isAuto) {
         initSharePanel();
         showLevelUp();
     };
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
 }
 
 void EHSharePanel::showLevelUp() {

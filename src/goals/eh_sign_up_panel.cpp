@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "goals/goal_rules.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -34,10 +35,19 @@ TW_COMPONENT(EHSingleSignUp) {
     TW_FIELD(todayMark);
 }
 
+void EHSingleSignUp::onLoaded() {
+    onLanguageChange(*this, [this] { showDay(); });
+}
+
+void EHSingleSignUp::showDay() {
+    dayText->setText(T("SignUp_Day", _day + 1));
+}
+
 void EHSingleSignUp::fill(int day, bool taken, bool today) {
     const goals::SignUpReward& reward = goals::signUpRewards()[static_cast<std::size_t>(day)];
     const bool gold = reward.kind == static_cast<int>(BXConstants::SignUpType::Gold);
-    dayText->setText(T("SignUp_Day", day + 1));
+    _day = day;
+    showDay();
     amountText->setText(gold ? Number(reward.amount).ToString() : std::to_string(reward.amount));
     goldIcon->setActive(gold);
     gemIcon->setActive(!gold);
@@ -87,21 +97,13 @@ bool EHSignUpPanel::claimToday() {
 }
 
 void EHSignUpPanel::signUpBtnTapped() {
-    Sequence shown = IEClaimShown();
+    Sequence shown = CommitGuard::IEPause(kClaimShowSeconds);
     const auto payAndGrant = [] {
         if (!claimToday()) return;
         WMPopoutController::CreatePopoutMessage(T("SignUp_Claimed"), kToastOrder);
     };
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initSignUpPanel();
-}
-
-Sequence EHSignUpPanel::IEClaimShown() {
-    co_await waitSeconds(kClaimShowSeconds);
 }
 
 void EHSignUpPanel::closeBtnTapped() {

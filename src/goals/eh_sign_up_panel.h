@@ -19,6 +19,12 @@ public:
     Ref<Object> todayMark;
 
     void fill(int day, bool taken, bool today);
+
+private:
+    void onLoaded() override;
+    void showDay();
+
+    int _day = 0;
 };
 
 /// Seven days of rewards, one claim a day. A round that is finished starts again on the next day.
@@ -37,7 +43,6 @@ public:
 
 private:
     void onDisable() override;
-    Sequence IEClaimShown();
 };
 
 }  // namespace tw

@@ -129,17 +129,9 @@ void EHTargetPanel::claimTarget(int npcId) {
         m.addTargetCoucilTargetCompleteNum();
         WMPopoutController::CreatePopoutMessage(T("Target_Claimed", Number(gold).ToString(), gems), kToastOrder);
     };
-    Sequence shown = IEClaimShown();
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(payAndGrant, std::move(shown));
-    } else {
-        payAndGrant();
-    }
+    Sequence shown = CommitGuard::IEPause(kClaimShowSeconds);
+    CommitGuard::commitOn(object(), payAndGrant, std::move(shown));
     initTargetPanel();
-}
-
-Sequence EHTargetPanel::IEClaimShown() {
-    co_await waitSeconds(kClaimShowSeconds);
 }
 
 void EHTargetPanel::closeBtnTapped() {

@@ -43,7 +43,6 @@ public:
 
 private:
     void onDisable() override;
-    Sequence IEClaimShown();
 };
 
 }  // namespace tw

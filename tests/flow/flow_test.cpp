@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
@@ -130,6 +131,7 @@ protected:
 TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EHStartScene& scene = title();
     EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
+    EXPECT_FALSE(scene.animControl->firePoint->object().activeSelf()) << "no fire before the story";
     EXPECT_FALSE(scene.CanStartCheck());
     EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
     EXPECT_FALSE(settings()->hasReadPrivacy());
@@ -176,6 +178,7 @@ TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {
     player()->kingdomName("Avalon");
     EHStartScene& scene = title();
     EXPECT_FALSE(scene.privacy->activeSelf());
+    EXPECT_TRUE(scene.animControl->firePoint->object().activeSelf()) << "the fire burns after the story";
     scene.animControl->StartBtnTapped();
     stepSeconds(1);
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "HomeScene");

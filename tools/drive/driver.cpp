@@ -160,6 +160,11 @@ void Driver::stepSeconds(float seconds) {
     for (long left = std::lround(seconds / kFrameSeconds); left > 0 && !engine().isQuitting(); --left) step();
 }
 
+void Driver::moveClock(double seconds) {
+    if (_scriptClock) _scriptClock = _scriptClock->addSeconds(seconds);
+    service<Clock>().advanceSeconds(seconds);
+}
+
 void Driver::failOnErrors() {
     const std::vector<std::string> errors = _log->takeErrors();
     if (!errors.empty()) throw DriveError("engine error: " + errors.front());

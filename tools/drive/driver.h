@@ -48,6 +48,8 @@ public:
     /// One frame of play, failing on any engine error.
     void step();
     void stepSeconds(float seconds);
+    /// Moves the game's clock on, or back; a script's clock keeps moving with the frames from there.
+    void moveClock(double seconds);
     /// Adds to what the script prints.
     void print(std::string_view text) { _printed += text; }
 

@@ -27,6 +27,8 @@ public:
     enum class Gesture { Tap, Drag };
     /// A point at which the gesture reaches an object of this name; throws `DriveError` with the reason if none does.
     Vec2 aimAt(std::string_view name, Gesture gesture) const;
+    /// The same for one object.
+    Vec2 aimAt(Object& object, Gesture gesture) const;
 
 private:
     /// Of an object and everything below it.
@@ -42,7 +44,6 @@ private:
 
     bool isOwnGraphicSeen(const Object& object) const;
     bool reaches(const Object& object, const Ref<Object>& hit, Gesture gesture) const;
-    Vec2 aimAt(Object& object, Gesture gesture) const;
     void describe(const Object& parent, int depth, std::string& lines) const;
 
     std::unordered_map<const Object*, Drawn> _drawn;

@@ -170,6 +170,9 @@ void Pacer::settleHome() {
                 tap("continueButton");
             } else if (shown("okayButton")) {
                 tap("okayButton");
+            } else if (shown("cancelButton")) {
+                // A question left open: the answer that spends nothing.
+                tap("cancelButton");
             } else if (shown("SharePanel")) {
                 idle(0.5f);
             } else if (shown("ElfStorePanel")) {
@@ -239,10 +242,18 @@ bool Pacer::hireKnights() {
         return false;
     }
     bool hired = false;
-    for (int knight = owned; knight < places; ++knight) {
-        const int before = ownedKnights();
-        if (!act("tap HireButton\nwait 0.8") || ownedKnights() == before) break;
-        hired = true;
+    // Each of the nine candidates is hired once; the free refresh brings nine more when its time has come.
+    int wanted = places - owned;
+    for (int pass = 0; pass < 2 && wanted > 0; ++pass) {
+        for (int card = 0; card < 9 && wanted > 0; ++card) {
+            const int before = ownedKnights();
+            if (!act(fmt::format("tap Card{}\nwait 0.4", card)) || !shown("HireButton")) continue;
+            if (act("tap HireButton\nwait 0.8") && ownedKnights() > before) {
+                hired = true;
+                --wanted;
+            }
+        }
+        if (wanted == 0 || !shown("freeRefreshBtn") || !act("tap freeRefreshBtn\nwait 1")) break;
     }
     act("tap TavernPanel/Window/Close\nuntil hidden TavernPanel\nwait 0.5\ntap GuildPanel/Window/Close\n"
         "until hidden GuildPanel\nwait 0.5");
@@ -308,14 +319,27 @@ bool Pacer::trainKnights() {
     const int before = ownedKnights();
     if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible ChooseTarget\nwait 0.6\n"
              "tap ChooseTarget\nuntil visible confirmBtn\nwait 0.6\ntap confirmBtn\nwait 0.6\n"
-             "tap Slot0Add\nuntil visible confirmBtn\nwait 0.6\ntap confirmBtn\nwait 0.6\ntap StartTrain\nwait 2.5")) {
+             "tap Slot0Add\nuntil visible confirmBtn\nwait 0.6")) {
         recover();
         return false;
     }
+    // The weakest knight offered is the fodder; the strongest sit on the seats.
+    int last = 0;
+    while (shown(fmt::format("Grid/Cell{}", last + 1))) ++last;
+    if (!act(fmt::format("tap Grid/Cell{}\nwait 0.4\ntap confirmBtn\nwait 0.6\ntap StartTrain\nwait 0.5", last))) {
+        recover();
+        return false;
+    }
+    // The weakest may sit on a seat; the team is seated again from the rest afterwards.
+    if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+    idle(2);
     act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
     settleHome();
     const bool trained = ownedKnights() < before;
-    if (trained) note("trained a knight");
+    if (trained) {
+        note("trained a knight");
+        seatTeam();
+    }
     return trained;
 }
 
@@ -413,12 +437,15 @@ void Pacer::fightFrames() {
             if (activeScene() != "GameScene") return true;
             if (player().maxPassLevel() != lastLevel) {
                 lastLevel = player().maxPassLevel();
+                note(fmt::format("passed level {} in {:.0f} s", lastLevel, gameSeconds() - lastProgress));
                 lastProgress = gameSeconds();
                 checkMilestones();
                 if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
             }
             if (shown("ReviveClose")) {
                 tap("ReviveClose");
+            } else if (shown("RateLater")) {
+                tap("RateLater");
             } else if (shown("PopoutConfirmFail")) {
                 tap("okayButton");
             } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
@@ -475,6 +502,8 @@ int Pacer::fight() {
     }
     fightFrames();
     settleHome();
+    note(fmt::format("run ended: level {} of dimension {} (best {}), {} coins, force {}", player().maxPassLevel(),
+                     player().dimension(), bestEver(), coins().ToString(), teamForce().ToString()));
     return player().maxPassLevel();
 }
 

@@ -67,6 +67,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(eventLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
+    TW_OPTIONAL(badgeHint);
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
@@ -84,6 +85,8 @@ constexpr int kLitStars = 5;
 constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
+constexpr int kAutoBattleHintLevel = 10;
+constexpr int kBadgeHintLevel = 50;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -362,6 +365,22 @@ void BXGameController::setCurrentLevel() {
 Sequence BXGameController::IEBattleStart() {
     co_await waitSeconds(kBattleStartWait);
     if (_battleManager) _battleManager->BattleInit();
+    checkAutoBattleHint();
+    checkBadgeHint();
+}
+
+void BXGameController::checkBadgeHint() {
+    if (!badgeHint) return;
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    const bool shown = settings.badgeHint() == 0 && BXGameManager::Instance().currentLevel == kBadgeHintLevel;
+    if (shown) settings.badgeHint(1);
+    badgeHint->setActive(shown);
+}
+
+void BXGameController::checkAutoBattleHint() {
+    if (!autoBattleHint) return;
+    const bool unused = BXDataManager::Instance().settingData->autoBattleHint() == 0;
+    autoBattleHint->setActive(unused && BXDataManager::Instance().GetMaxPassLevel() >= kAutoBattleHintLevel);
 }
 
 void BXGameController::playNextLevelAnim() {

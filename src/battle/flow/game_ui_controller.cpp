@@ -17,6 +17,7 @@
 #include "services/ads/eh_ads_controller.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -92,6 +93,7 @@ void BXGameUIController::start() {
     clearCountdown(false);
     currentSpeed = settings()->battleSpeed();
     refreshSpeedBtn();
+    onLanguageChange(*this, [this] { labelAutoButton(); });
 }
 
 void BXGameUIController::onDestroy() {

@@ -312,20 +312,20 @@ void CMAssasin::changeRandomSuit() {
 
 // The enemy families bind their armature too, so that their animation requests play.
 
-void CMEnemy1::setupSlot() {
-    _headSlot = slotNamed("head");
-    _bodySlot = slotNamed("body");
+void CMEnemyFamily::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
+    bindArmature();
+    applyScale(scale, figureFactor());
+    dress();
 }
 
-void CMEnemy1::SetupSuit() {
+void CMEnemyFamily::standIdle() {
     setupSlot();
     changeModelAnim(AnimName_IDLE, true);
 }
 
-void CMEnemy1::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, 1);
-    SetupSuit();
+void CMEnemy1::setupSlot() {
+    _headSlot = slotNamed("head");
+    _bodySlot = slotNamed("body");
 }
 
 void CMEnemy2::setupSlot() {
@@ -334,17 +334,6 @@ void CMEnemy2::setupSlot() {
     _leftHandSlot = slotNamed("leftHand");
     _rightHandSlot = slotNamed("rightHand");
     _rightWeaponSlot = slotNamed("leftEquip");
-}
-
-void CMEnemy2::changeRandomSuit() {
-    setupSlot();
-    changeModelAnim(AnimName_IDLE, true);
-}
-
-void CMEnemy2::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, 1);
-    changeRandomSuit();
 }
 
 void CMEnemy3::setupSlot() {
@@ -360,8 +349,7 @@ bool CMEnemy3::headRaise(int headIndex, Vec2& raise) {
 }
 
 void CMEnemy3::changeRandomSuit() {
-    setupSlot();
-    changeModelAnim(AnimName_IDLE, true);
+    standIdle();
     const int m = BXGameManager::Instance().currentLevel % 100;
     const int d = BXDataManager::Instance().GetDimension();
     const int id = linkedCharacterId;
@@ -378,12 +366,6 @@ void CMEnemy3::changeRandomSuit() {
     if (isModelAlignBottom && root && headRaise(_headIndex, raise)) root->setLocalPosition(raise * scaleSize);
 }
 
-void CMEnemy3::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, scaleSize);
-    changeRandomSuit();
-}
-
 void CMBoss1::setupSlot() {
     _headSlot = slotNamed("head");
     _bodySlot = slotNamed("body");
@@ -394,14 +376,7 @@ void CMBoss1::setupSlot() {
     _rightFootSlot = slotNamed("rightFoot");
 }
 
-void CMBoss1::changeRandomSuit() {
-    setupSlot();
-    changeModelAnim(AnimName_IDLE, true);
-}
-
-void CMBoss1::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, 1);
+void CMBoss1::dress() {
     changeRandomSuit();
     changeModelAnim(AnimName_IDLE, true);
 }
@@ -417,16 +392,8 @@ void CMBoss2::setupSlot() {
     _rightFootSlot = slotNamed("rightFoot");
 }
 
-void CMBoss2::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, 1);
+void CMBoss2::dress() {
     changeModelAnim(AnimName_IDLE, true);
-}
-
-void CMFinalBoss::initCharacterModel(int, int, int, int, int, int, int, int, float scale) {
-    bindArmature();
-    applyScale(scale, 1);
-    changeRandomSuit();
 }
 
 }  // namespace tw

@@ -130,52 +130,71 @@ public:
     void changeRandomSuit() override;
 };
 
-class CMEnemy1 : public CharacterModel {
+/// An enemy or boss family: its start binds the armature, sizes the figure by `figureFactor` and dresses it, which by
+/// default binds the slots and stands it idle.
+class CMEnemyFamily : public CharacterModel {
 public:
-    CMEnemy1() { isEnemy = true; }
+    CMEnemyFamily() { isEnemy = true; }
     void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
-    void setupSlot() override;
-    void SetupSuit() override;
+
+protected:
+    virtual float figureFactor() const { return 1; }
+    virtual void dress() { standIdle(); }
+    /// Binds the slots and plays the idle loop.
+    void standIdle();
 };
 
-class CMEnemy2 : public CharacterModel {
+class CMEnemy1 : public CMEnemyFamily {
 public:
-    CMEnemy2() { isEnemy = true; }
-    void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
     void setupSlot() override;
-    void changeRandomSuit() override;
+    void SetupSuit() override { standIdle(); }
 };
 
-class CMEnemy3 : public CharacterModel {
+class CMEnemy2 : public CMEnemyFamily {
 public:
-    CMEnemy3() { isEnemy = true; }
+    void setupSlot() override;
+    void changeRandomSuit() override { standIdle(); }
+};
+
+class CMEnemy3 : public CMEnemyFamily {
+public:
     float scaleSize = 0.75f;
-    void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
     void setupSlot() override;
     void changeRandomSuit() override;
     /// The height a bottom-aligned figure is raised by for a head index; none outside 0 to 34.
     static bool headRaise(int headIndex, Vec2& raise);
+
+protected:
+    float figureFactor() const override { return scaleSize; }
+    void dress() override { changeRandomSuit(); }
 };
 
-class CMBoss1 : public CharacterModel {
+class CMBoss1 : public CMEnemyFamily {
 public:
-    CMBoss1() { isEnemy = isBoss = true; }
-    void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
+    CMBoss1() { isBoss = true; }
     void setupSlot() override;
-    void changeRandomSuit() override;
+    void changeRandomSuit() override { standIdle(); }
+
+protected:
+    void dress() override;
 };
 
-class CMBoss2 : public CharacterModel {
+/// Lays no suit, so its start binds no slots and only stands it idle.
+class CMBoss2 : public CMEnemyFamily {
 public:
-    CMBoss2() { isEnemy = isBoss = true; }
-    void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
+    CMBoss2() { isBoss = true; }
     void setupSlot() override;
+
+protected:
+    void dress() override;
 };
 
-class CMFinalBoss : public CharacterModel {
+class CMFinalBoss : public CMEnemyFamily {
 public:
-    CMFinalBoss() { isEnemy = isBoss = isFinalBossModel = true; }
-    void initCharacterModel(int, int, int, int, int, int, int, int, float scale) override;
+    CMFinalBoss() { isBoss = isFinalBossModel = true; }
+
+protected:
+    void dress() override {}
 };
 
 }  // namespace tw

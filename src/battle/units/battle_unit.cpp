@@ -19,6 +19,7 @@
 #include "battle/models/model_manager.h"
 #include "core/constants.h"
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "data/knight_growth.h"
 #include "data/stat_holders.h"
@@ -31,6 +32,7 @@
 #include "platform/log.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 
 namespace tw {
 
@@ -107,6 +109,9 @@ void BXBattleUnit::wake() {
     }
     if (!_hpController) _hpController = object().inChildren<BXHpController>();
     if (!_mpController) _mpController = object().inChildren<BXMpController>();
+    onLanguageChange(*this, [this] {
+        if (nameText && !_nameKey.empty()) nameText->setText(T(_nameKey));
+    });
 }
 
 void BXBattleUnit::onDestroy() {
@@ -165,6 +170,7 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
         stats.HPRegenPerTurn = base.hpRegenPerTurn;
         stats.ID = id;
         stats.Name = base.name;
+        _nameKey = stats.Name;
         hero->initHeroData(career, grade, stats, record->wakeNum());
         (void)code;
         addSkillByCareerType(static_cast<int>(career), base.starNum);
@@ -256,6 +262,7 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
             stats.HPRegenPerTurn = Number(row->at("hpRegenPerTurn"));
             stats.ID = DataTables::getInteger(*row, "id");
             stats.Name = row->at("name");
+            _nameKey = stats.Name;
             enemy->initData(stats);
             _enemyController->dropItemStr = row->at("dropItems");
         }

@@ -283,6 +283,8 @@ private:
     /// Plays on the figure whatever the unit's state; false loops stop at the animation's own count.
     void playOnFigure(const std::string& name, bool loop, float speed);
     void showName();
+    /// The name's key, from which the name is written again when the language changes.
+    std::string _nameKey;
     /// True when the figure is the dressed one, which its controller loaded and releases.
     bool _dressedFigure = false;
     std::string _statusGlyphs;

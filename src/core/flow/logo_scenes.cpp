@@ -50,7 +50,7 @@ Sequence EHLogoScene::IEShowLogo() {
 }
 
 void EHOpenScene::start() {
-    if (publishText) publishText->setText(BXGameManager::T("PUBLISH_BY_VOSTREL"));
+    if (publishText) publishText->setKey("PUBLISH_BY_VOSTREL");
 }
 
 void EHOpenScene::gotoSwordInTheStoneScene() {

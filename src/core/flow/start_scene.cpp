@@ -391,6 +391,8 @@ Sequence LogoAnimControl::IEStartAnimation() {
     firePoint->object().setActive(true);
     if (fire) tween::fade(fire, 1, kFireFadeSeconds);
     firePoint->play("firepoint");
+    // The fire burns in the glade only once the story has been told.
+    startScene->refreshFire();
     startScene->refreshBottomPanel();
 }
 

@@ -270,25 +270,27 @@ void EHBagItemDetail::removeFromStore(int count) {
     }
 }
 
-Sequence EHBagItemDetail::IEHoldAfterSale() {
-    co_await waitSeconds(kSaleHoldSeconds);
+void EHBagItemDetail::sell(const Ref<CommitGuard>& guard, int count, const Number& total) {
+    const auto sale = [this, count, total] {
+        removeFromStore(count);
+        bagItem->itemNum -= count;
+        dm().AddCoin(total);
+    };
+    if (guard) {
+        Sequence hold = CommitGuard::IEPause(kSaleHoldSeconds);
+        guard->commit(sale, std::move(hold));
+    } else {
+        sale();
+    }
+    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + total.ConvertNumberToString(),
+                                            kToastOrder);
 }
 
 void EHBagItemDetail::sellOneBtnTapped() {
     if (sellPrice == Number::Zero || !sellable()) return;
     const Ref<CommitGuard> guard = object().get<CommitGuard>();
     if (guard && guard->holding()) return;
-    const auto sale = [this] {
-        --bagItem->itemNum;
-        removeFromStore(1);
-        dm().AddCoin(sellPrice);
-    };
-    if (guard) {
-        Sequence hold = IEHoldAfterSale();
-        guard->commit(sale, std::move(hold));
-    } else {
-        sale();
-    }
+    sell(guard, 1, sellPrice);
     if (bagItem->itemNum < 1) {
         closeBtnTapped();
     } else {
@@ -296,8 +298,6 @@ void EHBagItemDetail::sellOneBtnTapped() {
         bagItem->setNumText();
         refreshBtnStates();
     }
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + sellPrice.ConvertNumberToString(),
-                                            kToastOrder);
 }
 
 void EHBagItemDetail::sellAllBtnTapped() {
@@ -305,19 +305,7 @@ void EHBagItemDetail::sellAllBtnTapped() {
     const Ref<CommitGuard> guard = object().get<CommitGuard>();
     if (guard && guard->holding()) return;
     const int count = bagItem->itemNum;
-    const Number total = sellPrice * static_cast<float>(count);
-    const auto sale = [this, count, total] {
-        removeFromStore(count);
-        bagItem->itemNum = 0;
-        dm().AddCoin(total);
-    };
-    if (guard) {
-        Sequence hold = IEHoldAfterSale();
-        guard->commit(sale, std::move(hold));
-    } else {
-        sale();
-    }
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + total.ConvertNumberToString(), kToastOrder);
+    sell(guard, count, sellPrice * static_cast<float>(count));
     closeBtnTapped();
 }
 
@@ -326,22 +314,8 @@ void EHBagItemDetail::quickSellAllBtnTapped() {
     // The bag's own guard: its grid redraws at once, so a second tap would land on the next stack.
     const Ref<CommitGuard> guard = bagPanel ? bagPanel->object().get<CommitGuard>() : Ref<CommitGuard>();
     if (guard && guard->holding()) return;
-    const int count = bagItem->itemNum;
     // The sale pays what the cell's overlay shows.
-    const Number total = bagItem->getSellPrice();
-    const auto sale = [this, count, total] {
-        removeFromStore(count);
-        bagItem->itemNum = 0;
-        dm().AddCoin(total);
-    };
-    if (guard) {
-        Sequence hold = IEHoldAfterSale();
-        guard->commit(sale, std::move(hold));
-    } else {
-        sale();
-    }
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + total.ConvertNumberToString(),
-                                            kToastOrder);
+    sell(guard, bagItem->itemNum, bagItem->getSellPrice());
     closeWithNoAnim();
 }
 

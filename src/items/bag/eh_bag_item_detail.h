@@ -11,6 +11,7 @@ namespace tw {
 
 class BXBasicProperty;
 class BXSingleItem;
+class CommitGuard;
 class BXHeroesSelect;
 class EHBagPanel;
 class EHEquipUpTimes;
@@ -110,7 +111,9 @@ private:
     void showNameAndStars();
     void removeFromStore(int count);
     bool sellable() const;
-    Sequence IEHoldAfterSale();
+    /// Sells `count` of the stack for `total` through `guard`, which then holds the popup a moment, and says what it
+    /// paid.
+    void sell(const Ref<CommitGuard>& guard, int count, const Number& total);
     /// The texts and buttons of summon and awake stones.
     void fillStoneActions(int id);
     Sequence IESummon(int knightId, int stoneId);

@@ -43,8 +43,9 @@ constexpr float kForgeTenSeconds = 1.5f;
 constexpr int kHubOrderUnderBag = 200;
 constexpr float kTutDelaySeconds = 0.4f;
 constexpr int kBagOrderOverHub = 210;
-constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
-constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
+// On parchment: the green and red shades of the kit, which read there; the bases and a pale grey do not.
+constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
+constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -266,8 +267,7 @@ Sequence EHForgePanel::IEAddExpAnim(bool levelGained, bool wasTop, float to) {
 }
 
 void EHForgePanel::infoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("InfoForgeHint"), WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "con");
+    BXGameManager::createHintPopout(T("InfoForgeHint"));
 }
 
 void EHForgePanel::infoBtn2Tapped() {

@@ -13,6 +13,7 @@
 #include "items/bag/bag_rules.h"
 #include "items/store/bx_single_equip_item.h"
 #include "items/store/eh_store_panel.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -40,6 +41,7 @@ TW_COMPONENT(EHStoreItemDetail) {
     TW_OPTIONAL(desBox);
     TW_FIELD(star);
     TW_OPTIONAL(storePanel);
+    TW_OPTIONAL(window);
     TW_OPERATION(buyBtnTapped);
     TW_OPERATION(closeBtnTapped);
 }
@@ -51,6 +53,9 @@ constexpr int kStarChildren = 6;
 constexpr int kRarities = 6;
 constexpr float kDesBelowStats = -720;
 constexpr float kDesInPlaceOfStats = -480;
+// Heights of the window with the stats, and without them: the description then sits just above the price.
+constexpr float kWindowWithStats = 1100;
+constexpr float kWindowWithoutStats = 840;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -67,6 +72,12 @@ std::string careersOf(Kind kind, const std::string& subType) {
 }
 
 }  // namespace
+
+void EHStoreItemDetail::onLoaded() {
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) initStoreItemDetail();
+    });
+}
 
 void EHStoreItemDetail::showFrame() {
     frameImg->setSprite("Sprites/Frame/detail" + std::to_string(std::clamp(equipItem->itemRarity, 1, kRarities)));
@@ -96,7 +107,9 @@ void EHStoreItemDetail::initStoreItemDetail() {
             break;
         default: break;
     }
-    if (desBox) desBox->anchoredPosition.y = statusPanel->activeSelf() ? kDesBelowStats : kDesInPlaceOfStats;
+    const bool stats = statusPanel->activeSelf();
+    if (desBox) desBox->anchoredPosition.y = stats ? kDesBelowStats : kDesInPlaceOfStats;
+    if (window) window->setSize({window->size().x, stats ? kWindowWithStats : kWindowWithoutStats});
     const std::string full = itemName->text();
     const int count = starMarkCount(full);
     star->setActive(count > 0);

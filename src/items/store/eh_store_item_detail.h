@@ -37,6 +37,8 @@ public:
     Ref<Object> desBox;
     Ref<Object> star;
     Ref<EHStorePanel> storePanel;
+    /// Shorter for a potion or a material, which have no stats to show.
+    Ref<Object> window;
 
     void initStoreItemDetail();
     void initArmorDetail() { initEquipDetail("armor", "Amor"); }
@@ -51,6 +53,7 @@ public:
     void ClearEquipName();
 
 private:
+    void onLoaded() override;
     void initEquipDetail(const char* table, const char* typeKey);
     void showFrame();
 };

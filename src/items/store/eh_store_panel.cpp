@@ -22,6 +22,7 @@
 #include "services/ads/eh_ads_init.h"
 #include "state/records/items.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/topbar/wm_player_info_controller.h"
@@ -123,6 +124,11 @@ void EHStorePanel::update() {
     refreshFlag = false;
     saveCurrentRefreshTime();
     refreshGoods();
+}
+
+void EHStorePanel::onLoaded() {
+    // The goods' names and kinds are written by code.
+    onLanguageChange(*this, [this] { updateGoods(); });
 }
 
 void EHStorePanel::updateGoods() {

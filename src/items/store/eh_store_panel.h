@@ -77,6 +77,7 @@ public:
     Sequence IEPurchaseShown();
 
 private:
+    void onLoaded() override;
     void update() override;
     void selectPage(bool goods);
 };

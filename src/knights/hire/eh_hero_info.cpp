@@ -43,6 +43,11 @@ Sequence IEHireShown() {
 
 }  // namespace
 
+std::array<Number, 4> potionGainsOf(const GDEHeroData& hero) {
+    return {Number(hero.n_hpPotionAdd()), Number(hero.n_mpPotionAdd()), Number(hero.n_strPotionAdd()),
+            Number(hero.n_mgDamagePotionAdd())};
+}
+
 Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp, int wakeNum,
                   const std::array<Number, 4>& gains, bool withRelics) {
     const DataKnightStats::ZNHeroData t = dm().GetHeroDataByID(id, starUps);

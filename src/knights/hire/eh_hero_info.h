@@ -15,11 +15,14 @@ class EHHirePanel;
 class EHKnightStar;
 class Image;
 class Text;
+struct GDEHeroData;
 
 /// Grows a knight's shown stats from its id, star-ups, exp, wakes and the HP, MP, STR and magic gains; returns its
 /// coin price. The relics are added last, unless the caller adds them to a total of its own.
 Number growKnight(BXBasicProperty& hero, int id, int starUps, const Number& exp, int wakeNum,
                   const std::array<Number, 4>& gains, bool withRelics = true);
+/// The HP, MP, STR and magic that potions have added to an owned knight, as `growKnight` takes them.
+std::array<Number, 4> potionGainsOf(const GDEHeroData& hero);
 
 /// Previews a knight from a few inputs (id, base star, exp, or an owned knight's hash code) and turns the previewed
 /// knight into an owned one. The commits read what the preview filled, so a preview always comes first.

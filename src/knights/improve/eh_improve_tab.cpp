@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/improve/eh_promote_result.h"
+#include "knights/improve/eh_train_page_controller.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "state/record_store.h"
@@ -31,6 +32,28 @@ BXDataManager& dm() {
 
 void improve::toast(const std::string& text) {
     WMPopoutController::CreatePopoutMessage(text, kToastOrder);
+}
+
+void improve::showStats(const BXHero& hero, Text& hp, Text& mp, Text& atk, Text& mgDmg) {
+    hp.setText(hero.HP.ToString());
+    mp.setText(hero.MP.ToString());
+    atk.setText(hero.STR.ToString());
+    mgDmg.setText(hero.MGDamage.ToString());
+}
+
+void improve::startAfterTeamCheck(const Ref<EHTrainPageController>& page, const std::function<void()>& start) {
+    if (!page->checkConsumedKnightsInBattle()) {
+        start();
+        return;
+    }
+    const std::vector<int> fodder = page->knightHashcodeArr;
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("KnightsInBattle"), kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel,
+        // The answer holds for the fodder that was asked about, not for a list changed meanwhile.
+        [page, fodder, start](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer == PopoutWindowAlertActionType::OnConfirm && page && page->knightHashcodeArr == fodder) start();
+        },
+        "con");
 }
 
 TW_COMPONENT(EHImproveTab) {
@@ -87,9 +110,7 @@ GDEHeroData* EHImproveTab::showKnight(int heroHashcode) {
 void EHImproveTab::readHeroData(const GDEHeroData& hero, bool isOrigin, int moreStarUps, int moreWakes) {
     BXHero& block = isOrigin ? *originTrainHero : *afterTrainHero;
     growKnight(block, hero.id(), hero.starNumUpgradeTimes() + moreStarUps, Number(hero.n_exp()),
-               hero.wakeNum() + moreWakes,
-               {Number(hero.n_hpPotionAdd()), Number(hero.n_mpPotionAdd()), Number(hero.n_strPotionAdd()),
-                Number(hero.n_mgDamagePotionAdd())});
+               hero.wakeNum() + moreWakes, potionGainsOf(hero));
     if (isOrigin) {
         originPower = dm().getFightForceByHashcode(hero.hashCode());
         power->setText(originPower.ToString());
@@ -97,14 +118,8 @@ void EHImproveTab::readHeroData(const GDEHeroData& hero, bool isOrigin, int more
 }
 
 void EHImproveTab::setupPropChange() {
-    hp1->setText(originTrainHero->HP.ToString());
-    mp1->setText(originTrainHero->MP.ToString());
-    atk1->setText(originTrainHero->STR.ToString());
-    mgDmg1->setText(originTrainHero->MGDamage.ToString());
-    hp2->setText(afterTrainHero->HP.ToString());
-    mp2->setText(afterTrainHero->MP.ToString());
-    atk2->setText(afterTrainHero->STR.ToString());
-    mgDmg2->setText(afterTrainHero->MGDamage.ToString());
+    improve::showStats(*originTrainHero, *hp1, *mp1, *atk1, *mgDmg1);
+    improve::showStats(*afterTrainHero, *hp2, *mp2, *atk2, *mgDmg2);
 }
 
 void EHImproveTab::setStartIdle(bool idle) {

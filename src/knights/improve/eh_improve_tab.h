@@ -14,6 +14,7 @@ class BXHeroesSelect;
 class BXSingleItem;
 class CommitGuard;
 class EHPromoteResult;
+class EHTrainPageController;
 class Image;
 class Text;
 struct GDEHeroData;
@@ -81,6 +82,11 @@ private:
 namespace improve {
 /// A toast for the player, above the panels.
 void toast(const std::string& text);
+/// Writes the knight's HP, MP, STR and magic into the four texts.
+void showStats(const BXHero& hero, Text& hp, Text& mp, Text& atk, Text& mgDmg);
+/// Runs `start` at once, or, when some of the page's fodder stands in a team, once the player agrees to lose it and
+/// while the fodder is still the one asked about.
+void startAfterTeamCheck(const Ref<EHTrainPageController>& page, const std::function<void()>& start);
 }  // namespace improve
 
 }  // namespace tw

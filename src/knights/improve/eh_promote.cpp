@@ -17,7 +17,6 @@ namespace tw {
 namespace {
 
 constexpr float kPromoteAnimSeconds = 1.5f;
-constexpr int kToastOrder = 901;
 constexpr int kHelpOrder = 902;
 constexpr char kHelpStyle[] = "Windows/PopoutForgeUnlockConfirmCon";
 constexpr int kSecondSlotBelow = 16;
@@ -118,21 +117,10 @@ void EHPromote::startTrainBtnTapped() {
     if (traiKnightHashcode == 0 || !dm().GetHeroOwnedByHashcode(traiKnightHashcode))
         return improve::toast(T("SelectTrainKnight"));
     if (trainKnightLevel < dm().getMaxLvByRarity(itemLevel)) return improve::toast(T("C7Knight17"));
-    if (pageController->checkConsumedKnightsInBattle()) {
-        const Ref<EHPromote> self(*this);
-        const std::vector<int> fodder = pageController->knightHashcodeArr;
-        WMPopoutController::CreatePopoutAlert(
-            T("Tip"), T("KnightsInBattle"), kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel,
-            // The answer holds for the fodder that was asked about, not for a list changed meanwhile.
-            [self, fodder](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                if (answer == PopoutWindowAlertActionType::OnConfirm && self &&
-                    self->pageController->knightHashcodeArr == fodder)
-                    self->startTrain();
-            },
-            "con");
-        return;
-    }
-    startTrain();
+    const Ref<EHPromote> self(*this);
+    improve::startAfterTeamCheck(pageController, [self] {
+        if (self) self->startTrain();
+    });
 }
 
 void EHPromote::startTrain() {

@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/improve/eh_improve_tab.h"
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/improve/train_rules.h"
 #include "knights/roster/bx_heroes_select.h"
@@ -27,7 +28,6 @@
 namespace tw {
 namespace {
 
-constexpr int kToastOrder = 901;
 constexpr int kTableOrder = 902;
 constexpr float kLevelFillSeconds = 0.15f;
 constexpr float kSettleSeconds = 0.3f;
@@ -39,10 +39,6 @@ constexpr std::array kMaxLevelsShown{20, 30, 40, 50, 60};
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
-}
-
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text, kToastOrder);
 }
 
 std::string grey(const std::string& text) {
@@ -157,8 +153,7 @@ void EHTrainPanel::readHeroData(int heroHashcode, bool isOrigin) {
     if (!hero) return;
     BXHero& block = isOrigin ? *originTrainHero : *afterTrainHero;
     growKnight(block, hero->id(), hero->starNumUpgradeTimes(), Number(hero->n_exp()), hero->wakeNum(),
-               {Number(hero->n_hpPotionAdd()), Number(hero->n_mpPotionAdd()), Number(hero->n_strPotionAdd()),
-                Number(hero->n_mgDamagePotionAdd())});
+               potionGainsOf(*hero));
     Number& power = isOrigin ? originPower : afterTrainPower;
     power = dm().getFightForceByHashcode(heroHashcode);
     FightingNum->setText(power.ToString());
@@ -166,14 +161,8 @@ void EHTrainPanel::readHeroData(int heroHashcode, bool isOrigin) {
 }
 
 void EHTrainPanel::setupPropChange() {
-    hp1->setText(originTrainHero->HP.ToString());
-    mp1->setText(originTrainHero->MP.ToString());
-    atk1->setText(originTrainHero->STR.ToString());
-    mgDmg1->setText(originTrainHero->MGDamage.ToString());
-    hp2->setText(afterTrainHero->HP.ToString());
-    mp2->setText(afterTrainHero->MP.ToString());
-    atk2->setText(afterTrainHero->STR.ToString());
-    mgDmg2->setText(afterTrainHero->MGDamage.ToString());
+    improve::showStats(*originTrainHero, *hp1, *mp1, *atk1, *mgDmg1);
+    improve::showStats(*afterTrainHero, *hp2, *mp2, *atk2, *mgDmg2);
 }
 
 void EHTrainPanel::refreshProgressBar(const Number& exp, const Number& nextLvExp) {
@@ -220,30 +209,19 @@ void EHTrainPanel::startTrainBtnTapped() {
     GDEPlayerData& player = *dm().playerData;
     if (player.PugilistLv() == kPugilistFirstLevel && player.Pugilist2_3() + 1 <= kPugilistPresses)
         player.Pugilist2_3(player.Pugilist2_3() + 1);
-    if (pageController->getAllTraiNum() == 0) return toast(T("SelectHelpTrainKnight"));
-    if (dm().GetCoin() < Number(trainPrice)) return toast(T("CoinsNotEnough"));
-    if (traiKnightHashcode == 0) return toast(T("SelectTrainKnight"));
-    if (checkIfKnightUpToMaxLv(itemExp)) return toast(T("MAXLevel"));
-    if (pageController->checkConsumedKnightsInBattle()) {
-        const Ref<EHTrainPanel> self(*this);
-        const std::vector<int> fodder = pageController->knightHashcodeArr;
-        WMPopoutController::CreatePopoutAlert(
-            T("Tip"), T("KnightsInBattle"), kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel,
-            // The answer holds for the fodder that was asked about, not for a list changed meanwhile.
-            [self, fodder](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                if (answer == PopoutWindowAlertActionType::OnConfirm && self &&
-                    self->pageController->knightHashcodeArr == fodder)
-                    self->startTrain();
-            },
-            "con");
-        return;
-    }
-    startTrain();
+    if (pageController->getAllTraiNum() == 0) return improve::toast(T("SelectHelpTrainKnight"));
+    if (dm().GetCoin() < Number(trainPrice)) return improve::toast(T("CoinsNotEnough"));
+    if (traiKnightHashcode == 0) return improve::toast(T("SelectTrainKnight"));
+    if (checkIfKnightUpToMaxLv(itemExp)) return improve::toast(T("MAXLevel"));
+    const Ref<EHTrainPanel> self(*this);
+    improve::startAfterTeamCheck(pageController, [self] {
+        if (self) self->startTrain();
+    });
 }
 
 void EHTrainPanel::startTrain() {
     if (pageController->getAllTraiNum() == 0 || traiKnightHashcode == 0) return;
-    if (dm().GetCoin() < Number(trainPrice)) return toast(T("CoinsNotEnough"));
+    if (dm().GetCoin() < Number(trainPrice)) return improve::toast(T("CoinsNotEnough"));
     Number expAdd;
     int lastLv = 0;
     int newLv = 0;
@@ -292,7 +270,7 @@ Sequence EHTrainPanel::IEAddExpAnim(Number expAdd, int lastLv, int newLv) {
         expText->setText(current.ToString() + "/" + span.ToString());
         co_await waitSeconds(kSettleSeconds);
         if (newLv >= top) {
-            toast(T("MAXLevel"));
+            improve::toast(T("MAXLevel"));
             refreshProgressBar(Number(1), Number(1));
             expText->setText(T("MAXLevel"));
         }
@@ -308,7 +286,7 @@ Sequence EHTrainPanel::IEAddExpAnim(Number expAdd, int lastLv, int newLv) {
         expText->setText(current.ToString() + "/" + span.ToString());
         co_await waitSeconds(EVERY_LEVEL_UP_TIME);
         co_await waitSeconds(kSettleSeconds);
-        toast(T("EXP") + "+" + expAdd.ToString());
+        improve::toast(T("EXP") + "+" + expAdd.ToString());
     }
     // The opening tutorial's training step ends with the first training; later ones tell nothing.
     if (const Ref<EHTutsController> tutorial = EHTutsController::Instance()) tutorial->showDiaTrain3();

@@ -159,9 +159,7 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
 
     Object& self = object();
     BXHero& own = *self.getOrAdd<BXHero>();
-    growKnight(own, heroId, hero->starNumUpgradeTimes(), Number(hero->n_exp()), hero->wakeNum(),
-               {Number(hero->n_hpPotionAdd()), Number(hero->n_mpPotionAdd()), Number(hero->n_strPotionAdd()),
-                Number(hero->n_mgDamagePotionAdd())},
+    growKnight(own, heroId, hero->starNumUpgradeTimes(), Number(hero->n_exp()), hero->wakeNum(), potionGainsOf(*hero),
                false);
     Stats total = own.stats();
     if (!_armor) {

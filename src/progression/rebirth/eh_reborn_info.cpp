@@ -10,6 +10,7 @@
 #include "progression/prestige/eh_elf_store_panel.h"
 #include "progression/rebirth/rebirth_yield.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/tutorial/popout_intro.h"
@@ -54,6 +55,12 @@ void EHRebornInfo::start() {
     CrystalNumberChanged();
     ElfStoneNumberChanged();
     initRebornInfoPanel();
+    onLanguageChange(*this, [this] {
+        CrystalNumberChanged();
+        ElfStoneNumberChanged();
+        if (const int dimension = dm().GetDimension(); dimension != 0)
+            rebornTimesText->setText(T("RebornTimes") + std::to_string(dimension));
+    });
 }
 
 void EHRebornInfo::CrystalNumberChanged() {

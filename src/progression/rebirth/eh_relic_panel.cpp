@@ -11,11 +11,13 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/random.h"
 #include "progression/dimension/eh_dimension_boss.h"
+#include "progression/rebirth/eh_reborn_info.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -23,6 +25,7 @@
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
+#include "ui/tutorial/eh_tuts_controller.h"
 
 namespace tw {
 namespace {
@@ -124,8 +127,7 @@ void EHRelicPanel::UpdateStone() {
 }
 
 void EHRelicPanel::InfoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), stoneNumAdd.BillingInfo, kToastOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "Elf");
+    BXGameManager::createHintPopout(stoneNumAdd.BillingInfo);
 }
 
 void EHRelicPanel::ConfirmReactiveBtnTapped() {
@@ -188,9 +190,16 @@ Sequence EHRelicPanel::IeReactiveAnim(bool unlockChapter) {
     co_await waitSeconds(kCrossSeconds);
 
     glitch->object().setActive(false);
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("C7CrossDimension", dimension), kToastOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "");
+    // The rebirth that reaches the story's end tells it once the box is closed.
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("C7CrossDimension", dimension), kToastOrder, true, PopoutWindowAlertType::ConfrimMessage,
+        [](WMPopoutController&, PopoutWindowAlertActionType) {
+            if (const Ref<EHTutsController> story = EHTutsController::Instance()) story->checkEnding();
+        },
+        "");
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
+    // Without a scene change the widget would keep counting the rebirths before this one.
+    if (const Ref<EHRebornInfo> widget = scenes().findFirst<EHRebornInfo>()) widget->initRebornInfoPanel();
     co_await waitSeconds(kBoxSeconds);
 
     rebornAnim->setActive(false);
@@ -247,6 +256,8 @@ void EHRelicPanel::CloseBtnTapped() {
     NotificationCenter::DefaultCenter().PostNotification(this, notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(object());
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
+    // Without a scene change the widget would keep counting the rebirths before this one.
+    if (const Ref<EHRebornInfo> widget = scenes().findFirst<EHRebornInfo>()) widget->initRebornInfoPanel();
 }
 
 TW_COMPONENT(BXReactiveDoor) {

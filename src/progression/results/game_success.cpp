@@ -226,11 +226,7 @@ void BXGameSuccess::doubleCoin() {
         doubleCoinBtn->setActive(false);
         data().AddCoin(goldNum * rewards::kDoubleCoinFactor);
     };
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>()) {
-        guard->commit(pay);
-    } else {
-        pay();
-    }
+    CommitGuard::commitOn(object(), pay);
     WMPopoutController::CreateCoinRewardsPopoutAlert(
         T("YouGetRewards"), (goldNum * rewards::kDoubleCoinFactor).ToString(), WMPopoutController::kDefaultOrder, true,
         PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutCoinRewardConfirmCon");

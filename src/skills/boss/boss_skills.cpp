@@ -38,10 +38,6 @@ constexpr float kShieldChance = 0.2f;
 constexpr int kShieldDef = 50;
 constexpr int kShieldTurns = 3;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 // Every boss skill opens alike: the strike once, the rune ring at the boss, the cast's length.
 Sequence IEBossCast(Ref<BXBattleUnit> performer, float castLastTime) {
     if (performer) {
@@ -99,10 +95,8 @@ void EHBossAOE::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
 }
 
 Sequence EHBossAOE::IEStartSkill(Ref<BXBattleUnit> performer, Number damage) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (performer && manager) {
         const Element element = elementOf(performer->_enemyType, performer->characterId / kModelTypeBlock);
@@ -114,7 +108,7 @@ Sequence EHBossAOE::IEStartSkill(Ref<BXBattleUnit> performer, Number damage) {
         } else if (element.effect >= 0) {
             WMEffectManager::Instance().playCommonEffectBossAOE(at, element.effect);
         }
-        logInfo("{} Boss AOE cause {} damage to all heroes", nameOf(performer), damage.ToString());
+        logInfo("{} Boss AOE cause {} damage to all heroes", skill_steps::nameOf(performer), damage.ToString());
         const std::vector<Ref<BXBattleUnit>> knights = manager->allHeroUnits;
         for (const Ref<BXBattleUnit>& knight : knights)
             if (knight && knight->_hpController) knight->_hpController->getDamaged(damage, false, performer, true);
@@ -164,7 +158,7 @@ Sequence EHBossHeal::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit>
     co_await waitSeconds(effectLastTime);
     if (performer) {
         performer->changeModelAnim("idle");
-        logInfo("{} heal cause {} to {}", nameOf(performer), heal.ToString(), nameOf(target));
+        logInfo("{} heal cause {} to {}", skill_steps::nameOf(performer), heal.ToString(), skill_steps::nameOf(target));
         if (performer->_hpController) performer->_hpController->addHp(heal);
     }
     co_await waitSeconds(skillLastTime);
@@ -192,7 +186,7 @@ Sequence EHBossShield::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUni
     if (performer) {
         performer->changeModelAnim("idle");
         performer->showShield();
-        logInfo("{} create a block shiled click {}", nameOf(performer), nameOf(target));
+        logInfo("{} create a block shiled click {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
         performer->_currentDefenseState = BXConstants::DefenseType::Defense;
         performer->setUnitDEF(def);
         performer->defenseStateLastTimes = turns;

@@ -25,10 +25,6 @@ constexpr int kBuffSound = 26;
 constexpr int kRageTurns = 3;
 using Temple = DataBuffs::TempleType;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 /// The first fallen knight in set-up order, recorded as the skill's automatic target; none when all stand.
 Ref<BXBattleUnit> firstFallen(BXBasicSkillController& skill, const BXBattleManager* manager) {
     if (!manager) return {};
@@ -85,7 +81,8 @@ Sequence EHHeavenSword::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUn
     co_await waitSeconds(bulletLastTime);
     if (target) {
         WMSoundManager::Play(kSlashSound);
-        logInfo("{} heaven sword cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+        logInfo("{} heaven sword cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+                skill_steps::nameOf(target));
         WMEffectManager::Instance().playCommonEffectSlash(skill_steps::effectPoint(*target));
         skill_steps::strike(*target, damage, false, performer, isCausedCriDmg);
     }
@@ -113,7 +110,7 @@ Sequence EHImmortality::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUn
     co_await waitSeconds(effectLastTime);
     if (target) {
         target->showRageState();
-        logInfo("{} add 150% str to {}", nameOf(performer), nameOf(target));
+        logInfo("{} add 150% str to {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
         // Both replace the current values, so a second gift does not stack on the first.
         target->_currentRageState = BXConstants::RageType::Rage;
         target->setUnitSTR(target->originalSTR * (1 + buff));
@@ -144,12 +141,6 @@ void EHRevive::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
     run(IEStartSkill(performer, target, heal, Number()));
 }
 
-void EHRevive::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
-                                Number healMpVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healHpVal, healMpVal));
-}
-
 Sequence EHRevive::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
                                 Number healMpVal) {
     auto open = IEOpen(performer, castLastTime, kReviveSound);
@@ -157,8 +148,8 @@ Sequence EHRevive::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
     if (performer && performer->_battleManager)
         WMEffectManager::Instance().playCommonEffectRevive(skill_steps::castCenter(*performer->_battleManager, true));
     co_await waitSeconds(effectLastTime);
-    logInfo("{} revive hpAdd {}and mpAdd{} to {}", nameOf(performer), healHpVal.ToString(), healMpVal.ToString(),
-            nameOf(target));
+    logInfo("{} revive hpAdd {}and mpAdd{} to {}", skill_steps::nameOf(performer), healHpVal.ToString(),
+            healMpVal.ToString(), skill_steps::nameOf(target));
     if (target && target->isDead) {
         target->revive(healHpVal, healMpVal);
     } else if (target) {

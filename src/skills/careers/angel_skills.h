@@ -31,16 +31,16 @@ private:
 };
 
 /// Raises a fallen knight with the temple share of its max HP, or heals a standing one by as much.
-class EHRevive : public EHCareerSkill {
+class EHRevive : public EHPotionStartable<Number, Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal, Number healMpVal);
     /// True while a knight lies fallen; the first in set-up order becomes the automatic target.
     bool isSkillMeetConditionToAutoRelease() override;
     Number healValCaused(BXBattleUnit& performer, BXBattleUnit& target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal, Number healMpVal);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healHpVal,
+                          Number healMpVal) override;
 };
 
 }  // namespace tw

@@ -41,10 +41,8 @@ void EHArrowRain::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> targ
 }
 
 Sequence EHArrowRain::IEStartSkill(Ref<BXBattleUnit> performer) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     Number total;
     if (performer && manager) {

@@ -29,4 +29,18 @@ protected:
     virtual void afterFieldHit(BXBattleUnit& /*performer*/, const Ref<BXBattleUnit>& /*target*/) {}
 };
 
+/// A career skill that a potion can also start: the drinker spends no MP and the figures, `Values`, come from the
+/// potion, where the paid start works them out. Both hand them to the same sequence.
+template <class... Values>
+class EHPotionStartable : public EHCareerSkill {
+public:
+    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Values... values) {
+        if (!beginUse(performer, target, false)) return;
+        run(IEStartSkill(performer, target, values...));
+    }
+
+protected:
+    virtual Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Values... values) = 0;
+};
+
 }  // namespace tw

@@ -22,18 +22,6 @@ constexpr int kSleepSound = 37;
 constexpr int kProtectTurns = 3;
 constexpr int kSleepTurns = 2;
 using Temple = DataBuffs::TempleType;
-
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
-// Every elf spell opens alike: the strike pose, the rune ring, the cast's length.
-Sequence IECast(Ref<BXBattleUnit> performer, float castLastTime) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
-}
 }  // namespace
 
 // Protect
@@ -52,13 +40,13 @@ void EHProtect::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target
 }
 
 Sequence EHProtect::IEStartSkill(Ref<BXBattleUnit> performer) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     if (performer && performer->_battleManager) {
         const BXBattleManager& manager = *performer->_battleManager;
         WMSoundManager::Play(kBuffSound);
         WMEffectManager::Instance().playCommonEffectProtect(skill_steps::castCenter(manager, true));
-        logInfo("{} protects all knights", nameOf(performer));
+        logInfo("{} protects all knights", skill_steps::nameOf(performer));
         const int v = skill_steps::templeValue(CareerType::Elf, Temple::Skill1);
         for (const Ref<BXBattleUnit>& knight : manager.remainingHeroUnits) {
             if (!knight) continue;
@@ -103,18 +91,13 @@ void EHCure::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, heal));
 }
 
-void EHCure::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healVal));
-}
-
 Sequence EHCure::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     if (target) {
         WMSoundManager::Play(kHealSound);
         WMEffectManager::Instance().playCommonEffectLocalHeal(skill_steps::effectPoint(*target));
-        logInfo("{} cure cause {} to {}", nameOf(performer), heal.ToString(), nameOf(target));
+        logInfo("{} cure cause {} to {}", skill_steps::nameOf(performer), heal.ToString(), skill_steps::nameOf(target));
     }
     co_await waitSeconds(effectLastTime);
     if (target && !target->isDead) {
@@ -134,10 +117,10 @@ void EHSleep::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHSleep::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto cast = IECast(performer, castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     WMSoundManager::Play(kSleepSound);
-    logInfo("{} cause sleep", nameOf(performer));
+    logInfo("{} cause sleep", skill_steps::nameOf(performer));
     const float chance = static_cast<float>(skill_steps::templeValue(CareerType::Elf, Temple::Skill3)) / 100;
     if (target && !target->isDead && !target->immuneNegtiveEffect && ifMeetProbability(chance)) {
         target->_currentSleepState = BXConstants::SleepType::Sleep;

@@ -15,15 +15,14 @@ private:
 };
 
 /// Heals one knight from the elf's magic power.
-class EHCure : public EHCareerSkill {
+class EHCure : public EHPotionStartable<Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal);
     bool isSkillMeetConditionToAutoRelease() override;
     Number healValCaused(BXBattleUnit& performer, BXBattleUnit& target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number heal) override;
 };
 
 /// Puts one enemy to sleep for two turns, when the draw succeeds and the enemy is not immune.

@@ -39,10 +39,8 @@ void EHMageBolt::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> targe
 }
 
 Sequence EHMageBolt::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     WMSoundManager::Play(kSingleSpellSound);
     if (performer && target) {
         auto flight = performer->IEplayBulletCastAnimation(bullet, target, bulletLastTime);
@@ -85,10 +83,8 @@ void EHStorm::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage) {
 }
 
 Sequence EHStorm::IEStartSkill(Ref<BXBattleUnit> performer, Number damage) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (performer && manager) {
         WMSoundManager::Play(kStormSound);

@@ -47,10 +47,8 @@ void EHBless::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
 
 Sequence EHBless::IEStartSkill(Ref<BXBattleUnit> performer, int strLastTime) {
     const float share = static_cast<float>(skill_steps::templeValue(CareerType::Paladin, Temple::Skill1)) / 100;
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     if (performer && performer->_battleManager) {
         BXBattleManager& manager = *performer->_battleManager;
         WMSoundManager::Play(kBuffSound);
@@ -80,10 +78,8 @@ void EHShield::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
 }
 
 Sequence EHShield::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     if (target) {
         WMSoundManager::Play(kBuffSound);
         WMEffectManager::Instance().playCommonEffectLocalShield(skill_steps::effectPoint(*target));

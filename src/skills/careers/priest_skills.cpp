@@ -66,16 +66,9 @@ void EHHeal::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, healVal));
 }
 
-void EHHeal::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, healVal));
-}
-
 Sequence EHHeal::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     WMSoundManager::Play(kHealSound);
     if (target) {
         WMEffectManager::Instance().playCommonEffectLocalHeal(skill_steps::effectPoint(*target));
@@ -118,10 +111,8 @@ void EHPurify::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
 }
 
 Sequence EHPurify::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (performer && manager) {
         WMSoundManager::Play(kPurifySound);
@@ -165,10 +156,8 @@ void EHGroupHeal::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> targ
 }
 
 Sequence EHGroupHeal::IEStartSkill(Ref<BXBattleUnit> performer) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, true);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
+    co_await cast;
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     if (performer && manager) {
         WMSoundManager::Play(kHealSound);

@@ -5,15 +5,14 @@
 namespace tw {
 
 /// Restores one knight; also the two healing potions.
-class EHHeal : public EHCareerSkill {
+class EHHeal : public EHPotionStartable<Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal);
     bool isSkillMeetConditionToAutoRelease() override;
     Number healValCaused(BXBattleUnit& performer, BXBattleUnit* target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number healVal) override;
 };
 
 /// May cure one knight of poison and sleep, and strikes every enemy with magic.

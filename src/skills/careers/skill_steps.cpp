@@ -18,6 +18,10 @@ int templeValue(CareerType career, DataBuffs::TempleType slot) {
     return BXDataManager::Instance().getSkillBuffByType(career, slot);
 }
 
+std::string nameOf(const Ref<BXBattleUnit>& unit) {
+    return unit ? unit->getUnitName() : std::string("nobody");
+}
+
 void payMp(const BXBasicSkillController& skill, BXBattleUnit& performer) {
     if (performer._mpController && !BXGameManager::Instance().DEBUG_NOT_CONSUME_MP)
         performer._mpController->consumeMp(skill.ConsumeMpPerTime);
@@ -32,6 +36,13 @@ Sequence IEStrikePose(Ref<BXBattleUnit> performer) {
     performer->changeModelAnim("attack");
     const float point = hitMoment(*performer);
     co_await waitSeconds(point != 0 ? point * 0.5f : 0.2f);
+}
+
+Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {
+    auto pose = IEStrikePose(performer);
+    co_await pose;
+    if (performer) castGlow(*performer, magic);
+    co_await waitSeconds(castLastTime);
 }
 
 Vec2 effectPoint(const BXBattleUnit& unit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "data/buffs.h"
@@ -16,6 +18,9 @@ class BXBattleUnit;
 // a volley over the whole wave with its vampire share and the return to rest. The freeze-frame is the basic attack's.
 namespace skill_steps {
 
+/// A unit's name for the log, or "nobody".
+std::string nameOf(const Ref<BXBattleUnit>& unit);
+
 /// The temple value of a career's skill slot, in percent, read anew at each use.
 int templeValue(CareerType career, DataBuffs::TempleType slot);
 
@@ -24,6 +29,8 @@ void payMp(const BXBasicSkillController& skill, BXBattleUnit& performer);
 
 /// Plays the strike once and waits the figure's hit moment (0.2 s for a figure without one).
 Sequence IEStrikePose(Ref<BXBattleUnit> performer);
+/// How a cast opens: the strike pose, the cast glow (a rune ring for magic) and the cast's length.
+Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime);
 float hitMoment(const BXBattleUnit& performer);
 
 /// The cast glow at the performer: the rune ring for spells, the plain one for blows.

@@ -24,9 +24,6 @@ constexpr int kBlockTurns = 3;
 constexpr int kBossLevelEvery = 10;
 using Temple = DataBuffs::TempleType;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
 }  // namespace
 
 // Taunt
@@ -46,7 +43,7 @@ void EHTaunt::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHTaunt::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int tauntLastTime) {
-    logInfo("taunt by {} on {}", nameOf(performer), nameOf(target));
+    logInfo("taunt by {} on {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
     auto pose = skill_steps::IEStrikePose(performer);
     co_await pose;
     if (performer) {
@@ -78,17 +75,10 @@ void EHBlock::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
     run(IEStartSkill(performer, target, skill_steps::templeValue(CareerType::Soldier, Temple::Skill2), kBlockTurns));
 }
 
-void EHBlock::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, def, defLastTime));
-}
-
 Sequence EHBlock::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    logInfo("block by {} on {}: DEF {}", nameOf(performer), nameOf(target), def);
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    logInfo("block by {} on {}: DEF {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), def);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     if (performer) {
         WMSoundManager::Play(kBuffSound);
         WMEffectManager::Instance().playCommonEffectLocalBlock(skill_steps::effectPoint(*performer));
@@ -117,18 +107,13 @@ void EHSlash::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
     run(IEStartSkill(performer, target, damage));
 }
 
-void EHSlash::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, damage));
-}
-
 Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
     if (!performer || !target) {
         auto end = IEWaitForEnd(performer);
         co_await end;
         co_return;
     }
-    logInfo("slash by {} on {}: {}", nameOf(performer), nameOf(target), damage.ToString());
+    logInfo("slash by {} on {}: {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), damage.ToString());
     auto stepUp = IEStepUpTo(performer, target);
     co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();

@@ -15,25 +15,23 @@ private:
 };
 
 /// Sets the soldier's DEF to the temple value for three turns, even where that is lower.
-class EHBlock : public EHCareerSkill {
+class EHBlock : public EHPotionStartable<int, int> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime);
     bool isSkillMeetConditionToAutoRelease() override;
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) override;
 };
 
 /// A melee blow from strength, with a freeze-frame as it lands.
-class EHSlash : public EHCareerSkill {
+class EHSlash : public EHPotionStartable<Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
     Number damageCaused(BXBattleUnit& performer, BXBattleUnit& target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) override;
 };
 
 }  // namespace tw

@@ -95,10 +95,8 @@ void EHHide::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
 }
 
 Sequence EHHide::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     if (target) {
         WMSoundManager::Play(kDodgeSound);
         WMEffectManager::Instance().playCommonEffectLocalHide(skill_steps::effectPoint(*target));
@@ -142,10 +140,8 @@ void EHPoison::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
 
 Sequence EHPoison::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage,
                                 Number posionDamage, int damageLastTime) {
-    auto pose = skill_steps::IEStrikePose(performer);
-    co_await pose;
-    if (performer) skill_steps::castGlow(*performer, false);
-    co_await waitSeconds(castLastTime);
+    auto cast = skill_steps::IECastOpening(performer, false, castLastTime);
+    co_await cast;
     WMSoundManager::Play(kDeathAttackSound);
     if (target) WMEffectManager::Instance().playCommonEffectPoisonHint(skill_steps::effectPoint(*target));
     co_await waitSeconds(effectLastTime);

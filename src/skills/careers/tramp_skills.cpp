@@ -23,10 +23,6 @@ constexpr int kRageTurns = 3;
 constexpr float kAttackAnimTime = 0.38f;
 using Temple = DataBuffs::TempleType;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 // The tramp's blows: strength x the temple value, one critical roll, and no armour or resistance in the way.
 Number trampBlow(BXBasicSkillController& skill, BXBattleUnit& performer, Temple slot) {
     const Number base =
@@ -50,7 +46,7 @@ void EHDrunk::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHDrunk::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    logInfo("drunk by {}", nameOf(performer));
+    logInfo("drunk by {}", skill_steps::nameOf(performer));
     WMSoundManager::Play(kBuffSound);
     auto pose = skill_steps::IEStrikePose(performer);
     co_await pose;
@@ -119,7 +115,8 @@ Sequence EHDuel::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
     if (performer && target) {
         WMSoundManager::Play(kSlashSound);
         const Number damage = damageCaused(*performer, *target);
-        logInfo("{} duel cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+        logInfo("{} duel cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+                skill_steps::nameOf(target));
         WMEffectManager::Instance().playCommonEffectSlash(target->object().worldPosition());
         hitUnresisted(*target, damage, performer, isCausedCriDmg);
     }

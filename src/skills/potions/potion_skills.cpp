@@ -29,10 +29,6 @@ constexpr int kSkillTurns = 3;
 constexpr int kSkillRegen = 10;
 constexpr int kSkillStrPercent = 120;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string();
-}
-
 /// The drinker raises its arm and the cast glow plays at its feet.
 Sequence IECast(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {
     if (performer) {
@@ -77,14 +73,15 @@ void EHAddDef::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target)
 }
 
 Sequence EHAddDef::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int def, int defLastTime) {
-    auto buff = IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBlock,
-                          [performer, def, defLastTime](BXBattleUnit& unit) {
-                              unit.showShield();
-                              logInfo("{} add def to {} to {}", nameOf(performer), def, unit.getUnitName());
-                              unit._currentDefenseState = BXConstants::DefenseType::Defense;
-                              unit.setUnitDEF(def);
-                              unit.defenseStateLastTimes = defLastTime;
-                          });
+    auto buff =
+        IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBlock,
+                  [performer, def, defLastTime](BXBattleUnit& unit) {
+                      unit.showShield();
+                      logInfo("{} add def to {} to {}", skill_steps::nameOf(performer), def, unit.getUnitName());
+                      unit._currentDefenseState = BXConstants::DefenseType::Defense;
+                      unit.setUnitDEF(def);
+                      unit.defenseStateLastTimes = defLastTime;
+                  });
     co_await buff;
     auto end = IEWaitForShortEnd(performer);
     co_await end;
@@ -102,7 +99,8 @@ Sequence EHAddStr::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
     auto buff = IEBuffOne(performer, target, castLastTime, effectLastTime, &WMEffectManager::playCommonEffectLocalBless,
                           [performer, str, strLastTime](BXBattleUnit& unit) {
                               unit.showRageState();
-                              logInfo("{} add str to {} to {}", nameOf(performer), str.ToString(), unit.getUnitName());
+                              logInfo("{} add str to {} to {}", skill_steps::nameOf(performer), str.ToString(),
+                                      unit.getUnitName());
                               unit._currentRageState = BXConstants::RageType::Rage;
                               // Added to the effective STR, so two uses stack.
                               unit.setUnitSTR(unit.getUnitSTR() + str);
@@ -152,8 +150,8 @@ Sequence EHAddHpMp::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
             effects.playCommonEffectLocalHeal(at);
         }
         effects.playCommonEffectHpMpBuff(at, !mpOnly);
-        logInfo("{} cause hpAdd {} and mpAdd {} to {}", nameOf(performer), healHpVal.ToString(), healMpVal.ToString(),
-                target->getUnitName());
+        logInfo("{} cause hpAdd {} and mpAdd {} to {}", skill_steps::nameOf(performer), healHpVal.ToString(),
+                healMpVal.ToString(), target->getUnitName());
         if (healHpVal > Number(0) && target->_hpController) target->_hpController->addHp(healHpVal);
         if (healMpVal > Number(0) && target->_mpController) target->_mpController->addMp(healMpVal);
     }
@@ -179,7 +177,7 @@ Sequence EHHpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
     if (target) WMEffectManager::Instance().playCommonEffectHpMpBuff(skill_steps::effectPoint(*target), true);
     toRest(performer);
     if (target) {
-        logInfo("{} hp regen {} to {}", nameOf(performer), hpRegen.ToString(), target->getUnitName());
+        logInfo("{} hp regen {} to {}", skill_steps::nameOf(performer), hpRegen.ToString(), target->getUnitName());
         target->showHpAddState();
         target->_currentHpAddState = BXConstants::HpAddType::AddHp;
         target->setUnitHpRegen(target->getUnitHPRegenPerTurn() + hpRegen);
@@ -208,7 +206,7 @@ Sequence EHMpRegen::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> 
     toRest(performer);
     if (target) {
         target->showMpAddState();
-        logInfo("{} mp regen {} to {}", nameOf(performer), mpRegen, target->getUnitName());
+        logInfo("{} mp regen {} to {}", skill_steps::nameOf(performer), mpRegen, target->getUnitName());
         target->_currentMpAddState = BXConstants::MpAddType::AddMp;
         // An enemy has no MP regeneration; its setter changes nothing.
         target->setUnitMpRegen(target->getUnitMPRegenPerTurn() + Number(mpRegen));

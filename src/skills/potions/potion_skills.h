@@ -10,19 +10,11 @@ namespace tw {
 // values come from the potion, and a paid skill start with fixed or computed values for a unit that holds it as a
 // skill. Every one of them takes the drinker's turn and hands it back at once when its effect has landed.
 
-/// What every potion effect shares: the potion start, and no automatic use unless the effect says otherwise.
-/// `Values` are the figures that both starts hand to the effect's sequence.
+/// A potion effect, which is never chosen for an automatic turn unless it says otherwise.
 template <class... Values>
-class EHPotionEffect : public EHCareerSkill {
+class EHPotionEffect : public EHPotionStartable<Values...> {
 public:
     bool isSkillMeetConditionToAutoRelease() override { return false; }
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Values... values) {
-        if (!beginUse(performer, target, false)) return;
-        run(IEStartSkill(performer, target, values...));
-    }
-
-protected:
-    virtual Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Values... values) = 0;
 };
 
 /// Raises one unit's DEF to a set value for some turns.

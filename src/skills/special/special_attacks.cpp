@@ -34,10 +34,6 @@ constexpr int kSelfDamage = 10;
 constexpr int kSacrifice = 99999999;
 constexpr int kRageFactor = 2;
 
-std::string nameOf(const Ref<BXBattleUnit>& unit) {
-    return unit ? unit->getUnitName() : std::string("nobody");
-}
-
 /// The poison of a skill started from a row lasts a turn less than the performer's stars.
 int rowPoisonTurns(const Ref<BXBattleUnit>& performer) {
     return performer ? performer->getUnitLEVEL() - 1 : 0;
@@ -57,6 +53,22 @@ void poison(BXBattleUnit& unit, const Number& damage, int turns) {
     unit.healthStateLastTimes = turns;
     unit.showUnhealthState();
 }
+
+/// A spell that strikes its target with lightning, the camera drawn in meanwhile; the performer is at rest after.
+Sequence IELightning(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int sound, float castLastTime,
+                     float effectLastTime) {
+    openSpell(performer);
+    co_await waitSeconds(castLastTime);
+    WMSoundManager::Play(sound);
+    if (performer) skill_steps::skillCameraEffect(*performer, true);
+    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
+    co_await waitSeconds(effectLastTime);
+    if (performer) {
+        skill_steps::skillCameraEffect(*performer, false);
+        skill_steps::rest(*performer);
+    }
+}
+
 }  // namespace
 
 // Boom
@@ -71,23 +83,11 @@ void EHBoom::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     run(IEStartSkill(performer, target, damage));
 }
 
-void EHBoom::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, damage));
-}
-
 Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    openSpell(performer);
-    co_await waitSeconds(castLastTime);
-    WMSoundManager::Play(kBoomSound);
-    if (performer) skill_steps::skillCameraEffect(*performer, true);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    if (performer) {
-        skill_steps::skillCameraEffect(*performer, false);
-        skill_steps::rest(*performer);
-    }
-    logInfo("{} potion cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+    auto bolt = IELightning(performer, target, kBoomSound, castLastTime, effectLastTime);
+    co_await bolt;
+    logInfo("{} potion cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+            skill_steps::nameOf(target));
     if (target && target->_hpController) target->_hpController->getDamaged(damage, false, performer, true);
     co_await waitSeconds(skillLastTime);
     auto end = IEWaitForEnd(performer);
@@ -101,24 +101,10 @@ void EHBlind::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
     run(IEStartSkill(performer, target, kBlindRatio, kBlindTurns));
 }
 
-void EHBlind::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int blindRatio,
-                               int blindLastTime) {
-    if (!beginUse(performer, target, false)) return;
-    run(IEStartSkill(performer, target, blindRatio, blindLastTime));
-}
-
 Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) {
-    openSpell(performer);
-    co_await waitSeconds(castLastTime);
-    WMSoundManager::Play(kBuffSound);
-    if (performer) skill_steps::skillCameraEffect(*performer, true);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    if (performer) {
-        skill_steps::skillCameraEffect(*performer, false);
-        skill_steps::rest(*performer);
-    }
-    logInfo("{} cause blind to {}", nameOf(performer), nameOf(target));
+    auto bolt = IELightning(performer, target, kBuffSound, castLastTime, effectLastTime);
+    co_await bolt;
+    logInfo("{} cause blind to {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
     if (target) {
         target->_currentBlindState = BXConstants::BlindType::Blind;
         target->blindStateLastTimes = turns;
@@ -129,24 +115,26 @@ Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     co_await end;
 }
 
-// PoisonAll
+// The wave poisons
 
-void EHPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
+void EHWavePoison::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
 }
 
-void EHPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
+void EHWavePoison::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
     if (!beginUse(performer, performer, false)) return;
     run(IEStartSkill(performer, damage, damageLastTime));
 }
+
+// PoisonAll
 
 Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);
     WMSoundManager::Play(kPoisonSound);
     co_await waitSeconds(castLastTime);
     if (performer) skill_steps::rest(*performer);
-    logInfo("{} poison to all.", nameOf(performer));
+    logInfo("{} poison to all.", skill_steps::nameOf(performer));
     const Ref<BXBattleManager> manager = performer ? performer->_battleManager : Ref<BXBattleManager>();
     const std::vector<Ref<BXBattleUnit>> wave = manager ? manager->allEnermyUnits : std::vector<Ref<BXBattleUnit>>{};
     for (const Ref<BXBattleUnit>& enemy : wave) {
@@ -161,16 +149,6 @@ Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, i
 
 // KillSelfPoisonAll
 
-void EHKillSelfPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!beginUse(performer, target, true)) return;
-    run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
-}
-
-void EHKillSelfPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
-    if (!beginUse(performer, performer, false)) return;
-    run(IEStartSkill(performer, damage, damageLastTime));
-}
-
 Sequence EHKillSelfPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);
     co_await waitSeconds(castLastTime);
@@ -183,7 +161,7 @@ Sequence EHKillSelfPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number d
         skill_steps::skillCameraEffect(*performer, false);
         if (performer->_hpController) performer->_hpController->getDamaged(Number(kSacrifice), false, {}, true);
     }
-    logInfo("{} poison to all.", nameOf(performer));
+    logInfo("{} poison to all.", skill_steps::nameOf(performer));
     for (const Ref<BXBattleUnit>& enemy : wave) {
         if (!enemy) continue;
         if (enemy->immuneNegtiveEffect) {
@@ -234,8 +212,8 @@ Sequence EHDamageSelfAndRandomEnemy::IEStartSkill(Ref<BXBattleUnit> performer, N
     co_await stepUp;
     if (performer) performer->changeModelAnim("attack");
     co_await waitSeconds(BXConstants::AnimTime_ATTACK - hitTime);
-    logInfo("{}damage self and a random enemy cause {} damage to {}", nameOf(performer), damage.ToString(),
-            nameOf(target));
+    logInfo("{}damage self and a random enemy cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+            skill_steps::nameOf(target));
     // The price lands before the blow.
     if (performer && performer->_hpController) performer->_hpController->getDamaged(damageSelf, false, performer, true);
     if (target && target->_hpController) {
@@ -269,7 +247,8 @@ Sequence EHRage::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
     if (performer && target) {
         const Number damage = skill_steps::atLeastOne(
             skill_steps::criticalRoll(*this, *performer, performer->getUnitSTR() * static_cast<float>(kRageFactor)));
-        logInfo("{}rage cause {} damage to {}", nameOf(performer), damage.ToString(), nameOf(target));
+        logInfo("{}rage cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
+                skill_steps::nameOf(target));
         skill_steps::strike(*target, damage, false, performer, isCausedCriDmg);
     }
     co_await waitSeconds(hitTime);

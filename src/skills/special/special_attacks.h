@@ -8,48 +8,47 @@ namespace tw {
 // skill row. Their performer is a knight, their targets the monsters.
 
 /// A thunderclap on one monster for three quarters of the performer's magic power, past its resistance.
-class EHBoom : public EHCareerSkill {
+class EHBoom : public EHPotionStartable<Number> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
     bool isSkillMeetConditionToAutoRelease() override { return crowdRemains(); }
     Number damageCaused(BXBattleUnit& performer, BXBattleUnit& target);
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) override;
 };
 
 /// Blinds one monster: its attacks miss at the given chance for the given turns.
-class EHBlind : public EHCareerSkill {
+class EHBlind : public EHPotionStartable<int, int> {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int blindRatio, int blindLastTime);
     bool isSkillMeetConditionToAutoRelease() override { return false; }
 
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) override;
+};
+
+/// What the two wave poisons share: paid, the row's poison a turn for the row's turns; from a potion, its figures.
+class EHWavePoison : public EHCareerSkill {
+public:
+    void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
+    void PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime);
+    bool isSkillMeetConditionToAutoRelease() override { return false; }
+
+protected:
+    virtual Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) = 0;
 };
 
 /// Poisons every monster of the wave for the given damage a turn.
-class EHPoisonAll : public EHCareerSkill {
-public:
-    void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime);
-    bool isSkillMeetConditionToAutoRelease() override { return false; }
-
+class EHPoisonAll : public EHWavePoison {
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) override;
 };
 
 /// The performer gives its life to poison every monster that is not immune.
-class EHKillSelfPoisonAll : public EHCareerSkill {
-public:
-    void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime);
-    bool isSkillMeetConditionToAutoRelease() override { return false; }
-
+class EHKillSelfPoisonAll : public EHWavePoison {
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) override;
 };
 
 /// The performer pays with its own HP for a heavy blow on a random living monster.

@@ -36,8 +36,9 @@ constexpr int kCastleNewsOrder = 907;
 constexpr int kCastleHintOrder = 908;
 constexpr int kSuccessOrder = 909;
 
-constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
-constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
+// On parchment: the green and red shades of the kit, which read there; the bases and a pale grey do not.
+constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
+constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 
 // The nine that the panel shows and auto upgrade raises, in their order.
 constexpr std::array kShownBuildings{
@@ -111,6 +112,8 @@ TW_COMPONENT(EHDecorationRow) {
     TW_FIELD(lvText);
     TW_FIELD(upgradeText);
     TW_FIELD(upgradeImg);
+    TW_FIELD(upgradeBtnImg);
+    TW_FIELD(coinImg);
 }
 
 void EHDecorationRow::fill() {
@@ -118,7 +121,14 @@ void EHDecorationRow::fill() {
     upgradePrice = castle::upgradePrice(currLv);
     lvText->setText(currLv == 0 ? T("NOT_BUILD_YET")
                                 : T("LV.") + std::to_string(currLv) + "/" + std::to_string(castle::kMaxDecoLevel));
-    upgradeText->setText(currLv >= castle::kMaxDecoLevel ? T("MAX") : Number(upgradePrice).ToString());
+    const bool top = currLv >= castle::kMaxDecoLevel;
+    upgradeText->setText(top ? T("MAX") : Number(upgradePrice).ToString());
+    if (upgradeBtnImg) upgradeBtnImg->setSprite(top ? "Sprites/Kit/button-disabled" : "Sprites/Kit/button-orange");
+    if (coinImg) coinImg->setActive(!top);
+    // "MAX" stands alone in the middle of the button; a price leaves room for the coin.
+    Object& price = upgradeText->object();
+    if (!_priceX) _priceX = price.anchoredPosition.x;
+    price.anchoredPosition.x = top ? 0 : *_priceX;
 }
 
 TW_COMPONENT(EHDecorationPanel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,17 @@ public:
     Ref<Text> upgradeText;
     /// The flash that marks a new level.
     Ref<Image> upgradeImg;
+    /// The upgrade button and its coin: grey and without the coin once the building is at its top level.
+    Ref<Image> upgradeBtnImg;
+    Ref<Object> coinImg;
     int currLv = 0;
     int upgradePrice = 0;
 
     void fill();
+
+private:
+    /// Where the price stands beside the coin, taken at the first fill.
+    std::optional<float> _priceX;
 };
 
 /// Where the player spends coins on the castle's buildings. Each upgrade pays exp into the main castle, no building

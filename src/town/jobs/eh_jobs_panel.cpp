@@ -31,8 +31,9 @@ constexpr float kCoinAppear = 0.2f;
 constexpr float kCoinFlight = 0.5f;
 constexpr float kCoinVanish = 0.2f;
 constexpr float kCoinEndScale = 1.3f;
-constexpr Color kKeepColour{0.4f, 0.76f, 0.42f, 1};
-constexpr Color kLoseColour{0.78f, 0.78f, 0.78f, 1};
+// On parchment: the green and red shades of the kit, which read there; the bases and a pale grey do not.
+constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
+constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 0.8f};
 constexpr Color kOpenTint{1, 1, 1, 1};
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "state/records/settings.h"
 #include "town/mines/mine_rules.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -66,6 +67,12 @@ TW_COMPONENT(EHSingleExchangeItem) {
     TW_OPERATION(exchangeBtnTapped);
 }
 
+void EHSingleExchangeItem::onLoaded() {
+    onLanguageChange(*this, [this] {
+        if (exchangeId != 0) initExchangeItem(exchangeId);
+    });
+}
+
 void EHSingleExchangeItem::initExchangeItem(int id) {
     if (!dispatchExchange) dispatchExchange = object().inParents<EHDispatchExchange>();
     const TableList table = dm().ReadFromCSV("material");
@@ -79,7 +86,7 @@ void EHSingleExchangeItem::initExchangeItem(int id) {
     const int ratio = dispatchExchange ? dispatchExchange->ratio : 1;
     materialNumText->setText("X" + std::to_string(materialNum * ratio));
     setExchangeImg();
-    echangeNameText->setText(cellText(*row, "name"));
+    echangeNameText->setText(T(cellText(*row, "name")));
     echangeNumText->setText("X" + std::to_string(exchangeNum * ratio));
 }
 

@@ -36,6 +36,9 @@ public:
     void setExchangeImg();
     void showMaterialNotEnought();
     void exchangeBtnTapped();
+
+private:
+    void onLoaded() override;
 };
 
 /// Turns the mines' raw materials into forge materials, one tab of the "material" table at a time.

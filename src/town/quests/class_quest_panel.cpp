@@ -129,10 +129,7 @@ void ClassQuestPanel::showFinished(const std::string& messageKey) {
 }
 
 void ClassQuestPanel::commit(const std::function<void()>& payAndGrant) {
-    if (const Ref<CommitGuard> guard = object().get<CommitGuard>())
-        guard->commit(payAndGrant);
-    else
-        payAndGrant();
+    CommitGuard::commitOn(object(), payAndGrant);
 }
 
 void ClassQuestPanel::ReturnBtnTapped() {

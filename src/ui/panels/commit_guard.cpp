@@ -1,5 +1,7 @@
 #include "ui/panels/commit_guard.h"
 
+#include <utility>
+
 #include "engine/scene/declare.h"
 #include "engine/widgets/image.h"
 
@@ -17,6 +19,16 @@ TW_COMPONENT(CommitGuard) {}
 
 bool CommitGuard::anyHolding() {
     return holdingGuards > 0;
+}
+
+bool CommitGuard::commitOn(Object& panel, const std::function<void()>& payAndGrant, Sequence show) {
+    if (const Ref<CommitGuard> guard = panel.get<CommitGuard>()) return guard->commit(payAndGrant, std::move(show));
+    payAndGrant();
+    return true;
+}
+
+Sequence CommitGuard::IEPause(float seconds) {
+    co_await waitSeconds(seconds);
 }
 
 bool CommitGuard::commit(const std::function<void()>& payAndGrant, Sequence show) {

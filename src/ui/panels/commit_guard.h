@@ -16,6 +16,10 @@ public:
     bool holding() const { return _holding; }
     /// Whether any guard of the game holds its panel; the back key asks this.
     static bool anyHolding();
+    /// Commits through the guard on `panel`; a panel without one pays and grants at once and shows nothing.
+    static bool commitOn(Object& panel, const std::function<void()>& payAndGrant, Sequence show = {});
+    /// A showing that is only a pause, for a claim whose result the panel shows at once.
+    static Sequence IEPause(float seconds);
 
 private:
     Sequence IEShow(Sequence show);

@@ -429,9 +429,16 @@ void WMPopoutController::Setup(const std::string& title, const std::string& mess
     _dismissAfterTapButton = dismissAfterTapButton;
     _type = type;
     _action = std::move(action);
-    titleText->setText(title);
+    showTitle(title);
     messageText->setText(message);
     Show(sortingoder, needMagnify);
+}
+
+void WMPopoutController::showTitle(const std::string& title) {
+    titleText->setText(title);
+    // A box without a title shows no empty ribbon.
+    if (const Ref<Object> ribbon = titleText->object().parent(); ribbon && ribbon->name == "Ribbon")
+        ribbon->setActive(!title.empty());
 }
 
 void WMPopoutController::SetupMsgFlow(const std::string& title, const std::string& message, int sortingoder,
@@ -441,7 +448,7 @@ void WMPopoutController::SetupMsgFlow(const std::string& title, const std::strin
     _dismissAfterTapButton = dismissAfterTapButton;
     _type = type;
     _action = std::move(action);
-    titleText->setText(title);
+    showTitle(title);
     messageText->setText(message);
     ShowMsgFlow(sortingoder);
 }

@@ -232,6 +232,7 @@ public:
     static float toastDelay(std::string_view message);
 
 private:
+    void showTitle(const std::string& title);
     void update() override;
     void onDestroy() override;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "engine/scene/declare.h"
 #include "engine/strings.h"
 #include "engine/text/utf8.h"
@@ -137,7 +138,8 @@ Sequence WMDialogManager::IEShowDialog(int index) {
     if (_singleTextStartEvent) _singleTextStartEvent(*this, index);
     const WMSceneDialog_Dialog& line = _dialogs.at(static_cast<std::size_t>(index));
     ShowCharacterImageLeftOrRight(line.showHeadImage, line.isDirectionInTheLeft, line.title);
-    title->setText(line.title);
+    // A speaker is named by a term where the name is written differently in Chinese.
+    title->setText(T(line.title));
     // A plate behind the title, where the box has one, shows only with a title.
     if (const Ref<Object> plate = title->object().parent(); plate && plate != &object()) {
         plate->setActive(!line.title.empty());

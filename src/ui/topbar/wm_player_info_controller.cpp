@@ -12,6 +12,7 @@
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 #include "shop/purchaser.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 
@@ -42,6 +43,11 @@ void WMPlayerInfoController::start() {
     if (inPurchaseStorePanelGP) Purchaser::Instance().InitializePurchasing();
     CoinsNumberChanged();
     GemsNumberChanged();
+    // The short forms of large amounts differ by language.
+    onLanguageChange(*this, [this] {
+        CoinsNumberChanged();
+        GemsNumberChanged();
+    });
     // The lists live in the home scene, which opens them through the bar; the battle has neither.
     if (!achievePanel) {
         if (const Ref<EHAchievementPanel> found = scenes().findFirst<EHAchievementPanel>(Search::All))

@@ -1,7 +1,10 @@
 #include "ui/tutorial/eh_tuts_controller.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
@@ -9,7 +12,9 @@
 #include "goals/eh_main_target.h"
 #include "goals/red_dots.h"
 #include "items/store/eh_store_panel.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -129,6 +134,8 @@ void EHTutsController::checkTutDialoge() {
         backButtonOff();
     } else if (data.GetDimension() == 0 && data.GetMaxPassLevel() >= kRebirthStoryLevel && s.tut_reborn() == 0) {
         showDiaRebornPart1();
+    } else {
+        checkEnding();
     }
 }
 
@@ -369,6 +376,10 @@ void EHTutsController::sendPlayerAltarMaterial() {
         const int lv = owned[0]->lv();
         if (lv == 1) data.addMaterial(kAltarFirstStarMaterial, kAltarFirstStarCount);
         if (lv == 2) data.addMaterial(kAltarSecondStarMaterial, kAltarSecondStarCount);
+        // The tab shows the new count at once, before its lesson points at it.
+        if (lv == 1 || lv == 2)
+            if (const Ref<EHStarUpPanel> starUp = scenes().findFirst<EHStarUpPanel>(Search::All))
+                starUp->setupBadgeByCurrStarNum(lv);
     }
     settings().tut_altar(1);
     run(IEShowTutAlatrPart2());
@@ -400,6 +411,14 @@ void EHTutsController::showDiaEnding() {
     listThenHide(&WMDialogsManager::dialogs_9reborn_ending, "dialogs_9reborn_ending");
 }
 
+bool EHTutsController::checkEnding() {
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    if (BXDataManager::Instance().GetDimension() < kEndingDimension || prefs.GetInt(kEndingFlag) != 0) return false;
+    prefs.SetInt(kEndingFlag, 1);
+    showDiaEnding();
+    return true;
+}
+
 void EHTutsController::showDiaRebornFirstTimeEnterCongress() {
     listThenHide(&WMDialogsManager::dialogs_rebornEnterCongress, "dialogs_rebornEnterCongress");
 }
@@ -409,7 +428,7 @@ void EHTutsController::showDiaRebornFirstTimeEnterCongress() {
 void EHTutsController::showDiaHut() {
     const Ref<EHTutsController> self(*this);
     playList(&WMDialogsManager::dialogs_hut, "dialogs_hut", [self] {
-        if (self) self->startSet(&WMTutsManager::tut_house_part3);
+        if (self) self->showTutHousePart3();
     });
 }
 
@@ -442,8 +461,9 @@ void EHTutsController::showTutHousePart3() {
 }
 
 void EHTutsController::hutTutEnd() {
+    // Never below none used: a lesson whose entry was refused has nothing to give back.
     GDESettingData& s = settings();
-    s.EnterTimeHUT(s.EnterTimeHUT() - 1);
+    s.EnterTimeHUT(std::max(0, s.EnterTimeHUT() - 1));
 }
 
 // --- first visits ---

@@ -56,6 +56,9 @@ public:
     static constexpr int kGuideGivers[] = {3, 4, 5, 6, 7};
     static constexpr int kGuideTargets[] = {11001, 11002, 11003, 11004, 11005};
     static constexpr int kRebirthStoryLevel = 100;
+    /// The rebirth count that ends the story, and the key that remembers its ending was told.
+    static constexpr int kEndingDimension = 9;
+    static constexpr char kEndingFlag[] = "DIA_ENDING";
 
     static Ref<EHTutsController> Instance() { return s_instance; }
 
@@ -101,6 +104,8 @@ public:
     void showDiaRebornPart1();
     void showDiaRebornPart2();
     void showDiaEnding();
+    /// Tells the ending once, the first time the player is home at the ending's rebirth count or beyond.
+    bool checkEnding();
     void showDiaRebornFirstTimeEnterCongress();
 
     // Dungeons

@@ -111,6 +111,15 @@ constexpr float kContinueFade = 0.3f;
 // A hint key shorter than this leaves the hint box hidden.
 constexpr std::size_t kShortestHint = 2;
 
+// By key, so that a step on screen follows a change of language.
+void showTerm(Text& text, const std::string& key) {
+    if (key.empty()) {
+        text.setText({});
+    } else {
+        text.setKey(key);
+    }
+}
+
 }  // namespace
 
 std::size_t WMPopoutIntro::stepCount() const {
@@ -175,6 +184,11 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
     const bool roomOnRight = target.x + reach < object().canvasBounds().max.x;
     hand.anchoredPosition.x = roomOnRight ? std::abs(hand.anchoredPosition.x) : -std::abs(hand.anchoredPosition.x);
     hand.scale.x = roomOnRight ? std::abs(hand.scale.x) : -std::abs(hand.scale.x);
+    // It rests below the target and bobs up from there; over the bottom tabs it rests higher, so that all of it shows.
+    if (!_handRestY) _handRestY = hand.anchoredPosition.y;
+    hand.anchoredPosition.y = *_handRestY;
+    const float under = object().canvasBounds().min.y + kHandMargin - hand.canvasBounds().min.y;
+    if (under > 0) hand.anchoredPosition.y += under;
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
@@ -235,12 +249,12 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     place(current);
     tween::fade(hintBoxParent, 0, r);
     if (current.isTipOnPoint) {
-        float_tip->setText(BXGameManager::T(current.script));
+        showTerm(*float_tip, current.script);
         float_tip->object().setActive(true);
     }
     co_await waitSeconds(r);
     if (!current.isTipOnPoint) {
-        hintText->setText(BXGameManager::T(current.script));
+        showTerm(*hintText, current.script);
         if (current.script.size() >= kShortestHint) tween::fade(hintBoxParent, 1, r);
     }
     continueButton->object().setActive(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ public:
     static constexpr float kParkSeconds = 0.33f;
     /// The hole is the target's size and this much more on every side, and never smaller than the default.
     static constexpr float kHoleMargin = 24;
+    /// The least room between the tap-here hand and the screen's bottom edge.
+    static constexpr float kHandMargin = 16;
 
     void StartTut(Ref<WMTutManager> set);
     void MaskedButtonTapped();
@@ -135,6 +138,7 @@ private:
     std::vector<WMPopoutIntroSingleBattleEvent> _currentBattleEvents;
     bool _running = false;
     Vec2 _defaultHoleSize;
+    std::optional<float> _handRestY;
 };
 
 /// The named tutorial sets of a scene.

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "support/engine_test.h"
 
 namespace tw {
@@ -26,8 +27,8 @@ protected:
               <CanvasGroup/>
               <object name="maskObject" size="200 200">
                 <image name="maskObjectButton" anchor="fill" color="clear"><Button onTap="MaskedButtonTapped"/></image>
+                <image name="hintImage" pos="90 -110" size="150 150" sprite="Kit/hand"/>
               </object>
-              <image name="hintImage" sprite="Kit/hand"/>
               <image name="arrow" sprite="Kit/arrow"/>
               <object name="hintBoxParent"><CanvasGroup/><text name="hintText" size="600 100"/></object>
               <text name="float_tip" size="300 80"/>
@@ -52,7 +53,19 @@ TEST_F(SpotlightTest, AStepTakesTapsAfterItsWaitAndTheHoleLiesOnTheTarget) {
     stepSeconds(0.05f);
     EXPECT_TRUE(intro->canInteracte);
     EXPECT_EQ(intro->maskObject->canvasBounds().centre(), (Vec2{200, 300}));
+    EXPECT_FLOAT_EQ(intro->hintImage->object().anchoredPosition.y, -110) << "with room, the hand rests as laid out";
     EXPECT_FALSE(intro->continueButton->object().activeSelf());
+}
+
+TEST_F(SpotlightTest, TheHandShowsWholeOverATargetAtTheBottomEdge) {
+    // Where the bottom tabs stand, the hand's rest below the target lies partly off the screen.
+    const Rect screen = intro->object().canvasBounds();
+    root->find("Target")->setCanvasPosition({200, screen.min.y + 180});
+    intro->StartTut(set);
+    stepSeconds(0.75f);
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    EXPECT_GE(hand.min.y, screen.min.y + WMPopoutIntro::kHandMargin);
+    EXPECT_TRUE(intro->maskObject->canvasBounds().contains({hand.min.x, hand.max.y})) << "its tip is in the hole";
 }
 
 // Before the fix a second tap while the step faded out ended the next step unseen.

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "state/records/goals.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
@@ -80,6 +81,36 @@ TEST_F(HomeTutorial, TheVisitResumesAtTheFirstOpenCheckpoint) {
         EXPECT_EQ(EHAndroidBackController::Instance().enableBackBtn, !c.backOff) << c.list;
         scenes().unload(Ref<Scene>(scenes().active()));
         step();
+    }
+}
+
+// The story's ending waits for the ninth rebirth and is told at the first visit of home from there, once.
+TEST_F(HomeTutorial, TheEndingIsToldOnceFromTheNinthRebirth) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(1);
+    const std::pair<int, const char*> visits[] = {{8, ""}, {10, "dialogs_9reborn_ending"}, {11, ""}};
+    for (const auto& [dimension, list] : visits) {
+        player().dimension(dimension);
+        EHTutsController& tutorial = enter();
+        tutorial.checkTutDialoge();
+        stepSeconds(0.5f);
+        EXPECT_EQ(box()->dialogName(), list) << dimension;
+        EXPECT_EQ(layerShown(), *list != '\0') << dimension;
+        if (layerShown()) readList();
+        EXPECT_FALSE(layerShown()) << dimension;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
+    }
+}
+
+// The Hut's lesson gives back the entry its run used, and a refused run has none to give back.
+TEST_F(HomeTutorial, TheHutLessonGivesBackOneEntryAndNeverGoesBelowNone) {
+    EHTutsController& tutorial = enter();
+    for (const auto& [used, left] : {std::pair{1, 0}, {3, 2}, {0, 0}}) {
+        settings().EnterTimeHUT(used);
+        tutorial.hutTutEnd();
+        EXPECT_EQ(settings().EnterTimeHUT(), left) << used;
     }
 }
 
@@ -164,6 +195,12 @@ TEST_F(HomeTutorial, TheAltarGiftFollowsTheFirstKnightsStar) {
         EXPECT_EQ(manager().getMaterialNum(10021) - firstBefore, c.firstStar) << c.lv;
         EXPECT_EQ(manager().getMaterialNum(10022) - secondBefore, c.secondStar) << c.lv;
         EXPECT_EQ(settings().tut_altar(), 1);
+        if (c.lv > 2) continue;
+        // The star-up tab counts the gift in its badge cost at once.
+        const Ref<EHStarUpPanel> starUp = scenes().findFirst<EHStarUpPanel>(Search::All);
+        ASSERT_TRUE(starUp);
+        EXPECT_EQ(starUp->badgeId, c.lv == 1 ? 10021 : 10022) << c.lv;
+        EXPECT_EQ(starUp->badgeOwnNum, manager().getMaterialNum(starUp->badgeId)) << c.lv;
     }
 }
 

@@ -1,0 +1,196 @@
+// The saves that random plays start from, made the way the journeys make theirs: by playing and by setting fields.
+#include "tapper/tapper.h"
+
+namespace tw {
+namespace {
+
+// A first launch: the logo, the opening and the tutorial are the tapper's to get through.
+constexpr std::string_view kNew = R"(#!
+)";
+
+// Around level 50: a kingdom of level 6, six knights, some gold, gems, wood, stone, copper, armour and materials.
+constexpr std::string_view kMiddle = R"(#! --scene HomeScene
+until visible BattleButton
+set settings.openSceneAnimPlayed 1
+set settings.tut_hire 1
+set settings.tut_start_game 1
+set settings.tut_deco 1
+set settings.tut_forge 1
+set settings.tut_jobs 1
+set settings.PlayerVersion 20220411
+set settings.allNewVersion true
+set settings.lastSignUpTime 20270104
+set settings.SignUpDone 1
+set playerData.kingdomLv 5
+set playerData.maxPassLevel 50
+set playerData.lastPassLevel 50
+set playerData.newBestLevel 50
+set playerData.SumMaxPassLevel 50
+set playerData.n_coin 350000
+set playerData.gem 400
+set league.maxKnightNum 12
+set dispatch.WoodNum 20000
+set dispatch.StoneNum 15000
+set dispatch.CopperNum 8000
+hire 0 3
+hire 1 3
+hire 2 2
+hire 3 4
+hire 4 2
+hire 5 3
+set armor90._gdeSchema Armor
+set armor90.id 10005
+set armor90.lv 1
+set armor90.num 2
+set armor90.index 90
+set playerData.armors armor90
+set Material10006._gdeSchema EHMaterial
+set Material10006.id 10006
+set Material10006.num 12
+set Material10048._gdeSchema EHMaterial
+set Material10048.id 10048
+set Material10048.num 30
+set playerData.materials Material10006,Material10048
+restart
+until visible SharePanel
+until hidden SharePanel
+wait 0.5
+wait 1
+tap BattleButton
+until visible TeamButton
+wait 0.6
+tap TeamButton
+until visible AutoTeam
+wait 0.6
+tap AutoTeam
+wait 0.5
+tap TeamPanel/Window/Close
+wait 1
+tap LevelSelectPanel/Close
+wait 1
+)";
+
+// Past the first rebirth, at level several hundred: nineteen knights, elf stones, relic power, stacks of every kind.
+constexpr std::string_view kLate = R"(#! --scene HomeScene
+until visible BattleButton
+set settings.openSceneAnimPlayed 1
+set settings.tut_hire 1
+set settings.tut_start_game 1
+set settings.tut_deco 1
+set settings.tut_forge 1
+set settings.tut_jobs 1
+set settings.PlayerVersion 20220411
+set settings.allNewVersion true
+set settings.lastSignUpTime 20270104
+set settings.SignUpDone 1
+set playerData.kingdomLv 20
+set playerData.maxPassLevel 380
+set playerData.lastPassLevel 380
+set playerData.newBestLevel 420
+set playerData.SumMaxPassLevel 420
+set playerData.n_coin 4800000000
+set playerData.gem 2600
+set league.maxKnightNum 40
+set playerData.dimension 1
+set playerData.n_elfStone 640
+set playerData.n_crystal 300
+set playerData.n_medal 120
+set playerData.n_essence 900
+set playerData.addStrPerc 30
+set settings.tut_reborn 1
+set dispatch.WoodNum 2000000
+set dispatch.StoneNum 15000
+set dispatch.CopperNum 8000
+hire 0 3
+hire 1 3
+hire 2 2
+hire 3 4
+hire 4 2
+hire 5 3
+hire 6 4
+hire 7 5
+hire 8 5
+hire 9 4
+hire 10 5
+hire 0 5
+hire 1 4
+hire 2 5
+hire 3 3
+hire 4 4
+hire 5 5
+hire 6 2
+set armor90._gdeSchema Armor
+set armor90.id 10005
+set armor90.lv 1
+set armor90.num 2
+set armor90.index 90
+set armor91._gdeSchema Armor
+set armor91.id 10003
+set armor91.lv 3
+set armor91.num 4
+set armor91.index 91
+set handheld91._gdeSchema Handheld
+set handheld91.id 10015
+set handheld91.handheldType 2
+set handheld91.lv 2
+set handheld91.num 3
+set handheld91.upLv 1
+set handheld91.index 91
+set playerData.handhelds handheld1,handheld91
+set playerData.armors armor90,armor91
+set Material10006._gdeSchema EHMaterial
+set Material10006.id 10006
+set Material10006.num 12
+set Material10048._gdeSchema EHMaterial
+set Material10048.id 10048
+set Material10048.num 300
+set Material10053._gdeSchema EHMaterial
+set Material10053.id 10053
+set Material10053.num 80
+set playerData.materials Material10006,Material10048,Material10053
+restart
+until visible SharePanel
+until hidden SharePanel
+wait 0.5
+until visible maskObjectButton
+wait 0.5
+tap maskObjectButton
+until visible continueButton
+wait 0.5
+tap continueButton
+until hidden maskedBackground
+wait 1
+tap ElfStorePanel/Window/Close
+wait 1
+tap BattleButton
+until visible TeamButton
+wait 0.6
+until visible float_tip
+wait 0.6
+tap maskObjectButton
+until visible Chapter1
+wait 1
+tap Page1
+wait 1.5
+tap TeamButton
+until visible AutoTeam
+wait 0.6
+tap AutoTeam
+wait 0.5
+tap TeamPanel/Window/Close
+wait 1
+tap LevelSelectPanel/Close
+wait 1
+)";
+
+}  // namespace
+
+std::string_view startScript(TapperStart start) {
+    switch (start) {
+        case TapperStart::Middle: return kMiddle;
+        case TapperStart::Late: return kLate;
+        default: return kNew;
+    }
+}
+
+}  // namespace tw
