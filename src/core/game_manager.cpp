@@ -66,6 +66,11 @@ void BXGameManager::start() {
     deviceStartTime = localNow();
 }
 
+void BXGameManager::createHintPopout(const std::string& message) {
+    WMPopoutController::CreatePopoutAlert(T("Tip"), message, WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage, {}, "Elf");
+}
+
 void BXGameManager::UpdateMusicAndSoundState() {
     const RecordRef<GDESettingData> settings = settingsRecord();
     if (audioManager && audioManager->audioSource) {

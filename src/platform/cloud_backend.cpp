@@ -81,7 +81,7 @@ fs::path LocalCloud::folder() const {
 void LocalCloud::answer(Callback done, CloudReply reply) {
     ++_requests;
     if (down) reply = CloudReply{};
-    _pending.push_back({std::move(done), std::move(reply), delay});
+    _pending.post({std::move(done), std::move(reply)}, delay);
 }
 
 std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& className) const {
@@ -167,17 +167,8 @@ std::string LocalCloud::sentCode(const std::string& phone) const {
 }
 
 void LocalCloud::pump() {
-    std::vector<Pending> due;
-    for (auto it = _pending.begin(); it != _pending.end();) {
-        if (it->wait-- <= 0) {
-            due.push_back(std::move(*it));
-            it = _pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
     // A callback may ask again; its answer waits for the next frame.
-    for (Pending& pending : due) pending.done(std::move(pending.reply));
+    for (Answer& answer : _pending.takeDue()) answer.done(std::move(answer.reply));
 }
 
 }  // namespace tw

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/delayed_replies.h"
+
 namespace tw {
 
 /// One stored object of a named class: its fields, and the id and update time that the backend keeps for it.
@@ -86,16 +88,15 @@ public:
     std::filesystem::path folder() const;
 
 private:
-    struct Pending {
+    struct Answer {
         Callback done;
         CloudReply reply;
-        int wait = 0;
     };
     void answer(Callback done, CloudReply reply);
     std::optional<std::vector<CloudObject>> load(const std::string& className) const;
 
     std::filesystem::path _folder;
-    std::vector<Pending> _pending;
+    DelayedReplies<Answer> _pending;
     std::map<std::string, std::string> _codes;
     int _requests = 0;
     int _made = 0;

@@ -32,21 +32,11 @@ std::string LocalPurchaseStore::price(const std::string& productId) const {
 
 void LocalPurchaseStore::buy(const std::string& productId) {
     const bool known = !price(productId).empty();
-    _pending.push_back({{productId, known && !failPurchases}, delay + 1});
+    _pending.post({productId, known && !failPurchases}, delay + 1);
 }
 
 std::vector<PurchaseReply> LocalPurchaseStore::takeReplies() {
-    std::vector<PurchaseReply> due;
-    std::vector<Pending> later;
-    for (Pending& pending : _pending) {
-        if (pending.wait-- > 0) {
-            later.push_back(pending);
-        } else {
-            due.push_back(pending.reply);
-        }
-    }
-    _pending = std::move(later);
-    return due;
+    return _pending.takeDue();
 }
 
 }  // namespace tw

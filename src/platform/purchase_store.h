@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/delayed_replies.h"
+
 namespace tw {
 
 /// What became of one purchase.
@@ -49,13 +51,9 @@ public:
     int initializations() const { return _initializations; }
 
 private:
-    struct Pending {
-        PurchaseReply reply;
-        int wait = 0;
-    };
     std::map<std::string, std::string> _prices;
     std::vector<std::string> _registered;
-    std::vector<Pending> _pending;
+    DelayedReplies<PurchaseReply> _pending;
     int _initializations = 0;
 };
 

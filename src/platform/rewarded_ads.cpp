@@ -14,21 +14,11 @@ int LocalRewardedAds::show() {
 void LocalRewardedAds::reply(int ticket, AdOutcome outcome) {
     if (ticket == _showing) _showing = 0;
     // A reply made during a frame is never collected in that same frame.
-    _pending.push_back({{ticket, outcome}, delay + 1});
+    _pending.post({ticket, outcome}, delay + 1);
 }
 
 std::vector<AdReply> LocalRewardedAds::takeReplies() {
-    std::vector<AdReply> due;
-    std::vector<Pending> later;
-    for (Pending& pending : _pending) {
-        if (pending.wait-- > 0) {
-            later.push_back(pending);
-        } else {
-            due.push_back(pending.reply);
-        }
-    }
-    _pending = std::move(later);
-    return due;
+    return _pending.takeDue();
 }
 
 }  // namespace tw

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/delayed_replies.h"
+
 namespace tw {
 
 enum class AdOutcome { Completed, Abandoned, Failed };
@@ -54,11 +56,7 @@ public:
     void reply(int ticket, AdOutcome outcome);
 
 private:
-    struct Pending {
-        AdReply reply;
-        int wait = 0;
-    };
-    std::vector<Pending> _pending;
+    DelayedReplies<AdReply> _pending;
     int _showing = 0;
     int _lastTicket = 0;
 };

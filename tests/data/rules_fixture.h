@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/flow/scene_loader.h"
 #include "data/data_manager.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -21,6 +22,12 @@ protected:
     static BXDataManager& manager() { return BXDataManager::Instance(); }
     static GDEPlayerData& player() { return *manager().playerData; }
     static GDESettingData& settings() { return *manager().settingData; }
+
+    /// The scene loader's state is the process's: no scene is on its way when a test begins or ends.
+    static void settleLoader() {
+        WMLoadingSceneController::isTransitingScene = false;
+        WMLoadingSceneController::sceneToLoad.clear();
+    }
 
     /// A knight of this id and base star, in state `state`.
     GDEHeroData& addKnight(int hashCode, int id = 100001, int lv = 1, int state = 0) {

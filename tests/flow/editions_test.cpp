@@ -37,7 +37,7 @@ void makeKingdom(const fs::path& data, const fs::path& cloud) {
         "set playerData.kingdomName Alda\n"
         "set settings.openSceneAnimPlayed 1\nset settings.tut_hire 1\nset settings.tut_start_game 1\n"
         "set settings.tut_deco 1\nset settings.SignUpDone 1\nset settings.lastSignUpTime 99991231\n"
-        "set settings.PlayerVersion 20220411\nset settings.allNewVersion true\n");
+        "set settings.PlayerVersion 20220411\nset settings.allNewVersion true\nset settings.orliskNewVersion true\n");
     bool stored = false;
     cloud_save::uploadOrCreate(service<HostActivity>().partnerUserId, cloud_save::takeSnapshot(),
                                cloud_save::FieldSet::Full, [&](bool ok) { stored = ok; });

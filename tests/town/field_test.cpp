@@ -17,11 +17,6 @@ protected:
         BXGameManager::Instance().gameType = GameType::Normal;
     }
 
-    static void settleLoader() {
-        WMLoadingSceneController::isTransitingScene = false;
-        WMLoadingSceneController::sceneToLoad.clear();
-    }
-
     void seatKnight() {
         addKnight(77);
         manager().SetHeroTeam(0, 77);

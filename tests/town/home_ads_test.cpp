@@ -66,11 +66,6 @@ protected:
     }
     ~HomeAds() override { settleLoader(); }
 
-    static void settleLoader() {
-        WMLoadingSceneController::isTransitingScene = false;
-        WMLoadingSceneController::sceneToLoad.clear();
-    }
-
     BXHomeScene& enter() {
         scenes().loadNow("HomeScene");
         step();

@@ -22,11 +22,6 @@ protected:
     Home() { settleLoader(); }
     ~Home() override { settleLoader(); }
 
-    static void settleLoader() {
-        WMLoadingSceneController::isTransitingScene = false;
-        WMLoadingSceneController::sceneToLoad.clear();
-    }
-
     BXHomeScene& enter() {
         scenes().loadNow("HomeScene");
         step();
@@ -177,6 +172,24 @@ TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
     stepSeconds(1);
     EXPECT_EQ(player().gem(), gems + 500);
     EXPECT_TRUE(settings().allNewVersion());
+}
+
+// The partner edition has a gift of its own besides the general one: two boxes at one start, each paid once.
+TEST_F(Home, ThePartnerEditionGivesItsOwnVersionGiftToo) {
+    settings().tut_deco(1);
+    BXGameManager& game = BXGameManager::Instance();
+    const ChannelType edition = game.channelType;
+    game.channelType = ChannelType::ORLISK;
+    const int gems = player().gem();
+    enter();
+    std::vector<Ref<WMPopoutController>> boxes = scenes().findAll<WMPopoutController>();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Ref<WMPopoutController>& box : boxes) box->ConfirmTapped();
+    stepSeconds(1);
+    EXPECT_EQ(player().gem(), gems + 1000);
+    EXPECT_TRUE(settings().orliskNewVersion());
+    EXPECT_TRUE(settings().allNewVersion());
+    game.channelType = edition;
 }
 
 TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {

@@ -27,6 +27,10 @@ constexpr float kLook = 0.1f;
 constexpr int kDeadEndLosses = 25;
 /// A run that passes no level for this long is left by its home button.
 constexpr float kStuckRunSeconds = 600;
+constexpr int kFreeDoubleSpeedLevel = 50;
+/// Below this a training is not tried: the price of the cheapest one.
+constexpr int kLeastTrainingCoins = 30;
+constexpr int kRelicCards = 50;
 
 const std::array<int, 6> kLevelMarks = {10, 50, 100, 200, 300, 500};
 
@@ -118,7 +122,8 @@ void Pacer::idle(float seconds) {
 }
 
 bool Pacer::waitFor(const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds; waited += kLook) {
+    // `done` may play on by itself, so the limit is read from the clock.
+    for (const double until = gameSeconds() + seconds; gameSeconds() < until;) {
         if (done()) return true;
         _driver.stepSeconds(kLook);
     }
@@ -173,7 +178,8 @@ void Pacer::settleHome() {
             } else if (shown("cancelButton")) {
                 // A question left open: the answer that spends nothing.
                 tap("cancelButton");
-            } else if (shown("SharePanel")) {
+            } else if (shown("SharePanel") || shown("Intro/maskedBackground")) {
+                // A notice, or a lesson's spotlight, that moves on by itself.
                 idle(0.5f);
             } else if (shown("ElfStorePanel")) {
                 tap("ElfStorePanel/Window/Close");
@@ -232,11 +238,22 @@ bool Pacer::claimQuests() {
     return claimed;
 }
 
-bool Pacer::hireKnights() {
-    const std::string room = Screen().textsOf("knightNumText").empty() ? "" : Screen().textsOf("knightNumText")[0];
+std::pair<int, int> Pacer::roster() const {
+    const std::vector<std::string> texts = Screen().textsOf("knightNumText");
     int owned = 0;
     int places = 0;
-    if (std::sscanf(room.c_str(), "%d/%d", &owned, &places) != 2 || owned >= places) return false;
+    if (texts.empty() || std::sscanf(texts[0].c_str(), "%d/%d", &owned, &places) != 2) return {0, 0};
+    return {owned, places};
+}
+
+bool Pacer::rosterFull() const {
+    const auto [owned, places] = roster();
+    return places > 0 && owned >= places;
+}
+
+bool Pacer::hireKnights() {
+    const auto [owned, places] = roster();
+    if (owned >= places) return false;
     if (!act("tap GuildTab\nuntil visible HireWay\nwait 0.8\ntap HireWay\nuntil visible TavernPanel\nwait 1")) {
         recover();
         return false;
@@ -259,6 +276,7 @@ bool Pacer::hireKnights() {
         "until hidden GuildPanel\nwait 0.5");
     settleHome();
     if (hired) {
+        _trainingCapped = false;
         note(fmt::format("hired; {} knights", ownedKnights()));
         seatTeam();
     }
@@ -286,6 +304,9 @@ bool Pacer::raiseBuildings() {
         {Building::KnightResidence, "KnightResidenceRow"},
         {Building::KnightRestaurant, "KnightRestaurantRow"},
         {Building::Altar, "AltarRow"},
+        {Building::Stable, "StableRow"},
+        {Building::UtilityRoom, "UtilityRoomRow"},
+        {Building::MageHall, "MageHallRow"},
     };
     const int castleLv = BXDataManager::Instance().getMainCastleLevel();
     std::vector<std::pair<int, const char*>> affordable;
@@ -304,7 +325,11 @@ bool Pacer::raiseBuildings() {
     for (const auto& [price, name] : affordable) {
         const Number before = coins();
         if (!(Number(price) < before || Number(price) == before)) break;
-        if (!act(fmt::format("tap {}/Upgrade\nwait 0.5", name))) continue;
+        // The list scrolls: the lower rows come into view when it is dragged up, the upper ones when down.
+        const std::string button = fmt::format("{}/Upgrade", name);
+        if (!shown(button)) act("drag Rows 0 600");
+        if (!shown(button)) act("drag Rows 0 -600");
+        if (!act(fmt::format("tap {}\nwait 0.5", button))) continue;
         if (coins() < before) raised = true;
     }
     act("tap DecorationPanel/Window/Close\nuntil hidden DecorationPanel\nwait 0.5");
@@ -314,13 +339,34 @@ bool Pacer::raiseBuildings() {
 }
 
 bool Pacer::trainKnights() {
-    // Training feeds the knights that sit on no seat to the team's first knight.
-    if (ownedKnights() <= seatedKnights() || ownedKnights() < 2) return false;
+    // Training feeds the weakest knight to the strongest: one that sits on no seat, or with the roster full one of
+    // the team, whose place a new hire then takes.
+    if (ownedKnights() < 2 || (ownedKnights() <= seatedKnights() && !rosterFull())) return false;
+    if (coins() < Number(kLeastTrainingCoins)) return false;
+    if (_trainingCapped) return false;
     const int before = ownedKnights();
-    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible ChooseTarget\nwait 0.6\n"
-             "tap ChooseTarget\nuntil visible confirmBtn\nwait 0.6\ntap confirmBtn\nwait 0.6\n"
-             "tap Slot0Add\nuntil visible confirmBtn\nwait 0.6")) {
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible ChooseTarget\nwait 0.6")) {
         recover();
+        return false;
+    }
+    // The strongest knight that has not reached the top level of its stars; the picker lists the strongest first.
+    bool found = false;
+    for (int cell = 0; cell < 40 && !found; ++cell) {
+        const char* choose = shown("ChangeTarget") ? "ChangeTarget" : "ChooseTarget";
+        if (!act(fmt::format("tap {}\nuntil visible confirmBtn\nwait 0.6", choose))) break;
+        const std::string name = fmt::format("Grid/Cell{}", cell);
+        if (!shown(name) || !act(fmt::format("tap {}\nwait 0.3\ntap confirmBtn\nwait 0.6", name))) break;
+        const std::vector<std::string> texts = Screen().textsOf("trainKnightPanel/levelText");
+        int level = 0;
+        int top = 0;
+        found = !texts.empty() && std::sscanf(texts[0].c_str(), "LV.%d/%d", &level, &top) == 2 && level < top;
+    }
+    if (!found || !act("tap Slot0Add\nuntil visible confirmBtn\nwait 0.6")) {
+        // Every knight stands at its top level: training waits for new knights.
+        _trainingCapped = true;
+        if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+        act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+        settleHome();
         return false;
     }
     // The weakest knight offered is the fodder; the strongest sit on the seats.
@@ -341,6 +387,47 @@ bool Pacer::trainKnights() {
         seatTeam();
     }
     return trained;
+}
+
+bool Pacer::equipTeam() {
+    // Only when the bag changed since the last look: every slot costs the player a few taps.
+    const int bag = player().armors().count() * 10000 + player().handhelds().count() * 100 + player().stones().count();
+    if (bag == _lastBag) return false;
+    _lastBag = bag;
+    BXDataManager& data = BXDataManager::Instance();
+    if (!act(
+            "tap BattleButton\nuntil visible TeamButton\nwait 0.6\ntap TeamButton\nuntil visible AutoTeam\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool better = false;
+    const std::vector<int> team(player().heroesTeam().begin(), player().heroesTeam().end());
+    for (std::size_t seat = 0; seat < team.size(); ++seat) {
+        if (team[seat] == 0) continue;
+        if (!act(fmt::format("tap Seat{}\nwait 0.8", seat)) || !shown("CloseSeat")) continue;
+        for (const char* slot : {"armorImgWell", "masterHandImgWell", "slaveHandImgWell", "stone1ImgWell"}) {
+            const Number before = data.getHeroWithEquipFightForce(team[seat]);
+            if (!act(fmt::format("tap {}\nwait 0.8", slot)) || !shown("equipDetailPanel")) continue;
+            // The grid lists the free pieces strongest first; the detail shows the worn piece, if any.
+            if (shown("Piece0")) act("tap Piece0\nwait 0.3");
+            if (shown("ActionBtn")) act("tap ActionBtn\nwait 0.5");
+            if (shown("okayButton")) tap("okayButton");
+            if (shown("EquipSelectPanel/Window/Close")) act("tap EquipSelectPanel/Window/Close\nwait 0.5");
+            const Number after = data.getHeroWithEquipFightForce(team[seat]);
+            if (after < before) {
+                // The new piece was weaker: the old one is now the strongest free piece.
+                act(fmt::format("tap {}\nwait 0.8\ntap Piece0\nwait 0.3\ntap ActionBtn\nwait 0.5", slot));
+                if (shown("EquipSelectPanel/Window/Close")) act("tap EquipSelectPanel/Window/Close\nwait 0.5");
+            } else if (before < after) {
+                better = true;
+            }
+        }
+        act("tap CloseSeat\nwait 0.6");
+    }
+    act("tap TeamPanel/Window/Close\nwait 1\ntap LevelSelectPanel/Close\nwait 1");
+    settleHome();
+    if (better) note(fmt::format("equipped; force {}", teamForce().ToString()));
+    return better;
 }
 
 bool Pacer::raiseJobs() {
@@ -364,11 +451,20 @@ bool Pacer::buyRelics() {
     if (player().dimension() < 1 || !(Number(1) < elfStones() || Number(1) == elfStones())) return false;
     if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
     bool bought = false;
-    for (int relic = 1; relic <= 30; ++relic) {
+    // The store lists each price step's five relics in the order health, strength, gold, magic damage, mana: health
+    // and strength make the team stronger for every career, so they come first.
+    std::vector<int> order;
+    for (const int kind : {0, 1, 2, 3, 4}) {
+        for (int relic = 0; relic < kRelicCards; ++relic) {
+            if (relic % 5 == kind) order.push_back(relic);
+        }
+    }
+    for (const int relic : order) {
+        if (elfStones() < Number(1)) break;
         const std::string name = fmt::format("Relic{:02}/Frame", relic);
         if (!shown(name)) continue;
         const Number before = elfStones();
-        if (!act(fmt::format("tap {}\nuntil visible BuyButton\nwait 0.6", name))) continue;
+        if (!act(fmt::format("tap {}\nwait 0.8", name)) || !shown("BuyButton")) continue;
         if (act("tap BuyButton\nwait 1") && elfStones() < before) bought = true;
         act("tap DetailClose\nwait 1");
     }
@@ -404,18 +500,20 @@ bool Pacer::tryDimensionBoss() {
 
 bool Pacer::improve() {
     bool any = false;
+    claimQuests();
     for (int round = 0; round < 20; ++round) {
         bool bought = false;
-        bought |= claimQuests();
-        bought |= raiseJobs();
         bought |= hireKnights();
         bought |= buySeat();
         bought |= raiseBuildings();
         bought |= trainKnights();
+        bought |= equipTeam();
         bought |= buyRelics();
         if (!bought) break;
         any = true;
     }
+    // What is left goes to the jobs, which pay more gold but do not make the team stronger.
+    raiseJobs();
     return any;
 }
 
@@ -427,6 +525,16 @@ void Pacer::playKnightTurn() {
             if (tap(enemy->object().name)) return;
         }
     }
+}
+
+void Pacer::takeDivinePower() {
+    // The first power offered; the offers are free, doubling one is not.
+    for (const Ref<Object>& offers : activeObjectsNamed("AbilityLayer/OfferPanel/Offers")) {
+        for (const Ref<Object>& offer : offers->children()) {
+            if (offer->name.starts_with("Offer") && shown(offer->name) && tap(offer->name)) return;
+        }
+    }
+    if (shown("GiveUp")) tap("GiveUp");
 }
 
 void Pacer::fightFrames() {
@@ -442,17 +550,25 @@ void Pacer::fightFrames() {
                 checkMilestones();
                 if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
             }
-            if (shown("ReviveClose")) {
+            // A box over everything comes first: a notice is read, a question is declined.
+            if (shown("PopoutConfirm")) {
+                tap(shown("cancelButton") ? "cancelButton" : "okayButton");
+            } else if (shown("ReviveClose")) {
                 tap("ReviveClose");
             } else if (shown("RateLater")) {
                 tap("RateLater");
             } else if (shown("PopoutConfirmFail")) {
                 tap("okayButton");
-            } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
-                act("tap HomeButton\nuntil scene HomeScene");
-                return true;
             } else if (shown("bonusImg2")) {
+                // The chests of a tenth level come before the result.
                 tap("bonusImg2");
+            } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
+                if (act("tap HomeButton\nuntil scene HomeScene")) return true;
+            } else if (shown("DoublePanel")) {
+                // Doubling a power costs gems.
+                tap("DoublePanel/Close");
+            } else if (shown("AbilityLayer/OfferPanel")) {
+                takeDivinePower();
             } else if (shown("SettingIntroPanel/Window/Close")) {
                 tap("SettingIntroPanel/Window/Close");
             } else if (shown("maskObjectButton")) {
@@ -463,11 +579,18 @@ void Pacer::fightFrames() {
                        (bestEver() >= 10 || player().dimension() > 0)) {
                 _autoTried = true;
                 tap("AutoButton");
+            } else if (bestEver() >= kFreeDoubleSpeedLevel && shown("speedText") &&
+                       Screen().textsOf("speedText") == std::vector<std::string>{"x1.2"} && !_speedTried) {
+                // x2 costs nothing from here on.
+                _speedTried = true;
+                tap("SpeedButton");
+                if (shown("cancelButton")) tap("cancelButton");
             } else if (shown("activeSign") && !settings().isAutoBattle()) {
                 playKnightTurn();
             }
             if (gameSeconds() - lastProgress > kStuckRunSeconds) {
                 note("the run passes no level: home");
+                if (_options.verbose) fmt::print(stderr, "{}", _driver.run("tree"));
                 act("tap HomeButton\nuntil scene HomeScene");
                 return true;
             }
@@ -493,6 +616,7 @@ int Pacer::fight() {
         act(fmt::format("tap Page{}\nwait 1.5", page + 1));
     }
     _autoTried = settings().isAutoBattle();
+    _speedTried = false;
     if (!act(fmt::format("tap Level{}\nuntil scene GameScene\nwait 2", block))) {
         // A block past the open pages: the last one that opens.
         if (!act("tap Level0\nuntil scene GameScene\nwait 2")) {
@@ -502,8 +626,10 @@ int Pacer::fight() {
     }
     fightFrames();
     settleHome();
-    note(fmt::format("run ended: level {} of dimension {} (best {}), {} coins, force {}", player().maxPassLevel(),
-                     player().dimension(), bestEver(), coins().ToString(), teamForce().ToString()));
+    note(fmt::format("run ended: level {} of dimension {} (best {}, dda {}), {} coins, force {}, bag {}/{}/{}/{}/{}",
+                     player().maxPassLevel(), player().dimension(), bestEver(), player().DDALevel(), coins().ToString(),
+                     teamForce().ToString(), player().armors().count(), player().handhelds().count(),
+                     player().stones().count(), player().materials().count(), player().potions().count()));
     return player().maxPassLevel();
 }
 
@@ -531,6 +657,8 @@ bool Pacer::play() {
     hireKnights();
     seatTeam();
     while (gameSeconds() < _options.hours * 3600) {
+        // At the end of the open pages only a rebirth leads on.
+        if (player().maxPassLevel() >= 100 * (player().dimension() + 1) && rebirthIfWorth()) continue;
         const int bestBefore = std::max(player().maxPassLevel(), bestEver());
         fight();
         checkMilestones();
@@ -539,7 +667,10 @@ bool Pacer::play() {
         const bool bought = improve();
         const bool advanced = std::max(player().maxPassLevel(), bestEver()) > bestBefore;
         _lossesWithoutGain = advanced ? 0 : _lossesWithoutGain + 1;
-        if (_lossesWithoutGain >= 3 && rebirthIfWorth()) {
+        // A rebirth is worth it at the end of the open pages, or when the runs have stopped going further.
+        const int pass = player().maxPassLevel();
+        const bool atPageEnd = pass >= 100 * (player().dimension() + 1);
+        if (pass >= 100 && (atPageEnd || _lossesWithoutGain >= 3) && rebirthIfWorth()) {
             _lossesWithoutGain = 0;
             continue;
         }

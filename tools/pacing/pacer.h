@@ -60,6 +60,7 @@ private:
     int fight();
     void fightFrames();
     void playKnightTurn();
+    void takeDivinePower();
 
     /// Spends on improvements until none is affordable; answers whether anything was bought.
     bool improve();
@@ -68,12 +69,16 @@ private:
     bool buySeat();
     bool raiseBuildings();
     bool trainKnights();
+    bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
     bool rebirthIfWorth();
     bool tryDimensionBoss();
 
     void seatTeam();
+    /// The knights owned and the places for them, as the home shows them.
+    std::pair<int, int> roster() const;
+    bool rosterFull() const;
     void checkMilestones();
     void reach(const std::string& name);
 
@@ -87,6 +92,9 @@ private:
     int _lastBest = 0;
     bool _bossSeen = false;
     bool _autoTried = false;
+    bool _speedTried = false;
+    int _lastBag = -1;
+    bool _trainingCapped = false;
 };
 
 }  // namespace tw

@@ -421,7 +421,10 @@ void BXBattleManager::ResumeToManual() {
 
 void BXBattleManager::showKnightSkillTarget(bool showDieTarget) {
     if (!currentActionPanel || !currentActionPanel->_currentSkill) return;
-    const std::string& tag = currentActionPanel->_currentSkill->TargetTag;
+    markTargets(currentActionPanel->_currentSkill->TargetTag, showDieTarget);
+}
+
+void BXBattleManager::markTargets(const std::string& tag, bool showDieTarget) {
     const bool heroes = tag == HERO_TAG;
     if (!heroes && tag != ENERMY_TAG) return;
     for (const Ref<BXBattleUnit>& knight : allHeroUnits) {
@@ -551,18 +554,7 @@ void BXBattleManager::potionBtnTapped() {
 }
 
 void BXBattleManager::showPotionTarget(bool showDieTarget) {
-    const bool heroes = potionTarget == HERO_TAG;
-    if (!heroes && potionTarget != ENERMY_TAG) return;
-    for (const Ref<BXBattleUnit>& knight : allHeroUnits) {
-        if (!knight) continue;
-        knight->isOptionTarget = heroes && (showDieTarget || !knight->isDead);
-        knight->setOptionSignState();
-    }
-    for (const Ref<BXBattleUnit>& enemy : allEnermyUnits) {
-        if (!enemy) continue;
-        enemy->isOptionTarget = !heroes && !enemy->isDead;
-        enemy->setOptionSignState();
-    }
+    markTargets(potionTarget, showDieTarget);
 }
 
 void BXBattleManager::handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit) {

@@ -147,6 +147,9 @@ public:
     static bool isAutoBattle();
 
 private:
+    /// Marks the side that `tag` names as the choice of targets, and only it: the fallen knights too with
+    /// `showDieTarget`, never a fallen enemy.
+    void markTargets(const std::string& tag, bool showDieTarget);
     void wake() override;
     void update() override;
     Sequence IEStartActionBar(int level, int initCount);

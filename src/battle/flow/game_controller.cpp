@@ -67,6 +67,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(eventLayer);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
+    TW_OPTIONAL(badgeHint);
     TW_FIELD(devTeamIds);
     TW_FIELD(devLevel);
     TW_OPERATION(backHome);
@@ -85,6 +86,7 @@ constexpr float kTitleCardSeconds = 3;
 constexpr float kStartWait = 3;
 constexpr float kBattleStartWait = 1;
 constexpr int kAutoBattleHintLevel = 10;
+constexpr int kBadgeHintLevel = 50;
 
 // The draw pool of a level: each id as many times as its weight.
 std::vector<int> enemyPool(int level, bool bosses) {
@@ -364,6 +366,15 @@ Sequence BXGameController::IEBattleStart() {
     co_await waitSeconds(kBattleStartWait);
     if (_battleManager) _battleManager->BattleInit();
     checkAutoBattleHint();
+    checkBadgeHint();
+}
+
+void BXGameController::checkBadgeHint() {
+    if (!badgeHint) return;
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    const bool shown = settings.badgeHint() == 0 && BXGameManager::Instance().currentLevel == kBadgeHintLevel;
+    if (shown) settings.badgeHint(1);
+    badgeHint->setActive(shown);
 }
 
 void BXGameController::checkAutoBattleHint() {

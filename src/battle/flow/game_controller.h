@@ -62,6 +62,7 @@ public:
     Ref<Object> eventLayer;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
+    Ref<Object> badgeHint;
 
     /// A team to hire when the battle team is empty, so that a script can fight without the way in from home.
     std::vector<int> devTeamIds;
@@ -84,6 +85,8 @@ public:
     void checkHeroesStatus();
     /// Points at the auto button at every level start, from level 10 on, until the button is first used.
     void checkAutoBattleHint();
+    /// Once ever, at level 50: bosses drop the badges that raise knights' stars.
+    void checkBadgeHint();
     void gameSuccess();
     void gameFail();
     /// After a tenth level: the three chests, when the scene has them. The battle then waits for `hideBonusLayer`.

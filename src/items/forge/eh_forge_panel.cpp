@@ -267,8 +267,7 @@ Sequence EHForgePanel::IEAddExpAnim(bool levelGained, bool wasTop, float to) {
 }
 
 void EHForgePanel::infoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("InfoForgeHint"), WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "con");
+    BXGameManager::createHintPopout(T("InfoForgeHint"));
 }
 
 void EHForgePanel::infoBtn2Tapped() {

@@ -36,7 +36,6 @@ constexpr int kSummonSound = 7;
 constexpr int kDiaRarity = 5;
 constexpr int kNewFlagIndex = 10;
 constexpr char kNeverDay[] = "19700101";
-constexpr int kTipOrder = 901;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -275,8 +274,7 @@ void EHHireTenDiaKnights::closeBtnTapped() {
 }
 
 void EHHireTenDiaKnights::infoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("InfoDiaHireHint"), kTipOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {});
+    BXGameManager::createHintPopout(BXGameManager::T("InfoDiaHireHint"));
 }
 
 void EHHireTenDiaKnights::closeSummonView() {

@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_hire_ten_dia_knights.h"
 #include "platform/log.h"
 #include "state/records/items.h"
 #include "state/records/player.h"
@@ -585,6 +586,8 @@ void EHElfStorePanel::closeBtnTapped() {
     NotificationCenter::DefaultCenter().PostNotification(this, notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(object());
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshKnightsNum();
+    if (const Ref<EHHireTenDiaKnights> diamond = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
+        diamond->initState();
 }
 
 void EHElfStorePanel::resetScollViewPosition() {

@@ -127,8 +127,7 @@ void EHRelicPanel::UpdateStone() {
 }
 
 void EHRelicPanel::InfoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), stoneNumAdd.BillingInfo, kToastOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "Elf");
+    BXGameManager::createHintPopout(stoneNumAdd.BillingInfo);
 }
 
 void EHRelicPanel::ConfirmReactiveBtnTapped() {

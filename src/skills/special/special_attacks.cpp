@@ -53,6 +53,22 @@ void poison(BXBattleUnit& unit, const Number& damage, int turns) {
     unit.healthStateLastTimes = turns;
     unit.showUnhealthState();
 }
+
+/// A spell that strikes its target with lightning, the camera drawn in meanwhile; the performer is at rest after.
+Sequence IELightning(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int sound, float castLastTime,
+                     float effectLastTime) {
+    openSpell(performer);
+    co_await waitSeconds(castLastTime);
+    WMSoundManager::Play(sound);
+    if (performer) skill_steps::skillCameraEffect(*performer, true);
+    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
+    co_await waitSeconds(effectLastTime);
+    if (performer) {
+        skill_steps::skillCameraEffect(*performer, false);
+        skill_steps::rest(*performer);
+    }
+}
+
 }  // namespace
 
 // Boom
@@ -68,16 +84,8 @@ void EHBoom::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
 }
 
 Sequence EHBoom::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    openSpell(performer);
-    co_await waitSeconds(castLastTime);
-    WMSoundManager::Play(kBoomSound);
-    if (performer) skill_steps::skillCameraEffect(*performer, true);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    if (performer) {
-        skill_steps::skillCameraEffect(*performer, false);
-        skill_steps::rest(*performer);
-    }
+    auto bolt = IELightning(performer, target, kBoomSound, castLastTime, effectLastTime);
+    co_await bolt;
     logInfo("{} potion cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
             skill_steps::nameOf(target));
     if (target && target->_hpController) target->_hpController->getDamaged(damage, false, performer, true);
@@ -94,16 +102,8 @@ void EHBlind::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) {
-    openSpell(performer);
-    co_await waitSeconds(castLastTime);
-    WMSoundManager::Play(kBuffSound);
-    if (performer) skill_steps::skillCameraEffect(*performer, true);
-    if (target) WMEffectManager::Instance().playCommonEffectLocalLightning(skill_steps::effectPoint(*target));
-    co_await waitSeconds(effectLastTime);
-    if (performer) {
-        skill_steps::skillCameraEffect(*performer, false);
-        skill_steps::rest(*performer);
-    }
+    auto bolt = IELightning(performer, target, kBuffSound, castLastTime, effectLastTime);
+    co_await bolt;
     logInfo("{} cause blind to {}", skill_steps::nameOf(performer), skill_steps::nameOf(target));
     if (target) {
         target->_currentBlindState = BXConstants::BlindType::Blind;
@@ -115,17 +115,19 @@ Sequence EHBlind::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
     co_await end;
 }
 
-// PoisonAll
+// The wave poisons
 
-void EHPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
+void EHWavePoison::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!beginUse(performer, target, true)) return;
     run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
 }
 
-void EHPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
+void EHWavePoison::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
     if (!beginUse(performer, performer, false)) return;
     run(IEStartSkill(performer, damage, damageLastTime));
 }
+
+// PoisonAll
 
 Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);
@@ -146,16 +148,6 @@ Sequence EHPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, i
 }
 
 // KillSelfPoisonAll
-
-void EHKillSelfPoisonAll::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!beginUse(performer, target, true)) return;
-    run(IEStartSkill(performer, Number(kPoisonPerTurn), rowPoisonTurns(performer)));
-}
-
-void EHKillSelfPoisonAll::PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime) {
-    if (!beginUse(performer, performer, false)) return;
-    run(IEStartSkill(performer, damage, damageLastTime));
-}
 
 Sequence EHKillSelfPoisonAll::IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) {
     openSpell(performer);

@@ -28,26 +28,27 @@ private:
     Sequence IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, int ratio, int turns) override;
 };
 
-/// Poisons every monster of the wave for the given damage a turn.
-class EHPoisonAll : public EHCareerSkill {
+/// What the two wave poisons share: paid, the row's poison a turn for the row's turns; from a potion, its figures.
+class EHWavePoison : public EHCareerSkill {
 public:
     void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
     void PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime);
     bool isSkillMeetConditionToAutoRelease() override { return false; }
 
+protected:
+    virtual Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) = 0;
+};
+
+/// Poisons every monster of the wave for the given damage a turn.
+class EHPoisonAll : public EHWavePoison {
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) override;
 };
 
 /// The performer gives its life to poison every monster that is not immune.
-class EHKillSelfPoisonAll : public EHCareerSkill {
-public:
-    void StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) override;
-    void PotionStartSkill(Ref<BXBattleUnit> performer, Number damage, int damageLastTime);
-    bool isSkillMeetConditionToAutoRelease() override { return false; }
-
+class EHKillSelfPoisonAll : public EHWavePoison {
 private:
-    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns);
+    Sequence IEStartSkill(Ref<BXBattleUnit> performer, Number damage, int turns) override;
 };
 
 /// The performer pays with its own HP for a heavy blow on a random living monster.

@@ -198,6 +198,7 @@ void BXHomeScene::start() {
     notices.AddObserver(Ref<Component>(this), notices::RefreshState);
     onLanguageChange(*this, [this] { RefreshState(); });
     checkVersion();
+    checkOrliskVersion();
     checkAllVersion();
     refreshRedDots();
     checkLoginDays();
@@ -560,19 +561,36 @@ int BXHomeScene::versionCompensation() {
     return amount;
 }
 
-void BXHomeScene::checkAllVersion() {
-    if (settings().tut_deco() == 0 || settings().allNewVersion()) return;
+namespace {
+
+/// The new-version gift box. Only a confirm pays, and marks it paid: a box dismissed otherwise comes again at the next
+/// start. The partner edition has its own gift beside the general one, each marked by its own flag.
+void offerVersionCompensation(bool partner) {
+    const auto taken = [partner] { return partner ? settings().orliskNewVersion() : settings().allNewVersion(); };
+    if (settings().tut_deco() == 0 || taken()) return;
     BXGameManager::Instance().showPopoutHome = true;
-    const int amount = versionCompensation();
+    const int amount = BXHomeScene::versionCompensation();
     WMPopoutController::CreatePopoutAlert(
         T("Tip"), T("CompensationNewVersion", amount), kCompensationOrder, true, PopoutWindowAlertType::ConfrimMessage,
-        [amount](WMPopoutController&, PopoutWindowAlertActionType answer) {
-            // Only a confirm pays, and marks it paid: a box dismissed otherwise comes again at the next start.
-            if (answer != PopoutWindowAlertActionType::OnConfirm || settings().allNewVersion()) return;
-            settings().allNewVersion(true);
+        [amount, partner, taken](WMPopoutController&, PopoutWindowAlertActionType answer) {
+            if (answer != PopoutWindowAlertActionType::OnConfirm || taken()) return;
+            if (partner)
+                settings().orliskNewVersion(true);
+            else
+                settings().allNewVersion(true);
             BXDataManager::Instance().ChangeGem(amount);
         },
         "con");
+}
+
+}  // namespace
+
+void BXHomeScene::checkOrliskVersion() {
+    if (BXGameManager::Instance().channelType == ChannelType::ORLISK) offerVersionCompensation(true);
+}
+
+void BXHomeScene::checkAllVersion() {
+    offerVersionCompensation(false);
 }
 
 void BXHomeScene::checkLoginDays() {

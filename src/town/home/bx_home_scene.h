@@ -143,6 +143,8 @@ public:
 
     // Start-up steps
     void checkVersion();
+    /// The partner edition's own new-version gift; the general one follows at the same start.
+    void checkOrliskVersion();
     void checkAllVersion();
     void checkLoginDays();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -285,8 +286,7 @@ void EHSkillTemple::closeBtnTapped() {
 }
 
 void EHSkillTemple::infoBtnTapped() {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("InfoSkillHint"), WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {});
+    BXGameManager::createHintPopout(T("InfoSkillHint"));
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "engine/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
@@ -11,6 +12,7 @@
 #include "goals/eh_main_target.h"
 #include "goals/red_dots.h"
 #include "items/store/eh_store_panel.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "state/records/player.h"
@@ -374,6 +376,10 @@ void EHTutsController::sendPlayerAltarMaterial() {
         const int lv = owned[0]->lv();
         if (lv == 1) data.addMaterial(kAltarFirstStarMaterial, kAltarFirstStarCount);
         if (lv == 2) data.addMaterial(kAltarSecondStarMaterial, kAltarSecondStarCount);
+        // The tab shows the new count at once, before its lesson points at it.
+        if (lv == 1 || lv == 2)
+            if (const Ref<EHStarUpPanel> starUp = scenes().findFirst<EHStarUpPanel>(Search::All))
+                starUp->setupBadgeByCurrStarNum(lv);
     }
     settings().tut_altar(1);
     run(IEShowTutAlatrPart2());

@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "state/record_store.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 
@@ -63,6 +64,34 @@ TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
     step();
     EXPECT_FALSE(battle.isWaitingPlayerAction);
     EXPECT_EQ(battle.turnsStarted, 1);
+}
+
+// The auto button's glow waits for level 10 and goes once the button was used; the badge hint comes once, at 50.
+TEST_F(BattleManagerTest, TheLevelStartHintsShowOnlyWhenTheyTeachSomething) {
+    fight();
+    BXGameController& controller = *BXGameController::Instance();
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    EXPECT_FALSE(controller.autoBattleHint->activeSelf()) << "below level 10";
+    EXPECT_FALSE(controller.badgeHint->activeSelf());
+
+    struct AutoCase {
+        int maxPass, used;
+        bool shown;
+    };
+    for (const AutoCase& c : {AutoCase{10, 0, true}, AutoCase{10, 1, false}, AutoCase{9, 0, false}}) {
+        BXDataManager::Instance().playerData->maxPassLevel(c.maxPass);
+        settings.autoBattleHint(c.used);
+        controller.checkAutoBattleHint();
+        EXPECT_EQ(controller.autoBattleHint->activeSelf(), c.shown) << c.maxPass << " " << c.used;
+    }
+
+    BXGameManager& game = BXGameManager::Instance();
+    for (const auto& [level, shown] : {std::pair{49, false}, {50, true}, {51, false}, {50, false}}) {
+        game.currentLevel = level;
+        controller.checkBadgeHint();
+        EXPECT_EQ(controller.badgeHint->activeSelf(), shown) << level;
+    }
+    EXPECT_EQ(settings.badgeHint(), 1);
 }
 
 TEST_F(BattleManagerTest, AHandBackFromBeforeTheLatestSetUpLeavesTheBarAlone) {

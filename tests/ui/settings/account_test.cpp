@@ -49,12 +49,28 @@ constexpr std::string_view kDownload =
     "wait 0.5\n"
     "tap confirmButton\n";
 
+/// Uploads the open kingdom, up to the box that says how it went.
+constexpr std::string_view kUpload =
+    "tap CloudUploadBtn\n"
+    "until visible confirmButton\n"
+    "wait 0.5\n"
+    "tap confirmButton\n"
+    "until visible okayButton\n";
+
 DriveOptions optionsFor(const fs::path& data, const fs::path& cloud) {
     DriveOptions options;
     options.dataDir = data;
     options.cloudDir = cloud;
     options.scene = "HomeScene";
     return options;
+}
+
+/// A kingdom "Alda" with 777 gems, uploaded from `data`.
+void uploadAlda(const fs::path& data, const fs::path& cloud) {
+    Driver driver(optionsFor(data, cloud));
+    driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
+    driver.run(kOpenAccount);
+    driver.run(kUpload);
 }
 
 TEST(Account, AKingdomUploadedFromOneDataFolderIsDownloadedIntoAnother) {
@@ -90,13 +106,7 @@ TEST(Account, AKingdomUploadedFromOneDataFolderIsDownloadedIntoAnother) {
 /// Once the download is applied, nothing of the old kingdom may be written over it: the box quits however it closes.
 TEST(Account, AfterADownloadTheOldStateIsNeverSavedAndTheBackKeyQuits) {
     Folder first, second, cloud;
-    {
-        Driver driver(optionsFor(first.path, cloud.path));
-        driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
-        driver.run(kOpenAccount);
-        driver.run(
-            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n");
-    }
+    uploadAlda(first.path, cloud.path);
     {
         Driver driver(optionsFor(second.path, cloud.path));
         driver.run("set playerData.kingdomName Bede\n");
@@ -125,13 +135,7 @@ TEST(Account, ADownloadWhoseSaveFailsWritesNoMixtureAndQuits) {
         int _opened = 0;
     };
     Folder first, second, cloud;
-    {
-        Driver driver(optionsFor(first.path, cloud.path));
-        driver.run("set playerData.kingdomName Alda\nset playerData.gem 777\n");
-        driver.run(kOpenAccount);
-        driver.run(
-            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n");
-    }
+    uploadAlda(first.path, cloud.path);
     {
         Driver driver(optionsFor(second.path, cloud.path));
         driver.run("set playerData.kingdomName Bede\n");
@@ -156,9 +160,7 @@ TEST(Account, TheDownloadsConfirmChecksTheSignInAgain) {
     Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
     driver.run("set playerData.kingdomName Alda\n");
     driver.run(kOpenAccount);
-    driver.run(
-        "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n"
-        "wait 0.5\ntap okayButton\nwait 0.5\nset playerData.kingdomName Bede\n");
+    driver.run(std::string(kUpload) + "wait 0.5\ntap okayButton\nwait 0.5\nset playerData.kingdomName Bede\n");
     driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
     service<GameServices>().signOut();
     const int requests = cloud->requests();
@@ -255,9 +257,7 @@ TEST(Account, NoSecretReachesTheLog) {
         Driver driver(optionsFor(data.path, cloud.path), [] { service<Log>().printFrom = Log::Level::Info; });
         driver.run("set playerData.kingdomName Alda\n");
         driver.run(kOpenAccount);
-        driver.run(
-            "tap CloudUploadBtn\nuntil visible confirmButton\nwait 0.5\ntap confirmButton\nuntil visible okayButton\n"
-            "wait 0.5\ntap okayButton\nwait 0.5\n");
+        driver.run(std::string(kUpload) + "wait 0.5\ntap okayButton\nwait 0.5\n");
         driver.run(kDownload);
         driver.run("until visible okayButton\n");
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
+#include "knights/improve/eh_star_up_panel.h"
 #include "state/records/goals.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
@@ -194,6 +195,12 @@ TEST_F(HomeTutorial, TheAltarGiftFollowsTheFirstKnightsStar) {
         EXPECT_EQ(manager().getMaterialNum(10021) - firstBefore, c.firstStar) << c.lv;
         EXPECT_EQ(manager().getMaterialNum(10022) - secondBefore, c.secondStar) << c.lv;
         EXPECT_EQ(settings().tut_altar(), 1);
+        if (c.lv > 2) continue;
+        // The star-up tab counts the gift in its badge cost at once.
+        const Ref<EHStarUpPanel> starUp = scenes().findFirst<EHStarUpPanel>(Search::All);
+        ASSERT_TRUE(starUp);
+        EXPECT_EQ(starUp->badgeId, c.lv == 1 ? 10021 : 10022) << c.lv;
+        EXPECT_EQ(starUp->badgeOwnNum, manager().getMaterialNum(starUp->badgeId)) << c.lv;
     }
 }
 
