@@ -21,6 +21,7 @@
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -99,6 +100,9 @@ void EHPurchasePanel::wake() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
     EHTimeManager::Instance().checkRealNetTime(true);
     BXGameManager::Instance().inPurchaseStorePanelGP = Ref<EHPurchasePanel>(this);
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) refreshPages();
+    });
 }
 
 void EHPurchasePanel::initInPurchaseStore() {

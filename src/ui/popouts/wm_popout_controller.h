@@ -240,6 +240,11 @@ private:
                                              const std::string& message, int sortingoder, bool dismissAfterTapButton,
                                              PopoutWindowAlertType type, PopoutAction action, bool needMagnify = true,
                                              bool sound = true);
+    /// A purchase's success box that shows one piece: its sprite and name (the equipment hidden in a debug game).
+    static Ref<WMPopoutController> createGiftBox(const std::string& sprite, const std::string& name,
+                                                 const std::string& title, const std::string& message, int sortingoder,
+                                                 bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                                 PopoutAction action, std::string_view style);
     static Ref<WMPopoutController> adsBox(std::string_view path, std::string_view messageKey, const std::string& title,
                                           int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
                                           PopoutAction action);
