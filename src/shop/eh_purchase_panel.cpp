@@ -21,6 +21,7 @@
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -86,6 +87,9 @@ bool EHPurchasePanel::adRewardReady(int viewsToday, int cap, const std::string& 
 void EHPurchasePanel::wake() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
     BXGameManager::Instance().inPurchaseStorePanelGP = Ref<EHPurchasePanel>(this);
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) refreshPages();
+    });
 }
 
 void EHPurchasePanel::initInPurchaseStore() {

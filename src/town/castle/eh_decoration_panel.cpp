@@ -155,6 +155,8 @@ TW_COMPONENT(EHDecorationPanel) {
     TW_OPERATION(mageHallUpgradeBtnTapped);
     TW_OPERATION(theaterUpgradeBtnTapped);
     TW_OPERATION(autoUpgradeBtnTapped);
+    TW_OPERATION(DBUG_Add_All_Level1);
+    TW_OPERATION(DBUG_Add_All_Level10);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -267,6 +269,13 @@ bool EHDecorationPanel::upgrade(Building building) {
     if (castle::isMilestone(building, level + 1)) toast(T("MSG_BUILDING_UPGRADE"), kCastleNewsOrder);
     showUpgradeAnim(building);
     return true;
+}
+
+void EHDecorationPanel::debugRaiseAll(int levels) {
+    BXDataManager& data = BXDataManager::Instance();
+    for (int pass = 0; pass < levels; ++pass)
+        for (Building building : kShownBuildings) (data.*rules(building).upgrade)();
+    initDecoration();
 }
 
 void EHDecorationPanel::initMainCastle() {

@@ -82,6 +82,9 @@ public:
     void mageHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::MageHall); }
     void theaterUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Theater); }
     void autoUpgradeBtnTapped();
+    /// Testers' shortcuts: every building up one or ten levels, free and unchecked, with the upgrades' experience.
+    void DBUG_Add_All_Level1() { debugRaiseAll(1); }
+    void DBUG_Add_All_Level10() { debugRaiseAll(10); }
     void closeBtnTapped();
 
     void refreshMainCastle();
@@ -96,6 +99,7 @@ private:
     void onDisable() override;
     /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
     void upgradeTapped(BXConstants::BuildingType building);
+    void debugRaiseAll(int levels);
     /// Answers whether the building went up.
     bool upgrade(BXConstants::BuildingType building);
     Sequence IEUpgradeShown();
