@@ -37,13 +37,17 @@ TEST(EquipRules, PieceStatsComparisonAndPower) {
     EXPECT_EQ(equip::countText(3), "X3");
 }
 
-TEST(EquipRules, SecondaryLineNamesOnlyWhatEitherSideHas) {
+// The line is built from the game's texts.
+class EquipTexts : public RulesTest {};
+
+TEST_F(EquipTexts, SecondaryLineNamesOnlyWhatEitherSideHas) {
     EXPECT_EQ(equip::statusChangedText({}, {}), "");
     // Critical damage alone writes nothing: it is shown only beside critical chance.
     EXPECT_EQ(equip::statusChangedText({.CRIDmg = 50}, {}), "");
     EXPECT_EQ(equip::statusChangedText({.CRI = 5, .CRIDmg = 50}, {.DODGE = 3}),
-              "5%->0% chance tp cause 50%->0% critDamage.0%->3% chance to evade.");
-    EXPECT_EQ(equip::statusChangedText({}, {.HPRegenPerTurn = Number(12)}), "0%->12 hp add per turn.");
+              "5%->0% chance of 50%->0% critical damage. 0%->3% chance to evade.");
+    // Life a turn is points, not a share.
+    EXPECT_EQ(equip::statusChangedText({}, {.HPRegenPerTurn = Number(12)}), "0->12 HP each turn.");
 }
 
 class EquipSelectTest : public RulesTest {

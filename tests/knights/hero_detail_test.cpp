@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
@@ -44,6 +45,34 @@ TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     manage->items[1]->BtnTapped();
     EXPECT_EQ(detail().heroHashcode, 22);
     EXPECT_TRUE(detail().removeFromTeamBtn->activeSelf());
+}
+
+// The two sort buttons reorder the cards, highest first; opening the list again shows the hiring order.
+TEST_F(HeroDetailTest, TheListSortsByStarsOrByPowerUntilItIsOpenedAgain) {
+    addKnight(11, 100001, 1);
+    addKnight(22, 100001, 5);
+    addKnight(33, 100001, 3);
+    const auto shown = [this] {
+        std::vector<int> hashes;
+        for (int i = 0; i < 3; ++i) hashes.push_back(manage->items[static_cast<std::size_t>(i)]->itemHashcode);
+        return hashes;
+    };
+    manage->showPanel();
+    EXPECT_EQ(shown(), (std::vector<int>{11, 22, 33}));
+    manage->sortKnightByLevel();
+    EXPECT_EQ(shown(), (std::vector<int>{22, 33, 11}));
+    EXPECT_EQ(detail().heroHashcode, 22) << "the first card is shown in full";
+    manage->items[2]->BtnTapped();
+    EXPECT_EQ(detail().heroHashcode, 11) << "a tap still opens the knight under the card";
+    manage->sortKnightByFightForce();
+    const std::vector<int> byPower = shown();
+    for (std::size_t i = 1; i < byPower.size(); ++i)
+        EXPECT_GE(BXDataManager::Instance().getHeroWithEquipFightForce(byPower[i - 1]),
+                  BXDataManager::Instance().getHeroWithEquipFightForce(byPower[i]));
+    manage->closeBtnTapped();
+    stepSeconds(1);
+    manage->showPanel();
+    EXPECT_EQ(shown(), (std::vector<int>{11, 22, 33}));
 }
 
 TEST_F(HeroDetailTest, FiringAsksOnlyForAPreciousKnightAndTakesTheOneShown) {

@@ -62,8 +62,12 @@ TEST_F(SkillPanels, AOneStarKnightShowsOneSkillAndTheDetailLeavesTheOtherSlotsEm
     EXPECT_EQ(detail->panelBgs_Img[0]->sprite().name(), "well");
     EXPECT_EQ(detail->panelBgs_Img[1]->sprite().name(), "inset");
     EXPECT_EQ(detail->skillNameTexts[1]->text(), "");
-    EXPECT_EQ(description(1), "Opens at 3 stars");
-    EXPECT_EQ(description(2), "Opens at 5 stars");
+    // A locked slot shows a padlock and the stars it needs, in place of a description.
+    EXPECT_EQ(description(1), "");
+    EXPECT_EQ(detail->lockTexts[1]->text(), "Opens at 3 stars");
+    EXPECT_EQ(detail->lockTexts[2]->text(), "Opens at 5 stars");
+    EXPECT_TRUE(detail->lockImgs[2]->activeSelf());
+    EXPECT_FALSE(detail->lockImgs[0]->activeSelf());
     // Bless has no value of its own to add.
     EXPECT_EQ(description(0), formatText(T("Skill_DES_12"), 180));
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kNew = R"(#!
 )";
 
-// Around level 50: a kingdom of level 6, six knights, some gold, gems, wood, stone, copper, armour and materials.
+// Around level 50: a kingdom of level 3, six knights, some gold, gems, wood, stone, copper, armour and materials.
 constexpr std::string_view kMiddle = R"(#! --scene HomeScene
 until visible BattleButton
 set settings.openSceneAnimPlayed 1
@@ -21,7 +21,7 @@ set settings.PlayerVersion 20220411
 set settings.allNewVersion true
 set settings.lastSignUpTime 20270104
 set settings.SignUpDone 1
-set playerData.kingdomLv 5
+set playerData.kingdomLv 2
 set playerData.maxPassLevel 50
 set playerData.lastPassLevel 50
 set playerData.newBestLevel 50
@@ -52,9 +52,8 @@ set Material10048.id 10048
 set Material10048.num 30
 set playerData.materials Material10006,Material10048
 restart
-until visible SharePanel
-until hidden SharePanel
-wait 0.5
+until visible BattleButton
+wait 3
 wait 1
 tap BattleButton
 until visible TeamButton
@@ -70,7 +69,7 @@ tap LevelSelectPanel/Close
 wait 1
 )";
 
-// Past the first rebirth, at level several hundred: nineteen knights, elf stones, relic power, stacks of every kind.
+// Past the first rebirth, at level several hundred: eighteen knights, elf stones, relic power, stacks of every kind.
 constexpr std::string_view kLate = R"(#! --scene HomeScene
 until visible BattleButton
 set settings.openSceneAnimPlayed 1
@@ -83,7 +82,7 @@ set settings.PlayerVersion 20220411
 set settings.allNewVersion true
 set settings.lastSignUpTime 20270104
 set settings.SignUpDone 1
-set playerData.kingdomLv 20
+set playerData.kingdomLv 21
 set playerData.maxPassLevel 380
 set playerData.lastPassLevel 380
 set playerData.newBestLevel 420
@@ -149,9 +148,8 @@ set Material10053.id 10053
 set Material10053.num 80
 set playerData.materials Material10006,Material10048,Material10053
 restart
-until visible SharePanel
-until hidden SharePanel
-wait 0.5
+until visible BattleButton
+wait 3
 until visible maskObjectButton
 wait 0.5
 tap maskObjectButton

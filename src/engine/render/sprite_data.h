@@ -5,6 +5,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/live_count.h"
 
 namespace tw {
 
@@ -25,6 +26,7 @@ struct SpriteData {
     /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
     Bitmap atlas;
     std::vector<Patch> patches;
+    LiveCount<SpriteData> liveCount;
 };
 
 /// The index of the built sprites, as a service.

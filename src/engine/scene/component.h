@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/event.h"
+#include "engine/scene/live_count.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "engine/sequence/sequence.h"
@@ -78,6 +79,7 @@ private:
     bool _updates = true;
     bool _lateUpdates = true;
     bool _hasRunSequences = false;
+    LiveCount<Component> _liveCount;
 };
 
 /// Logs the exception being handled as an error of `step`, naming the component and its object if there is one.

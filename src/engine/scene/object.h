@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/scene/live_count.h"
 #include "engine/scene/ref.h"
 
 namespace tw {
@@ -198,6 +199,7 @@ private:
 
     /// Null only for the container of a scene's roots, which is the only object with `_scene`.
     Object* _parent = nullptr;
+    LiveCount<Object> _liveCount;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<Object>> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -19,6 +19,7 @@ public:
     void stopAll(const Component& owner, Lasts upTo);
     void resumeDue();
     void resumeAtEndOfFrame();
+    std::size_t running() const { return _runs.size(); }
 
 private:
     static void resume(SequenceRun& run);

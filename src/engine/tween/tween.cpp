@@ -54,6 +54,14 @@ Tween call(const std::weak_ptr<TweenState>& timeline, std::function<void()> acti
 
 }  // namespace
 
+namespace tween {
+
+std::size_t playing() {
+    return service<TweenPlayer>().tweens.size();
+}
+
+}  // namespace tween
+
 Tween Tween::ease(Ease ease) const {
     return withSetting(_state, &TweenState::ease, ease);
 }

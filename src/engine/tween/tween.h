@@ -96,6 +96,9 @@ struct Target {
 /// Sets the value for an eased progress, which runs from 0 to 1.
 using Apply = std::function<void(float progress)>;
 
+/// How many tweens are playing or waiting to, for a test that looks for leftovers.
+std::size_t playing();
+
 /// The general form: `begin` is called when the delay ends.
 Tween custom(const Target& target, float seconds, std::function<Apply()> begin);
 

@@ -1,7 +1,9 @@
 #include "items/equip/equip_rules.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/translate.h"
 #include "data/equipment_stats.h"
 
 namespace tw::equip {
@@ -14,10 +16,6 @@ constexpr int kRarities = 5;
 
 float relicFactor(int percent) {
     return static_cast<float>(percent) / 100.0f + 1.0f;
-}
-
-std::string pair(const std::string& before, const std::string& after) {
-    return before + "%->" + after;
 }
 
 }  // namespace
@@ -70,22 +68,26 @@ Number totalWithoutPiece(const Number& total, const Number& worn, int percent) {
 }
 
 std::string statusChangedText(const SecondaryStats& b, const SecondaryStats& a) {
-    const auto text = [](int value) { return std::to_string(value); };
-    std::string out;
-    if (b.CRI != 0 || a.CRI != 0) {
-        out += pair(text(b.CRI), text(a.CRI)) + "% chance tp cause " + pair(text(b.CRIDmg), text(a.CRIDmg)) +
-               "% critDamage.";
-    }
-    if (b.DODGE != 0 || a.DODGE != 0) out += pair(text(b.DODGE), text(a.DODGE)) + "% chance to evade.";
+    const auto percents = [](const std::string& before, const std::string& after) {
+        return before + "%->" + after + "%";
+    };
+    const auto change = [&](int before, int after) { return percents(std::to_string(before), std::to_string(after)); };
+    std::vector<std::string> lines;
+    if (b.CRI != 0 || a.CRI != 0)
+        lines.push_back(T("EquipChange_Crit", change(b.CRI, a.CRI), change(b.CRIDmg, a.CRIDmg)));
+    if (b.DODGE != 0 || a.DODGE != 0) lines.push_back(T("EquipChange_Dodge", change(b.DODGE, a.DODGE)));
     if (b.DmgReduction != 0 || a.DmgReduction != 0)
-        out += pair(text(b.DmgReduction), text(a.DmgReduction)) + "% damage reduction.";
+        lines.push_back(T("EquipChange_Reduction", change(b.DmgReduction, a.DmgReduction)));
     if (b.DmgReflection != 0 || a.DmgReflection != 0)
-        out += pair(text(b.DmgReflection), text(a.DmgReflection)) + "% damage reflection.";
+        lines.push_back(T("EquipChange_Reflection", change(b.DmgReflection, a.DmgReflection)));
     if (b.GoldRate != Number::Zero || a.GoldRate != Number::Zero)
-        out += pair(b.GoldRate.ToString(), a.GoldRate.ToString()) + "% extra gold earned.";
-    if (b.MGRate != 0 || a.MGRate != 0) out += pair(text(b.MGRate), text(a.MGRate)) + "% magic damage boost.";
+        lines.push_back(T("EquipChange_Gold", percents(b.GoldRate.ToString(), a.GoldRate.ToString())));
+    if (b.MGRate != 0 || a.MGRate != 0) lines.push_back(T("EquipChange_Magic", change(b.MGRate, a.MGRate)));
+    // Life a turn is a number of points, not a share.
     if (b.HPRegenPerTurn != Number::Zero || a.HPRegenPerTurn != Number::Zero)
-        out += pair(b.HPRegenPerTurn.ToString(), a.HPRegenPerTurn.ToString()) + " hp add per turn.";
+        lines.push_back(T("EquipChange_Regen", b.HPRegenPerTurn.ToString() + "->" + a.HPRegenPerTurn.ToString()));
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "" : " ") + line;
     return out;
 }
 

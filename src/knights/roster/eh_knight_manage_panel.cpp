@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/roster/bx_hero_detail.h"
@@ -23,11 +24,14 @@ TW_COMPONENT(EHKnightManagePanel) {
     TW_OPERATION(showPanel);
     TW_OPERATION(gotoHireBtnTapped);
     TW_OPERATION(closeBtnTapped);
+    TW_OPERATION(sortKnightByLevel);
+    TW_OPERATION(sortKnightByFightForce);
 }
 
 void EHKnightManagePanel::showPanel() {
     if (object().activeSelf()) return;
     UIEffectManager::Instance().showAnimFadeIn(object());
+    _order = Order::Hired;
     knightsInit(false, true);
 }
 
@@ -36,7 +40,14 @@ void EHKnightManagePanel::knightsInit(bool /*showEmptyDetail*/, bool needShowFir
     game.isSelectKnight = true;
     game.knightSelectType = KnightSelectType::All;
     BXDataManager& dm = BXDataManager::Instance();
-    const SavedList<RecordRef<GDEHeroData>>& roster = dm.GetHeroOwned();
+    HeroList roster;
+    switch (_order) {
+        case Order::Stars: roster = dm.GetHeroOwnedByLevel(); break;
+        case Order::FightForce: roster = dm.GetHeroOwnedByFightForce(); break;
+        case Order::Hired:
+            for (const RecordRef<GDEHeroData>& hero : dm.GetHeroOwned()) roster.push_back(hero);
+            break;
+    }
     const int capacity = dm.getMaxKnightHireNum();
     const int size = static_cast<int>(roster.size());
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
@@ -86,6 +97,20 @@ void EHKnightManagePanel::gotoHireBtnTapped() {
 void EHKnightManagePanel::closeBtnTapped() {
     BXGameManager::Instance().isSelectKnight = false;
     UIEffectManager::Instance().hideAnimFadeOut(object());
+}
+
+void EHKnightManagePanel::sortKnightByLevel() {
+    sortBy(Order::Stars);
+}
+
+void EHKnightManagePanel::sortKnightByFightForce() {
+    sortBy(Order::FightForce);
+}
+
+void EHKnightManagePanel::sortBy(Order order) {
+    _order = order;
+    knightsInit(false, true);
+    if (const Ref<ScrollView> list = object().inChildren<ScrollView>()) UIEffectManager::Instance().ScrollToTop(list);
 }
 
 }  // namespace tw

@@ -26,6 +26,15 @@ public:
     void showKnight(BXSingleItem& cell);
     void gotoHireBtnTapped();
     void closeBtnTapped();
+    /// The list by stars or by fight force with equipment, highest first, until the panel is opened again.
+    void sortKnightByLevel();
+    void sortKnightByFightForce();
+
+private:
+    enum class Order { Hired, Stars, FightForce };
+    Order _order = Order::Hired;
+
+    void sortBy(Order order);
 };
 
 }  // namespace tw

@@ -73,10 +73,7 @@ void EHHeavenSword::PotionStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUn
 Sequence EHHeavenSword::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
     auto open = IEOpen(performer, castLastTime, 0);
     co_await open;
-    if (performer && target) {
-        auto flight = performer->IEplayBulletCastAnimation(bullet, target, bulletLastTime);
-        performer->run(std::move(flight));
-    }
+    skill_steps::launchMissile(performer, target, bullet, bulletLastTime);
     if (performer) skill_steps::rest(*performer);
     co_await waitSeconds(bulletLastTime);
     if (target) {

@@ -99,10 +99,7 @@ Sequence EHShoot::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> ta
         WMSoundManager::Play(kShootSound);
     }
     co_await waitSeconds(castLastTime);
-    if (performer && target) {
-        auto flight = performer->IEplayBulletCastAnimation(bullet, target, bulletLastTime);
-        performer->run(std::move(flight));
-    }
+    skill_steps::launchMissile(performer, target, bullet, bulletLastTime);
     co_await waitSeconds(bulletLastTime);
     if (performer) skill_steps::rest(*performer);
     if (performer && target) {

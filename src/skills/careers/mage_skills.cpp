@@ -42,10 +42,7 @@ Sequence EHMageBolt::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit>
     auto cast = skill_steps::IECastOpening(performer, true, castLastTime);
     co_await cast;
     WMSoundManager::Play(kSingleSpellSound);
-    if (performer && target) {
-        auto flight = performer->IEplayBulletCastAnimation(bullet, target, bulletLastTime);
-        performer->run(std::move(flight));
-    }
+    skill_steps::launchMissile(performer, target, bullet, bulletLastTime);
     co_await waitSeconds(bulletLastTime);
     if (performer) skill_steps::rest(*performer);
     if (performer && target) {

@@ -117,10 +117,7 @@ Sequence EHPunish::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> t
     co_await waitSeconds(castLastTime);
     if (performer) skill_steps::rest(*performer);
     WMSoundManager::Play(kSingleSpellSound);
-    if (performer && target) {
-        auto flight = performer->IEplayBulletCastAnimation(bullet, target, bulletLastTime);
-        performer->run(std::move(flight));
-    }
+    skill_steps::launchMissile(performer, target, bullet, bulletLastTime);
     co_await waitSeconds(bulletLastTime);
     if (performer && target) {
         const Number damage = damageCaused(*performer, *target);

@@ -1,5 +1,7 @@
 #include "skills/careers/skill_steps.h"
 
+#include <utility>
+
 #include "battle/damage/hp_controller.h"
 #include "battle/damage/mp_controller.h"
 #include "battle/effects/camera_shake.h"
@@ -36,6 +38,13 @@ Sequence IEStrikePose(Ref<BXBattleUnit> performer) {
     performer->changeModelAnim("attack");
     const float point = hitMoment(*performer);
     co_await waitSeconds(point != 0 ? point * 0.5f : 0.2f);
+}
+
+void launchMissile(const Ref<BXBattleUnit>& performer, const Ref<BXBattleUnit>& target, const Template& missile,
+                   float seconds) {
+    if (!performer || !target) return;
+    auto flight = performer->IEplayBulletCastAnimation(missile, target, seconds);
+    performer->run(std::move(flight));
 }
 
 Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime) {

@@ -5,6 +5,7 @@
 #include "core/enums.h"
 #include "core/number.h"
 #include "data/buffs.h"
+#include "engine/layout/template.h"
 #include "engine/math/geometry.h"
 #include "engine/sequence/sequence.h"
 
@@ -29,6 +30,10 @@ void payMp(const BXBasicSkillController& skill, BXBattleUnit& performer);
 
 /// Plays the strike once and waits the figure's hit moment (0.2 s for a figure without one).
 Sequence IEStrikePose(Ref<BXBattleUnit> performer);
+/// Sends `missile` from the performer to the target, to fly for `seconds` on the performer's own sequences; nothing
+/// flies when either is gone.
+void launchMissile(const Ref<BXBattleUnit>& performer, const Ref<BXBattleUnit>& target, const Template& missile,
+                   float seconds);
 /// How a cast opens: the strike pose, the cast glow (a rune ring for magic) and the cast's length.
 Sequence IECastOpening(Ref<BXBattleUnit> performer, bool magic, float castLastTime);
 float hitMoment(const BXBattleUnit& performer);

@@ -29,6 +29,8 @@ TW_COMPONENT(BXSkillDetailController) {
     TW_FIELD(skillNameTexts);
     TW_FIELD(skillMpConsumeTexts);
     TW_FIELD(skillTexts);
+    TW_FIELD(lockImgs);
+    TW_FIELD(lockTexts);
     TW_FIELD(panelBgs);
     TW_FIELD(isBattle);
     TW_FIELD(skillOriginBuffs);
@@ -176,6 +178,8 @@ void BXSkillDetailController::initSkillDetailPanel(const std::vector<int>& skill
             panelBgs_Img[i]->setSprite(panelBgs[0]);
         for (const std::vector<Ref<Text>>* texts : {&skillNameTexts, &skillMpConsumeTexts, &skillTexts})
             if (i < texts->size() && (*texts)[i]) (*texts)[i]->setText("");
+        if (i < lockImgs.size() && lockImgs[i]) lockImgs[i]->setActive(false);
+        if (i < lockTexts.size() && lockTexts[i]) lockTexts[i]->object().setActive(false);
     }
     const BXBasicProperty* stats = hero ? hero.get() : nullptr;
     for (std::size_t i = 0; i < skills.size(); ++i)
@@ -183,8 +187,16 @@ void BXSkillDetailController::initSkillDetailPanel(const std::vector<int>& skill
     // A slot that the knight's stars have not opened says when it opens.
     if (isBattle) return;
     for (std::size_t i = 1; i < skillTexts.size() && i <= kStarsOfSlot.size(); ++i)
-        if ((i >= skills.size() || skills[i] < 0) && skillTexts[i])
-            skillTexts[i]->setText(formatText(T("SkillSlotLocked"), kStarsOfSlot[i - 1]));
+        if (i >= skills.size() || skills[i] < 0) {
+            const std::string line = formatText(T("SkillSlotLocked"), kStarsOfSlot[i - 1]);
+            if (i < lockTexts.size() && lockTexts[i]) {
+                lockTexts[i]->object().setActive(true);
+                lockTexts[i]->setText(line);
+                if (i < lockImgs.size() && lockImgs[i]) lockImgs[i]->setActive(true);
+            } else if (skillTexts[i]) {
+                skillTexts[i]->setText(line);
+            }
+        }
 }
 
 void BXSkillDetailController::addSkill(int skillIndex, int skill, const std::string& n, int mpConsume,

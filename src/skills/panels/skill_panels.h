@@ -56,6 +56,9 @@ public:
     std::vector<Ref<Text>> skillNameTexts;
     std::vector<Ref<Text>> skillMpConsumeTexts;
     std::vector<Ref<Text>> skillTexts;
+    /// A slot that the knight's stars have not opened: a padlock and the stars it needs, on the empty backing.
+    std::vector<Ref<Object>> lockImgs;
+    std::vector<Ref<Text>> lockTexts;
     std::vector<Sprite> allSkillsSprites;
     /// [0] an empty slot, [1] a filled one.
     std::vector<Sprite> panelBgs;

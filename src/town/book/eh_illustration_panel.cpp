@@ -80,6 +80,7 @@ void EHSingleIllustration::InitHero() {
         careerImg->setSprite("Sprites/Frame/career" + std::to_string(icon));
     dm().addRareKnightTag(*careerImg, itemId, 1);
     nameText->setText(T(hero.name));
+    showNamePlate(true);
     hintText->setText("");
     isRareKnightOwned = dm().checkHeroOwned(itemId);
     lockState->setActive(!isRareKnightOwned);
@@ -88,11 +89,17 @@ void EHSingleIllustration::InitHero() {
         model->_armatureComp->timeScale = isRareKnightOwned ? 1.0f : 0.0f;
 }
 
+void EHSingleIllustration::showNamePlate(bool shown) {
+    if (const Ref<Object> plate = nameText->object().parent()) plate->setActive(shown);
+}
+
 void EHSingleIllustration::initEmpty() {
     characterModel->setEmptyCharacterModel();
     if (frameSps.size() > 1) frameImg->setSprite(frameSps[1]);
     if (frameSps.size() > 2) careerImg->setSprite(frameSps[2]);
     nameText->setText("");
+    // A card still to come has no name, so it shows no empty plate either.
+    showNamePlate(false);
     hintText->setText(T("C5_Collect4"));
     lockState->setActive(false);
 }

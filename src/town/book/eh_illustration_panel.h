@@ -39,6 +39,9 @@ public:
     void InitHero();
     void initEmpty();
     void BtnTapped();
+
+private:
+    void showNamePlate(bool shown);
 };
 
 /// The book of the seven named knights.

@@ -112,6 +112,8 @@ TW_COMPONENT(EHDecorationRow) {
     TW_FIELD(lvText);
     TW_FIELD(upgradeText);
     TW_FIELD(upgradeImg);
+    TW_FIELD(upgradeBtnImg);
+    TW_FIELD(coinImg);
 }
 
 void EHDecorationRow::fill() {
@@ -119,7 +121,14 @@ void EHDecorationRow::fill() {
     upgradePrice = castle::upgradePrice(currLv);
     lvText->setText(currLv == 0 ? T("NOT_BUILD_YET")
                                 : T("LV.") + std::to_string(currLv) + "/" + std::to_string(castle::kMaxDecoLevel));
-    upgradeText->setText(currLv >= castle::kMaxDecoLevel ? T("MAX") : Number(upgradePrice).ToString());
+    const bool top = currLv >= castle::kMaxDecoLevel;
+    upgradeText->setText(top ? T("MAX") : Number(upgradePrice).ToString());
+    if (upgradeBtnImg) upgradeBtnImg->setSprite(top ? "Sprites/Kit/button-disabled" : "Sprites/Kit/button-orange");
+    if (coinImg) coinImg->setActive(!top);
+    // "MAX" stands alone in the middle of the button; a price leaves room for the coin.
+    Object& price = upgradeText->object();
+    if (!_priceX) _priceX = price.anchoredPosition.x;
+    price.anchoredPosition.x = top ? 0 : *_priceX;
 }
 
 TW_COMPONENT(EHDecorationPanel) {
@@ -146,6 +155,8 @@ TW_COMPONENT(EHDecorationPanel) {
     TW_OPERATION(mageHallUpgradeBtnTapped);
     TW_OPERATION(theaterUpgradeBtnTapped);
     TW_OPERATION(autoUpgradeBtnTapped);
+    TW_OPERATION(DBUG_Add_All_Level1);
+    TW_OPERATION(DBUG_Add_All_Level10);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -258,6 +269,13 @@ bool EHDecorationPanel::upgrade(Building building) {
     if (castle::isMilestone(building, level + 1)) toast(T("MSG_BUILDING_UPGRADE"), kCastleNewsOrder);
     showUpgradeAnim(building);
     return true;
+}
+
+void EHDecorationPanel::debugRaiseAll(int levels) {
+    BXDataManager& data = BXDataManager::Instance();
+    for (int pass = 0; pass < levels; ++pass)
+        for (Building building : kShownBuildings) (data.*rules(building).upgrade)();
+    initDecoration();
 }
 
 void EHDecorationPanel::initMainCastle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,17 @@ public:
     Ref<Text> upgradeText;
     /// The flash that marks a new level.
     Ref<Image> upgradeImg;
+    /// The upgrade button and its coin: grey and without the coin once the building is at its top level.
+    Ref<Image> upgradeBtnImg;
+    Ref<Object> coinImg;
     int currLv = 0;
     int upgradePrice = 0;
 
     void fill();
+
+private:
+    /// Where the price stands beside the coin, taken at the first fill.
+    std::optional<float> _priceX;
 };
 
 /// Where the player spends coins on the castle's buildings. Each upgrade pays exp into the main castle, no building
@@ -74,6 +82,9 @@ public:
     void mageHallUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::MageHall); }
     void theaterUpgradeBtnTapped() { upgradeTapped(BXConstants::BuildingType::Theater); }
     void autoUpgradeBtnTapped();
+    /// Testers' shortcuts: every building up one or ten levels, free and unchecked, with the upgrades' experience.
+    void DBUG_Add_All_Level1() { debugRaiseAll(1); }
+    void DBUG_Add_All_Level10() { debugRaiseAll(10); }
     void closeBtnTapped();
 
     void refreshMainCastle();
@@ -88,6 +99,7 @@ private:
     void onDisable() override;
     /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
     void upgradeTapped(BXConstants::BuildingType building);
+    void debugRaiseAll(int levels);
     /// Answers whether the building went up.
     bool upgrade(BXConstants::BuildingType building);
     Sequence IEUpgradeShown();

@@ -92,9 +92,9 @@ void ClassQuestPanel::EnterBtnTapped() {
     }
     commit([this, step] {
         payStep(step);
-        const std::array<int, 3>& gifts = stepGifts(step);
+        const Gifts& gifts = stepGifts[static_cast<std::size_t>(step)];
         BXDataManager& data = BXDataManager::Instance();
-        data.addMaterial(rewardMaterial(), gifts[0]);
+        data.addMaterial(rewardMaterial, gifts[0]);
         data.ChangeGem(gifts[1]);
         grantThirdGift(step, gifts[2]);
         advanceStage();
@@ -104,7 +104,8 @@ void ClassQuestPanel::EnterBtnTapped() {
     if (step == kSteps - 1) showFinished(finishedKey());
 }
 
-void ClassQuestPanel::showGifts(int tab, const std::array<int, 3>& gifts) {
+void ClassQuestPanel::showGifts(int tab) {
+    const Gifts& gifts = stepGifts[static_cast<std::size_t>(tab)];
     for (std::size_t k = 0; k < gifts.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(tab) * gifts.size() + k;
         if (at < giftTexts.size()) giftTexts[at]->setText("X" + std::to_string(gifts[k]));

@@ -62,20 +62,26 @@ public:
     virtual int stage() const { return 0; }
 
 protected:
+    using Gifts = std::array<int, 3>;
+    /// `gifts` holds each step's three gifts: the quest's forge material `material`, gems, and a third that
+    /// `grantThirdGift` pays.
+    ClassQuestPanel(int material, const std::array<Gifts, kSteps>& gifts)
+        : rewardMaterial(material), stepGifts(gifts) {}
+
+    const int rewardMaterial;
+    const std::array<Gifts, kSteps> stepGifts;
+
     virtual void redrawTab(int /*tab*/) {}
     virtual bool stepMet(int /*step*/) const { return false; }
     /// Takes what the step asks for.
     virtual void payStep(int /*step*/) {}
-    /// The step's three gifts: the quest's forge material, gems, and a third that `grantThirdGift` pays.
-    virtual const std::array<int, 3>& stepGifts(int step) const = 0;
-    virtual int rewardMaterial() const = 0;
     virtual void grantThirdGift(int step, int amount) = 0;
     /// Raises the stage that `stage` reads.
     virtual void advanceStage() = 0;
     /// The text of the box shown once the class is open.
     virtual std::string finishedKey() const = 0;
     void onEnable() override;
-    void showGifts(int tab, const std::array<int, 3>& gifts);
+    void showGifts(int tab);
     void showEnter(bool shown, const std::string& labelKey);
     /// The box that says the class is open; its button leads back to the new-class panel.
     void showFinished(const std::string& messageKey);

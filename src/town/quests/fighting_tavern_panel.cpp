@@ -82,7 +82,7 @@ void FightingTavernPanel::RefreshTab1() {
         const int have = stage() == 0 ? dm().getMaterialNum(tab1NeedItemId[i]) : tab1NeedNum[i];
         tab1Items[i]->InitWidth(have, tab1NeedNum[i], "{0}/{1}");
     }
-    showGifts(0, _tab1GiftNum);
+    showGifts(0);
     showEnter(stage() == 0, "重建道馆");
 }
 
@@ -91,7 +91,7 @@ void FightingTavernPanel::RefreshTab2() {
         const int have = stage() < 2 ? counter(static_cast<int>(k)) : tab2NeedNum[k];
         tab2Items[k]->InitWidth(have, tab2NeedNum[k], T(kTaskKeys[k]));
     }
-    showGifts(1, _tab2GiftNum);
+    showGifts(1);
     showEnter(stage() == 1, "开张准备");
 }
 
@@ -105,7 +105,7 @@ void FightingTavernPanel::RefreshTab3() {
         slot->initEmpty();
         slot->itemHashcode = 0;
     }
-    showGifts(2, _tab3GiftNum);
+    showGifts(2);
     const bool sending = stage() == 2;
     finishImage->setActive(!sending);
     addButton->setActive(sending);
@@ -135,10 +135,6 @@ bool FightingTavernPanel::stepMet(int step) const {
 void FightingTavernPanel::payStep(int step) {
     if (step != 0) return;
     for (std::size_t i = 0; i < tab1NeedItemId.size(); ++i) dm().consumeMaterial(tab1NeedItemId[i], tab1NeedNum[i]);
-}
-
-const std::array<int, 3>& FightingTavernPanel::stepGifts(int step) const {
-    return step == 0 ? _tab1GiftNum : step == 1 ? _tab2GiftNum : _tab3GiftNum;
 }
 
 void FightingTavernPanel::grantThirdGift(int step, int amount) {

@@ -15,18 +15,16 @@ class EHSingleTrainItem;
 /// the goods store raise during this step, then send knights away until their stars reach 100.
 class FightingTavernPanel : public ClassQuestPanel {
 public:
+    /// Forge material, gems, then gold, battle potions and gold for the three steps.
+    FightingTavernPanel() : ClassQuestPanel(10074, {{{5, 50, 50000}, {5, 50, 20}, {5, 50, 100000}}}) {}
+
     static constexpr int kFull = 100;
     static constexpr int kAskFromStars = 4;
 
     std::array<int, 4> tab1NeedItemId{10075, 10076, 10077, 10078};
     std::array<int, 4> tab1NeedNum{100, 100, 50, 5};
     std::array<int, 4> tab2NeedNum{30, 5, 40, 20};
-    int rewardMaterialId = 10074;
     int rewardPotion = 10076;
-    /// Forge material, gems, then gold, battle potions and gold for the three steps.
-    std::array<int, 3> _tab1GiftNum{5, 50, 50000};
-    std::array<int, 3> _tab2GiftNum{5, 50, 20};
-    std::array<int, 3> _tab3GiftNum{5, 50, 100000};
 
     std::vector<Ref<FightingTavernItem>> tab1Items;
     std::vector<Ref<FightingTavernItem>> tab2Items;
@@ -62,8 +60,6 @@ private:
     void redrawTab(int tab) override;
     bool stepMet(int step) const override;
     void payStep(int step) override;
-    const std::array<int, 3>& stepGifts(int step) const override;
-    int rewardMaterial() const override { return rewardMaterialId; }
     void grantThirdGift(int step, int amount) override;
     void advanceStage() override;
     std::string finishedKey() const override { return "finishPugilistTask"; }

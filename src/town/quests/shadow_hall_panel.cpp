@@ -52,12 +52,12 @@ void ShadowHallPanel::RefreshTab1() {
         const int have = stage() == 0 ? dm().getMaterialNum(tab1NeedItemId[i]) : kStep1Need;
         tab1Items[i]->InitWidth(have, kStep1Need, "{0}/{1}");
     }
-    showGifts(0, _tab1GiftNum);
+    showGifts(0);
     showEnter(stage() == 0, "拼合典籍");
 }
 
 void ShadowHallPanel::RefreshTab2() {
-    showGifts(1, _tab2GiftNum);
+    showGifts(1);
     constexpr std::size_t kGroup = 4;
     for (std::size_t i = 0; i < tab2NeedItemId.size(); ++i) {
         const int have = stage() <= 1 ? dm().getMaterialNum(tab2NeedItemId[i]) : kStep2Need;
@@ -76,7 +76,7 @@ void ShadowHallPanel::RefreshTab3() {
     const int p = stage() >= 3 ? kFull : player().Assassin4();
     progressText->setText(T("PROGRESS") + formatTexts(":{0}/{1}", {std::to_string(p), std::to_string(kFull)}));
     progressImage->fillAmount = 1 - static_cast<float>(p) / kFull;
-    showGifts(2, _tab3GiftNum);
+    showGifts(2);
     finishImage->setActive(player().Assassin4() > kFull - 1);
     const bool running = stage() < 3;
     addButton->setActive(running);
@@ -99,10 +99,6 @@ void ShadowHallPanel::payStep(int step) {
         for (const int id : tab1NeedItemId) dm().consumeMaterial(id, kStep1Need);
     if (step == 1)
         for (const int id : tab2NeedItemId) dm().consumeMaterial(id, kStep2Need);
-}
-
-const std::array<int, 3>& ShadowHallPanel::stepGifts(int step) const {
-    return step == 0 ? _tab1GiftNum : step == 1 ? _tab2GiftNum : _tab3GiftNum;
 }
 
 void ShadowHallPanel::grantThirdGift(int step, int amount) {

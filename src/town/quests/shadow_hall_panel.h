@@ -11,6 +11,9 @@ namespace tw {
 /// full.
 class ShadowHallPanel : public ClassQuestPanel {
 public:
+    /// Forge material, gems, then gold, elf stones and crystals for the three steps.
+    ShadowHallPanel() : ClassQuestPanel(10079, {{{5, 50, 50000}, {5, 50, 50000}, {5, 50, 5}}}) {}
+
     static constexpr int kStep1Need = 40;
     static constexpr int kStep2Need = 100;
     static constexpr int kOfferStones = 5000;
@@ -19,11 +22,6 @@ public:
 
     std::vector<int> tab1NeedItemId{10080, 10081, 10082};
     std::vector<int> tab2NeedItemId{10058, 10063, 10048, 10053, 10059, 10064, 10049, 10054, 10060, 10065, 10050, 10055};
-    int rewardMaterialId = 10079;
-    /// Forge material, gems, then gold, elf stones and crystals for the three steps.
-    std::array<int, 3> _tab1GiftNum{5, 50, 50000};
-    std::array<int, 3> _tab2GiftNum{5, 50, 50000};
-    std::array<int, 3> _tab3GiftNum{5, 50, 5};
 
     std::vector<Ref<FightingTavernItem>> tab1Items;
     /// Four texts for each of the three groups of step 2, group by group.
@@ -42,8 +40,6 @@ private:
     void redrawTab(int tab) override;
     bool stepMet(int step) const override;
     void payStep(int step) override;
-    const std::array<int, 3>& stepGifts(int step) const override;
-    int rewardMaterial() const override { return rewardMaterialId; }
     void grantThirdGift(int step, int amount) override;
     void advanceStage() override;
     std::string finishedKey() const override { return "finishAssassinTask"; }

@@ -340,31 +340,36 @@ Ref<WMPopoutController> WMPopoutController::adsBox(std::string_view path, std::s
     return popout;
 }
 
-Ref<WMPopoutController> WMPopoutController::CreateNoviceGiftBuySuccessPopoutAlert(
-    const std::string& fileName, const std::string& equipName, const std::string& title, const std::string& message,
-    int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type, PopoutAction action,
-    std::string_view style) {
+Ref<WMPopoutController> WMPopoutController::createGiftBox(const std::string& sprite, const std::string& name,
+                                                          const std::string& title, const std::string& message,
+                                                          int sortingoder, bool dismissAfterTapButton,
+                                                          PopoutWindowAlertType type, PopoutAction action,
+                                                          std::string_view style) {
     const std::string path = BXGameManager::Instance().DEBUG_HIDE_EQUIP
                                  ? "Windows/PopoutNoviceGiftPurchaseSuccessHideEquip"
                                  : std::string(style);
     const Ref<WMPopoutController> popout =
         createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
-    if (popout->star5EquipImage) popout->star5EquipImage->setSprite("Sprites/EquipImage/" + fileName);
-    setText(popout->star5EquipName, equipName);
+    if (popout->star5EquipImage) popout->star5EquipImage->setSprite(sprite);
+    setText(popout->star5EquipName, name);
     return popout;
+}
+
+Ref<WMPopoutController> WMPopoutController::CreateNoviceGiftBuySuccessPopoutAlert(
+    const std::string& fileName, const std::string& equipName, const std::string& title, const std::string& message,
+    int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type, PopoutAction action,
+    std::string_view style) {
+    return createGiftBox("Sprites/EquipImage/" + fileName, equipName, title, message, sortingoder,
+                         dismissAfterTapButton, type, std::move(action), style);
 }
 
 Ref<WMPopoutController> WMPopoutController::CreateDailyNoviceGiftBuySuccessPopoutAlert(
     int equipNum, int gemNum, const std::string& fileName, const std::string& equipName, const std::string& title,
     const std::string& message, int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
     PopoutAction action, std::string_view style) {
-    const std::string path = BXGameManager::Instance().DEBUG_HIDE_EQUIP
-                                 ? "Windows/PopoutNoviceGiftPurchaseSuccessHideEquip"
-                                 : std::string(style);
     const Ref<WMPopoutController> popout =
-        createBox(path, title, message, sortingoder, dismissAfterTapButton, type, std::move(action));
-    if (popout->star5EquipImage) popout->star5EquipImage->setSprite("Sprites/PotionImage/" + fileName);
-    setText(popout->star5EquipName, equipName);
+        createGiftBox("Sprites/PotionImage/" + fileName, equipName, title, message, sortingoder, dismissAfterTapButton,
+                      type, std::move(action), style);
     setText(popout->stoneNumText, fmt::format("X{}", gemNum));
     setText(popout->copperNumText, fmt::format("X{}", equipNum));
     return popout;
@@ -429,9 +434,16 @@ void WMPopoutController::Setup(const std::string& title, const std::string& mess
     _dismissAfterTapButton = dismissAfterTapButton;
     _type = type;
     _action = std::move(action);
-    titleText->setText(title);
+    showTitle(title);
     messageText->setText(message);
     Show(sortingoder, needMagnify);
+}
+
+void WMPopoutController::showTitle(const std::string& title) {
+    titleText->setText(title);
+    // A box without a title shows no empty ribbon.
+    if (const Ref<Object> ribbon = titleText->object().parent(); ribbon && ribbon->name == "Ribbon")
+        ribbon->setActive(!title.empty());
 }
 
 void WMPopoutController::SetupMsgFlow(const std::string& title, const std::string& message, int sortingoder,
@@ -441,7 +453,7 @@ void WMPopoutController::SetupMsgFlow(const std::string& title, const std::strin
     _dismissAfterTapButton = dismissAfterTapButton;
     _type = type;
     _action = std::move(action);
-    titleText->setText(title);
+    showTitle(title);
     messageText->setText(message);
     ShowMsgFlow(sortingoder);
 }

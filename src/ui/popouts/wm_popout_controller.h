@@ -232,6 +232,7 @@ public:
     static float toastDelay(std::string_view message);
 
 private:
+    void showTitle(const std::string& title);
     void update() override;
     void onDestroy() override;
 
@@ -239,6 +240,11 @@ private:
                                              const std::string& message, int sortingoder, bool dismissAfterTapButton,
                                              PopoutWindowAlertType type, PopoutAction action, bool needMagnify = true,
                                              bool sound = true);
+    /// A purchase's success box that shows one piece: its sprite and name (the equipment hidden in a debug game).
+    static Ref<WMPopoutController> createGiftBox(const std::string& sprite, const std::string& name,
+                                                 const std::string& title, const std::string& message, int sortingoder,
+                                                 bool dismissAfterTapButton, PopoutWindowAlertType type,
+                                                 PopoutAction action, std::string_view style);
     static Ref<WMPopoutController> adsBox(std::string_view path, std::string_view messageKey, const std::string& title,
                                           int sortingoder, bool dismissAfterTapButton, PopoutWindowAlertType type,
                                           PopoutAction action);

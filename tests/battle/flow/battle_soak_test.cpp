@@ -29,6 +29,13 @@
 namespace tw {
 namespace {
 
+struct SoakCase {
+    int seed;
+    std::vector<int> team;
+    int level;
+    float speed;
+};
+
 class BattleSoak : public EngineTest {
 protected:
     BattleSoak() {
@@ -46,13 +53,21 @@ protected:
             data.SetHeroTeam(static_cast<int>(seat), hash);
         }
     }
-};
 
-struct SoakCase {
-    int seed;
-    std::vector<int> team;
-    int level;
-    float speed;
+    /// The case's team, alone in a fresh battle at its level and speed, fought by hand or automatically.
+    Ref<BXBattleManager> startRun(const SoakCase& c, bool autoBattle) {
+        service<Random>().seed(c.seed);
+        BXDataManager::Instance().RemoveAllKnightFBT();
+        hire(c.team);
+        BXDataManager::Instance().settingData->isAutoBattle(autoBattle);
+        BXGameManager& game = BXGameManager::Instance();
+        game.prepareRun(GameType::Normal, c.level, Number(0));
+        game.isGamePaused = false;
+        game.isGameFinished = false;
+        frameTime().scale = c.speed;
+        scenes().loadNow("GameScene");
+        return BXGameController::Instance()->_battleManager;
+    }
 };
 
 // Seeded teams at seeded levels fight alone at each speed: the waves keep coming or the run ends, every turn that
@@ -78,19 +93,10 @@ TEST_F(BattleSoak, EveryTurnIsHandedBackOnceWithoutAStall) {
     int powersTaken = 0;
     for (const SoakCase& c : cases) {
         SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));
-        service<Random>().seed(c.seed);
-        BXDataManager::Instance().RemoveAllKnightFBT();
-        hire(c.team);
-        BXDataManager::Instance().settingData->isAutoBattle(true);
         // Divine powers are offered from kingdom level 3 on: half the runs take them, the rest see none.
         BXDataManager::Instance().playerData->kingdomLv(c.seed % 2 == 0 ? 8 : 0);
-        BXGameManager& game = BXGameManager::Instance();
-        game.prepareRun(GameType::Normal, c.level, Number(0));
-        game.isGamePaused = false;
-        game.isGameFinished = false;
-        frameTime().scale = c.speed;
-        scenes().loadNow("GameScene");
-        const Ref<BXBattleManager> manager = BXGameController::Instance()->_battleManager;
+        const Ref<BXBattleManager> manager = startRun(c, true);
+        const BXGameManager& game = BXGameManager::Instance();
 
         int lastProgress = 0;
         int progress = 0;
@@ -138,20 +144,10 @@ TEST_F(BattleSoak, PotionsDrunkInBattleKeepTheTurnsFlowing) {
     };
     for (const SoakCase& c : cases) {
         SCOPED_TRACE(fmt::format("seed {} level {} speed {}", c.seed, c.level, c.speed));
-        Random& random = service<Random>();
-        random.seed(c.seed);
         BXDataManager& data = BXDataManager::Instance();
-        data.RemoveAllKnightFBT();
-        hire(c.team);
         for (const int id : potions) data.addPotion(id, true, 3);
-        data.settingData->isAutoBattle(false);
-        BXGameManager& game = BXGameManager::Instance();
-        game.prepareRun(GameType::Normal, c.level, Number(0));
-        game.isGamePaused = false;
-        game.isGameFinished = false;
-        frameTime().scale = c.speed;
-        scenes().loadNow("GameScene");
-        const Ref<BXBattleManager> manager = BXGameController::Instance()->_battleManager;
+        const Ref<BXBattleManager> manager = startRun(c, false);
+        const BXGameManager& game = BXGameManager::Instance();
 
         int drunk = 0;
         for (int frame = 0; frame < 60 * 240 && !game.isGameFinished; ++frame) {
