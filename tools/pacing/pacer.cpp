@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -108,7 +107,10 @@ bool Pacer::act(std::string_view script) {
         _driver.run(script, "pacer");
         return true;
     } catch (const DriveError& error) {
-        note(fmt::format("refused: {}", error.what()));
+        // A refused tap is the player's lot; an engine error or a game that quit is a fault, and ends the run.
+        const std::string_view reason = error.what();
+        if (reason.find("engine error:") != reason.npos || reason.find("the game has quit") != reason.npos) throw;
+        note(fmt::format("refused: {}", reason));
         return false;
     }
 }
@@ -136,7 +138,7 @@ void Pacer::opening() {
 }
 
 void Pacer::playStory() {
-    // The story turns its pages on taps, and the sword is drawn by a long press.
+    // The story turns its pages on taps.
     waitFor(
         [&] {
             if (activeScene() != "new") return true;
