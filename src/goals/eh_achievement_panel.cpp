@@ -12,6 +12,7 @@
 #include "goals/goal_rules.h"
 #include "state/records/goals.h"
 #include "state/records/player.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -88,6 +89,12 @@ TW_COMPONENT(EHAchievementPanel) {
     TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(claimAchievement);
     TW_OPERATION(closeBtnTapped);
+}
+
+void EHAchievementPanel::onLoaded() {
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) initAchievePanel();
+    });
 }
 
 void EHAchievementPanel::initAchievePanel() {

@@ -46,6 +46,7 @@ public:
     static Progress progressOf(int id);
 
 private:
+    void onLoaded() override;
     void onDisable() override;
 };
 

@@ -3,6 +3,7 @@
 #include "core/enums.h"
 #include "core/notification_center.h"
 #include "core/number.h"
+#include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -65,6 +66,7 @@ TW_COMPONENT(EHSignUpPanel) {
 }
 
 void EHSignUpPanel::initSignUpPanel() {
+    EHTimeManager::Instance().checkRealNetTime(true);
     const bool open = goals::refreshSignUpDay();
     const int claimed = dm().settingData->signUpTimes();
     // The day that today's claim pays, or that it paid.
@@ -97,6 +99,11 @@ bool EHSignUpPanel::claimToday() {
 }
 
 void EHSignUpPanel::signUpBtnTapped() {
+    // A day claimed by a clock put forward would open the next day at once.
+    if (!EHTimeManager::Instance().flag) {
+        EHTimeManager::popMsg();
+        return;
+    }
     Sequence shown = CommitGuard::IEPause(kClaimShowSeconds);
     const auto payAndGrant = [] {
         if (!claimToday()) return;

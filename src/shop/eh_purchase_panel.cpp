@@ -21,6 +21,7 @@
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -37,6 +38,18 @@ constexpr float kStar5ShowSeconds = 0.6f;
 int coolDown(int minutes) {
     const ChannelType edition = BXGameManager::Instance().channelType;
     return edition == ChannelType::IOS || edition == ChannelType::GP ? minutes : 0;
+}
+
+/// A purchase while the device's clock is not trusted would stamp its day from a clock that may be set anywhere.
+bool refusedByClock() {
+    if (EHTimeManager::Instance().flag) return false;
+    EHTimeManager::popMsg();
+    return true;
+}
+
+/// Only the edition that spaces its adverts by the clock refuses them on an untrusted one.
+bool refusedAdByClock() {
+    return BXGameManager::Instance().channelType == ChannelType::GP && refusedByClock();
 }
 
 std::string leftText(int viewsToday, int cap) {
@@ -85,7 +98,11 @@ bool EHPurchasePanel::adRewardReady(int viewsToday, int cap, const std::string& 
 
 void EHPurchasePanel::wake() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
+    EHTimeManager::Instance().checkRealNetTime(true);
     BXGameManager::Instance().inPurchaseStorePanelGP = Ref<EHPurchasePanel>(this);
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) refreshPages();
+    });
 }
 
 void EHPurchasePanel::initInPurchaseStore() {
@@ -146,6 +163,7 @@ void EHPurchasePanel::buySubscribeBtnTapped() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
     purchaser->InitializePurchasing();
     if (BXDataManager::Instance().GetSubscibeState() || purchaser->waiting()) return;
+    if (refusedByClock()) return;
     AFHelper::trackEvent("ClickEvent", "Subscribe");
     const Ref<EHPurchasePanel> self(this);
     WMPopoutController::CreatePopoutAlert(
@@ -162,10 +180,7 @@ void EHPurchasePanel::buyStar5KnightBtnTapped() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
     purchaser->InitializePurchasing();
     if (star5pack::boughtToday() || purchaser->waiting()) return;
-    if (!EHTimeManager::Instance().flag) {
-        WMPopoutController::CreatePopoutMessage(T("TimeNotTrusted"));
-        return;
-    }
+    if (refusedByClock()) return;
     // The hires' rule: a knight needs a free place in the roster.
     if (!BXDataManager::Instance().checkIfCanHireKnight()) {
         WMPopoutController::CreatePopoutMessage(T("GuildFull"));
@@ -219,7 +234,7 @@ void EHPurchasePanel::closeStar5JoinedBtnTapped() {
 }
 
 void EHPurchasePanel::watchGemAdBtnTapped() {
-    if (!gemAdBtn->interactable) return;
+    if (!gemAdBtn->interactable || refusedAdByClock()) return;
     if (!EHAdsInit::Instance().request(AdsRewardType::Gem5, Number(kGemAdGems))) return;
     // Only this edition counts a view when it is asked for.
     GDEPlayerData& player = *BXDataManager::Instance().playerData;
@@ -228,7 +243,7 @@ void EHPurchasePanel::watchGemAdBtnTapped() {
 }
 
 void EHPurchasePanel::watchCoinAdBtnTapped() {
-    if (!coinAdBtn->interactable) return;
+    if (!coinAdBtn->interactable || refusedAdByClock()) return;
     BXDataManager& data = BXDataManager::Instance();
     if (!EHAdsInit::Instance().request(AdsRewardType::CoinGem10, data.DynamicCoin(kCoinAdGems))) return;
     GDEPlayerData& player = *data.playerData;

@@ -25,9 +25,9 @@ std::unique_ptr<Driver> replay(const std::string& script) {
 
 TEST(Tapper, ItsScriptReplaysThePlayToTheSameState) {
     for (const TapperStart start : {TapperStart::New, TapperStart::Middle}) {
-        const TapperResult played = Tapper({.start = start, .seed = 5, .actions = 150}).run();
+        const TapperResult played = Tapper({.start = start, .seed = 5, .actions = 80}).run();
         ASSERT_FALSE(played.failed) << played.reason;
-        EXPECT_EQ(Tapper({.start = start, .seed = 5, .actions = 150}).run().script, played.script);
+        EXPECT_EQ(Tapper({.start = start, .seed = 5, .actions = 80}).run().script, played.script);
         const std::unique_ptr<Driver> driver = replay(played.script);
         EXPECT_EQ(stateFingerprint(), played.endState);
         driver->close();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -108,7 +107,10 @@ bool Pacer::act(std::string_view script) {
         _driver.run(script, "pacer");
         return true;
     } catch (const DriveError& error) {
-        note(fmt::format("refused: {}", error.what()));
+        // A refused tap is the player's lot; an engine error or a game that quit is a fault, and ends the run.
+        const std::string_view reason = error.what();
+        if (reason.find("engine error:") != reason.npos || reason.find("the game has quit") != reason.npos) throw;
+        note(fmt::format("refused: {}", reason));
         return false;
     }
 }
@@ -136,7 +138,7 @@ void Pacer::opening() {
 }
 
 void Pacer::playStory() {
-    // The story turns its pages on taps, and the sword is drawn by a long press.
+    // The story turns its pages on taps.
     waitFor(
         [&] {
             if (activeScene() != "new") return true;
@@ -181,6 +183,10 @@ void Pacer::settleHome() {
             } else if (shown("SharePanel") || shown("Intro/maskedBackground")) {
                 // A notice, or a lesson's spotlight, that moves on by itself.
                 idle(0.5f);
+            } else if (shown("SignUpPanel")) {
+                // The day's sign-up opens by itself at the first login of a day.
+                if (shown("SignUpPanel/Window/Body/claimBtn")) act("tap SignUpPanel/Window/Body/claimBtn\nwait 1");
+                tap("SignUpPanel/Window/Close");
             } else if (shown("ElfStorePanel")) {
                 tap("ElfStorePanel/Window/Close");
             } else if (++quiet >= 5) {
@@ -234,6 +240,20 @@ bool Pacer::claimQuests() {
     }
     act("tap TargetPanel/Window/Close\nuntil hidden TargetPanel\nwait 0.5");
     settleHome();
+    // The deeds pay gems for marks reached along the way.
+    if (shown("AchieveButton") && act("tap AchieveButton\nwait 0.8")) {
+        for (int tries = 0; tries < 10 && shown("AchievementRow0/claimBtn"); ++tries) {
+            const int gems = player().gem();
+            if (!act("tap AchievementRow0/claimBtn\nwait 0.5") || player().gem() == gems) break;
+            claimed = true;
+        }
+        act("tap AchievementPanel/Window/Close\nwait 0.5");
+        settleHome();
+    }
+    if (shown("SignUpButton/RedDot")) {
+        act("tap SignUpButton\nwait 1");
+        settleHome();
+    }
     if (claimed) note("claimed quests");
     return claimed;
 }
@@ -480,13 +500,17 @@ bool Pacer::rebirthIfWorth() {
         settleHome();
         return false;
     }
+    // What the player takes into the rebirth, before it resets the gold and the knights.
+    const Milestone before = snapshot("first rebirth");
     if (!act("tap ConfirmRebirth\nuntil scene new")) {
         recover();
         return false;
     }
     ++_rebirths;
     note(fmt::format("rebirth {}", _rebirths));
-    reach("first rebirth");
+    for (Milestone& milestone : _milestones) {
+        if (milestone.name == before.name && !milestone.seconds) milestone = before;
+    }
     settleHome();
     seatTeam();
     return true;
@@ -633,13 +657,18 @@ int Pacer::fight() {
     return player().maxPassLevel();
 }
 
+Milestone Pacer::snapshot(const std::string& name) const {
+    return {.name = name,
+            .seconds = gameSeconds(),
+            .gold = coins().ToString(),
+            .gems = player().gem(),
+            .force = teamForce().ToString()};
+}
+
 void Pacer::reach(const std::string& name) {
     for (Milestone& milestone : _milestones) {
         if (milestone.name != name || milestone.seconds) continue;
-        milestone.seconds = gameSeconds();
-        milestone.gold = coins().ToString();
-        milestone.gems = player().gem();
-        milestone.force = teamForce().ToString();
+        milestone = snapshot(name);
         note(fmt::format("reached {}", name));
         if (_options.verbose) fmt::print(stderr, "{}", table());
     }

@@ -81,6 +81,7 @@ private:
     bool rosterFull() const;
     void checkMilestones();
     void reach(const std::string& name);
+    Milestone snapshot(const std::string& name) const;
 
     PaceOptions _options;
     Driver _driver;

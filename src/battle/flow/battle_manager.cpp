@@ -35,6 +35,7 @@
 #include "skills/panels/skill_panels.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -100,6 +101,10 @@ void BXBattleManager::wake() {
     difficulty.Init();
     if (freeCoin) freeCoin->setActive(false);
     run(IEFreeCoinTimer());
+    onLanguageChange(*this, [this] {
+        if (skillDetail && skillDetail->object().activeSelf() && _detailSkill >= 0)
+            showSkillDetail(_detailSkill, _detailMp);
+    });
 }
 
 void BXBattleManager::BattleInit() {
@@ -366,6 +371,8 @@ void BXBattleManager::showSkillDetail(int skillIndex, int mpConsume) {
         hideSkillDetail();
         return;
     }
+    _detailSkill = skillIndex;
+    _detailMp = mpConsume;
     Object& panel = skillDetail->object();
     panel.setScale(1);
     // Each tap rewrites the open panel; only a closed one slides in.
@@ -495,6 +502,10 @@ void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
 
 void BXBattleManager::update() {
     refreshHeroStatusInfo();
+    // A detail hidden while it still slid in comes back when its slide settles; it belongs to a turn that waits.
+    if (!isWaitingPlayerAction && skillDetail && skillDetail->object().activeSelf() &&
+        skillDetail->object().tag != tags::isAnim)
+        hideSkillDetail();
     const bool touched = std::exchange(_touchPending, false);
     const Ref<BXBattleUnit> unit = std::exchange(_touched, nullptr);
     if (countDownTime > 0) {
@@ -616,7 +627,8 @@ void BXBattleManager::refreshHeroStatusInfo() {
     // Current over maximum, as a player reads a bar.
     setText("upview/Hp", hp.CurrentHp.ToString() + "/" + hp.MaxHp.ToString());
     setText("upview/Mp", mp.CurrentMp.ToString() + "/" + mp.MpMaxValue.ToString());
-    setText("upview/name", unit->getUnitName());
+    // The name over the knight's head follows the language; the stats keep the one the battle began with.
+    setText("upview/name", unit->nameText ? unit->nameText->text() : unit->getUnitName());
     mirrorBar("upview/hpbg/Image", hp.foreImage);
     mirrorBar("upview/mpbg/Image", mp.foreImage);
 }

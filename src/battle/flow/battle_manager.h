@@ -166,6 +166,9 @@ private:
     void handlePotionInput(bool touched, const Ref<BXBattleUnit>& unit);
     Ref<BXBattleUnit> _touched;
     bool _touchPending = false;
+    /// The skill and cost that the open detail shows, to write it again in a new language.
+    int _detailSkill = -1;
+    int _detailMp = 0;
 };
 
 }  // namespace tw

@@ -323,22 +323,31 @@ void CMEnemyFamily::standIdle() {
     changeModelAnim(AnimName_IDLE, true);
 }
 
-void CMEnemy1::setupSlot() {
+void CMEnemyFamily::bindLimbs(bool hands, bool feet) {
     _headSlot = slotNamed("head");
     _bodySlot = slotNamed("body");
+    if (hands) {
+        _leftHandSlot = slotNamed("leftHand");
+        _rightHandSlot = slotNamed("rightHand");
+    }
+    if (feet) {
+        _leftFootSlot = slotNamed("leftFoot");
+        _rightFootSlot = slotNamed("rightFoot");
+    }
+}
+
+void CMEnemy1::setupSlot() {
+    bindLimbs(false, false);
 }
 
 void CMEnemy2::setupSlot() {
-    _headSlot = slotNamed("head");
-    _bodySlot = slotNamed("body");
-    _leftHandSlot = slotNamed("leftHand");
-    _rightHandSlot = slotNamed("rightHand");
+    bindLimbs(true, false);
+    // This family holds its one weapon in the rig's left equipment slot.
     _rightWeaponSlot = slotNamed("leftEquip");
 }
 
 void CMEnemy3::setupSlot() {
-    _headSlot = slotNamed("head");
-    _bodySlot = slotNamed("body");
+    bindLimbs(false, false);
 }
 
 bool CMEnemy3::headRaise(int headIndex, Vec2& raise) {
@@ -367,13 +376,8 @@ void CMEnemy3::changeRandomSuit() {
 }
 
 void CMBoss1::setupSlot() {
-    _headSlot = slotNamed("head");
-    _bodySlot = slotNamed("body");
-    _leftHandSlot = slotNamed("leftHand");
-    _rightHandSlot = slotNamed("rightHand");
+    bindLimbs(true, true);
     _rightWeaponSlot = slotNamed("rightEquip");
-    _leftFootSlot = slotNamed("leftFoot");
-    _rightFootSlot = slotNamed("rightFoot");
 }
 
 void CMBoss1::dress() {
@@ -382,14 +386,9 @@ void CMBoss1::dress() {
 }
 
 void CMBoss2::setupSlot() {
-    _headSlot = slotNamed("head");
-    _bodySlot = slotNamed("body");
-    _leftHandSlot = slotNamed("leftHand");
-    _rightHandSlot = slotNamed("rightHand");
+    bindLimbs(true, true);
     _leftWeaponSlot = slotNamed("leftEquip");
     _rightWeaponSlot = slotNamed("rightEquip");
-    _leftFootSlot = slotNamed("leftFoot");
-    _rightFootSlot = slotNamed("rightFoot");
 }
 
 void CMBoss2::dress() {

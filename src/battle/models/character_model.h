@@ -142,6 +142,8 @@ protected:
     virtual void dress() { standIdle(); }
     /// Binds the slots and plays the idle loop.
     void standIdle();
+    /// Binds the head and body slots, and the hands' and the feet's when the family has them.
+    void bindLimbs(bool hands, bool feet);
 };
 
 class CMEnemy1 : public CMEnemyFamily {

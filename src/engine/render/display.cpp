@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-#include <malloc.h>
 #include <fstream>
+
+#include <malloc.h>
 
 #include "engine/render/sdl_painter.h"
 #include "engine/widgets/draw_order.h"
@@ -15,6 +16,11 @@ Affine canvasToWindowMap(Vec2 windowSize) {
     const Rect area = canvasAreaIn(windowSize);
     return Affine::of(area.centre(), 0, {area.width() / kCanvasSize.x, -area.height() / kCanvasSize.y});
 }
+
+// Pictures are read on helper threads (see TextureCache). Each thread would get a pool of memory of its own, and the
+// pools keep what the pictures freed, so the game's memory would grow with every new screen; one pool for all stays
+// flat. It is set as the program starts, since the allocator fixes the number of pools when a second thread first asks.
+[[maybe_unused]] const int kOneMemoryPool = mallopt(M_ARENA_MAX, 1);
 
 }  // namespace
 
@@ -67,12 +73,7 @@ private:
     }
 };
 
-Display::Display() {
-    // Pictures are large and short-lived. Left to itself the allocator raises the size above which it hands memory
-    // back to the system on every picture freed, and then keeps the memory of pictures that were read long ago.
-    constexpr int kLargestKeptBlock = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
-}
+Display::Display() = default;
 Display::~Display() = default;
 
 void Display::attach(SDL_Window* window) {

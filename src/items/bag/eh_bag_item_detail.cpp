@@ -18,6 +18,7 @@
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "platform/log.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -43,6 +44,8 @@ TW_COMPONENT(EHBagItemDetail) {
     TW_FIELD(sellAllText);
     TW_OPTIONAL(sellOneBtn);
     TW_FIELD(sellAllBtn);
+    TW_OPTIONAL(desBox);
+    TW_OPTIONAL(window);
     TW_FIELD(suitCareerText);
     TW_FIELD(subText);
     TW_FIELD(star);
@@ -72,6 +75,14 @@ constexpr int kRarities = 5;
 constexpr int kSpecialHandheld = 9999;
 // Long enough for the popup's fade, so a second tap of a sell button finds nothing to sell.
 constexpr float kSaleHoldSeconds = 0.35f;
+// Where the description stands under the stats and in their place, and the window's height for each.
+constexpr float kDesBelowStats = -730;
+constexpr float kDesInPlaceOfStats = -470;
+constexpr float kWindowWithStats = 1180;
+constexpr float kWindowWithoutStats = 960;
+constexpr float kSellOneBesideSellAll = -190;
+constexpr float kSellLabelOverPrice = -40;
+constexpr float kSellLabelAlone = -66;
 
 BXDataManager& dm() {
     return BXDataManager::Instance();
@@ -133,6 +144,7 @@ void EHBagItemDetail::initBagItemDetail() {
     subText->setActive(dm().getHpPerc() > 0 || dm().getStrPerc() > 0 || dm().getMpPerc() > 0 ||
                        dm().getMgDmgPerc() > 0);
     showNameAndStars();
+    fitToContent();
 }
 
 void EHBagItemDetail::initEquipItemDetail() {
@@ -159,6 +171,30 @@ void EHBagItemDetail::initEquipItemDetail() {
                        dm().getMgDmgPerc() > 0);
     // The name of an earlier opening would otherwise stay over this piece.
     showNameAndStars();
+    fitToContent();
+}
+
+void EHBagItemDetail::onLoaded() {
+    onLanguageChange(*this, [this] {
+        if (!object().activeInHierarchy()) return;
+        if (bagItem) {
+            initBagItemDetail();
+        } else if (equipItem) {
+            initEquipItemDetail();
+        }
+    });
+}
+
+void EHBagItemDetail::fitToContent() {
+    const bool stats = statusPanel->activeSelf();
+    // The note on relic bonuses speaks of the stats.
+    if (!stats) subText->setActive(false);
+    if (desBox) desBox->anchoredPosition.y = stats ? kDesBelowStats : kDesInPlaceOfStats;
+    if (window) window->setSize({window->size().x, stats ? kWindowWithStats : kWindowWithoutStats});
+    // A lone sell button stands in the middle.
+    if (sellOneBtn) sellOneBtn->anchoredPosition.x = sellAllBtn->activeSelf() ? kSellOneBesideSellAll : 0;
+    // Without a price, its label takes the middle of the button.
+    sellOneTitleText->object().anchoredPosition.y = sellOnePrice->activeSelf() ? kSellLabelOverPrice : kSellLabelAlone;
 }
 
 void EHBagItemDetail::showNameAndStars() {

@@ -49,6 +49,9 @@ public:
     Ref<Object> sellAllBtn;
     Ref<Text> suitCareerText;
     Ref<Object> subText;
+    /// The description's box, and the window, which is shorter for a stack without stats.
+    Ref<Object> desBox;
+    Ref<Object> window;
     Ref<Object> star;
     Ref<Text> Name;
     Ref<EHBagPanel> bagPanel;
@@ -109,6 +112,7 @@ private:
     void fillConsumable(BXConstants::BagItemsType kind, int id, int level);
     void noSaleCheck();
     void showNameAndStars();
+    void fitToContent();
     void removeFromStore(int count);
     bool sellable() const;
     /// Sells `count` of the stack for `total` through `guard`, which then holds the popup a moment, and says what it
@@ -117,6 +121,7 @@ private:
     /// The texts and buttons of summon and awake stones.
     void fillStoneActions(int id);
     Sequence IESummon(int knightId, int stoneId);
+    void onLoaded() override;
     void onDisable() override;
 };
 

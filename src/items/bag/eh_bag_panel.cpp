@@ -16,6 +16,7 @@
 #include "items/bag/eh_single_bag_item.h"
 #include "platform/log.h"
 #include "state/records/player.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -79,6 +80,13 @@ void EHBagPanel::showPanel() {
 
 void EHBagPanel::showCount(int count, int room) {
     numText->setText("容量:" + std::to_string(count) + "/" + std::to_string(room));
+}
+
+void EHBagPanel::onLoaded() {
+    // The cells' names are written by code.
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) initBagPanel();
+    });
 }
 
 void EHBagPanel::initBagPanel() {

@@ -58,6 +58,7 @@ public:
     void gotoForgeBtnTapped();
 
 private:
+    void onLoaded() override;
     void switchTo(BXConstants::BagItemsType type);
     void showCount(int count, int room);
 };

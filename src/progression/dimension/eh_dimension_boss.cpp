@@ -225,7 +225,7 @@ void EHBossGameSuccess::update() {
 }
 
 void EHBossGameSuccess::showFailHintText() {
-    failHintText->setText(T("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kHints + 1))));
+    failHintText->setKey("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kHints + 1)));
 }
 
 void EHBossGameSuccess::doubleCoin() {

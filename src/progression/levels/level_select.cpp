@@ -15,6 +15,7 @@
 #include "progression/levels/level_rules.h"
 #include "town/home/bx_home_scene.h"
 #include "town/rides/eh_single_ride.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/tutorial/eh_tuts_controller.h"
@@ -139,7 +140,14 @@ void BXLevelSelect::initLevelSelect() {
     }
 }
 
+void BXLevelSelect::onLoaded() {
+    onLanguageChange(*this, [this] {
+        if (object().activeInHierarchy()) initLevelSelectByIndex(_askedIndex);
+    });
+}
+
 void BXLevelSelect::initLevelSelectByIndex(int index) {
+    _askedIndex = index;
     const int dimension = data().GetDimension();
     const int shown = levels::shownPage(index, dimension);
     currentIndex = shown;

@@ -93,7 +93,11 @@ public:
     void HireBtnTapped();
 
 private:
+    void onLoaded() override;
     Sequence IEResetScollViewPosition(float time);
+
+    /// The page last asked for, which a refused one falls back from.
+    int _askedIndex = 0;
 };
 
 }  // namespace tw

@@ -165,7 +165,7 @@ void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
     stopCountDown();
     if (game.gameType == GameType::Normal && record.isAutoHang()) startCountDown();
     showDrops();
-    failHintText->setText(T("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kFailHints + 1))));
+    failHintText->setKey("FAIL_HINT_TEXT_" + std::to_string(randomRange(1, kFailHints + 1)));
     WMSoundManager::Play(kResultSound);
     checkLastDoubleCoinTime();
     if (!_wobbling) playDoubleCoinAnim();

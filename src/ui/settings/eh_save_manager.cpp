@@ -100,7 +100,7 @@ void EHSaveManager::start() {
     checkInviteOpenState();
     refreshTabs();
     // The cloud's request log would carry the save, the user name and the phone's code: only outcomes are logged.
-    if (accountTitle) accountTitle->setText(T("ac_gpAccount"));
+    if (accountTitle) accountTitle->setKey("ac_gpAccount");
     if (loadingPanel) loadingPanel->setActive(false);
     if (loginPanel) loginPanel->setActive(false);
 }
@@ -139,7 +139,7 @@ void EHSaveManager::checkUserLogInState() {
         if (uploadCD) uploadCD->initState();
         if (downloadCD) downloadCD->initState();
     } else {
-        if (accountText) accountText->setText(T("ac_signedOut"));
+        if (accountText) accountText->setKey("ac_signedOut");
         for (const Ref<EHCountDown>& button : {uploadCD, downloadCD, inviteBtn}) {
             if (!button) continue;
             // No countdown runs, or its end would light the button again.

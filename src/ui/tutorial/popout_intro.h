@@ -97,7 +97,7 @@ public:
     bool isRunning() const { return _running; }
 
     /// Local offsets of the floating tip from the hole, by orientation.
-    static constexpr std::array<Vec2, 2> tipOffsets{Vec2{0, 120}, Vec2{0, -160}};
+    static constexpr std::array<Vec2, 2> tipOffsets{Vec2{0, 144}, Vec2{0, -160}};
     static constexpr Vec2 kParked{-999, -999};
     static constexpr float kMaskAlpha = 0.7f;
     static constexpr float kLightMaskAlpha = 0.2f;

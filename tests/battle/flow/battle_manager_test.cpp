@@ -11,6 +11,10 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "engine/widgets/text.h"
+#include "platform/services.h"
+#include "skills/panels/skill_panels.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -216,6 +220,41 @@ TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {
     BXDataManager::Instance().SetHeroTeam(2, 777);
     fight();
     EXPECT_EQ(manager->allHeroUnits.size(), 2u);
+}
+
+TEST_F(BattleManagerTest, TheOpenSkillDetailAndTheKnightsCardFollowTheLanguage) {
+    BXBattleManager& battle = fight();
+    battle.showSkillDetail(skill_ids::kAttack, 0);
+    step();
+    const Text& skillName = *battle.skillDetail->skillNameTexts.at(0);
+    const Text& cardName = *battle.heroStatusInfoPanel->find("upview/name")->get<Text>();
+    const std::string englishSkill = skillName.text();
+    const std::string englishCard = cardName.text();
+
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    step();
+    const std::string chineseSkill = skillName.text();
+    const std::string chineseCard = cardName.text();
+    const std::string expectedSkill =
+        BXGameManager::T("Skill_Name_99") + BXSkillDetailController::getSkilltypeDes(skill_ids::kAttack);
+    const std::string headName = battle.currentActionUnit->nameText->text();
+    service<Localization>().setLanguage("English");
+    EXPECT_NE(chineseSkill, englishSkill);
+    EXPECT_EQ(chineseSkill, expectedSkill) << "written again in the new language";
+    EXPECT_NE(chineseCard, englishCard);
+    EXPECT_EQ(chineseCard, headName) << "the card names the knight as its head does";
+}
+
+TEST_F(BattleManagerTest, ASkillDetailClosedWhileItSlidesInStaysClosed) {
+    BXBattleManager& battle = fight();
+    battle.hideSkillDetail();
+    step();
+    battle.showSkillDetail(skill_ids::kAttack, 0);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    step();
+    EXPECT_FALSE(battle.isWaitingPlayerAction);
+    stepSeconds(0.6f);
+    EXPECT_FALSE(battle.skillDetail->object().activeSelf()) << "no detail over the field while the knight acts";
 }
 
 TEST(KnightSkills, ByCareerAndStars) {
