@@ -547,7 +547,10 @@ bool Pacer::rebirthIfWorth() {
     }
     // What the player takes into the rebirth, before it resets the gold and the knights.
     const Milestone before = snapshot("first rebirth");
-    if (!act("tap ConfirmRebirth\nuntil scene new")) {
+    const int dimension = player().dimension();
+    // The story is told again only after some rebirths; the new dimension is what shows the rebirth took place.
+    if (!act("tap ConfirmRebirth") ||
+        !waitFor([&] { return activeScene() == "new" || player().dimension() != dimension; }, 300)) {
         recover();
         return false;
     }
