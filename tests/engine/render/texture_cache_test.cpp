@@ -62,5 +62,22 @@ TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce)
     EXPECT_EQ(reads, 4);
 }
 
+TEST_F(PictureReadingTest, APreparedPictureIsReadOnceAndShownAsIfReadByTheFrame) {
+    service<Display>().prepare(Sprite::load("Sprites/Read/0"));
+    loadScene("<object/>");
+    service<Display>().capture();
+    loadScene(R"(
+        <object pos='-300 0'><Image sprite='Read/0'/></object>
+        <object pos='300 0'><Image sprite='Read/1'/></object>)");
+    const Bitmap shown = service<Display>().capture();
+    EXPECT_EQ(reads, 2);
+    for (const Vec2 place : {Vec2(-300, 0), Vec2(300, 0)}) {
+        const Color seen = at(shown, place);
+        EXPECT_NEAR(seen.r, place.x < 0 ? 1 : 0, 0.02f);
+        EXPECT_NEAR(seen.g, place.x < 0 ? 0 : 1, 0.02f);
+        EXPECT_NEAR(seen.b, 0, 0.02f);
+    }
+}
+
 }  // namespace
 }  // namespace tw
