@@ -115,12 +115,15 @@ void TextureCache::load(Entry& entry, Variant variant, float scale) {
 }
 
 TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale) {
+    // A large picture comes with its half: the full one is read only when it is seen nearly at its full size.
+    const bool fromHalf = sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0;
+    Bitmap bitmap = fromHalf ? sprite.readHalved() : sprite.read();
     Levels levels;
-    Bitmap bitmap = sprite.read();
-    levels.pixelsPerUnit = bitmap.width / sprite.size.x;
+    levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
-    for (std::size_t level = 0; level < kLevelCount; ++level) {
-        if (level > 0) bitmap = bitmap.halved();
+    const std::size_t first = fromHalf ? 1 : 0;
+    for (std::size_t level = first; level < kLevelCount; ++level) {
+        if (level > first) bitmap = bitmap.halved();
         if (level < levels.finest) continue;
         if (level == levels.finest) recolour(bitmap, variant);
         levels.bitmaps.push_back(bitmap);
