@@ -236,6 +236,7 @@ TEST_F(BagTest, AWornPieceShowsWhatItGivesAndNothingOfAnEarlierStackIsSoldFromIt
 }
 
 TEST_F(BagTest, TheKeepsakeCannotBeSold) {
+    manager().addHandheld(10001, 1, 0, 0, 3);
     open();
     const int held = manager().getUnequipedHandheldNumById(9999, 0);
     ASSERT_GT(held, 0);
@@ -248,6 +249,12 @@ TEST_F(BagTest, TheKeepsakeCannotBeSold) {
     detail->sellAllBtnTapped();
     detail->sellOneBtnTapped();
     EXPECT_EQ(manager().getUnequipedHandheldNumById(9999, 0), held);
+    // Its sell button is grey, not an offer; the next piece that sells gets a live one back.
+    EXPECT_FALSE(detail->sellOneBtn->get<Button>()->interactable);
+    p = 0;
+    while (cell(p).itemId != 10001) ++p;
+    cell(p).BtnTapped();
+    EXPECT_TRUE(detail->sellOneBtn->get<Button>()->interactable);
 }
 
 TEST_F(BagTest, ALongMountainRunGrantsEveryPotionAndShowsTheLastHundred) {

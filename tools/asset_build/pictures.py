@@ -13,6 +13,9 @@ from .build import SourceError, digest, run_tool
 
 CANVAS_UNITS_PER_SVG_UNIT = 1.5
 LARGEST_SIDE = 8192
+# Pictures this large also get a copy at half their size: a window of 540 x 960 shows them at that size, and reading the
+# smaller file takes a quarter of the time.
+HALVED_LEAST_PIXELS = 1_000_000
 UNRENDERED_FOLDERS = {"parts", "lib"}
 FAMILY_RUNNER = pathlib.Path(__file__).with_name("run_family.py")
 LINKED_FILE = re.compile(r'href="(?!data:)([^"#]+)')
@@ -76,12 +79,18 @@ def run_family(build, source):
     return {"origin": origin, "sprites": sprites, "files": result["files"]}, result["read"] + [str(result_file)]
 
 
-def render(build, picture, destination):
+def halved(picture):
+    width, height = picture["pixels"]
+    return width * height >= HALVED_LEAST_PIXELS and width % 2 == 0 and height % 2 == 0
+
+
+def render(build, picture, divisor, destination):
     def rasterise(path):
-        width, height = picture["pixels"]
+        width, height = (side // divisor for side in picture["pixels"])
         run_tool(picture["origin"], "rsvg-convert", "-w", width, "-h", height, "-o", path, picture["svg"])
 
-    shutil.copyfile(build.cached(f"{picture['key']}.png", rasterise), destination)
+    suffix = "" if divisor == 1 else f"-{divisor}"
+    shutil.copyfile(build.cached(f"{picture['key']}{suffix}.png", rasterise), destination)
 
 
 def plan(build):
@@ -97,6 +106,11 @@ def plan(build):
             build.add_text(name, family["origin"], text)
 
     for name, picture in sprites:
-        build.add(f"Sprites/{name}.png", picture["origin"], picture["key"], functools.partial(render, build, picture))
-    rows = sorted(f"Sprites/{name}\t{picture['row']}\n" for name, picture in sprites)
+        build.add(f"Sprites/{name}.png", picture["origin"], picture["key"], functools.partial(render, build, picture, 1))
+        if halved(picture):
+            build.add(f"Sprites/{name}@half.png", picture["origin"], f"{picture['key']}-2",
+                      functools.partial(render, build, picture, 2))
+    # A picture with a copy at half its size has a last column: the full picture's width in pixels.
+    rows = sorted("\t".join([f"Sprites/{name}", picture["row"]] + [str(picture["pixels"][0])] * halved(picture)) + "\n"
+                  for name, picture in sprites)
     build.add_text("sprites.tsv", "the sprite index", "".join(rows))

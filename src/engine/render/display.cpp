@@ -96,6 +96,7 @@ SdlPainter& Display::paint() {
         _painter = std::make_unique<SdlPainter>(_offscreen->window, SdlPainter::Pace::Free);
     }
     _painter->beginFrame();
+    for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
     drawScenes(*_painter);
     // The pictures that this frame is the first to show are read together, and then it is drawn with them.
     if (_painter->makeWantedTextures()) drawScenes(*_painter);

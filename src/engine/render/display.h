@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 
 struct SDL_Window;
 
@@ -32,6 +34,10 @@ public:
     /// The size in pixels of the window drawn in, or else of the unseen surface: what a screen's shape is judged by.
     Vec2 screenSize() const;
 
+    /// Starts reading a picture that a screen still to come will show, beside the frames drawn meanwhile, so that the
+    /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
+    /// met.
+    void prepare(const Sprite& sprite) { _prepared.push_back(sprite); }
     /// Draws the loaded scenes and shows them.
     void drawFrame();
     /// How many frames `drawFrame` has shown.
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     SDL_Window* _window = nullptr;
     long _framesShown = 0;
+    std::vector<Sprite> _prepared;
 };
 
 }  // namespace tw

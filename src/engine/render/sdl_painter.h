@@ -25,6 +25,8 @@ public:
     /// whether there were any: the frame is then to be drawn again, and textures are made as they are met.
     bool makeWantedTextures();
     void present();
+    /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
+    void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
 
     void drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        float magnification) override;

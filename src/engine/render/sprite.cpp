@@ -58,6 +58,9 @@ SpriteLibrary::SpriteLibrary() {
         }
         data->read = [file = data->path + ".png"] { return readPicture(file); };
         data->fromFile = true;
+        if (columns >> data->readWidth && data->readWidth > 1) {
+            data->readHalved = [file = data->path + "@half.png"] { return readPicture(file); };
+        }
         add(Sprite(std::move(data)));
     }
 }

@@ -22,6 +22,10 @@ struct SpriteData {
     std::function<Bitmap()> read;
     /// Decoded from a built picture: slow enough to be worth making beside the other textures that a frame lacks.
     bool fromFile = false;
+    /// The same picture at exactly half the width and height of `read`'s, for a large one shown at half size or less;
+    /// else empty. Called off the game's thread as `read` is. `readWidth` is then the width that `read` gives.
+    std::function<Bitmap()> readHalved;
+    int readWidth = 0;
 
     /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
     Bitmap atlas;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -45,6 +46,7 @@ SDL_Texture* TextureCache::textureFor(const Sprite& sprite, Variant variant, flo
     entry.lastUsed = _frame;
     if (!entry.sprite) entry.sprite = sprite.data();
     if (isAtlas) return atlasTexture(entry);
+    installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
     if (entry.levels.empty() || !entry.levels[levelFor(scale / entry.pixelsPerUnit)]) {
@@ -92,17 +94,36 @@ void TextureCache::makeWanted() {
     }
 }
 
+void TextureCache::prepare(const Sprite& sprite, float scale) {
+    const std::shared_ptr<const SpriteData>& data = sprite.data();
+    if (!data || !data->read || !data->fromFile) return;
+    Entry& entry = _entries[{data.get(), Variant::Plain}];
+    entry.lastUsed = _frame;
+    if (!entry.sprite) entry.sprite = data;
+    if (entry.prepared.valid() || !entry.levels.empty()) return;
+    entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+}
+
+void TextureCache::installPrepared(Entry& entry) {
+    if (!entry.prepared.valid()) return;
+    std::future<Levels> prepared = std::move(entry.prepared);
+    guarded("draw", nullptr, [&] { install(entry, prepared.get()); });
+}
+
 void TextureCache::load(Entry& entry, Variant variant, float scale) {
     install(entry, levelsOf(*entry.sprite, variant, scale));
 }
 
 TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale) {
+    // A large picture comes with its half: the full one is read only when it is seen nearly at its full size.
+    const bool fromHalf = sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0;
+    Bitmap bitmap = fromHalf ? sprite.readHalved() : sprite.read();
     Levels levels;
-    Bitmap bitmap = sprite.read();
-    levels.pixelsPerUnit = bitmap.width / sprite.size.x;
+    levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
-    for (std::size_t level = 0; level < kLevelCount; ++level) {
-        if (level > 0) bitmap = bitmap.halved();
+    const std::size_t first = fromHalf ? 1 : 0;
+    for (std::size_t level = first; level < kLevelCount; ++level) {
+        if (level > first) bitmap = bitmap.halved();
         if (level < levels.finest) continue;
         if (level == levels.finest) recolour(bitmap, variant);
         levels.bitmaps.push_back(bitmap);
@@ -157,8 +178,16 @@ void TextureCache::releaseUnused() {
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);
+    for (auto& [key, entry] : _entries) {
+        if (entry.prepared.valid() && entry.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            installPrepared(entry);
+            entry.lastUsed = _frame;
+            break;
+        }
+    }
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
+        if (entry.prepared.valid()) return false;
         return entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,7 +30,10 @@ public:
     bool hasWanted() const { return !_wanted.empty(); }
     /// Makes every wanted texture, reading their pictures side by side: a new screen lacks dozens at once.
     void makeWanted();
-    /// Call between frames.
+    /// Starts reading a picture off the game's thread, for a texture drawn at up to `scale` later: a screen that is
+    /// still to come then finds it made. Only for pictures read from files; others are made as they are met.
+    void prepare(const Sprite& sprite, float scale);
+    /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
 
 private:
@@ -49,6 +53,8 @@ private:
         std::size_t patchesApplied = 0;
         std::size_t bytes = 0;
         long lastUsed = 0;
+        /// A picture being read ahead by `prepare`.
+        std::future<Levels> prepared;
     };
     struct Wanted {
         Entry* entry;
@@ -59,6 +65,8 @@ private:
     void load(Entry& entry, Variant variant, float scale);
     static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale);
     void install(Entry& entry, Levels levels);
+    /// Waits for a prepared picture, if any, and makes its textures.
+    void installPrepared(Entry& entry);
     SDL_Texture* atlasTexture(Entry& entry);
     Texture upload(const Bitmap& bitmap) const;
 

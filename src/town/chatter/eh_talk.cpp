@@ -57,7 +57,19 @@ void EHTalk::setupHeroes() {
     }
     if (!occupied.empty()) talkIndex = occupied[static_cast<std::size_t>(draw(occupied.size()))];
     for (std::size_t seat = 0; seat < talks.size(); ++seat) talks[seat]->setActive(static_cast<int>(seat) == talkIndex);
+    standInDepth();
     autoTalk();
+}
+
+// The farther knights first, so that the nearer stand in front of them; the speaker last, so that no knight covers
+// its bubble.
+void EHTalk::standInDepth() {
+    std::vector<Ref<Object>> order = characters;
+    std::ranges::stable_sort(
+        order, [](const Ref<Object>& a, const Ref<Object>& b) { return a->localPosition().y > b->localPosition().y; });
+    for (const Ref<Object>& knight : order) knight->setAsLastSibling();
+    if (talkIndex >= 0 && static_cast<std::size_t>(talkIndex) < characters.size())
+        characters[static_cast<std::size_t>(talkIndex)]->setAsLastSibling();
 }
 
 void EHTalk::autoTalk() {

@@ -14,7 +14,7 @@ class Text;
 /// of them saying a line that changes every ten seconds.
 class EHTalk : public Component {
 public:
-    /// Nine places in the yard.
+    /// The places in the yard, clear of the plates and the book.
     std::vector<Ref<Object>> spawnPos;
     /// One figure, mover, shadow and speech bubble for each team seat.
     std::vector<Ref<CharacterModelController>> unit_character_models;
@@ -35,6 +35,7 @@ public:
 private:
     void start() override { setupHeroes(); }
     Sequence IEAutoTalk();
+    void standInDepth();
     /// Uniform in [0, count).
     int draw(std::size_t count);
 

@@ -10,6 +10,7 @@
 #include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
+#include "engine/render/display.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -185,6 +186,9 @@ void BXHomeScene::onDestroy() {
 
 void BXHomeScene::start() {
     RefreshDebug();
+    // The level select's backdrop fills the screen and is too large to read within a frame: read it while the home is
+    // looked at.
+    service<Display>().prepare(Sprite::load("Sprites/LevelSelect/backdrop"));
     BXGameManager& game = BXGameManager::Instance();
     game.isKTLogin = false;
     game.showPopoutHome = false;

@@ -62,5 +62,57 @@ TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce)
     EXPECT_EQ(reads, 4);
 }
 
+TEST_F(PictureReadingTest, APreparedPictureIsReadOnceAndShownAsIfReadByTheFrame) {
+    service<Display>().prepare(Sprite::load("Sprites/Read/0"));
+    loadScene("<object/>");
+    service<Display>().capture();
+    loadScene(R"(
+        <object pos='-300 0'><Image sprite='Read/0'/></object>
+        <object pos='300 0'><Image sprite='Read/1'/></object>)");
+    const Bitmap shown = service<Display>().capture();
+    EXPECT_EQ(reads, 2);
+    for (const Vec2 place : {Vec2(-300, 0), Vec2(300, 0)}) {
+        const Color seen = at(shown, place);
+        EXPECT_NEAR(seen.r, place.x < 0 ? 1 : 0, 0.02f);
+        EXPECT_NEAR(seen.g, place.x < 0 ? 0 : 1, 0.02f);
+        EXPECT_NEAR(seen.b, 0, 0.02f);
+    }
+}
+
+// A large picture built with a copy at half its size is read from that copy when shown at half size, over the same
+// area.
+TEST_F(PictureReadingTest, APictureShownAtHalfItsSizeIsReadFromItsHalvedCopy) {
+    int fullReads = 0;
+    int halfReads = 0;
+    auto data =
+        std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Read/large",
+                                                .size = {400, 400},
+                                                .read =
+                                                    [&] {
+                                                        ++fullReads;
+                                                        Bitmap full(400, 400);
+                                                        std::ranges::fill(full.pixels, Bitmap::Pixel{255, 0, 0, 255});
+                                                        return full;
+                                                    },
+                                                .fromFile = true,
+                                                .readHalved =
+                                                    [&] {
+                                                        ++halfReads;
+                                                        Bitmap half(200, 200);
+                                                        std::ranges::fill(half.pixels, Bitmap::Pixel{0, 0, 255, 255});
+                                                        return half;
+                                                    },
+                                                .readWidth = 400});
+    service<SpriteLibrary>().add(Sprite(std::move(data)));
+    loadScene("<object><Image sprite='Read/large'/></object>");
+    const Bitmap shown = service<Display>().capture();
+    EXPECT_EQ(fullReads, 0);
+    EXPECT_EQ(halfReads, 1);
+    // Inside its edges, and just outside them.
+    EXPECT_NEAR(at(shown, {190, 190}).b, 1, 0.02f);
+    EXPECT_NEAR(at(shown, {-190, -190}).b, 1, 0.02f);
+    EXPECT_NEAR(at(shown, {210, 0}).b, at(shown, {500, 0}).b, 0.02f);
+}
+
 }  // namespace
 }  // namespace tw
