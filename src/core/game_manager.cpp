@@ -66,9 +66,14 @@ void BXGameManager::start() {
     deviceStartTime = localNow();
 }
 
-void BXGameManager::createHintPopout(const std::string& message) {
-    WMPopoutController::CreatePopoutAlert(T("Tip"), message, WMPopoutController::kDefaultOrder, true,
-                                          PopoutWindowAlertType::ConfrimMessage, {}, "Elf");
+void BXGameManager::createHintPopout(const std::string& message, std::string_view box) {
+    if (box.empty()) {
+        WMPopoutController::CreatePopoutAlert(T("Tip"), message, WMPopoutController::kDefaultOrder, true,
+                                              PopoutWindowAlertType::ConfrimMessage, {}, "con");
+        return;
+    }
+    WMPopoutController::CreatePopoutAlertByFile(T("Tip"), message, WMPopoutController::kDefaultOrder, true,
+                                                PopoutWindowAlertType::ConfrimMessage, {}, box);
 }
 
 void BXGameManager::UpdateMusicAndSoundState() {

@@ -29,8 +29,9 @@ public:
     static std::string T2(std::string_view key) { return T(key); }
     static std::string GetTranslation(std::string_view key) { return T(key); }
 
-    /// An information box: the translated "Tip" over `message` (already translated), one OK button.
-    static void createHintPopout(const std::string& message);
+    /// An information box: the translated "Tip" over `message` (already translated), one OK button. `box` is the
+    /// template of a box whose picture fits the tip's subject; without one the box has no picture.
+    static void createHintPopout(const std::string& message, std::string_view box = {});
 
     /// Sets up a run from the home scene, before the battle scene loads. `lastMaxPassLevel` is left to the caller.
     void prepareRun(GameType kind, int firstLevel, const Number& coins);

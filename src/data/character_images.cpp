@@ -5,6 +5,7 @@
 #include "data/draws.h"
 #include "data/table_cells.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace tw {
 namespace {
@@ -21,12 +22,11 @@ constexpr int kNormalEnemyTypes[] = {9, 10, 11, 28, 29};
 using ModelType = BXConstants::CharacterModelType;
 
 constexpr char kRareTagName[] = "RareTag";
-/// The plain tag, then the tag in Simplified Chinese, English and Traditional Chinese.
-constexpr const char* kRareTagSprites[] = {"Sprites/Frame/rare0", "Sprites/Frame/rare1", "Sprites/Frame/rare2",
-                                           "Sprites/Frame/rare3"};
-constexpr float kRareTagWidth = 36;
-constexpr float kRareTagHeight = 33;
-constexpr float kRareTagRise = 8.5f;
+constexpr char kRareTagSprite[] = "Sprites/Frame/rare-tag";
+constexpr char kRareTagKey[] = "RareTag";
+// A sticker across the foot of the career badge; its word is a label, so it follows the language.
+constexpr Vec2 kRareTagSize{92, 40};
+constexpr float kRareTagFontSize = 27;
 
 bool isNamedKnight(int id) {
     return id >= kFirstNamedKnight && id < kFirstNamedKnight + static_cast<int>(std::size(kNamedKnightTypes));
@@ -99,23 +99,25 @@ void DataCharacterImages::addRareKnightTag(Image& icon, int heroId, float scale)
     Ref<Object> tag = icon.object().find(kRareTagName);
     if (!tag) {
         tag = Object::create(kRareTagName, icon.object());
-        const Ref<Image> image = tag->add<Image>();
-        image->keepAspect = true;
-        image->takesTaps = false;
-        tag->setSize({kRareTagWidth, kRareTagHeight * scale});
-        tag->setLocalPosition({0, kRareTagRise});
-        tag->setScale(1);
+        tag->anchorMin = tag->anchorMax = {0.5f, 0};
+        const Ref<Image> plate = tag->add<Image>();
+        plate->setSprite(kRareTagSprite);
+        plate->takesTaps = false;
+        const Ref<Object> word = Object::create("Label", *tag);
+        word->anchorMin = {0, 0};
+        word->anchorMax = {1, 1};
+        word->sizeDelta = {-12, -6};
+        word->anchoredPosition = {0, 2};
+        const Ref<Text> label = word->add<Text>();
+        label->setKey(kRareTagKey);
+        label->fontSize = kRareTagFontSize;
+        label->outline = 3;
+        label->drop = 2;
+        label->color = Color::rgb(0xffc83d);
+        label->takesTaps = false;
     }
-    const Ref<Image> image = tag->getOrAdd<Image>();
-    if (!isNamedKnight(heroId)) {
-        image->setSprite(kRareTagSprites[0]);
-        return;
-    }
-    tag->setSize({kRareTagWidth, kRareTagHeight * scale});
-    const std::string_view language = currentLanguage();
-    if (language == kEnglishLanguage) image->setSprite(kRareTagSprites[2]);
-    if (language == kChineseSimplified) image->setSprite(kRareTagSprites[1]);
-    if (language == kChineseTraditional) image->setSprite(kRareTagSprites[3]);
+    tag->setSize(kRareTagSize * scale);
+    tag->setActive(isNamedKnight(heroId));
 }
 
 }  // namespace tw

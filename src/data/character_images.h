@@ -38,8 +38,8 @@ public:
     /// The seven named knights have fixed families.
     int getCharatorImage(ModelType modelType, int id, bool isMiniBoss, bool isFinalBoss, bool isLargeBoss);
     int getCharatorImageByType(int modelType, int id, bool isMiniBoss, bool isFinalBoss, bool isLargeBoss);
-    /// Lays the rare tag (a child "RareTag") over a knight's icon: the named knights' in the player's language, the
-    /// plain one for others.
+    /// Lays the rare tag (a child "RareTag") across the foot of a knight's career icon, shown for the named knights
+    /// only; its word is a translated label.
     void addRareKnightTag(Image& icon, int heroId, float scale);
 };
 

@@ -7,6 +7,7 @@
 #include "data/draws.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "platform/launch_options.h"
 #include "platform/random.h"
 #include "rules_fixture.h"
@@ -81,20 +82,21 @@ TEST_F(DrawsTest, ImagesOfBossesAreFixedAndOthersDrawnOncePerId) {
     EXPECT_EQ(manager().getFileNameByAnimType(A(12)), "");
 }
 
-TEST_F(DrawsTest, TheRareTagIsLaidOnceAndSpeaksThePlayersLanguage) {
+TEST_F(DrawsTest, TheRareTagIsLaidOnceShowsOnlyOnNamedKnightsAndSpeaksThePlayersLanguage) {
     service<Localization>().setLanguage(kEnglishLanguage);
     Image& icon = *Object::create("icon")->add<Image>();
     manager().addRareKnightTag(icon, 140001, 1);
     manager().addRareKnightTag(icon, 10000004, 2);
     ASSERT_EQ(icon.object().childCount(), 1);
     const Ref<Object> tag = icon.object().find("RareTag");
-    EXPECT_EQ(tag->size().y, 66);
-    EXPECT_EQ(tag->get<Image>()->sprite().path(), "Sprites/Frame/rare2");
+    EXPECT_TRUE(tag->activeSelf());
+    EXPECT_EQ(tag->size().y, 80);
+    const Ref<Text> label = tag->find("Label")->get<Text>();
+    EXPECT_EQ(label->text(), "Rare");
     service<Localization>().setLanguage(kChineseTraditional);
-    manager().addRareKnightTag(icon, 10000004, 2);
-    EXPECT_EQ(tag->get<Image>()->sprite().path(), "Sprites/Frame/rare3");
+    EXPECT_EQ(label->text(), "稀有");
     manager().addRareKnightTag(icon, 140001, 2);
-    EXPECT_EQ(tag->get<Image>()->sprite().path(), "Sprites/Frame/rare0");
+    EXPECT_FALSE(tag->activeSelf());
 }
 
 class TimeService : public EngineTest {};

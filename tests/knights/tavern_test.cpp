@@ -99,6 +99,27 @@ TEST_F(TavernTest, TheFirstOpeningTopsUpTheCoinsDrawsNineAndPreviewsTheFirst) {
     EXPECT_EQ(BXGameManager::Instance().currentEmployerIndex, 0);
 }
 
+TEST_F(TavernTest, ASaveAfterTheFirstHireWithSlotsNeverDrawnFillsTheTavernOnceWithoutAGiftOrARefresh) {
+    settings().tut_hire(1);
+    settings().RefreshEmployersOnce(0);
+    const std::string stamp = (BXDataManager::getMyCurrTime() - TimeSpan::fromSeconds(120)).stamp();
+    settings().employersRefreshTime(stamp);
+    manager().SetCoin(Number(400));
+    tavern->showPanel();
+    step();
+    for (int i = 0; i < hire::kEmployerSlots; ++i) EXPECT_NE(manager().getEmployer(i)->employerId(), 0) << i;
+    EXPECT_TRUE(tavern->employerDetailPanel->activeSelf());
+    EXPECT_EQ(manager().GetCoin(), Number(400));
+    EXPECT_EQ(settings().employersRefreshTime(), stamp);
+
+    // Drawn once, the slots stay as they are at the next opening.
+    const int first = manager().getEmployer(0)->employerId();
+    tavern->closeBtnTapped();
+    stepSeconds(1);
+    tavern->showPanel();
+    EXPECT_EQ(manager().getEmployer(0)->employerId(), first);
+}
+
 TEST_F(TavernTest, AHirePaysOnceGrantsOnceAndMovesToTheNextCandidate) {
     tavern->showPanel();
     stepSeconds(0.5f);

@@ -13,7 +13,7 @@ constexpr int kBadUsage = 2;
 constexpr std::string_view kUsage =
     "tarnwick-pace [--seed N] [--until-level N] [--hours H] [--table FILE] [--verbose]\n"
     "Plays a new game with a greedy player and prints the game time of each milestone. With --until-level it stops\n"
-    "at that best level and fails if it does not get there; else it plays to the first dimension boss.\n";
+    "at that best level and fails if it does not get there; else it plays until the first dimension boss is won.\n";
 
 double numberOf(const std::string& text) {
     double value = 0;

@@ -89,7 +89,7 @@ std::string clockText(double seconds) {
 Pacer::Pacer(PaceOptions options)
     : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}), _start(service<Clock>().now()) {
     for (const char* name : {"level 10", "level 50", "level 100", "first rebirth", "level 200", "level 300",
-                             "level 500", "first dimension boss"}) {
+                             "level 500", "dimension boss offered", "first dimension boss won"}) {
         _milestones.push_back({.name = name});
     }
 }
@@ -518,8 +518,33 @@ bool Pacer::rebirthIfWorth() {
 
 bool Pacer::tryDimensionBoss() {
     if (!shown("BossButton")) return false;
-    reach("first dimension boss");
-    return true;
+    reach("dimension boss offered");
+    const int killed = player().killDimensionBoss();
+    if (!act("tap BossButton\nuntil visible confirmButton\nwait 0.6\ntap confirmButton\nwait 1")) {
+        settleHome();
+        return false;
+    }
+    // The first fight against a boss opens with its dialog.
+    waitFor(
+        [&] {
+            if (activeScene() == "GameScene") return true;
+            if (shown("dialogLayer/DialogBox")) tap("backgroundImg");
+            idle(0.5f);
+            return false;
+        },
+        120);
+    if (activeScene() != "GameScene") {
+        recover();
+        return false;
+    }
+    _autoTried = settings().isAutoBattle();
+    _speedTried = false;
+    fightFrames();
+    settleHome();
+    const bool won = player().killDimensionBoss() > killed;
+    note(fmt::format("dimension boss {}", won ? "won" : "lost"));
+    if (won) reach("first dimension boss won");
+    return won;
 }
 
 bool Pacer::improve() {
@@ -586,6 +611,8 @@ void Pacer::fightFrames() {
             } else if (shown("bonusImg2")) {
                 // The chests of a tenth level come before the result.
                 tap("bonusImg2");
+            } else if (shown("GameFailDimensionBossLayer") || shown("GameSuccessDimensionBossLayer")) {
+                if (act("tap BossHomeButton\nuntil scene HomeScene")) return true;
             } else if (shown("GameFailLayer") || shown("GameSuccessLayer")) {
                 if (act("tap HomeButton\nuntil scene HomeScene")) return true;
             } else if (shown("DoublePanel")) {

@@ -13,7 +13,7 @@ namespace tw {
 /// How far a run goes and where its table goes.
 struct PaceOptions {
     int seed = 1;
-    /// The run stops once the best level reaches this, or once the first dimension boss shows when it is 0.
+    /// The run stops once the best level reaches this, or once the first dimension boss is won when it is 0.
     int untilLevel = 0;
     /// Game hours after which the run gives up.
     double hours = 30;

@@ -12,7 +12,6 @@ CAREERS = (("sword", RED, 9), ("staff", PURPLE, 1), ("cross", TEAL, 4), ("bow", 
            ("mask", "#5a55a0", 7), ("straw-hat", OAK, 5), ("leaf", "#2f8056", 3), ("wing", PINK, 8),
            ("skull", "#742c4b", None), ("fist", ORANGE, None))
 KNIGHT_STATES = (("mug", GREEN), ("swords", RED), ("pick", ORANGE), ("scroll", BLUE), ("purse", PURPLE))
-RARE_TAGS = ("稀有", "RARE", "稀有")
 SHIELD = "M0 -29Q12 -21 25 -21Q27 16 0 30Q-27 16 -25 -21Q-12 -21 0 -29Z"
 HEART = "M0 27C-44 -2 -22 -38 0 -15C22 -38 44 -2 0 27Z"
 
@@ -116,10 +115,9 @@ def generate(out):
     for state, look in enumerate(KNIGHT_STATES):
         out.sprite(f"Frame/state{state}", badge(*look))
     out.sprite("add", icon(sign("M-17 0H17M0 -17V17", GREEN)))
-    out.sprite("Frame/rare0", document(72, 36))
-    for index, word in enumerate(RARE_TAGS, 1):
-        out.sprite(f"Frame/rare{index}", document(72, 36, form(rect(-33, -15, 66, 30, 10), "#f2466b", 3),
-                                                  lettering(word, 20, GOLD, 2, y=7), origin=(36, 18), density=2))
+    # The named knights' tag: a plain sticker, whose word the game lays on it in the player's language.
+    out.sprite("Frame/rare-tag", document(92, 40, form(rect(-43, -17, 86, 34, 14), "#f2466b", 3), glint(-30, -9, 3),
+                                          origin=(46, 20), density=2))
     # Over a council member's head: a task on offer, and a task done that waits to be handed in.
     bubble = "M-26 -28H26Q32 -28 32 -22V8Q32 14 26 14H8L0 26L-8 14H-26Q-32 14 -32 8V-22Q-32 -28 -26 -28Z"
     out.sprite("Icon/npc-offer", icon(form(bubble, GOLD), stroke("M0 -19V-3M0 5.5v.1", WHITE, 7)))

@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/table_cells.h"
 #include "engine/scene/declare.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "items/bag/bag_rules.h"
@@ -129,6 +130,7 @@ void EHBagItemDetail::initBagItemDetail() {
     sellOneTitleText->setText(BXGameManager::T("Sell1"));
     sellOnePrice->setActive(true);
     if (sellOneBtn) sellOneBtn->setActive(true);
+    setSellOneOffered(true);
     if (!bagItem) return;
     const EHSingleBagItem& cell = *bagItem;
     switch (type) {
@@ -265,7 +267,14 @@ void EHBagItemDetail::fillConsumable(BXConstants::BagItemsType kind, int id, int
     if (kind == Material) fillStoneActions(id);
 }
 
+void EHBagItemDetail::setSellOneOffered(bool offered) {
+    // A piece that cannot be sold keeps the button's place but greys it, so it never reads as an offer.
+    if (!sellOneBtn) return;
+    if (const Ref<Button> button = sellOneBtn->get<Button>()) button->interactable = offered;
+}
+
 void EHBagItemDetail::noSaleCheck() {
+    setSellOneOffered(sellPrice != Number::Zero);
     if (sellPrice == Number::Zero) {
         sellOneTitleText->setText(BXGameManager::T("NoSold"));
         sellOnePrice->setActive(false);

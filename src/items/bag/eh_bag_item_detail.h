@@ -111,6 +111,7 @@ private:
     void fillEquipment(BXConstants::BagItemsType kind, int id, int level, int upLv);
     void fillConsumable(BXConstants::BagItemsType kind, int id, int level);
     void noSaleCheck();
+    void setSellOneOffered(bool offered);
     void showNameAndStars();
     void fitToContent();
     void removeFromStore(int count);

@@ -267,7 +267,7 @@ Sequence EHForgePanel::IEAddExpAnim(bool levelGained, bool wasTop, float to) {
 }
 
 void EHForgePanel::infoBtnTapped() {
-    BXGameManager::createHintPopout(T("InfoForgeHint"));
+    BXGameManager::createHintPopout(T("InfoForgeHint"), "Windows/PopoutHintForge");
 }
 
 void EHForgePanel::infoBtn2Tapped() {

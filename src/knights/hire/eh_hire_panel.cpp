@@ -38,6 +38,15 @@ GDESettingData& settings() {
 constexpr int kDailyHireCoins = 10000;
 constexpr int kDailyHireRarity = 3;
 constexpr float kSummonSeconds = 1.1f;
+
+// Slots that were never drawn all hold id 0; a drawn slot keeps its id, hired or not.
+bool noSlotDrawn() {
+    for (int i = 0; i < hire::kEmployerSlots; ++i) {
+        const RecordRef<GDEEmployerData> slot = dm().getEmployer(i);
+        if (slot && slot->employerId() != 0) return false;
+    }
+    return true;
+}
 constexpr int kSummonSound = 7;
 constexpr int kPlainCareers = 9;
 constexpr int kElf = 7;
@@ -111,6 +120,11 @@ void EHHirePanel::initHirePanel() {
         refreshEmployers();
         saveCurrentRefreshTime();
         s.RefreshEmployersOnce(0);
+    } else if (noSlotDrawn()) {
+        // A save can carry the first hire without the draw that preceded it (a migrated old save takes its flags
+        // from the old preferences); the tavern fills itself rather than stand empty until the free refresh. The
+        // refresh wait is left as it was: this is not a refresh.
+        refreshEmployers();
     }
     BXGameManager::Instance().isHireKnignt = true;
     employerDetailPanel->setActive(false);

@@ -274,7 +274,7 @@ void EHHireTenDiaKnights::closeBtnTapped() {
 }
 
 void EHHireTenDiaKnights::infoBtnTapped() {
-    BXGameManager::createHintPopout(BXGameManager::T("InfoDiaHireHint"));
+    BXGameManager::createHintPopout(BXGameManager::T("InfoDiaHireHint"), "Windows/PopoutHintGem");
 }
 
 void EHHireTenDiaKnights::closeSummonView() {

@@ -14,6 +14,9 @@ TW_COMPONENT(EHSpecialHire) {
     TW_OPTIONAL(buyBtn);
     TW_FIELD(buyImg);
     TW_FIELD(sprites);
+    TW_OPTIONAL(offerLabel);
+    TW_OPTIONAL(offerPrice);
+    TW_OPTIONAL(boughtLabel);
     TW_OPERATION(refreshState);
     TW_OPERATION(showBtn);
 }
@@ -32,6 +35,10 @@ void EHSpecialHire::showBtn() {
     buyBtn->interactable = !boughtToday;
     const std::size_t shown = boughtToday ? 1 : 0;
     if (shown < sprites.size()) buyImg->setSprite(sprites[shown]);
+    // A greyed button that still asks for the price reads as broken: it says the pack is taken instead.
+    for (const Ref<Object>& part : {offerLabel, offerPrice})
+        if (part) part->setActive(!boughtToday);
+    if (boughtLabel) boughtLabel->setActive(boughtToday);
 }
 
 }  // namespace tw

@@ -21,6 +21,10 @@ public:
     Ref<Image> buyImg;
     /// The offer open, then bought today.
     std::vector<Sprite> sprites;
+    /// The offer's call and price, and the line that takes their place once today's pack is bought.
+    Ref<Object> offerLabel;
+    Ref<Object> offerPrice;
+    Ref<Object> boughtLabel;
 
     void refreshState();
     void showBtn();

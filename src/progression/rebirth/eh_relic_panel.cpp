@@ -127,7 +127,7 @@ void EHRelicPanel::UpdateStone() {
 }
 
 void EHRelicPanel::InfoBtnTapped() {
-    BXGameManager::createHintPopout(stoneNumAdd.BillingInfo);
+    BXGameManager::createHintPopout(stoneNumAdd.BillingInfo, "Windows/PopoutConfirm_Elf");
 }
 
 void EHRelicPanel::ConfirmReactiveBtnTapped() {

@@ -286,7 +286,7 @@ void EHSkillTemple::closeBtnTapped() {
 }
 
 void EHSkillTemple::infoBtnTapped() {
-    BXGameManager::createHintPopout(T("InfoSkillHint"));
+    BXGameManager::createHintPopout(T("InfoSkillHint"), "Windows/PopoutHintSkill");
 }
 
 }  // namespace tw

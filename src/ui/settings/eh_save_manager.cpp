@@ -164,6 +164,7 @@ void EHSaveManager::accountSettingBtnTapped() {
 void EHSaveManager::refreshTabs() {
     if (savePanel) savePanel->setActive(showSavePanel);
     if (basicPanel) basicPanel->setActive(!showSavePanel);
+    if (settingPanel) settingPanel->fitWindow();
     if (btSprites.size() < 2) return;
     if (basicSettingImg) basicSettingImg->setSprite(btSprites[showSavePanel ? 1 : 0]);
     if (accountSettingImg) accountSettingImg->setSprite(btSprites[showSavePanel ? 0 : 1]);

@@ -31,6 +31,8 @@ constexpr float kOffAlpha = 125.0f / 255;
 constexpr float kOffTextAlpha = 0.5f;
 constexpr char kBattleScene[] = "GameScene";
 constexpr char kHomeScene[] = "HomeScene";
+// The height of the row the way home takes at the foot of the basic page.
+constexpr float kHomeRowHeight = 140;
 
 void showSwitch(Image& image, bool on) {
     image.color = on ? Color{} : Color{}.withAlpha(kOffAlpha);
@@ -58,6 +60,8 @@ TW_COMPONENT(EHSettingPanel) {
     TW_OPTIONAL(hapticImage);
     TW_OPTIONAL(hapticBgImage);
     TW_FIELD(backHomeBtn);
+    TW_OPTIONAL(pageWindow);
+    TW_OPTIONAL(pageButtons);
     TW_OPTIONAL(inviteRedDot1);
     TW_OPTIONAL(inviteRedDot2);
     TW_OPTIONAL(kingdomNamePart1);
@@ -96,6 +100,7 @@ void EHSettingPanel::initSettingPanel() {
     const std::string scene = scenes().active().name();
     logInfo("Current Scene Name:{}", scene);
     backHomeBtn->setActive(scene == kBattleScene);
+    fitWindow();
     refreshHapticSwitch();
     refreshKingdomName();
     if (hapticBgImage) {
@@ -104,6 +109,19 @@ void EHSettingPanel::initSettingPanel() {
     }
     if (uploadCD) uploadCD->initState();
     if (downloadCD) downloadCD->initState();
+}
+
+void EHSettingPanel::fitWindow() {
+    if (!pageWindow || !pageButtons) return;
+    // The sizes the layout gave, read once, so that fitting again never shrinks twice.
+    if (fullHeight <= 0) {
+        fullHeight = pageWindow->sizeDelta.y;
+        buttonsY = pageButtons->anchoredPosition.y;
+    }
+    const Ref<Object> basicPage = pageButtons->parent();
+    const bool shorter = !backHomeBtn->activeSelf() && basicPage && basicPage->activeSelf();
+    pageWindow->sizeDelta.y = shorter ? fullHeight - kHomeRowHeight : fullHeight;
+    pageButtons->anchoredPosition.y = shorter ? buttonsY - kHomeRowHeight : buttonsY;
 }
 
 void EHSettingPanel::refreshSoundSwitches() {

@@ -23,6 +23,9 @@ public:
     Ref<Image> hapticImage;
     Ref<Image> hapticBgImage;
     Ref<Object> backHomeBtn;
+    /// The window, and the buttons at the foot of the basic page: without the way home the window loses its row.
+    Ref<Object> pageWindow;
+    Ref<Object> pageButtons;
     Ref<Text> kingdomNamePart1;
     Ref<Text> kingdomNamePart2;
     Ref<Object> playerInfoPanel;
@@ -44,6 +47,8 @@ public:
     std::string storePageUrl;
 
     void initSettingPanel();
+    /// Fits the window to the page shown: the basic page without the way home is one button row shorter.
+    void fitWindow();
     void musicBtnTapped();
     void soundEffectBtnTapped();
     void hapticTouchBtnTapped();
@@ -68,6 +73,9 @@ private:
     void refreshSoundSwitches();
     void refreshHapticSwitch();
     void refreshKingdomName();
+
+    float fullHeight = 0;
+    float buttonsY = 0;
 };
 
 }  // namespace tw

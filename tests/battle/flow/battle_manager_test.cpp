@@ -197,6 +197,32 @@ TEST_F(BattleManagerTest, ATenthLevelOpensTheChestsInEveryKindOfRun) {
     }
 }
 
+// A hundredth level won at the end of the open pages ends the run with the next level as the best, which stays
+// closed until a rebirth; with the next page open the run goes on.
+TEST_F(BattleManagerTest, AHundredthLevelEndsTheRunAtTheLastOpenPage) {
+    struct Case {
+        int level, dimension, firstPass100;
+        bool goesOn;
+    };
+    BXBattleManager& battle = fight();
+    BXGameManager& game = BXGameManager::Instance();
+    BXDataManager& data = BXDataManager::Instance();
+    for (const Case& c : {Case{100, 0, 0, false}, Case{100, 0, 1, false}, Case{100, 1, 0, false}, Case{100, 1, 1, true},
+                          Case{200, 1, 1, false}, Case{200, 2, 1, true}}) {
+        data.playerData->dimension(c.dimension);
+        data.playerData->maxPassLevel(c.level - 1);
+        data.settingData->firstTimePass100(c.firstPass100);
+        game.currentLevel = c.level;
+        game.isGameFinished = false;
+        battle.NextBattle();
+        const std::string label = fmt::format("level {} dimension {} first {}", c.level, c.dimension, c.firstPass100);
+        EXPECT_EQ(game.currentLevel, c.level + 1) << label;
+        EXPECT_EQ(game.isGameFinished, !c.goesOn) << label;
+        EXPECT_EQ(data.GetMaxPassLevel(), c.level + 1) << label;
+        EXPECT_EQ(data.settingData->firstTimePass100(), c.level == 100 ? 1 : c.firstPass100) << label;
+    }
+}
+
 // Only a knight of exactly five stars stands in its light when the battle opens.
 TEST_F(BattleManagerTest, AFiveStarKnightStandsInItsLight) {
     BXDataManager& data = BXDataManager::Instance();
