@@ -70,17 +70,17 @@ TEST_F(ElfStoreTest, ARelicIsBoughtThenUpgradedAndItsBonusReachesTheKnights) {
     EXPECT_EQ(acorn.levelText->text(), T("C5_Collect3"));
     acorn.BtnTapped();
     buy();
-    EXPECT_EQ(stones(), Number(100000 - 5));
-    EXPECT_EQ(manager().getHpPerc(), 30);
+    EXPECT_EQ(stones(), Number(100000 - 2));
+    EXPECT_EQ(manager().getHpPerc(), 240);
     EXPECT_EQ(acorn.levelText->text(), T("LV.") + "1");
-    EXPECT_EQ(acorn.buyPriceText->text(), "7") << "the upgrade to level 2 is offered next";
-    EXPECT_THAT(store->currElfStoneEffectText->text(), testing::HasSubstr("30"));
+    EXPECT_EQ(acorn.buyPriceText->text(), "4") << "the upgrade to level 2 is offered next";
+    EXPECT_THAT(store->currElfStoneEffectText->text(), testing::HasSubstr("240"));
 
     buy();
-    EXPECT_EQ(stones(), Number(100000 - 5 - 7));
-    EXPECT_EQ(manager().getHpPerc(), 33);
+    EXPECT_EQ(stones(), Number(100000 - 2 - 4));
+    EXPECT_EQ(manager().getHpPerc(), 264);
     EXPECT_EQ(player().relics()[0]->upLv(), 1);
-    EXPECT_THAT(detail->itemDes->text(), testing::HasSubstr("33<color=#68C26CFF>(3)</color>"));
+    EXPECT_THAT(detail->itemDes->text(), testing::HasSubstr("264<color=#68C26CFF>(24)</color>"));
 }
 
 TEST_F(ElfStoreTest, ADoubleTapBuysOnce) {
@@ -89,9 +89,9 @@ TEST_F(ElfStoreTest, ADoubleTapBuysOnce) {
     detail->buyBtnTapped();
     step();
     detail->buyBtnTapped();
-    EXPECT_EQ(stones(), Number(100000 - 5));
+    EXPECT_EQ(stones(), Number(100000 - 2));
     EXPECT_EQ(player().relics()[0]->upLv(), 0);
-    EXPECT_EQ(manager().getHpPerc(), 30);
+    EXPECT_EQ(manager().getHpPerc(), 240);
 }
 
 TEST_F(ElfStoreTest, TheLastLevelIsThirtyAndShortStonesChangeNothing) {
@@ -108,10 +108,10 @@ TEST_F(ElfStoreTest, TheLastLevelIsThirtyAndShortStonesChangeNothing) {
     relic(0).buyBtnTapped();
     EXPECT_EQ(stones(), left);
 
-    player().n_elfStone("4");
+    player().n_elfStone("1");
     relic(1).BtnTapped();
     buy();
-    EXPECT_EQ(stones(), Number(4));
+    EXPECT_EQ(stones(), Number(1));
     EXPECT_FALSE(player().relics()[1]->isOwned());
 }
 

@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "drive/screen.h"
 #include "engine/scene/scenes.h"
+#include "knights/improve/improve_rules.h"
 #include "pacing/opening.h"
 #include "platform/clock.h"
 #include "state/records/player.h"
@@ -409,6 +410,50 @@ bool Pacer::trainKnights() {
     return trained;
 }
 
+bool Pacer::starUpKnights() {
+    // Badges from the bosses raise a knight's star, and with it the top level that training stops at.
+    BXDataManager& data = BXDataManager::Instance();
+    const auto ready = [&] {
+        for (const RecordRef<GDEHeroData>& hero : player().heroesOwned()) {
+            const int star = hero->lv() + hero->starNumUpgradeTimes();
+            if (star < improve::kStarUpTop &&
+                data.getMaterialNum(improve::starUpBadgeId(star)) >= improve::starUpBadgeCount(star))
+                return true;
+        }
+        return false;
+    };
+    int badges = 0;
+    for (int star = 1; star < improve::kStarUpTop; ++star) badges += data.getMaterialNum(improve::starUpBadgeId(star));
+    // A look that found no knight to star up is not repeated before new badges come.
+    if (badges == _badgesTried || !ready()) return false;
+    _badgesTried = badges;
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible StarUpTabBtn\nwait 0.6\n"
+             "tap StarUpTabBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool raised = false;
+    // The picker lists the strongest first: the first knight whose badges suffice takes the star.
+    for (int cell = 0; cell < 40 && ready(); ++cell) {
+        if (!act("tap StarUpChoose\nuntil visible confirmBtn\nwait 0.6")) break;
+        const std::string name = fmt::format("Grid/Cell{}", cell);
+        if (!shown(name) || !act(fmt::format("tap {}\nwait 0.3\ntap confirmBtn\nwait 0.8", name))) break;
+        if (shown("CloseSkills")) act("tap CloseSkills\nwait 0.8");
+        if (!shown("StartStarUp") || !act("tap StartStarUp\nwait 5")) continue;
+        if (shown("ResultOk")) act("tap ResultOk\nwait 0.8");
+        raised = true;
+        note("starred up a knight");
+    }
+    if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    if (raised) {
+        _trainingCapped = false;
+        seatTeam();
+    }
+    return raised;
+}
+
 bool Pacer::equipTeam() {
     // Only when the bag changed since the last look: every slot costs the player a few taps.
     const int bag = player().armors().count() * 10000 + player().handhelds().count() * 100 + player().stones().count();
@@ -502,7 +547,10 @@ bool Pacer::rebirthIfWorth() {
     }
     // What the player takes into the rebirth, before it resets the gold and the knights.
     const Milestone before = snapshot("first rebirth");
-    if (!act("tap ConfirmRebirth\nuntil scene new")) {
+    const int dimension = player().dimension();
+    // The story is told again only after some rebirths; the new dimension is what shows the rebirth took place.
+    if (!act("tap ConfirmRebirth") ||
+        !waitFor([&] { return activeScene() == "new" || player().dimension() != dimension; }, 300)) {
         recover();
         return false;
     }
@@ -556,6 +604,7 @@ bool Pacer::improve() {
         bought |= buySeat();
         bought |= raiseBuildings();
         bought |= trainKnights();
+        bought |= starUpKnights();
         bought |= equipTeam();
         bought |= buyRelics();
         if (!bought) break;

@@ -69,6 +69,7 @@ private:
     bool buySeat();
     bool raiseBuildings();
     bool trainKnights();
+    bool starUpKnights();
     bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
@@ -96,6 +97,7 @@ private:
     bool _speedTried = false;
     int _lastBag = -1;
     bool _trainingCapped = false;
+    int _badgesTried = -1;
 };
 
 }  // namespace tw
