@@ -73,6 +73,8 @@ TW_COMPONENT(EHTargetPanel) {
     TW_FIELD(rows);
     TW_FIELD(scrollRect);
     TW_FIELD(emptyText);
+    TW_OPTIONAL(window);
+    TW_OPTIONAL(emptyWindowHeight);
     TW_OPERATION(initTargetPanel);
     TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(claimTarget);
@@ -98,6 +100,11 @@ void EHTargetPanel::initTargetPanel() {
     const bool any = std::any_of(rows.begin(), rows.end(),
                                  [](const Ref<EHSingleTarget>& row) { return row->object().activeSelf(); });
     emptyText->setActive(!any);
+    if (window && emptyWindowHeight > 0) {
+        // The layout's height is read once, so that an empty board and a full one take turns without drifting.
+        if (_fullWindowHeight <= 0) _fullWindowHeight = window->sizeDelta.y;
+        window->sizeDelta.y = any ? _fullWindowHeight : emptyWindowHeight;
+    }
 }
 
 void EHTargetPanel::resetScollViewPosition() {

@@ -34,6 +34,9 @@ public:
     std::vector<Ref<EHSingleTarget>> rows;
     Ref<ScrollView> scrollRect;
     Ref<Object> emptyText;
+    /// The window, which an empty board shrinks to `emptyWindowHeight` around its one line.
+    Ref<Object> window;
+    float emptyWindowHeight = 0;
 
     void initTargetPanel();
     void resetScollViewPosition();
@@ -43,6 +46,8 @@ public:
 
 private:
     void onDisable() override;
+
+    float _fullWindowHeight = 0;
 };
 
 }  // namespace tw

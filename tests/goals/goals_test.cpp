@@ -110,6 +110,7 @@ TEST_F(Goals, TheLastGuideTargetClaimedOpensTheCouncil) {
     giveTarget(7, 11004, "items", 0);  // a castle of level 2, measured by the castle itself
     EHTargetPanel& list = panel<EHTargetPanel>();
     list.initTargetPanel();
+    const float fullHeight = list.window->sizeDelta.y;
     EXPECT_FALSE(list.rows[0]->claimBtn->activeSelf());
     player().decorations()->MainCastleExp(1000000);
     list.initTargetPanel();
@@ -117,6 +118,12 @@ TEST_F(Goals, TheLastGuideTargetClaimedOpensTheCouncil) {
     list.claimTarget(7);
     EXPECT_TRUE(manager().checkIfPlayerFinishGuideTarget());
     EXPECT_TRUE(list.emptyText->activeSelf());
+    // The empty board is a small box around its line, and grows back with the next target.
+    EXPECT_FLOAT_EQ(list.window->sizeDelta.y, list.emptyWindowHeight);
+    EXPECT_LT(list.emptyWindowHeight, fullHeight);
+    giveTarget(7, 11004, "items", 0);
+    list.initTargetPanel();
+    EXPECT_FLOAT_EQ(list.window->sizeDelta.y, fullHeight);
 }
 
 TEST_F(Goals, TheKingdomLevelFollowsTheBestLevelWithGemsAndPotions) {

@@ -89,7 +89,7 @@ TEST_F(BagTest, AFreshRoomShowsItsStacksStrongestFirstAndTheUnlockOnTheFourthRow
     manager().addHandheld(10001, 1, 0, 0, 1);
     open();
     const int stacks = static_cast<int>(manager().GetAllUnequipHandheld(false).size());
-    EXPECT_EQ(bag->numText->text(), "容量:" + std::to_string(stacks) + "/12");
+    EXPECT_EQ(bag->numText->text(), "Room: " + std::to_string(stacks) + "/12");
     EXPECT_EQ(cell(0).itemId, 10051);
     EXPECT_EQ(cell(0).numText->text(), "X2");
     EXPECT_EQ(cell(stacks).itemId, 0);
@@ -133,7 +133,7 @@ TEST_F(BagTest, AnEmptyKindSaysWhyInPlaceOfTheGrid) {
     EXPECT_TRUE(bag->emptyEquipPanel->activeSelf());
     EXPECT_FALSE(bag->scrollRect->object().activeSelf());
     EXPECT_EQ(bag->emptyText->text(), BXGameManager::T("BagEmpty_2"));
-    EXPECT_EQ(bag->numText->text(), "容量:0/12");
+    EXPECT_EQ(bag->numText->text(), "Room: 0/12");
     EXPECT_FALSE(bag->typeBtns[2]->interactable) << "the current tab cannot be tapped again";
     EXPECT_TRUE(bag->typeBtns[0]->interactable);
 }
@@ -236,6 +236,7 @@ TEST_F(BagTest, AWornPieceShowsWhatItGivesAndNothingOfAnEarlierStackIsSoldFromIt
 }
 
 TEST_F(BagTest, TheKeepsakeCannotBeSold) {
+    manager().addHandheld(10001, 1, 0, 0, 3);
     open();
     const int held = manager().getUnequipedHandheldNumById(9999, 0);
     ASSERT_GT(held, 0);
@@ -248,6 +249,12 @@ TEST_F(BagTest, TheKeepsakeCannotBeSold) {
     detail->sellAllBtnTapped();
     detail->sellOneBtnTapped();
     EXPECT_EQ(manager().getUnequipedHandheldNumById(9999, 0), held);
+    // Its sell button is grey, not an offer; the next piece that sells gets a live one back.
+    EXPECT_FALSE(detail->sellOneBtn->get<Button>()->interactable);
+    p = 0;
+    while (cell(p).itemId != 10001) ++p;
+    cell(p).BtnTapped();
+    EXPECT_TRUE(detail->sellOneBtn->get<Button>()->interactable);
 }
 
 TEST_F(BagTest, ALongMountainRunGrantsEveryPotionAndShowsTheLastHundred) {

@@ -12,6 +12,7 @@
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_save_manager.h"
 #include "ui/settings/shared_records.h"
 #include "ui/widgets/screen_adapters.h"
 
@@ -76,6 +77,25 @@ protected:
 TEST_F(SettingPage, TheWayHomeShowsInBattleAlone) {
     EXPECT_FALSE(enter("HomeScene").backHomeBtn->activeSelf());
     EXPECT_TRUE(enter("GameScene").backHomeBtn->activeSelf());
+}
+
+TEST_F(SettingPage, TheWindowClosesUpWhereTheWayHomeIsHidden) {
+    EHSettingPanel& home = enter("HomeScene");
+    ASSERT_TRUE(home.pageWindow && home.pageButtons);
+    const float shorter = home.pageWindow->sizeDelta.y;
+    const float buttonsLower = home.pageButtons->anchoredPosition.y;
+    EHSaveManager& pages = *home.object().get<EHSaveManager>();
+    // The account page fills the whole window; back on the basic page the row closes up again.
+    pages.accountSettingBtnTapped();
+    const float full = home.pageWindow->sizeDelta.y;
+    EXPECT_GT(full, shorter);
+    pages.basicSettingBtnTapped();
+    EXPECT_FLOAT_EQ(home.pageWindow->sizeDelta.y, shorter);
+    home.initSettingPanel();
+    EXPECT_FLOAT_EQ(home.pageWindow->sizeDelta.y, shorter);
+    EHSettingPanel& battle = enter("GameScene");
+    EXPECT_FLOAT_EQ(battle.pageWindow->sizeDelta.y, full);
+    EXPECT_FLOAT_EQ(battle.pageButtons->anchoredPosition.y - buttonsLower, full - shorter);
 }
 
 TEST_F(SettingPage, SwitchesFlipTheRecordAndTheVolumes) {

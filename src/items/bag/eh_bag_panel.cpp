@@ -79,7 +79,7 @@ void EHBagPanel::showPanel() {
 }
 
 void EHBagPanel::showCount(int count, int room) {
-    numText->setText("容量:" + std::to_string(count) + "/" + std::to_string(room));
+    numText->setText(BXGameManager::T("容量:") + std::to_string(count) + "/" + std::to_string(room));
 }
 
 void EHBagPanel::onLoaded() {
