@@ -767,7 +767,8 @@ bool Pacer::play() {
         const int bestBefore = std::max(player().maxPassLevel(), bestEver());
         fight();
         checkMilestones();
-        if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
+        // A level reached after the time allowed is a failure too: the fight may run on past the limit.
+        if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return gameSeconds() <= _options.hours * 3600;
         if (tryDimensionBoss() && _options.untilLevel == 0) return true;
         const bool bought = improve();
         const bool advanced = std::max(player().maxPassLevel(), bestEver()) > bestBefore;
