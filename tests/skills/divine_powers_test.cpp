@@ -224,6 +224,13 @@ TEST_F(DivinePowers, TheHeldStripShowsOneIconForEachPowerHeldAndNoStaleOnes) {
     EXPECT_TRUE(icons[0]->activeSelf());
     EXPECT_FALSE(icons[1]->activeSelf());
     EXPECT_EQ(layer->HasAbilities->text(), "r");
+    EXPECT_FALSE(layer->HeldNone->activeSelf());
+    layer->GiveUpAbility();
+    // With none held the strip says so instead of standing empty.
+    manager->heroAbilities.clear();
+    layer->object().setActive(true);
+    EXPECT_FALSE(icons[0]->activeSelf());
+    EXPECT_TRUE(layer->HeldNone->activeSelf());
     layer->GiveUpAbility();
 }
 

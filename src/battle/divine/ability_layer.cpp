@@ -49,6 +49,7 @@ TW_COMPONENT(EhTowerAbilityLayer) {
     TW_FIELD(HasAbilities);
     TW_FIELD(HasAbilityLabel);
     TW_FIELD(HeldIcons);
+    TW_OPTIONAL(HeldNone);
     TW_FIELD(DoubleOddsOverride);
     TW_OPERATION(InfoButton);
     TW_OPERATION(GemDouble);
@@ -181,6 +182,7 @@ void EhTowerAbilityLayer::InitAbilityPanel() {
         GetIcon(static_cast<int>(letters.size()), power->IconChar);
     }
     if (HasAbilities) HasAbilities->setText(letters);
+    if (HeldNone) HeldNone->setActive(held.empty());
 
     AbilityDatas = GetAbilityData();
     logInfo("abilityData Count {}", AbilityDatas.size());

@@ -50,6 +50,8 @@ public:
     Ref<Text> HasAbilityLabel;
     /// The held powers' small icons, one child each.
     Ref<Object> HeldIcons;
+    /// The line that fills the held strip while no power is held yet.
+    Ref<Object> HeldNone;
     bool IsLongWait = true;
     int SelectID = 0;
     /// The chance of the double offer in percent, in place of the table's when 0 or more: scripted plays fix it.
