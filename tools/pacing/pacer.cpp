@@ -764,13 +764,16 @@ bool Pacer::play() {
     while (gameSeconds() < _options.hours * 3600) {
         // At the end of the open pages only a rebirth leads on.
         if (player().maxPassLevel() >= 100 * (player().dimension() + 1) && rebirthIfWorth()) continue;
-        const int bestBefore = std::max(player().maxPassLevel(), bestEver());
+        // Going further is a new level of this dimension: the climb back after a rebirth counts, as it does for a
+        // player, though it stays below the best of earlier dimensions.
+        const int passBefore = player().maxPassLevel();
+        const int bestBefore = bestEver();
         fight();
         checkMilestones();
         if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
         if (tryDimensionBoss() && _options.untilLevel == 0) return true;
         const bool bought = improve();
-        const bool advanced = std::max(player().maxPassLevel(), bestEver()) > bestBefore;
+        const bool advanced = player().maxPassLevel() > passBefore || bestEver() > bestBefore;
         _lossesWithoutGain = advanced ? 0 : _lossesWithoutGain + 1;
         // A rebirth is worth it at the end of the open pages, or when the runs have stopped going further.
         const int pass = player().maxPassLevel();
