@@ -98,6 +98,21 @@ TEST_F(SettingPage, TheWindowClosesUpWhereTheWayHomeIsHidden) {
     EXPECT_FLOAT_EQ(battle.pageButtons->anchoredPosition.y - buttonsLower, full - shorter);
 }
 
+TEST_F(SettingPage, TheHapticRowKeepsItsTintAndDimsWhenOff) {
+    settingsRecord()->enableHapticTouch(true);
+    EHSettingPanel& page = enter("HomeScene");
+    ASSERT_TRUE(page.hapticBgImage);
+    const Color well = page.hapticBgImage->color;
+    EXPECT_LT(well.r, 0.5f) << "the switched-on row stays the dark well of the layout";
+    EXPECT_FLOAT_EQ(well.a, 1);
+    page.hapticTouchBtnTapped();
+    EXPECT_FALSE(settingsRecord()->enableHapticTouch());
+    EXPECT_FLOAT_EQ(page.hapticBgImage->color.r, well.r);
+    EXPECT_LT(page.hapticBgImage->color.a, well.a);
+    page.hapticTouchBtnTapped();
+    EXPECT_FLOAT_EQ(page.hapticBgImage->color.a, well.a);
+}
+
 TEST_F(SettingPage, SwitchesFlipTheRecordAndTheVolumes) {
     EHSettingPanel& page = enter("HomeScene");
     page.musicBtnTapped();

@@ -754,6 +754,8 @@ void Pacer::checkMilestones() {
     for (int mark : kLevelMarks) {
         if (bestEver() >= mark) reach(fmt::format("level {}", mark));
     }
+    if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel && !_untilReachedAt)
+        _untilReachedAt = gameSeconds();
 }
 
 bool Pacer::play() {
@@ -770,7 +772,8 @@ bool Pacer::play() {
         const int bestBefore = bestEver();
         fight();
         checkMilestones();
-        if (_options.untilLevel > 0 && bestEver() >= _options.untilLevel) return true;
+        // A level reached after the time allowed is a failure too: the fight may run on past the limit.
+        if (_untilReachedAt) return *_untilReachedAt <= _options.hours * 3600;
         if (tryDimensionBoss() && _options.untilLevel == 0) return true;
         const bool bought = improve();
         const bool advanced = player().maxPassLevel() > passBefore || bestEver() > bestBefore;

@@ -91,6 +91,8 @@ private:
     std::string _deadEnd;
     int _rebirths = 0;
     int _lossesWithoutGain = 0;
+    /// When the best level first stood at `untilLevel`: the run that got there may go on well past it.
+    std::optional<double> _untilReachedAt;
     int _lastBest = 0;
     bool _bossSeen = false;
     bool _autoTried = false;

@@ -133,9 +133,16 @@ void EHSettingPanel::refreshSoundSwitches() {
 
 void EHSettingPanel::refreshHapticSwitch() {
     if (!hapticImage || !hapticBgImage) return;
-    const Color color = settingsRecord()->enableHapticTouch() ? Color{} : Color{}.withAlpha(kOffAlpha);
-    hapticImage->color = color;
-    hapticBgImage->color = color;
+    // Full or dimmed, each in the tint its layout gave: the well is a dark tint of its sprite, and plain white would
+    // turn a switched-on row into a grey one that reads as disabled.
+    if (!_hapticTintsRead) {
+        _hapticTint = hapticImage->color;
+        _hapticWellTint = hapticBgImage->color;
+        _hapticTintsRead = true;
+    }
+    const bool on = settingsRecord()->enableHapticTouch();
+    hapticImage->color = on ? _hapticTint : _hapticTint.withAlpha(kOffAlpha);
+    hapticBgImage->color = on ? _hapticWellTint : _hapticWellTint.withAlpha(kOffAlpha);
 }
 
 void EHSettingPanel::refreshKingdomName() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace tw {
@@ -76,6 +77,9 @@ private:
 
     float fullHeight = 0;
     float buttonsY = 0;
+    bool _hapticTintsRead = false;
+    Color _hapticTint;
+    Color _hapticWellTint;
 };
 
 }  // namespace tw
