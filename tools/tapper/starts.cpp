@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view kNew = R"(#!
 )";
 
-// Around level 50: a kingdom of level 3, six knights, some gold, gems, wood, stone, copper, armour and materials.
-constexpr std::string_view kMiddle = R"(#! --scene HomeScene
+// Both larger saves open at home with the tutorial and the first-run gifts behind them...
+constexpr std::string_view kPastTutorial = R"(#! --scene HomeScene
 until visible BattleButton
 set settings.openSceneAnimPlayed 1
 set settings.tut_hire 1
@@ -21,7 +21,22 @@ set settings.PlayerVersion 20220411
 set settings.allNewVersion true
 set settings.lastSignUpTime 20270104
 set settings.SignUpDone 1
-set playerData.kingdomLv 2
+)";
+
+// ...and end with the team seated through the level select.
+constexpr std::string_view kSeatTeam = R"(tap TeamButton
+until visible AutoTeam
+wait 0.6
+tap AutoTeam
+wait 0.5
+tap TeamPanel/Window/Close
+wait 1
+tap LevelSelectPanel/Close
+wait 1
+)";
+
+// Around level 50: a kingdom of level 3, six knights, some gold, gems, wood, stone, copper, armour and materials.
+constexpr std::string_view kMiddle = R"(set playerData.kingdomLv 2
 set playerData.maxPassLevel 50
 set playerData.lastPassLevel 50
 set playerData.newBestLevel 50
@@ -58,31 +73,10 @@ wait 1
 tap BattleButton
 until visible TeamButton
 wait 0.6
-tap TeamButton
-until visible AutoTeam
-wait 0.6
-tap AutoTeam
-wait 0.5
-tap TeamPanel/Window/Close
-wait 1
-tap LevelSelectPanel/Close
-wait 1
 )";
 
 // Past the first rebirth, at level several hundred: eighteen knights, elf stones, relic power, stacks of every kind.
-constexpr std::string_view kLate = R"(#! --scene HomeScene
-until visible BattleButton
-set settings.openSceneAnimPlayed 1
-set settings.tut_hire 1
-set settings.tut_start_game 1
-set settings.tut_deco 1
-set settings.tut_forge 1
-set settings.tut_jobs 1
-set settings.PlayerVersion 20220411
-set settings.allNewVersion true
-set settings.lastSignUpTime 20270104
-set settings.SignUpDone 1
-set playerData.kingdomLv 21
+constexpr std::string_view kLate = R"(set playerData.kingdomLv 21
 set playerData.maxPassLevel 380
 set playerData.lastPassLevel 380
 set playerData.newBestLevel 420
@@ -170,23 +164,16 @@ until visible Chapter1
 wait 1
 tap Page1
 wait 1.5
-tap TeamButton
-until visible AutoTeam
-wait 0.6
-tap AutoTeam
-wait 0.5
-tap TeamPanel/Window/Close
-wait 1
-tap LevelSelectPanel/Close
-wait 1
 )";
 
 }  // namespace
 
 std::string_view startScript(TapperStart start) {
+    static const std::string middle = std::string(kPastTutorial) + std::string(kMiddle) + std::string(kSeatTeam);
+    static const std::string late = std::string(kPastTutorial) + std::string(kLate) + std::string(kSeatTeam);
     switch (start) {
-        case TapperStart::Middle: return kMiddle;
-        case TapperStart::Late: return kLate;
+        case TapperStart::Middle: return middle;
+        case TapperStart::Late: return late;
         default: return kNew;
     }
 }
