@@ -731,10 +731,16 @@ bool Pacer::forgeEquipment() {
         for (int tries = 0; tries < 20 && !bagFull; ++tries) {
             const int level = bestLevel(row.kind);
             if (level == 0) break;
-            // The recipe opens at the forge's top level; the stepper brings it down to the one the materials pay.
-            if (!act(fmt::format("tap {}\nwait 0.5", row.button))) break;
-            const int maxLevel = forge::recipeMaxLevel(row.kind, BXDataManager::Instance().getForgeLevel());
-            for (int step = level; step < maxLevel; ++step) act("tap LevelDown\nwait 0.2");
+            // The kind shown already refuses its own button. Its recipe opens at the forge's top level, and the
+            // stepper brings it to the level that the materials pay for.
+            act(fmt::format("tap {}\nwait 0.5", row.button));
+            for (int step = 0; step < forge::kMaxForgeLevel; ++step) {
+                const std::vector<std::string> texts = Screen().textsOf("forgeLevelText");
+                int shownLevel = 0;
+                if (texts.empty() || std::sscanf(texts[0].c_str(), "LV.%d", &shownLevel) != 1 || shownLevel == level)
+                    break;
+                if (!act(shownLevel > level ? "tap LevelDown\nwait 0.2" : "tap LevelUp\nwait 0.2")) break;
+            }
             const bool ten = forgesAt(level, row.kind, forge::kTenForges) > 0;
             const int before = materialsHeld();
             if (!act(fmt::format("tap {}\nwait 2.5", ten ? "ForgeTen" : "ForgeOne"))) break;
