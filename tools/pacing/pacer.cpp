@@ -517,11 +517,45 @@ bool Pacer::raiseJobs() {
     return raised;
 }
 
+namespace {
+
+/// What the relic at that place of the store costs next, or nothing at its top level.
+std::optional<Number> relicPrice(int relic) {
+    BXDataManager& data = BXDataManager::Instance();
+    SavedList<RecordRef<GDERelicData>>& relics = data.getRelics();
+    if (relic >= relics.count()) return std::nullopt;
+    const GDERelicData& record = *relics[relic];
+    const TableRow* row = data.ReadFromCSV("relic")->findById(record.id());
+    if (!row) return std::nullopt;
+    const Number base(DataTables::getInteger(*row, "buyPrice-gold"));
+    if (!record.isOwned()) return base;
+    if (record.upLv() >= prestige::kMaxRelicUpLevel) return std::nullopt;
+    return prestige::upgradePrice(base, record.upLv() + 1, DataTables::getInteger(*row, "rarity"));
+}
+
+}  // namespace
+
+bool Pacer::scrollToRelic(int relic) {
+    // The list shows four rows of five at a time; a drag moves it about a row and a half.
+    for (int tries = 0; tries < 12; ++tries) {
+        const std::string name = fmt::format("Relic{:02}/Frame", relic);
+        if (shown(name)) return true;
+        int firstShown = -1;
+        for (int card = 0; card < kRelicCards && firstShown < 0; ++card)
+            if (shown(fmt::format("Relic{:02}/Frame", card))) firstShown = card;
+        if (!act(firstShown >= 0 && relic < firstShown ? "drag Relics 0 -700\nwait 0.4"
+                                                       : "drag Relics 0 700\nwait 0.4"))
+            return false;
+    }
+    return false;
+}
+
 bool Pacer::buyRelics() {
     if (player().dimension() < 1 || !(Number(1) < elfStones() || Number(1) == elfStones())) return false;
     if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
+    readLesson();
     // The store opens on the tab it was left on.
-    if (!shown("Relic00/Frame")) act("tap RelicTabBtn\nwait 0.8");
+    if (activeObjectsNamed("RelicList").empty()) act("tap RelicTabBtn\nwait 0.8");
     bool bought = false;
     // The store lists each price step's five relics in the order health, strength, gold, magic damage, mana: health
     // and strength make the team stronger for every career, so they come first.
@@ -533,8 +567,10 @@ bool Pacer::buyRelics() {
     }
     for (const int relic : order) {
         if (elfStones() < Number(1)) break;
+        const std::optional<Number> price = relicPrice(relic);
+        if (!price || elfStones() < *price) continue;
         const std::string name = fmt::format("Relic{:02}/Frame", relic);
-        if (!shown(name)) continue;
+        if (!scrollToRelic(relic)) continue;
         const Number before = elfStones();
         if (!act(fmt::format("tap {}\nwait 0.8", name)) || !shown("BuyButton")) continue;
         if (act("tap BuyButton\nwait 1") && elfStones() < before) bought = true;

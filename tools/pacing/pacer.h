@@ -73,6 +73,8 @@ private:
     bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
+    /// Drags the relic list until that card is in view.
+    bool scrollToRelic(int relic);
     /// The elf-stone tools that keep knights, buildings, gold, jobs and the forge through a rebirth.
     bool buyTools();
     /// The lowest open temple level of the team's careers that the elf stones pay for.
