@@ -404,7 +404,9 @@ bool Pacer::trainKnights() {
     }
     // The weakest may sit on a seat; the team is seated again from the rest afterwards.
     if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+    // The training holds the panel while it is shown.
     idle(2);
+    waitFor([] { return !shown("KnightsUpPanel/CommitShield"); }, 15);
     act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
     settleHome();
     const bool trained = ownedKnights() < before;
@@ -437,6 +439,7 @@ bool Pacer::starUpKnights() {
         recover();
         return false;
     }
+    readLesson();
     bool raised = false;
     // The picker lists the strongest first: the first knight whose badges suffice takes the star.
     for (int cell = 0; cell < 40 && ready(); ++cell) {
@@ -823,6 +826,8 @@ bool Pacer::rebirthIfWorth() {
     }
     ++_rebirths;
     note(fmt::format("rebirth {}", _rebirths));
+    // The rebirth's own picture covers the home for a while.
+    waitFor([] { return !shown("RebornDim"); }, 60);
     for (Milestone& milestone : _milestones) {
         if (milestone.name == before.name && !milestone.seconds) milestone = before;
     }
@@ -979,7 +984,7 @@ int Pacer::fight() {
     // The block of ten that holds the next level, on its page of a hundred.
     const int page = (next - 1) / 100;
     const int block = 9 - (next - 1) % 100 / 10;
-    if (shown("maskObjectButton")) tap("maskObjectButton");
+    readLesson();
     if (shown("Chapter1") ||
         (!Screen().textsOf("currChapterText").empty() &&
          Screen().textsOf("currChapterText")[0] != fmt::format("{}-{}F", page * 100 + 1, page * 100 + 100))) {
