@@ -447,8 +447,8 @@ bool Pacer::starUpKnights() {
         const std::string name = fmt::format("Grid/Cell{}", cell);
         if (!shown(name) || !act(fmt::format("tap {}\nwait 0.3\ntap confirmBtn\nwait 0.8", name))) break;
         if (shown("CloseSkills")) act("tap CloseSkills\nwait 0.8");
-        if (!shown("StartStarUp") || !act("tap StartStarUp\nwait 5")) continue;
-        if (shown("ResultOk")) act("tap ResultOk\nwait 0.8");
+        if (!shown("StartStarUp") || !act("tap StartStarUp\nwait 0.5")) continue;
+        closeResult();
         raised = true;
         note("starred up a knight");
     }
@@ -460,6 +460,121 @@ bool Pacer::starUpKnights() {
         seatTeam();
     }
     return raised;
+}
+
+namespace {
+
+int starOf(const GDEHeroData& hero) {
+    return hero.lv() + hero.starNumUpgradeTimes();
+}
+
+/// Five stars or more, at the top level of its stars: what a wake and a promote ask of a knight.
+bool readyToRise(const GDEHeroData& hero) {
+    BXDataManager& data = BXDataManager::Instance();
+    return starOf(hero) >= improve::kStarUpTop &&
+           data.getLevelByExp(Number(hero.n_exp())) >= data.getMaxLvByRarity(starOf(hero));
+}
+
+/// The place in the picker of each knight it lists: the owned knights in their order, five stars or more.
+std::vector<int> risingKnights() {
+    std::vector<int> hashes;
+    for (const RecordRef<GDEHeroData>& hero : BXDataManager::Instance().GetHeroOwned())
+        if (hero && starOf(*hero) >= improve::kStarUpTop) hashes.push_back(hero->hashCode());
+    return hashes;
+}
+
+}  // namespace
+
+bool Pacer::wakeKnights() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> listed = risingKnights();
+    int cell = -1;
+    for (std::size_t i = 0; i < listed.size() && cell < 0; ++i) {
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[i]);
+        if (!hero || !readyToRise(*hero)) continue;
+        const int wakes = hero->wakeNum();
+        if (data.getMaterialNum(improve::kWakeMaterial) >= improve::wakeMaterialCost(wakes) &&
+            !(elfStones() < improve::wakeElfStoneCost(wakes)))
+            cell = static_cast<int>(i);
+    }
+    if (cell < 0) return false;
+    const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[static_cast<std::size_t>(cell)]);
+    const int wakes = hero->wakeNum();
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible WakeTabBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool woken = false;
+    if (!shown("WakeTabBtn/Padlock") && act("tap WakeTabBtn\nwait 0.6")) {
+        readLesson();
+        if (act(fmt::format("tap WakeChoose\nuntil visible confirmBtn\nwait 0.6\ntap Grid/Cell{}\nwait 0.3\n"
+                            "tap confirmBtn\nwait 0.8\ntap StartWake\nwait 0.5",
+                            cell))) {
+            closeResult();
+        }
+        woken = hero->wakeNum() > wakes;
+    }
+    if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    if (woken)
+        note(fmt::format("woke a knight to {} wakes; {} elf stones left", hero->wakeNum(), elfStones().ToString()));
+    return woken;
+}
+
+bool Pacer::promoteKnights() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> listed = risingKnights();
+    int cell = -1;
+    int star = 0;
+    for (std::size_t i = 0; i < listed.size() && cell < 0; ++i) {
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[i]);
+        if (!hero || !readyToRise(*hero) || coins() < improve::promotePrice(starOf(*hero))) continue;
+        // The fodder: other knights of exactly its star.
+        const auto same = std::ranges::count_if(listed, [&](int hash) {
+            const RecordRef<GDEHeroData> other = data.GetHeroOwnedByHashcode(hash);
+            return hash != listed[i] && other && starOf(*other) == starOf(*hero);
+        });
+        if (same >= improve::promoteFodderCount(starOf(*hero))) {
+            cell = static_cast<int>(i);
+            star = starOf(*hero);
+        }
+    }
+    if (cell < 0) return false;
+    const int hash = listed[static_cast<std::size_t>(cell)];
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible PromoteTabBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool promoted = false;
+    if (!shown("PromoteTabBtn/Padlock") && act("tap PromoteTabBtn\nwait 0.6")) {
+        readLesson();
+        bool filled = act(fmt::format(
+            "tap PromoteChoose\nuntil visible Grid/Cell{}\nwait 0.6\ntap Grid/Cell{}\nwait 0.6", cell, cell));
+        // The fodder picker lists only the knights left of that star: the last one is the weakest.
+        for (int slot = 0; filled && slot < improve::promoteFodderCount(star); ++slot) {
+            filled = act(fmt::format("tap PromoteSlot{}Add\nuntil visible Grid/Cell0\nwait 0.6", slot));
+            int last = 0;
+            while (filled && shown(fmt::format("Grid/Cell{}", last + 1))) ++last;
+            filled = filled && act(fmt::format("tap Grid/Cell{}\nwait 0.6", last));
+        }
+        if (filled && act("tap StartPromote\nwait 0.8")) {
+            // A knight of the team among the fodder is asked about first.
+            if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+            closeResult();
+        }
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(hash);
+        promoted = hero && starOf(*hero) > star;
+    }
+    if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    if (promoted) {
+        note(fmt::format("promoted a knight to {} stars; {} coins left", star + 1, coins().ToString()));
+        _trainingCapped = false;
+        seatTeam();
+    }
+    return promoted;
 }
 
 bool Pacer::equipTeam() {
@@ -583,6 +698,12 @@ bool Pacer::buyRelics() {
     settleHome();
     if (bought) note(fmt::format("bought relics; {} elf stones left", elfStones().ToString()));
     return bought;
+}
+
+void Pacer::closeResult() {
+    // The result comes once the change has been shown, and its button once the panel lets go.
+    if (waitFor([] { return shown("ResultOk") && !shown("KnightsUpPanel/CommitShield"); }, 12))
+        act("tap ResultOk\nwait 0.8");
 }
 
 void Pacer::readLesson() {
@@ -877,6 +998,8 @@ bool Pacer::improve() {
         bought |= raiseBuildings();
         bought |= trainKnights();
         bought |= starUpKnights();
+        bought |= promoteKnights();
+        bought |= wakeKnights();
         bought |= forgeEquipment();
         bought |= equipTeam();
         bought |= buyTools();
