@@ -215,7 +215,7 @@ void Pacer::recover() {
 
 void Pacer::seatTeam() {
     if (!act("tap BattleButton\nuntil visible TeamButton\nwait 0.6")) return recover();
-    if (shown("maskObjectButton")) tap("maskObjectButton");
+    readLesson();
     if (!act("tap TeamButton\nuntil visible AutoTeam\nwait 0.6")) return recover();
     // Seats are bought in order while the coins allow.
     for (int seat = 1; seat < 6; ++seat) {
@@ -1104,9 +1104,11 @@ int Pacer::fight() {
         return player().maxPassLevel();
     }
     const int next = player().maxPassLevel() + 1;
-    // The block of ten that holds the next level, on its page of a hundred.
-    const int page = (next - 1) / 100;
-    const int block = 9 - (next - 1) % 100 / 10;
+    // The block of ten that holds the next level, on its page of a hundred; past the open pages (one more with each
+    // rebirth) the last block that opens.
+    const bool pastOpenPages = (next - 1) / 100 > player().dimension();
+    const int page = pastOpenPages ? player().dimension() : (next - 1) / 100;
+    const int block = pastOpenPages ? 0 : 9 - (next - 1) % 100 / 10;
     readLesson();
     if (shown("Chapter1") ||
         (!Screen().textsOf("currChapterText").empty() &&
