@@ -803,7 +803,7 @@ bool Pacer::raiseTemples() {
                     temples::refusal(true, level, elfStones(), data.getCrystalNum()) != temples::Refusal::None)
                     continue;
                 const int price = temples::price(level);
-                // Crystals buy the statues as well; the temples take only elf stones.
+                // The levels paid in crystals wait: a rebirth pays crystals only after the first dimension boss.
                 if (temples::currency(level) != temples::Currency::ElfStone) continue;
                 if (!best || price < best->price) best = Choice{price, static_cast<int>(career), node};
             }

@@ -70,9 +70,9 @@ private:
     bool raiseBuildings();
     bool trainKnights();
     bool starUpKnights();
-    /// Wakes, then promotes, the first five-star knight at its top level whose price is there.
-    bool wakeKnights();
+    /// Promote, then wake, the first knight of five stars or more at its top level whose price is there.
     bool promoteKnights();
+    bool wakeKnights();
     bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
