@@ -65,6 +65,7 @@ void SdlPainter::beginFrame() {
 bool SdlPainter::makeWantedTextures() {
     _textures.wanting = false;
     if (!_textures.hasWanted()) return false;
+    // The frame will be drawn again, so what was drawn of it need not be filled in.
     flush();
     _textures.makeWanted();
     clear();
@@ -109,10 +110,10 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
 
 void SdlPainter::append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
                         std::span<const int> indices, bool asFlash) {
-    if (texture != _batchTexture || state.clip != _batchClip) flush();
+    if (texture != _batchTexture || state.clip != _batchClip) endBatch();
     _batchTexture = texture;
     _batchClip = state.clip;
-    const int first = static_cast<int>(_vertices.size());
+    const int first = static_cast<int>(_vertices.size() - (_batches.empty() ? 0 : _batches.back().verticesEnd));
     for (const int index : indices) _indices.push_back(first + index);
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toWindow.apply(vertex.position);
@@ -121,18 +122,34 @@ void SdlPainter::append(SDL_Texture* texture, const Affine& toWindow, std::span<
     }
 }
 
+void SdlPainter::endBatch() {
+    if (_indices.size() == (_batches.empty() ? 0 : _batches.back().indicesEnd)) return;
+    _batches.push_back({_batchTexture, _batchClip, _vertices.size(), _indices.size()});
+}
+
 void SdlPainter::flush() {
-    const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(_batchClip));
-    // Once a texture is wanted the frame will be drawn again, so the rest of this drawing need not be filled in.
-    if (!_indices.empty() && !SDL_RectEmpty(&clip) && !_textures.hasWanted()) {
-        SDL_RenderSetClipRect(_renderer.get(), &clip);
+    endBatch();
+    // Once a texture is wanted the frame will be drawn again, so none of this drawing need be filled in.
+    if (!_textures.hasWanted()) {
         // SDL refuses the whole batch when rounding leaves one coordinate just outside the texture.
         for (SDL_Vertex& vertex : _vertices) {
             vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
         }
-        SDL_RenderGeometry(_renderer.get(), _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
+        std::size_t verticesStart = 0;
+        std::size_t indicesStart = 0;
+        for (const Batch& batch : _batches) {
+            const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
+            if (!SDL_RectEmpty(&clip)) {
+                SDL_RenderSetClipRect(_renderer.get(), &clip);
+                SDL_RenderGeometry(_renderer.get(), batch.texture, &_vertices[verticesStart],
+                                   static_cast<int>(batch.verticesEnd - verticesStart), &_indices[indicesStart],
+                                   static_cast<int>(batch.indicesEnd - indicesStart));
+            }
+            verticesStart = batch.verticesEnd;
+            indicesStart = batch.indicesEnd;
+        }
     }
+    _batches.clear();
     _vertices.clear();
     _indices.clear();
 }
