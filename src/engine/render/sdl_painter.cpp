@@ -158,11 +158,12 @@ Bitmap SdlPainter::readPixels() {
     flush();
     const SDL_Rect area = wholePixels(_area);
     Bitmap bitmap(area.w, area.h);
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+    // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
     return bitmap;
 }
 
