@@ -83,21 +83,30 @@ int DataTeams::GetHeroInBattleTeamNum() {
 }
 
 int DataTeams::getCurrKnightBattleNum() {
+    // A damaged save may hold fewer flags than seats: the missing ones are locked.
     const SavedList<int>& unlocked = area::settings().seatUnlocked();
     int seats = 1;
-    for (int seat = 1; seat < BXConstants::maxKnightBattleNum; ++seat) seats += unlocked[seat];
+    for (int seat = 1; seat < std::min(BXConstants::maxKnightBattleNum, unlocked.count()); ++seat) {
+        seats += unlocked[seat] == 1 ? 1 : 0;
+    }
     return seats;
 }
 
 void DataTeams::SetHeroTeam(int index, int hashcode) {
+    if (index < 0 || index >= BXConstants::maxKnightBattleNum) return;
     GDEPlayerData& player = area::player();
+    // A damaged save's team may be short; it grows to every seat before one is filled.
+    if (player.heroesTeam().count() < BXConstants::maxKnightBattleNum) {
+        player.heroesTeam().resize(BXConstants::maxKnightBattleNum, kNoKnight);
+    }
     player.heroesTeam()[index] = hashcode;
     if (const RecordRef<GDEHeroData> hero = area::manager().GetHeroOwnedByHashcode(hashcode)) hero->state(1);
     player.Set_heroesTeam();
 }
 
 int DataTeams::GetHeroHashcodeByTeamIndex(int index) {
-    return GetHeroTeam()[index];
+    const SavedList<int>& team = GetHeroTeam();
+    return index >= 0 && index < team.count() ? team[index] : kNoKnight;
 }
 
 int DataTeams::GetHeroIdByTeamIndex(int index) {

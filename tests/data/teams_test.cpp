@@ -79,6 +79,22 @@ TEST_F(TeamsTest, TheAutomaticTeamSkipsMinesAndEmptiesTheEmployeeTeam) {
     EXPECT_EQ(manager().GetHeroState(3), 0);
 }
 
+TEST_F(TeamsTest, ADamagedSavesShortListsReadAsLockedSeatsAndEmptyPlaces) {
+    // Two seat flags where six belong, a team of one place, and a flag that is neither 0 nor 1.
+    settings().seatUnlocked(std::vector<int>{0, 1, 7});
+    player().heroesTeam(std::vector<int>{0});
+    EXPECT_EQ(manager().getCurrKnightBattleNum(), 2);
+    EXPECT_EQ(manager().GetHeroHashcodeByTeamIndex(3), DataTeams::kNoKnight);
+    EXPECT_EQ(manager().GetHeroHashcodeByTeamIndex(-1), DataTeams::kNoKnight);
+
+    addKnight(1, 100001 + 20000, 2);
+    addKnight(2, 100001, 1);
+    manager().autoChooseKnightToBattle();
+    EXPECT_THAT(manager().GetHeroTeam(), ElementsAre(1, 2, 0, 0, 0, 0));
+    manager().SetHeroTeam(6, 2);
+    EXPECT_EQ(manager().GetHeroTeam().count(), 6);
+}
+
 TEST_F(TeamsTest, ANewKnightsCodeIsNeverTakenNorZero) {
     const int hash = knightTextHash("2026/12/28 21:00:00100001");
     EXPECT_EQ(manager().getKnightUniqHashcode("2026/12/28 21:00:00100001"), hash);

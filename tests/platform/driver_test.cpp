@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "platform/random.h"
 
@@ -31,6 +33,55 @@ TEST(DriverTest, TheSeedDecidesTheDraws) {
     };
     EXPECT_EQ(firstDraw(5), firstDraw(5));
     EXPECT_NE(firstDraw(5), firstDraw(6));
+}
+
+/// A folder of small scripts that include each other, removed afterwards.
+struct Scripts {
+    explicit Scripts(const std::string& name) : folder(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::create_directories(folder / "more");
+    }
+    ~Scripts() { std::filesystem::remove_all(folder); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
+
+    std::filesystem::path folder;
+};
+
+TEST(DriverTest, IncludePlaysAFileFromTheIncludingScriptsFolder) {
+    const Scripts scripts("tarnwick-include-folders");
+    scripts.write("top.drive", "echo top\ninclude more/middle.inc\necho after\n");
+    // The inner include starts from the middle file's own folder.
+    scripts.write("more/middle.inc", "echo middle\ninclude last.inc\n");
+    scripts.write("more/last.inc", "# only a comment\necho last\n");
+    Driver driver(DriveOptions{.scene = "Gallery", .script = (scripts.folder / "top.drive").string()});
+    EXPECT_EQ(driver.run("echo before\ninclude top.drive\necho end"), "before\ntop\nmiddle\nlast\nafter\nend\n");
+    driver.close();
+}
+
+TEST(DriverTest, IncludeNamesAMissingFileALoopAndTheFailingLine) {
+    const Scripts scripts("tarnwick-include-errors");
+    scripts.write("more/last.inc", "echo last\n");
+    scripts.write("a.inc", "echo a\ninclude b.inc\n");
+    scripts.write("b.inc", "include a.inc\n");
+    scripts.write("bad.inc", "echo fine\n\nexpect always no\n");
+    Driver driver(DriveOptions{.scene = "Gallery", .script = (scripts.folder / "top.drive").string()});
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"include nowhere.inc", "cannot read"},
+        {"include more", "cannot read"},
+        {"include", "FILE is missing"},
+        {"include a.inc", "a.inc includes itself: a.inc > b.inc > a.inc"},
+        {"include bad.inc", "script:1: include bad.inc: bad.inc:3: expect always no: it said no"},
+    };
+    for (const auto& [line, reason] : cases) {
+        try {
+            driver.run(line);
+            ADD_FAILURE() << line;
+        } catch (const DriveError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    // The failures left nothing behind: a later include starts from the script's folder again.
+    EXPECT_EQ(driver.run("include more/last.inc"), "last\n");
+    driver.close();
 }
 
 }  // namespace

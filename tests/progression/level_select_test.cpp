@@ -96,6 +96,14 @@ TEST_F(LevelSelectTest, OpensOnTheBestLevelsPageWithItsBlocksLockedAndMarked) {
     EXPECT_EQ(select->hintText->text(), T("RebornHintText", 2));
 }
 
+TEST_F(LevelSelectTest, ADamagedSavesShortSeatListOpensWithTheMissingSeatsLocked) {
+    settings().seatUnlocked(std::vector<int>{1, 1});
+    select->openLevelSelect();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(select->object().activeSelf());
+    EXPECT_EQ(manager().getCurrKnightBattleNum(), 2);
+}
+
 TEST_F(LevelSelectTest, RefusalsSayWhyAndLeaveTheRunUntouched) {
     player().maxPassLevel(1);
     select->initLevelSelect();

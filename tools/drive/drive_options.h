@@ -18,7 +18,7 @@ struct DriveOptions {
     /// When empty, the scene that the game opens with.
     std::string scene;
     Vec2 shotSize{540, 960};
-    /// What a relative screenshot path starts from.
+    /// What a relative screenshot path starts from; when empty, such a screenshot is not taken.
     std::filesystem::path shotFolder;
     /// A file, or "-" for standard input.
     std::string script;

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "core/game.h"
 #include "drive/record_commands.h"
@@ -127,7 +128,7 @@ void Driver::execute(ScriptLine& line) {
         {"tap", &Driver::tap},     {"hold", &Driver::hold},     {"drag", &Driver::drag},
         {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
         {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
-        {"tree", &Driver::tree},   {"shot", &Driver::shot},
+        {"tree", &Driver::tree},   {"shot", &Driver::shot},     {"include", &Driver::include},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
@@ -301,9 +302,46 @@ void Driver::tree(ScriptLine& line) {
 }
 
 void Driver::shot(ScriptLine& line) {
-    const fs::path file = fs::absolute(_options.shotFolder / line.rest("FILE"));
+    const fs::path given = line.rest("FILE");
+    // A shared script names its pictures; they are taken only where someone asked for them.
+    if (given.is_relative() && _options.shotFolder.empty()) return;
+    const fs::path file = fs::absolute(_options.shotFolder / given);
     fs::create_directories(file.parent_path());
     service<Display>().saveScreenshot(file);
+}
+
+void Driver::include(ScriptLine& line) {
+    const fs::path given = line.rest("FILE");
+    fs::path folder = fs::current_path();
+    if (!_including.empty()) {
+        folder = _including.back().parent_path();
+    } else if (!_options.script.empty() && _options.script != "-") {
+        folder = fs::absolute(_options.script).parent_path();
+    }
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(folder / given, error);
+    std::ifstream stream;
+    if (!error && !fs::is_directory(file, error)) stream.open(file);
+    if (!stream.is_open()) throw DriveError(fmt::format("cannot read {}", (folder / given).string()));
+    if (std::ranges::count(_including, file) > 0) {
+        std::vector<std::string> chain;
+        for (const fs::path& each : _including) chain.push_back(each.filename().string());
+        throw DriveError(fmt::format("{} includes itself: {} > {}", given.string(), fmt::join(chain, " > "),
+                                     file.filename().string()));
+    }
+    const std::string script{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    // What the included lines print is added to what this script printed before.
+    std::string printed = std::move(_printed);
+    _including.push_back(file);
+    try {
+        printed += run(script, file.filename().string());
+    } catch (...) {
+        _including.pop_back();
+        _printed = std::move(printed);
+        throw;
+    }
+    _including.pop_back();
+    _printed = std::move(printed);
 }
 
 }  // namespace tw

@@ -75,6 +75,7 @@ private:
     void restart(ScriptLine& line);
     void tree(ScriptLine& line);
     void shot(ScriptLine& line);
+    void include(ScriptLine& line);
 
     DriveOptions _options;
     std::function<void()> _prepare;
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<Log> _log;
     std::unique_ptr<Game> _game;
     std::string _printed;
+    /// The files that `include` is playing, outermost first: a relative include starts from the last one's folder.
+    std::vector<std::filesystem::path> _including;
     /// A script's clock starts at the same time on every run and moves with the frames, restarts included, so that
     /// what is seeded from the time (the enemies of a wave, the day's goods) plays the same; `clock` stops it.
     std::optional<DateTime> _scriptClock = DateTime::parseExact("20270104090000", DateTime::kStampPattern);

@@ -35,10 +35,11 @@ trap 'rm -rf "$work"' EXIT
 play() {
     local script=$1 language=$2 data=$3 shots=$4 log
     log="$work/$(basename "$shots")-$(basename "$script").log"
-    local filter="s/^language\$/language $language/"
-    $check && filter="$filter;/^shot /d"
+    local filter="s/^language\$/language $language/" pictures=(--shots "$shots")
+    $check && pictures=()
     mkdir -p "$shots"
-    if ! (cd "$shots" && sed "$filter" "$script" | "$drive" --data-dir "$data" - >"$log" 2>&1); then
+    # From the scripts' own folder, so that what they include is found; without --shots nothing is drawn.
+    if ! (cd "$here" && sed "$filter" "$script" | "$drive" --data-dir "$data" "${pictures[@]}" - >"$log" 2>&1); then
         echo "error: $(basename "$script") in $language:" >&2
         cat "$log" >&2
         return 1
