@@ -45,7 +45,7 @@ private:
         std::size_t indicesEnd;
     };
 
-    void append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
+    void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash);
     void endBatch();
     /// Hands the frame's batches to the renderer.
