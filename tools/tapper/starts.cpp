@@ -75,9 +75,9 @@ until visible TeamButton
 wait 0.6
 )";
 
-// The fifth rebirth, at level 380 of the sixth run; the best, 420, was reached in the run before, whose dimension let it
-// climb to 500. Every rebirth kept the knights and their stars and took their levels, the gold, the buildings and the
-// jobs, so all of those are this run's: eighteen knights near the top of their stars, the castle rebuilt, gold and
+// The fifth rebirth, at level 380 of the sixth run; the best, 420, was reached in the run before, whose dimension let
+// it climb to 500. Every rebirth kept the knights and their stars and took their levels, the gold, the buildings and
+// the jobs, so all of those are this run's: eighteen knights near the top of their stars, the castle rebuilt, gold and
 // wood from this run. Elf stones are the five rebirths' pay less eight relics bought and raised; crystals come from
 // the shadow hall's quests, medals and essence from the store and the forge. The rebirth lessons, the chapters' lesson
 // and the first star-up and share visits are long behind; the later features' first visits are left to the tapper.
