@@ -152,32 +152,43 @@ void homeFrames(benchmark::State& state) {
 }
 BENCHMARK(homeFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Six knights against five enemies in auto battle, with nobody falling, so that skills fly for the whole ten seconds.
+/// Six knights against five enemies in auto battle, with nobody falling, so that skills fly for as long as it is
+/// played. The enemies must still be given back their mortality with `endFullBattle`.
+void startFullBattle(OnScreen& game) {
+    game.start("GameScene");
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    BXGameManager::Instance().DEBUG_GODLIKE = true;
+    const Ref<BXGameController> controller = BXGameController::Instance();
+    game.until([&] { return controller->enemyParent->childCount() > 0; }, "the first wave");
+    controller->enemyParent->destroyChildren();
+    game.frame();
+    for (int slot = 0; slot < 5; ++slot)
+        controller->addEnemy(10003, slot, controller->currentLevelEnvironment, EnemyType::Normal, false);
+    game.until([&] { return !controller->_battleManager->allUnits.empty(); }, "the fight");
+    for (const Ref<BXBattleUnit>& enemy : controller->_battleManager->allEnermyUnits)
+        enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = Number(1'000'000'000);
+}
+
+void endFullBattle() {
+    BXGameManager::Instance().DEBUG_GODLIKE = false;
+}
+
+/// The full battle for ten seconds: every frame within a sixtieth of a second, and at most 200 MB resident.
 void battleFrames(benchmark::State& state) {
     guardedBench(state, [&] {
         for ([[maybe_unused]] auto run : state) {
             OnScreen game(kBattleTeam);
-            game.start("GameScene");
-            BXDataManager::Instance().settingData->isAutoBattle(true);
-            BXGameManager::Instance().DEBUG_GODLIKE = true;
-            const Ref<BXGameController> controller = BXGameController::Instance();
-            game.until([&] { return controller->enemyParent->childCount() > 0; }, "the first wave");
-            controller->enemyParent->destroyChildren();
-            game.frame();
-            for (int slot = 0; slot < 5; ++slot)
-                controller->addEnemy(10003, slot, controller->currentLevelEnvironment, EnemyType::Normal, false);
-            game.until([&] { return !controller->_battleManager->allUnits.empty(); }, "the fight");
-            for (const Ref<BXBattleUnit>& enemy : controller->_battleManager->allEnermyUnits)
-                enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = Number(1'000'000'000);
+            startFullBattle(game);
             resetPeakResident();
             const FrameFigures figures = game.frames(kMeasuredSeconds);
             figures.report(state);
             state.counters["peak_MB"] = peakResidentMegabytes();
+            const Ref<BXGameController> controller = BXGameController::Instance();
             const Ref<BXBattleManager> manager = controller->_battleManager;
             state.counters["knights"] = static_cast<double>(manager->allHeroUnits.size());
             state.counters["enemies"] = static_cast<double>(manager->allEnermyUnits.size());
             state.counters["turns"] = manager->turnsStarted;
-            BXGameManager::Instance().DEBUG_GODLIKE = false;
+            endFullBattle();
         }
     });
 }
@@ -219,6 +230,37 @@ TW_PANEL(decoration, "DecorationPanel", "GuildTab", "DecorationWay");
 TW_PANEL(store, "SubscribeButton", "AddGems");
 TW_PANEL(settings, "musicImage", "SettingsButton");
 TW_PANEL(levelSelect, "Level9", "BattleButton");
+
+/// The work of drawing one frame of a screen that stands still, without the wait for the screen's turn that hides it
+/// in the figures above: each frame is drawn into the window and read back (`drawEmptyFrame` shows what reading back
+/// an empty one costs). For comparing changes to the drawing; there is no goal.
+void screenWork(benchmark::State& state, bool battle, std::vector<std::string> taps, std::string shown) {
+    guardedBench(state, [&] {
+        OnScreen game(battle ? kBattleTeam : std::vector<std::string>{});
+        if (battle) {
+            startFullBattle(game);
+        } else {
+            openHome(game);
+        }
+        for (const std::string& name : taps) {
+            game.until([&] { return game.visible(name); }, name);
+            game.tap(name);
+        }
+        if (!taps.empty()) game.until([&] { return game.visible(shown); }, shown);
+        game.frames(kPanelSeconds);
+        Display& display = service<Display>();
+        for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(display.capture());
+        if (battle) endFullBattle();
+    });
+}
+#define TW_SCREEN(name, battle, shown, ...)                                                   \
+    BENCHMARK_CAPTURE(screenWork, name, battle, std::vector<std::string>{__VA_ARGS__}, shown) \
+        ->Unit(benchmark::kMillisecond)                                                       \
+        ->UseRealTime()
+TW_SCREEN(home, false, "");
+TW_SCREEN(tavern, false, "Card0", "GuildTab", "HireWay");
+TW_SCREEN(levelSelect, false, "Level9", "BattleButton");
+TW_SCREEN(battle, true, "");
 
 /// A minimised or hidden window shows no frame, and shows them again once restored. Minimising is told to the game
 /// the way the desktop tells it; hiding is done for real.

@@ -71,16 +71,16 @@ TEST_F(ElfStoreTest, ARelicIsBoughtThenUpgradedAndItsBonusReachesTheKnights) {
     acorn.BtnTapped();
     buy();
     EXPECT_EQ(stones(), Number(100000 - 2));
-    EXPECT_EQ(manager().getHpPerc(), 240);
+    EXPECT_EQ(manager().getHpPerc(), 720);
     EXPECT_EQ(acorn.levelText->text(), T("LV.") + "1");
     EXPECT_EQ(acorn.buyPriceText->text(), "4") << "the upgrade to level 2 is offered next";
-    EXPECT_THAT(store->currElfStoneEffectText->text(), testing::HasSubstr("240"));
+    EXPECT_THAT(store->currElfStoneEffectText->text(), testing::HasSubstr("720"));
 
     buy();
     EXPECT_EQ(stones(), Number(100000 - 2 - 4));
-    EXPECT_EQ(manager().getHpPerc(), 264);
+    EXPECT_EQ(manager().getHpPerc(), 792);
     EXPECT_EQ(player().relics()[0]->upLv(), 1);
-    EXPECT_THAT(detail->itemDes->text(), testing::HasSubstr("264<color=#68C26CFF>(24)</color>"));
+    EXPECT_THAT(detail->itemDes->text(), testing::HasSubstr("792<color=#68C26CFF>(72)</color>"));
 }
 
 TEST_F(ElfStoreTest, ADoubleTapBuysOnce) {
@@ -91,7 +91,7 @@ TEST_F(ElfStoreTest, ADoubleTapBuysOnce) {
     detail->buyBtnTapped();
     EXPECT_EQ(stones(), Number(100000 - 2));
     EXPECT_EQ(player().relics()[0]->upLv(), 0);
-    EXPECT_EQ(manager().getHpPerc(), 240);
+    EXPECT_EQ(manager().getHpPerc(), 720);
 }
 
 TEST_F(ElfStoreTest, TheLastLevelIsThirtyAndShortStonesChangeNothing) {

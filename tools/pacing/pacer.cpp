@@ -12,12 +12,17 @@
 #include "data/data_manager.h"
 #include "drive/screen.h"
 #include "engine/scene/scenes.h"
+#include "items/forge/forge_rules.h"
 #include "knights/improve/improve_rules.h"
 #include "pacing/opening.h"
 #include "platform/clock.h"
+#include "progression/prestige/prestige_rules.h"
+#include "state/records/items.h"
+#include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/castle/eh_decoration_panel.h"
+#include "town/temples/temple_rules.h"
 
 namespace tw {
 namespace {
@@ -512,9 +517,45 @@ bool Pacer::raiseJobs() {
     return raised;
 }
 
+namespace {
+
+/// What the relic at that place of the store costs next, or nothing at its top level.
+std::optional<Number> relicPrice(int relic) {
+    BXDataManager& data = BXDataManager::Instance();
+    SavedList<RecordRef<GDERelicData>>& relics = data.getRelics();
+    if (relic >= relics.count()) return std::nullopt;
+    const GDERelicData& record = *relics[relic];
+    const TableRow* row = data.ReadFromCSV("relic")->findById(record.id());
+    if (!row) return std::nullopt;
+    const Number base(DataTables::getInteger(*row, "buyPrice-gold"));
+    if (!record.isOwned()) return base;
+    if (record.upLv() >= prestige::kMaxRelicUpLevel) return std::nullopt;
+    return prestige::upgradePrice(base, record.upLv() + 1, DataTables::getInteger(*row, "rarity"));
+}
+
+}  // namespace
+
+bool Pacer::scrollToRelic(int relic) {
+    // The list shows four rows of five at a time; a drag moves it about a row and a half.
+    for (int tries = 0; tries < 12; ++tries) {
+        const std::string name = fmt::format("Relic{:02}/Frame", relic);
+        if (shown(name)) return true;
+        int firstShown = -1;
+        for (int card = 0; card < kRelicCards && firstShown < 0; ++card)
+            if (shown(fmt::format("Relic{:02}/Frame", card))) firstShown = card;
+        if (!act(firstShown >= 0 && relic < firstShown ? "drag Relics 0 -700\nwait 0.4"
+                                                       : "drag Relics 0 700\nwait 0.4"))
+            return false;
+    }
+    return false;
+}
+
 bool Pacer::buyRelics() {
     if (player().dimension() < 1 || !(Number(1) < elfStones() || Number(1) == elfStones())) return false;
     if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
+    readLesson();
+    // The store opens on the tab it was left on.
+    if (activeObjectsNamed("RelicList").empty()) act("tap RelicTabBtn\nwait 0.8");
     bool bought = false;
     // The store lists each price step's five relics in the order health, strength, gold, magic damage, mana: health
     // and strength make the team stronger for every career, so they come first.
@@ -526,8 +567,10 @@ bool Pacer::buyRelics() {
     }
     for (const int relic : order) {
         if (elfStones() < Number(1)) break;
+        const std::optional<Number> price = relicPrice(relic);
+        if (!price || elfStones() < *price) continue;
         const std::string name = fmt::format("Relic{:02}/Frame", relic);
-        if (!shown(name)) continue;
+        if (!scrollToRelic(relic)) continue;
         const Number before = elfStones();
         if (!act(fmt::format("tap {}\nwait 0.8", name)) || !shown("BuyButton")) continue;
         if (act("tap BuyButton\nwait 1") && elfStones() < before) bought = true;
@@ -537,6 +580,230 @@ bool Pacer::buyRelics() {
     settleHome();
     if (bought) note(fmt::format("bought relics; {} elf stones left", elfStones().ToString()));
     return bought;
+}
+
+void Pacer::readLesson() {
+    int quiet = 0;
+    waitFor(
+        [&] {
+            if (shown("dialogLayer/DialogBox") || shown("DialogBox")) {
+                tap("backgroundImg");
+            } else if (shown("maskObjectButton")) {
+                tap("maskObjectButton");
+            } else if (shown("continueButton")) {
+                tap("continueButton");
+            } else if (shown("Intro/maskedBackground")) {
+                // A spotlight that moves on by itself.
+            } else {
+                return ++quiet >= 3;
+            }
+            quiet = 0;
+            idle(0.6f);
+            return false;
+        },
+        60);
+}
+
+bool Pacer::buyTools() {
+    using Tool = prestige::ToolType;
+    struct Row {
+        Tool tool;
+        const char* card;
+    };
+    // Strongest first for a player who is reborn often: the knights' levels, then the buildings and the gold that a
+    // rebirth would take, the jobs and the forge; more places for knights last.
+    static const Row kRows[] = {
+        {Tool::keepKnightsLv, "KeepKnightsLvTool"}, {Tool::keepDeco, "KeepDecoTool"},
+        {Tool::keepCoin, "KeepCoinTool"},           {Tool::keepJob, "KeepJobTool"},
+        {Tool::keepForge, "KeepForgeTool"},         {Tool::addKnightNum, "AddKnightNumTool"},
+    };
+    if (player().dimension() < 1) return false;
+    std::vector<const Row*> wanted;
+    for (const Row& row : kRows) {
+        if (!prestige::toolSold(row.tool) && !(elfStones() < Number(prestige::toolPrice(row.tool))))
+            wanted.push_back(&row);
+    }
+    if (wanted.empty()) return false;
+    if (!act("tap Relics\nuntil visible ElfStorePanel\nwait 1")) return false;
+    readLesson();
+    if (!act("tap SpecialTabBtn\nwait 1")) {
+        act("tap ElfStorePanel/Window/Close\nwait 1");
+        settleHome();
+        return false;
+    }
+    readLesson();
+    bool bought = false;
+    for (const Row* row : wanted) {
+        const Number price(prestige::toolPrice(row->tool));
+        if (elfStones() < price || !shown(row->card)) continue;
+        if (!act(fmt::format("tap {}\nwait 0.8", row->card)) || !shown("BuyButton")) continue;
+        if (act("tap BuyButton\nwait 1") && prestige::toolSold(row->tool)) {
+            bought = true;
+            note(fmt::format("bought the tool {}; {} elf stones left", row->card, elfStones().ToString()));
+        }
+        act("tap DetailClose\nwait 1");
+    }
+    act("tap RelicTabBtn\nwait 0.8\ntap ElfStorePanel/Window/Close\nwait 1");
+    settleHome();
+    return bought;
+}
+
+bool Pacer::raiseTemples() {
+    using temples::TempleType;
+    if (player().dimension() < 1) return false;
+    BXDataManager& data = BXDataManager::Instance();
+    // The open temple of the team's careers with the lowest price, the stat temples in their row order.
+    struct Choice {
+        int price = 0;
+        int career = 0;
+        int node = 0;
+    };
+    const auto cheapest = [&]() -> std::optional<Choice> {
+        std::optional<Choice> best;
+        for (int hash : player().heroesTeam()) {
+            if (hash == 0) continue;
+            const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(hash);
+            if (!hero) continue;
+            const CareerType career = DataKnights::careerOfKnight(hero->id());
+            // The last career shares another's temples, and the ones past it have none.
+            if (static_cast<int>(career) >= static_cast<int>(CareerType::Pugilist) || !data.checkCareerUnlocked(career))
+                continue;
+            std::array<int, temples::kNodes> levels{};
+            for (int node = 0; node < temples::kNodes; ++node)
+                levels[static_cast<std::size_t>(node)] =
+                    data.getTempleLevelByType(career, static_cast<TempleType>(node));
+            for (int node = 0; node < temples::kNodes; ++node) {
+                const auto type = static_cast<TempleType>(node);
+                const int level = levels[static_cast<std::size_t>(node)];
+                if (!temples::isOpen(type, levels) ||
+                    temples::refusal(true, level, elfStones(), data.getCrystalNum()) != temples::Refusal::None)
+                    continue;
+                const int price = temples::price(level);
+                // Crystals buy the statues as well; the temples take only elf stones.
+                if (temples::currency(level) != temples::Currency::ElfStone) continue;
+                if (!best || price < best->price) best = Choice{price, static_cast<int>(career), node};
+            }
+        }
+        return best;
+    };
+    if (!cheapest()) return false;
+    if (!act("tap Temple\nuntil visible SkillTemplePanel\nwait 1")) {
+        settleHome();
+        return false;
+    }
+    readLesson();
+    static const char* const kNodeNames[] = {"TempleDodge", "TempleCriDmg", "TempleCri",    "TempleHp",    "TempleStr",
+                                             "TempleMgDmg", "TempleSkill1", "TempleSkill2", "TempleSkill3"};
+    bool raised = false;
+    for (int tries = 0; tries < 30; ++tries) {
+        const std::optional<Choice> choice = cheapest();
+        if (!choice) break;
+        const Number before = elfStones();
+        if (!act(fmt::format("tap Career{}\nwait 0.5\ntap {}\nwait 0.5", choice->career, kNodeNames[choice->node])) ||
+            !shown("TempleDetail/BuyButton") || !act("tap TempleDetail/BuyButton\nwait 0.8") || !(elfStones() < before))
+            break;
+        raised = true;
+        note(fmt::format(
+            "raised temple {} of career {} to {}; {} elf stones left", kNodeNames[choice->node], choice->career,
+            data.getTempleLevelByType(static_cast<CareerType>(choice->career), static_cast<TempleType>(choice->node)),
+            elfStones().ToString()));
+    }
+    act("tap SkillTemplePanel/Window/Close\nwait 1");
+    settleHome();
+    return raised;
+}
+
+namespace {
+
+/// The most forges of `times` pieces that the materials pay for at that recipe level.
+int forgesAt(int level, BXConstants::ForgeType kind, int times) {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<forge::MaterialNeed> needs =
+        forge::parseRecipe(forge::recipeText(data.ReadFromCSV("forgeMaterial")->rows(), level, kind));
+    if (needs.empty()) return 0;
+    std::vector<int> owned;
+    for (const forge::MaterialNeed& need : needs) owned.push_back(data.getMaterialNum(need.id));
+    return forge::forgesAffordable(needs, owned, times);
+}
+
+int materialsHeld() {
+    int held = 0;
+    for (const auto& material : player().materials()) held += material->num();
+    return held;
+}
+
+}  // namespace
+
+bool Pacer::forgeEquipment() {
+    using Kind = BXConstants::ForgeType;
+    struct Row {
+        Kind kind;
+        const char* button;
+    };
+    static const Row kRows[] = {
+        {Kind::Armor, "KindArmor"}, {Kind::Handheld, "KindHandheld"}, {Kind::Stone, "KindStone"}};
+    if (!shown("ForgeTab") || shown("ForgeTab/lock")) return false;
+    // A look that found nothing to forge is not repeated before new materials come.
+    const int held = materialsHeld();
+    if (held == _materialsTried) return false;
+    const int top = BXDataManager::Instance().getForgeLevel();
+    const auto bestLevel = [&](Kind kind) {
+        for (int level = forge::recipeMaxLevel(kind, BXDataManager::Instance().getForgeLevel()); level >= 1; --level)
+            if (forgesAt(level, kind, 1) > 0) return level;
+        return 0;
+    };
+    if (std::ranges::none_of(kRows, [&](const Row& row) { return bestLevel(row.kind) > 0; })) {
+        _materialsTried = held;
+        return false;
+    }
+    if (!act("tap ForgeTab\nuntil visible ForgePanel\nwait 1")) {
+        settleHome();
+        return false;
+    }
+    readLesson();
+    int pieces = 0;
+    bool bagFull = false;
+    for (const Row& row : kRows) {
+        for (int tries = 0; tries < 20 && !bagFull; ++tries) {
+            const int level = bestLevel(row.kind);
+            if (level == 0) break;
+            // The kind shown already refuses its own button. Its recipe opens at the forge's top level, and the
+            // stepper brings it to the level that the materials pay for.
+            act(fmt::format("tap {}\nwait 0.5", row.button));
+            for (int step = 0; step < forge::kMaxForgeLevel; ++step) {
+                const std::vector<std::string> texts = Screen().textsOf("forgeLevelText");
+                int shownLevel = 0;
+                if (texts.empty() || std::sscanf(texts[0].c_str(), "LV.%d", &shownLevel) != 1 || shownLevel == level)
+                    break;
+                if (!act(shownLevel > level ? "tap LevelDown\nwait 0.2" : "tap LevelUp\nwait 0.2")) break;
+            }
+            const bool ten = forgesAt(level, row.kind, forge::kTenForges) > 0;
+            const int before = materialsHeld();
+            if (!act(fmt::format("tap {}\nwait 2.5", ten ? "ForgeTen" : "ForgeOne"))) break;
+            if (shown("cancelButton")) {
+                // The bag has no room: the pieces wait for the next look.
+                tap("cancelButton");
+                bagFull = true;
+                break;
+            }
+            if (!(materialsHeld() < before)) break;
+            pieces += ten ? forge::kTenForges : 1;
+            if (shown("ForgeTenSuccess")) {
+                // The commonest pieces fetch a little gold; the rest go to the bag.
+                if (shown("quickSellBtn")) act("tap quickSellBtn\nwait 0.8");
+                if (shown("okayButton")) tap("okayButton");
+                act("tap TenWindow/Close\nwait 0.8");
+            }
+            if (shown("ForgeSuccess")) act("tap ResultWindow/Close\nwait 0.8");
+        }
+    }
+    act("tap ForgePanel/Window/Close\nwait 1");
+    settleHome();
+    _materialsTried = materialsHeld();
+    if (pieces > 0)
+        note(fmt::format("forged {} pieces; forge level {} (was {})", pieces, BXDataManager::Instance().getForgeLevel(),
+                         top));
+    return pieces > 0;
 }
 
 bool Pacer::rebirthIfWorth() {
@@ -605,8 +872,12 @@ bool Pacer::improve() {
         bought |= raiseBuildings();
         bought |= trainKnights();
         bought |= starUpKnights();
+        bought |= forgeEquipment();
         bought |= equipTeam();
+        bought |= buyTools();
         bought |= buyRelics();
+        // What the relics leave: their cheapest price can pass a temple's.
+        bought |= raiseTemples();
         if (!bought) break;
         any = true;
     }
@@ -726,10 +997,19 @@ int Pacer::fight() {
     }
     fightFrames();
     settleHome();
-    note(fmt::format("run ended: level {} of dimension {} (best {}, dda {}), {} coins, force {}, bag {}/{}/{}/{}/{}",
-                     player().maxPassLevel(), player().dimension(), bestEver(), player().DDALevel(), coins().ToString(),
-                     teamForce().ToString(), player().armors().count(), player().handhelds().count(),
-                     player().stones().count(), player().materials().count(), player().potions().count()));
+    if (_options.verbose) {
+        int topStar = 0;
+        for (const RecordRef<GDEHeroData>& hero : player().heroesOwned())
+            topStar = std::max(topStar, hero->lv() + hero->starNumUpgradeTimes());
+        BXDataManager& data = BXDataManager::Instance();
+        note(fmt::format(
+            "run ended: level {} of dimension {} (best {}, dda {}), {} coins, force {}, bag {}/{}/{}/{}/{}, "
+            "{} elf stones, {} wake goods, top star {}, forge {}",
+            player().maxPassLevel(), player().dimension(), bestEver(), player().DDALevel(), coins().ToString(),
+            teamForce().ToString(), player().armors().count(), player().handhelds().count(), player().stones().count(),
+            player().materials().count(), player().potions().count(), elfStones().ToString(),
+            data.getMaterialNum(improve::kWakeMaterial), topStar, data.getForgeLevel()));
+    }
     return player().maxPassLevel();
 }
 

@@ -73,10 +73,20 @@ private:
     bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
+    /// Drags the relic list until that card is in view.
+    bool scrollToRelic(int relic);
+    /// The elf-stone tools that keep knights, buildings, gold, jobs and the forge through a rebirth.
+    bool buyTools();
+    /// The lowest open temple level of the team's careers that the elf stones pay for.
+    bool raiseTemples();
+    /// Forges armour, handhelds and stones at the highest level whose recipe the materials complete.
+    bool forgeEquipment();
     bool rebirthIfWorth();
     bool tryDimensionBoss();
 
     void seatTeam();
+    /// Taps through a lesson's dialog, spotlight and closing button where a panel opens one at its first visit.
+    void readLesson();
     /// The knights owned and the places for them, as the home shows them.
     std::pair<int, int> roster() const;
     bool rosterFull() const;
@@ -100,6 +110,8 @@ private:
     int _lastBag = -1;
     bool _trainingCapped = false;
     int _badgesTried = -1;
+    /// The materials held at the last look into the forge that found nothing to forge.
+    int _materialsTried = -1;
 };
 
 }  // namespace tw

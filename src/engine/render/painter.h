@@ -37,6 +37,9 @@ public:
 
     /// Set afresh before each graphic draws, which may change it freely.
     PaintState state;
+    /// While set, what is drawn lies under something opaque that covers the whole canvas: it is not painted, but the
+    /// textures that it uses are kept as if they were seen, so that they are at hand again once it is uncovered.
+    bool hidden = false;
 
     void fill(const Rect& rect, Color color) { draw({}, rect, color); }
     /// Stretches `part` of the sprite over `rect`.

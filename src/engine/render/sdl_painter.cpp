@@ -85,6 +85,10 @@ void SdlPainter::present() {
 void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                                float magnification) {
     if (vertices.empty()) return;
+    if (hidden) {
+        if (sprite) _textures.keep(sprite, state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
+        return;
+    }
     Rect bounds{vertices.front().position, vertices.front().position};
     for (const Vertex& vertex : vertices) {
         bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};

@@ -113,6 +113,10 @@ Slices Sprite::slices() const {
     return _data ? _data->slices : Slices();
 }
 
+bool Sprite::opaque() const {
+    return _data && _data->opaque.value_or(false);
+}
+
 Color Sprite::pixel(int x, int y) const {
     if (!_data) return {0, 0, 0, 0};
     const Bitmap bitmap = _data->read();

@@ -49,6 +49,8 @@ public:
     /// The natural size in canvas units.
     Vec2 size() const;
     Slices slices() const;
+    /// Whether every pixel is known to be opaque; false until the picture has first been drawn.
+    bool opaque() const;
     /// The colour at a point counted in canvas units from the lower left corner. Reads the whole picture each time.
     Color pixel(int x, int y) const;
     /// This picture, showing only where `mask`, stretched over it, is opaque.

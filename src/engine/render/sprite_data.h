@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
@@ -26,6 +27,10 @@ struct SpriteData {
     /// else empty. Called off the game's thread as `read` is. `readWidth` is then the width that `read` gives.
     std::function<Bitmap()> readHalved;
     int readWidth = 0;
+
+    /// Whether every pixel of the picture is opaque: learnt on the game's thread when its texture is made, and unknown
+    /// (empty) until then. Something drawn under an opaque picture that covers the whole canvas need not be painted.
+    mutable std::optional<bool> opaque;
 
     /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
     Bitmap atlas;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -65,6 +66,12 @@ SDL_Texture* TextureCache::textureFor(const Sprite& sprite, Variant variant, flo
     return entry.levels[levelFor(scale / entry.pixelsPerUnit)].get();
 }
 
+void TextureCache::keep(const Sprite& sprite, Variant variant) {
+    const bool isAtlas = !sprite.data()->read;
+    const auto found = _entries.find({sprite.data().get(), isAtlas ? Variant::Plain : variant});
+    if (found != _entries.end()) found->second.lastUsed = _frame;
+}
+
 void TextureCache::makeWanted() {
     const std::vector<Wanted> wanted = std::exchange(_wanted, {});
     std::vector<Levels> made(wanted.size());
@@ -121,6 +128,7 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
     Levels levels;
     levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
+    levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
     const std::size_t first = fromHalf ? 1 : 0;
     for (std::size_t level = first; level < kLevelCount; ++level) {
         if (level > first) bitmap = bitmap.halved();
@@ -133,6 +141,8 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
 
 void TextureCache::install(Entry& entry, Levels levels) {
     entry.pixelsPerUnit = levels.pixelsPerUnit;
+    // The full picture and its half are read apart, and each must be opaque.
+    entry.sprite->opaque = entry.sprite->opaque.value_or(true) && levels.opaque;
     entry.levels.resize(kLevelCount);
     // Coarser levels that are there already stay, and so do all below them.
     for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {

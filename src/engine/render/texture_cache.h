@@ -25,6 +25,8 @@ public:
     /// The scales are pixels to a unit of the sprite's natural size: as drawn now, and unscaled. Null if no texture can
     /// be made, or while `wanting`, if a picture must first be read: it is then wanted. It lasts until `releaseUnused`.
     SDL_Texture* textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale);
+    /// Keeps the textures that a sprite has already, as `textureFor` would, without making any.
+    void keep(const Sprite& sprite, Variant variant);
     /// Whether a picture that is not yet a texture is only noted as wanted, to be made with the others.
     bool wanting = false;
     bool hasWanted() const { return !_wanted.empty(); }
@@ -43,6 +45,7 @@ private:
         std::size_t finest = 0;
         float pixelsPerUnit = 1;
         std::vector<Bitmap> bitmaps;
+        bool opaque = false;
     };
     struct Entry {
         /// Keeps the sprite's address from being used again while it is a key.

@@ -81,9 +81,34 @@ Ref<Graphic> graphicAt(Vec2 canvasPoint) {
     return {};
 }
 
+namespace {
+
+/// Whether the item certainly paints every pixel of the canvas opaquely, so that nothing below it can be seen.
+bool hidesCanvas(const DrawItem& item) {
+    const PaintState& paint = item.state.paint;
+    if (paint.alpha < 1 || paint.additive || paint.clip.intersection(kCanvasRect) != kCanvasRect) return false;
+    Rect area;
+    if (!item.graphic) {
+        if (item.state.camera->background.a >= 1) area = item.rect;
+    } else if (!item.graphic->additive && item.graphic->color.a > 0) {
+        area = item.graphic->opaqueArea(item.rect);
+    }
+    // Only upright: a turned rectangle's bounds would overstate what it covers.
+    const Affine& transform = paint.transform;
+    if (area.empty() || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
+    return transform.bounds(area).intersection(kCanvasRect) == kCanvasRect;
+}
+
+}  // namespace
+
 void drawScenes(Painter& painter) {
-    for (const DrawItem& item : drawOrder()) {
+    const std::vector<DrawItem> items = drawOrder();
+    const auto top = std::find_if(items.rbegin(), items.rend(), hidesCanvas);
+    const std::size_t firstSeen = top == items.rend() ? 0 : static_cast<std::size_t>(items.rend() - top) - 1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.state.paint.alpha <= 0 || item.state.paint.clip.empty()) continue;
+        painter.hidden = i < firstSeen;
         painter.state = item.state.paint;
         if (!item.graphic) {
             painter.fill(item.rect, item.state.camera->background);
@@ -93,6 +118,7 @@ void drawScenes(Painter& painter) {
         }
     }
     painter.state = {};
+    painter.hidden = false;
 }
 
 }  // namespace tw

@@ -111,6 +111,8 @@ void Spotlight::draw(Painter& painter, const Rect&) {
 }
 
 void Glitch::draw(Painter& painter, const Rect&) {
+    // It copies what is drawn so far, which is all painted over while it is hidden.
+    if (painter.hidden) return;
     constexpr int kBands = 14;
     constexpr float kJumpsPerSecond = 14;
     constexpr float kTallestBand = 0.06f;

@@ -113,6 +113,15 @@ void Image::sizeToSprite() {
     _sizedBySprite = true;
 }
 
+Rect Image::opaqueArea(const Rect& rect) const {
+    // A sweep, tiles or a mask may leave gaps; a picture is opaque only once it has been read and found so.
+    if (_blank || rect.empty() || !(fillAmount >= 1) || tiled || mask || !(color.a >= 1)) return {};
+    if (_sprite && !_sprite.opaque()) return {};
+    if (!keepAspect || !_sprite) return rect;
+    const Vec2 natural = _sprite.size();
+    return Rect::around(rect.centre(), natural * std::min(rect.width() / natural.x, rect.height() / natural.y));
+}
+
 void Image::draw(Painter& painter, const Rect& rect) {
     // Written so that a fill of 0 / 0 shows nothing.
     if (_blank || rect.empty() || !(fillAmount > 0)) return;

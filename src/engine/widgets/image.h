@@ -34,6 +34,7 @@ public:
     Sprite mask;
 
     void draw(Painter& painter, const Rect& rect) override;
+    Rect opaqueArea(const Rect& rect) const override;
 
 protected:
     void onLoaded() override;

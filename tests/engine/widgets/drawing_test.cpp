@@ -149,5 +149,65 @@ TEST_F(DrawingTest, SpotlightLeavesItsHoleClearButTakesEveryTap) {
     EXPECT_EQ(tapped({400, 800}), "mask");
 }
 
+/// Notes the colour of each drawing, and whether it was drawn unseen.
+class NotingPainter final : public Painter {
+public:
+    std::vector<std::pair<Color, bool>> drawn;
+
+    void drawTriangles(const Sprite&, std::span<const Vertex> vertices, std::span<const int>, float) override {
+        drawn.emplace_back(vertices.front().color, hidden);
+    }
+    Vec2 pixelSize() const override { return {540, 960}; }
+    Bitmap readPixels() override { return {}; }
+};
+
+TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeCanvasCoversIsNotPainted) {
+    Bitmap solid(8, 8);
+    std::ranges::fill(solid.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    Bitmap holed = solid;
+    holed.at(3, 3) = {};
+    service<SpriteLibrary>().add(Sprite::fromBitmap(solid, "Sprites/Fixture/solid"));
+    service<SpriteLibrary>().add(Sprite::fromBitmap(holed, "Sprites/Fixture/holed"));
+
+    // Each cover lies over a red box and under a white dot; only a certain one hides the box.
+    const std::pair<std::string, bool> covers[] = {
+        {"<image anchor='fill' sprite='Fixture/solid'/>", true},
+        {"<image anchor='fill' sprite='Fixture/solid' color='#8080ff'/>", true},
+        {"<image anchor='fill' color='black'/>", true},
+        {"<image size='1200 2000' sprite='Fixture/solid'/>", true},
+        {"<image anchor='fill' sprite='Fixture/holed'/>", false},
+        {"<image anchor='fill' sprite='Fixture/solid' color='#ffffffee'/>", false},
+        {"<image anchor='fill' sprite='Fixture/solid' additive='true'/>", false},
+        {"<image anchor='fill' sprite='Fixture/solid' fillAmount='0.99'/>", false},
+        {"<image anchor='fill' sprite='Fixture/solid' keepAspect='true'/>", false},
+        {"<image anchor='fill' sprite='Fixture/solid' tiled='true'/>", false},
+        {"<image size='1080 1900' sprite='Fixture/solid'/>", false},
+        {"<object anchor='fill'><CanvasGroup alpha='0.99'/><image anchor='fill' sprite='Fixture/solid'/></object>",
+         false},
+        {"<object anchor='fill' rotation='1'><image size='3000 3000' sprite='Fixture/solid'/></object>", false},
+    };
+    const auto drawn = [] {
+        NotingPainter painter;
+        drawScenes(painter);
+        return painter.drawn;
+    };
+    Object* previous = nullptr;
+    for (const auto& [cover, hides] : covers) {
+        if (previous) {
+            for (const auto& root : previous->ownedChildren()) root->setActive(false);
+        }
+        previous = &loadScene("<image size='100' color='#ff0000'/>" + cover + "<image size='10'/>");
+        // A picture's opacity is learnt as it is first drawn; until then nothing is hidden.
+        if (&cover == &covers[0].first) {
+            EXPECT_FALSE(drawn().front().second);
+        }
+        service<Display>().capture();
+        const std::vector<std::pair<Color, bool>> painted = drawn();
+        EXPECT_EQ(painted.front(), std::pair(kRed, hides)) << cover;
+        EXPECT_EQ(painted.back(), std::pair(Color{1, 1, 1}, false)) << cover;
+        EXPECT_EQ(std::ranges::count_if(painted, [](const auto& each) { return each.second; }), hides) << cover;
+    }
+}
+
 }  // namespace
 }  // namespace tw
