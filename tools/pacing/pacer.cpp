@@ -215,7 +215,7 @@ void Pacer::recover() {
 
 void Pacer::seatTeam() {
     if (!act("tap BattleButton\nuntil visible TeamButton\nwait 0.6")) return recover();
-    if (shown("maskObjectButton")) tap("maskObjectButton");
+    readLesson();
     if (!act("tap TeamButton\nuntil visible AutoTeam\nwait 0.6")) return recover();
     // Seats are bought in order while the coins allow.
     for (int seat = 1; seat < 6; ++seat) {
@@ -404,7 +404,9 @@ bool Pacer::trainKnights() {
     }
     // The weakest may sit on a seat; the team is seated again from the rest afterwards.
     if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+    // The training holds the panel while it is shown.
     idle(2);
+    waitFor([] { return !shown("KnightsUpPanel/CommitShield"); }, 15);
     act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
     settleHome();
     const bool trained = ownedKnights() < before;
@@ -437,6 +439,7 @@ bool Pacer::starUpKnights() {
         recover();
         return false;
     }
+    readLesson();
     bool raised = false;
     // The picker lists the strongest first: the first knight whose badges suffice takes the star.
     for (int cell = 0; cell < 40 && ready(); ++cell) {
@@ -444,8 +447,8 @@ bool Pacer::starUpKnights() {
         const std::string name = fmt::format("Grid/Cell{}", cell);
         if (!shown(name) || !act(fmt::format("tap {}\nwait 0.3\ntap confirmBtn\nwait 0.8", name))) break;
         if (shown("CloseSkills")) act("tap CloseSkills\nwait 0.8");
-        if (!shown("StartStarUp") || !act("tap StartStarUp\nwait 5")) continue;
-        if (shown("ResultOk")) act("tap ResultOk\nwait 0.8");
+        if (!shown("StartStarUp") || !act("tap StartStarUp\nwait 0.5")) continue;
+        closeResult();
         raised = true;
         note("starred up a knight");
     }
@@ -457,6 +460,121 @@ bool Pacer::starUpKnights() {
         seatTeam();
     }
     return raised;
+}
+
+namespace {
+
+int starOf(const GDEHeroData& hero) {
+    return hero.lv() + hero.starNumUpgradeTimes();
+}
+
+/// Five stars or more, at the top level of its stars: what a wake and a promote ask of a knight.
+bool readyToRise(const GDEHeroData& hero) {
+    BXDataManager& data = BXDataManager::Instance();
+    return starOf(hero) >= improve::kStarUpTop &&
+           data.getLevelByExp(Number(hero.n_exp())) >= data.getMaxLvByRarity(starOf(hero));
+}
+
+/// The place in the picker of each knight it lists: the owned knights in their order, five stars or more.
+std::vector<int> risingKnights() {
+    std::vector<int> hashes;
+    for (const RecordRef<GDEHeroData>& hero : BXDataManager::Instance().GetHeroOwned())
+        if (hero && starOf(*hero) >= improve::kStarUpTop) hashes.push_back(hero->hashCode());
+    return hashes;
+}
+
+}  // namespace
+
+bool Pacer::wakeKnights() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> listed = risingKnights();
+    int cell = -1;
+    for (std::size_t i = 0; i < listed.size() && cell < 0; ++i) {
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[i]);
+        if (!hero || !readyToRise(*hero)) continue;
+        const int wakes = hero->wakeNum();
+        if (data.getMaterialNum(improve::kWakeMaterial) >= improve::wakeMaterialCost(wakes) &&
+            !(elfStones() < improve::wakeElfStoneCost(wakes)))
+            cell = static_cast<int>(i);
+    }
+    if (cell < 0) return false;
+    const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[static_cast<std::size_t>(cell)]);
+    const int wakes = hero->wakeNum();
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible WakeTabBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool woken = false;
+    if (!shown("WakeTabBtn/Padlock") && act("tap WakeTabBtn\nwait 0.6")) {
+        readLesson();
+        if (act(fmt::format("tap WakeChoose\nuntil visible confirmBtn\nwait 0.6\ntap Grid/Cell{}\nwait 0.3\n"
+                            "tap confirmBtn\nwait 0.8\ntap StartWake\nwait 0.5",
+                            cell))) {
+            closeResult();
+        }
+        woken = hero->wakeNum() > wakes;
+    }
+    if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    if (woken)
+        note(fmt::format("woke a knight to {} wakes; {} elf stones left", hero->wakeNum(), elfStones().ToString()));
+    return woken;
+}
+
+bool Pacer::promoteKnights() {
+    BXDataManager& data = BXDataManager::Instance();
+    const std::vector<int> listed = risingKnights();
+    int cell = -1;
+    int star = 0;
+    for (std::size_t i = 0; i < listed.size() && cell < 0; ++i) {
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(listed[i]);
+        if (!hero || !readyToRise(*hero) || coins() < improve::promotePrice(starOf(*hero))) continue;
+        // The fodder: other knights of exactly its star.
+        const auto same = std::ranges::count_if(listed, [&](int hash) {
+            const RecordRef<GDEHeroData> other = data.GetHeroOwnedByHashcode(hash);
+            return hash != listed[i] && other && starOf(*other) == starOf(*hero);
+        });
+        if (same >= improve::promoteFodderCount(starOf(*hero))) {
+            cell = static_cast<int>(i);
+            star = starOf(*hero);
+        }
+    }
+    if (cell < 0) return false;
+    const int hash = listed[static_cast<std::size_t>(cell)];
+    if (!act("tap GuildTab\nuntil visible TrainWay\nwait 0.6\ntap TrainWay\nuntil visible PromoteTabBtn\nwait 0.6")) {
+        recover();
+        return false;
+    }
+    bool promoted = false;
+    if (!shown("PromoteTabBtn/Padlock") && act("tap PromoteTabBtn\nwait 0.6")) {
+        readLesson();
+        bool filled = act(fmt::format(
+            "tap PromoteChoose\nuntil visible Grid/Cell{}\nwait 0.6\ntap Grid/Cell{}\nwait 0.6", cell, cell));
+        // The fodder picker lists only the knights left of that star: the last one is the weakest.
+        for (int slot = 0; filled && slot < improve::promoteFodderCount(star); ++slot) {
+            filled = act(fmt::format("tap PromoteSlot{}Add\nuntil visible Grid/Cell0\nwait 0.6", slot));
+            int last = 0;
+            while (filled && shown(fmt::format("Grid/Cell{}", last + 1))) ++last;
+            filled = filled && act(fmt::format("tap Grid/Cell{}\nwait 0.6", last));
+        }
+        if (filled && act("tap StartPromote\nwait 0.8")) {
+            // A knight of the team among the fodder is asked about first.
+            if (shown("confirmButton")) act("tap confirmButton\nwait 0.5");
+            closeResult();
+        }
+        const RecordRef<GDEHeroData> hero = data.GetHeroOwnedByHashcode(hash);
+        promoted = hero && starOf(*hero) > star;
+    }
+    if (shown("HeroesSelectPanel/Window/Close")) act("tap HeroesSelectPanel/Window/Close\nwait 0.5");
+    act("tap KnightsUpPanel/Window/Close\nwait 0.6\ntap GuildPanel/Window/Close\nwait 0.6");
+    settleHome();
+    if (promoted) {
+        note(fmt::format("promoted a knight to {} stars; {} coins left", star + 1, coins().ToString()));
+        _trainingCapped = false;
+        seatTeam();
+    }
+    return promoted;
 }
 
 bool Pacer::equipTeam() {
@@ -582,6 +700,12 @@ bool Pacer::buyRelics() {
     return bought;
 }
 
+void Pacer::closeResult() {
+    // The result comes once the change has been shown, and its button once the panel lets go.
+    if (waitFor([] { return shown("ResultOk") && !shown("KnightsUpPanel/CommitShield"); }, 12))
+        act("tap ResultOk\nwait 0.8");
+}
+
 void Pacer::readLesson() {
     int quiet = 0;
     waitFor(
@@ -679,7 +803,7 @@ bool Pacer::raiseTemples() {
                     temples::refusal(true, level, elfStones(), data.getCrystalNum()) != temples::Refusal::None)
                     continue;
                 const int price = temples::price(level);
-                // Crystals buy the statues as well; the temples take only elf stones.
+                // The levels paid in crystals wait: a rebirth pays crystals only after the first dimension boss.
                 if (temples::currency(level) != temples::Currency::ElfStone) continue;
                 if (!best || price < best->price) best = Choice{price, static_cast<int>(career), node};
             }
@@ -823,6 +947,8 @@ bool Pacer::rebirthIfWorth() {
     }
     ++_rebirths;
     note(fmt::format("rebirth {}", _rebirths));
+    // The rebirth's own picture covers the home for a while.
+    waitFor([] { return !shown("RebornDim"); }, 60);
     for (Milestone& milestone : _milestones) {
         if (milestone.name == before.name && !milestone.seconds) milestone = before;
     }
@@ -872,6 +998,8 @@ bool Pacer::improve() {
         bought |= raiseBuildings();
         bought |= trainKnights();
         bought |= starUpKnights();
+        bought |= promoteKnights();
+        bought |= wakeKnights();
         bought |= forgeEquipment();
         bought |= equipTeam();
         bought |= buyTools();
@@ -976,10 +1104,12 @@ int Pacer::fight() {
         return player().maxPassLevel();
     }
     const int next = player().maxPassLevel() + 1;
-    // The block of ten that holds the next level, on its page of a hundred.
-    const int page = (next - 1) / 100;
-    const int block = 9 - (next - 1) % 100 / 10;
-    if (shown("maskObjectButton")) tap("maskObjectButton");
+    // The block of ten that holds the next level, on its page of a hundred; past the open pages (one more with each
+    // rebirth) the last block that opens.
+    const bool pastOpenPages = (next - 1) / 100 > player().dimension();
+    const int page = pastOpenPages ? player().dimension() : (next - 1) / 100;
+    const int block = pastOpenPages ? 0 : 9 - (next - 1) % 100 / 10;
+    readLesson();
     if (shown("Chapter1") ||
         (!Screen().textsOf("currChapterText").empty() &&
          Screen().textsOf("currChapterText")[0] != fmt::format("{}-{}F", page * 100 + 1, page * 100 + 100))) {

@@ -70,6 +70,9 @@ private:
     bool raiseBuildings();
     bool trainKnights();
     bool starUpKnights();
+    /// Promote, then wake, the first knight of five stars or more at its top level whose price is there.
+    bool promoteKnights();
+    bool wakeKnights();
     bool equipTeam();
     bool raiseJobs();
     bool buyRelics();
@@ -87,6 +90,8 @@ private:
     void seatTeam();
     /// Taps through a lesson's dialog, spotlight and closing button where a panel opens one at its first visit.
     void readLesson();
+    /// Waits for a star-up's, wake's or promote's result and closes it.
+    void closeResult();
     /// The knights owned and the places for them, as the home shows them.
     std::pair<int, int> roster() const;
     bool rosterFull() const;
