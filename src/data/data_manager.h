@@ -92,4 +92,9 @@ protected:
     void start() override;
 };
 
+/// The game's one data manager, as the many files that read and change the saved state call it.
+inline BXDataManager& dm() {
+    return BXDataManager::Instance();
+}
+
 }  // namespace tw

@@ -23,10 +23,6 @@ namespace {
 constexpr float kClaimShowSeconds = 0.4f;
 constexpr int kToastOrder = 910;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const TableRow* achievementRow(int id) {
     return dm().ReadFromCSV("achievement")->findById(id);
 }

@@ -29,10 +29,6 @@ constexpr int kToastOrder = 910;
 // Where the go button leads, by the row's "target" column.
 enum Destination { Tavern = 0, KnightsUp = 1, LevelSelect = 2, Castle = 3, Forge = 4, Mines = 5 };
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const TableRow* currentRow() {
     return goals::mainTargetRow(goals::currentMainTargetId());
 }

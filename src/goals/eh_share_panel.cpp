@@ -33,10 +33,6 @@ constexpr int kMaxPotions = 3;
 constexpr int kToastOrder = 910;
 constexpr int kLevelUpSound = 6;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHSharePanel) {

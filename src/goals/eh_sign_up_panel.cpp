@@ -21,10 +21,6 @@ namespace {
 constexpr float kClaimShowSeconds = 0.5f;
 constexpr int kToastOrder = 910;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHSingleSignUp) {

@@ -26,10 +26,6 @@ namespace {
 constexpr float kClaimShowSeconds = 0.4f;
 constexpr int kToastOrder = 910;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHSingleTarget) {

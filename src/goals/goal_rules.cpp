@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kLevelsPerKingdomLevel = 20;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 Mission parseMission(std::string_view cell) {

@@ -24,10 +24,6 @@ constexpr int kExchangeWoodAbove = 9;
 constexpr int kExchangeStoneAbove = 49;
 constexpr int kExchangeCopperAbove = 499;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 bool freeHireRefreshDue() {
     const std::string& stamp = dm().settingData->employersRefreshTime();
     if (stamp.empty()) return true;

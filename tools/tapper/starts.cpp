@@ -75,22 +75,58 @@ until visible TeamButton
 wait 0.6
 )";
 
-// Past the first rebirth, at level several hundred: eighteen knights, elf stones, relic power, stacks of every kind.
+// The fifth rebirth, at level 380 of the sixth run; the best, 420, was reached in the run before, whose dimension let
+// it climb to 500. Every rebirth kept the knights and their stars and took their levels, the gold, the buildings and
+// the jobs, so all of those are this run's: eighteen knights near the top of their stars, the castle rebuilt, gold and
+// wood from this run. Elf stones are the five rebirths' pay less eight relics bought and raised; crystals come from
+// the shadow hall's quests, medals and essence from the store and the forge. The rebirth lessons, the chapters' lesson
+// and the first star-up and share visits are long behind; the later features' first visits are left to the tapper.
 constexpr std::string_view kLate = R"(set playerData.kingdomLv 21
+set playerData.dimension 5
 set playerData.maxPassLevel 380
 set playerData.lastPassLevel 380
 set playerData.newBestLevel 420
-set playerData.SumMaxPassLevel 420
+set playerData.SumMaxPassLevel 421
 set playerData.n_coin 4800000000
 set playerData.gem 2600
 set league.maxKnightNum 40
-set playerData.dimension 1
-set playerData.n_elfStone 640
-set playerData.n_crystal 300
+set playerData.n_elfStone 2400
+set playerData.n_crystal 30
 set playerData.n_medal 120
 set playerData.n_essence 900
-set playerData.addStrPerc 30
+set settings.firstTimePass100 1
 set settings.tut_reborn 1
+set settings.tut_reborn_enter_congress 1
+set settings.FirstTimeShowRelicStore 1
+set settings.IsShowCrossTip false
+set settings.GetElfStoneCompensation 1
+set settings.newTuts true,true,false,false,false,false,false,false,false,false,false,true,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false
+set Relic0.isOwned true
+set Relic1.isOwned true
+set Relic1.upLv 2
+set Relic2.isOwned true
+set Relic3.isOwned true
+set Relic4.isOwned true
+set Relic5.isOwned true
+set Relic5.upLv 1
+set Relic6.isOwned true
+set Relic6.upLv 3
+set Relic7.isOwned true
+set playerData.addHpPerc 592
+set playerData.addStrPerc 704
+set playerData.addGoldPerc 560
+set playerData.addMgDmgPerc 240
+set playerData.addMpPerc 240
+set decorations.WallLv 18
+set decorations.GardenLv 18
+set decorations.CongressHallLv 16
+set decorations.KnightResidenceLv 16
+set decorations.KnightRestaurantLv 14
+set decorations.AltarLv 12
+set decorations.StableLv 12
+set decorations.UtilityRoomLv 10
+set decorations.MageHallLv 10
+set decorations.MainCastleExp 120
 set dispatch.WoodNum 2000000
 set dispatch.StoneNum 15000
 set dispatch.CopperNum 8000
@@ -112,6 +148,24 @@ hire 3 3
 hire 4 4
 hire 5 5
 hire 6 2
+set hero1.n_exp 26000
+set hero2.n_exp 26000
+set hero3.n_exp 4600
+set hero4.n_exp 84000
+set hero5.n_exp 4600
+set hero6.n_exp 26000
+set hero7.n_exp 84000
+set hero8.n_exp 190000
+set hero9.n_exp 190000
+set hero10.n_exp 84000
+set hero11.n_exp 190000
+set hero12.n_exp 190000
+set hero13.n_exp 84000
+set hero14.n_exp 190000
+set hero15.n_exp 26000
+set hero16.n_exp 84000
+set hero17.n_exp 190000
+set hero18.n_exp 4600
 set armor90._gdeSchema Armor
 set armor90.id 10005
 set armor90.lv 1
@@ -144,26 +198,10 @@ set playerData.materials Material10006,Material10048,Material10053
 restart
 until visible BattleButton
 wait 3
-until visible maskObjectButton
-wait 0.5
-tap maskObjectButton
-until visible continueButton
-wait 0.5
-tap continueButton
-until hidden maskedBackground
-wait 1
-tap ElfStorePanel/Window/Close
 wait 1
 tap BattleButton
 until visible TeamButton
 wait 0.6
-until visible float_tip
-wait 0.6
-tap maskObjectButton
-until visible Chapter1
-wait 1
-tap Page1
-wait 1.5
 )";
 
 }  // namespace

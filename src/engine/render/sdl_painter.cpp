@@ -65,6 +65,7 @@ void SdlPainter::beginFrame() {
 bool SdlPainter::makeWantedTextures() {
     _textures.wanting = false;
     if (!_textures.hasWanted()) return false;
+    // The frame will be drawn again, so what was drawn of it need not be filled in.
     flush();
     _textures.makeWanted();
     clear();
@@ -100,39 +101,58 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
     const Affine toWindow = _canvasToWindow * state.transform;
     const float scale = std::sqrt(std::abs(toWindow.determinant())) * magnification;
     const auto pass = [&](TextureCache::Variant variant) {
-        SDL_Texture* texture = sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : nullptr;
-        if (texture || !sprite) append(texture, toWindow, vertices, indices, variant == TextureCache::Variant::White);
+        const TextureCache::Place place =
+            sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : TextureCache::Place();
+        if (place.texture || !sprite)
+            append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White);
     };
     pass(state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
     if (state.flash > 0) pass(TextureCache::Variant::White);
 }
 
-void SdlPainter::append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
+void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                         std::span<const int> indices, bool asFlash) {
-    if (texture != _batchTexture || state.clip != _batchClip) flush();
-    _batchTexture = texture;
+    if (place.texture != _batchTexture || state.clip != _batchClip) endBatch();
+    _batchTexture = place.texture;
     _batchClip = state.clip;
-    const int first = static_cast<int>(_vertices.size());
+    const int first = static_cast<int>(_vertices.size() - (_batches.empty() ? 0 : _batches.back().verticesEnd));
     for (const int index : indices) _indices.push_back(first + index);
+    const Rect& part = place.part;
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toWindow.apply(vertex.position);
-        _vertices.push_back(
-            {{position.x, position.y}, premultiplied(vertex.color, state, asFlash), {vertex.uv.x, 1 - vertex.uv.y}});
+        // Within the sprite's own part of the texture: SDL refuses a whole batch that reaches past the texture, and a
+        // shared one holds other pictures there.
+        const Vec2 within{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
+        _vertices.push_back({{position.x, position.y},
+                             premultiplied(vertex.color, state, asFlash),
+                             {part.min.x + within.x * part.width(), part.min.y + within.y * part.height()}});
     }
 }
 
+void SdlPainter::endBatch() {
+    if (_indices.size() == (_batches.empty() ? 0 : _batches.back().indicesEnd)) return;
+    _batches.push_back({_batchTexture, _batchClip, _vertices.size(), _indices.size()});
+}
+
 void SdlPainter::flush() {
-    const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(_batchClip));
-    // Once a texture is wanted the frame will be drawn again, so the rest of this drawing need not be filled in.
-    if (!_indices.empty() && !SDL_RectEmpty(&clip) && !_textures.hasWanted()) {
-        SDL_RenderSetClipRect(_renderer.get(), &clip);
-        // SDL refuses the whole batch when rounding leaves one coordinate just outside the texture.
-        for (SDL_Vertex& vertex : _vertices) {
-            vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
+    endBatch();
+    // Once a texture is wanted the frame will be drawn again, so none of this drawing need be filled in.
+    if (!_textures.hasWanted()) {
+        std::size_t verticesStart = 0;
+        std::size_t indicesStart = 0;
+        for (const Batch& batch : _batches) {
+            const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
+            if (!SDL_RectEmpty(&clip)) {
+                SDL_RenderSetClipRect(_renderer.get(), &clip);
+                SDL_RenderGeometry(_renderer.get(), batch.texture, &_vertices[verticesStart],
+                                   static_cast<int>(batch.verticesEnd - verticesStart), &_indices[indicesStart],
+                                   static_cast<int>(batch.indicesEnd - indicesStart));
+            }
+            verticesStart = batch.verticesEnd;
+            indicesStart = batch.indicesEnd;
         }
-        SDL_RenderGeometry(_renderer.get(), _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
     }
+    _batches.clear();
     _vertices.clear();
     _indices.clear();
 }
@@ -141,11 +161,12 @@ Bitmap SdlPainter::readPixels() {
     flush();
     const SDL_Rect area = wholePixels(_area);
     Bitmap bitmap(area.w, area.h);
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+    // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
     return bitmap;
 }
 

@@ -11,7 +11,10 @@ struct SDL_Window;
 
 namespace tw {
 
-/// Paints in a window with SDL's OpenGL renderer. Triangles that share a texture and a clip go out as one batch.
+/// Paints in a window with SDL's OpenGL renderer. Triangles that share a texture and a clip go out as one batch, and a
+/// frame's batches go out together when it is shown or read. Until then a texture can be written to without waiting
+/// for the renderer: a glyph made halfway through a frame would otherwise stall it until all drawn before was filled
+/// in.
 class SdlPainter final : public Painter {
 public:
     enum class Pace { Free, WithScreen };
@@ -34,8 +37,18 @@ public:
     Bitmap readPixels() override;
 
 private:
-    void append(SDL_Texture* texture, const Affine& toWindow, std::span<const Vertex> vertices,
+    struct Batch {
+        SDL_Texture* texture;
+        Rect clip;
+        /// Where its vertices and indices end; each starts where the one before ends.
+        std::size_t verticesEnd;
+        std::size_t indicesEnd;
+    };
+
+    void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash);
+    void endBatch();
+    /// Hands the frame's batches to the renderer.
     void flush();
     void clear();
 
@@ -47,6 +60,8 @@ private:
 
     SDL_Texture* _batchTexture = nullptr;
     Rect _batchClip;
+    std::vector<Batch> _batches;
+    /// Of all the batches; each batch's indices count from its own first vertex.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };

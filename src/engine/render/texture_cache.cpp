@@ -21,6 +21,13 @@ constexpr std::size_t kBudgetBytes = 96 << 20;
 /// Plain filtering stays smooth down to about this scale; below it the next half is used.
 constexpr float kLeastScale = 0.55f;
 constexpr std::size_t kLevelCount = 6;
+/// Pictures of at most this many pixels a side share textures of the other size. A page holds at least 49 of them; a
+/// page stays while any picture on it is kept.
+constexpr int kLargestShared = 128;
+constexpr int kSharedPageSize = 1024;
+/// Around each shared picture, a copy of its edge, so that smoothing at its edge reads only itself, as it would on a
+/// texture of its own.
+constexpr int kSharedBorder = 1;
 /// Threads that read wanted pictures at once, the game's own included.
 const std::size_t kMostReaders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 
@@ -41,12 +48,12 @@ void recolour(Bitmap& bitmap, TextureCache::Variant variant) {
 
 }  // namespace
 
-SDL_Texture* TextureCache::textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale) {
+TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale) {
     const bool isAtlas = !sprite.data()->read;
     Entry& entry = _entries[{sprite.data().get(), isAtlas ? Variant::Plain : variant}];
     entry.lastUsed = _frame;
     if (!entry.sprite) entry.sprite = sprite.data();
-    if (isAtlas) return atlasTexture(entry);
+    if (isAtlas) return {atlasTexture(entry)};
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
@@ -59,11 +66,12 @@ SDL_Texture* TextureCache::textureFor(const Sprite& sprite, Variant variant, flo
             } else {
                 same->scale = std::max(same->scale, reached);
             }
-            return nullptr;
+            return {};
         }
         load(entry, variant, reached);
     }
-    return entry.levels[levelFor(scale / entry.pixelsPerUnit)].get();
+    const Level& level = entry.levels[levelFor(scale / entry.pixelsPerUnit)];
+    return {level.texture.get(), level.part};
 }
 
 void TextureCache::keep(const Sprite& sprite, Variant variant) {
@@ -147,7 +155,7 @@ void TextureCache::install(Entry& entry, Levels levels) {
     // Coarser levels that are there already stay, and so do all below them.
     for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {
         const Bitmap& bitmap = levels.bitmaps[level - levels.finest];
-        entry.levels[level] = upload(bitmap);
+        entry.levels[level] = place(bitmap);
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }
 }
@@ -156,11 +164,11 @@ SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
     const Bitmap& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
     if (entry.levels.empty()) {
-        entry.levels.push_back(upload(atlas));
+        entry.levels.push_back({upload(atlas)});
         entry.bytes = atlas.pixels.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
     }
-    SDL_Texture* texture = entry.levels.front().get();
+    SDL_Texture* texture = entry.levels.front().texture.get();
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
         const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
@@ -169,19 +177,52 @@ SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
     return texture;
 }
 
-TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
+TextureCache::Texture TextureCache::makeTexture(int width, int height) const {
     SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        logWarning("cannot make a texture of {} x {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+        logWarning("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_BlendMode premultiplied;
     SDL_GetRenderDrawBlendMode(_renderer, &premultiplied);
     SDL_SetTextureBlendMode(texture, premultiplied);
     return {texture, SDL_DestroyTexture};
+}
+
+TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
+    Texture texture = makeTexture(bitmap.width, bitmap.height);
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
+    return texture;
+}
+
+TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
+    if (bitmap.width > kLargestShared || bitmap.height > kLargestShared) return {upload(bitmap)};
+    const int width = bitmap.width + 2 * kSharedBorder;
+    const int height = bitmap.height + 2 * kSharedBorder;
+    if (_shared.x + width > kSharedPageSize) {
+        _shared.rowTop += _shared.rowHeight;
+        _shared.x = _shared.rowHeight = 0;
+    }
+    if (!_shared.texture || _shared.rowTop + height > kSharedPageSize) {
+        _shared = {makeTexture(kSharedPageSize, kSharedPageSize)};
+        if (!_shared.texture) return {upload(bitmap)};
+    }
+    Bitmap bordered(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bordered.at(x, y) = bitmap.at(std::clamp(x - kSharedBorder, 0, bitmap.width - 1),
+                                          std::clamp(y - kSharedBorder, 0, bitmap.height - 1));
+        }
+    }
+    const SDL_Rect area{_shared.x, _shared.rowTop, width, height};
+    SDL_UpdateTexture(_shared.texture.get(), &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
+    const Vec2 corner(_shared.x + kSharedBorder, _shared.rowTop + kSharedBorder);
+    const Vec2 size(bitmap.width, bitmap.height);
+    _shared.x += width;
+    _shared.rowHeight = std::max(_shared.rowHeight, height);
+    return {_shared.texture, {corner / kSharedPageSize, (corner + size) / kSharedPageSize}};
 }
 
 void TextureCache::releaseUnused() {

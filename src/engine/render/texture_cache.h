@@ -14,17 +14,23 @@ struct SDL_Texture;
 namespace tw {
 
 /// The textures of the sprites that have been drawn lately. Each sprite is kept at the size it is seen at and at each
-/// half of that, so that small pictures are smooth and large ones take no more memory than the window needs.
+/// half of that, so that small pictures are smooth and large ones take no more memory than the window needs. Small
+/// pictures share larger textures, so that a screen of many icons is drawn in few batches.
 class TextureCache {
 public:
     /// `White` keeps only the sprite's shape.
     enum class Variant { Plain, Grey, White };
+    /// Where a sprite is: the part of a texture, in fractions of it from its upper left corner.
+    struct Place {
+        SDL_Texture* texture = nullptr;
+        Rect part{{0, 0}, {1, 1}};
+    };
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    /// The scales are pixels to a unit of the sprite's natural size: as drawn now, and unscaled. Null if no texture can
+    /// The scales are pixels to a unit of the sprite's natural size: as drawn now, and unscaled. No texture if none can
     /// be made, or while `wanting`, if a picture must first be read: it is then wanted. It lasts until `releaseUnused`.
-    SDL_Texture* textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale);
+    Place textureFor(const Sprite& sprite, Variant variant, float scale, float restingScale);
     /// Keeps the textures that a sprite has already, as `textureFor` would, without making any.
     void keep(const Sprite& sprite, Variant variant);
     /// Whether a picture that is not yet a texture is only noted as wanted, to be made with the others.
@@ -47,11 +53,24 @@ private:
         std::vector<Bitmap> bitmaps;
         bool opaque = false;
     };
+    struct Level {
+        Texture texture;
+        Rect part{{0, 0}, {1, 1}};
+
+        explicit operator bool() const { return texture != nullptr; }
+    };
+    /// The shared texture that small pictures are put on now, filled in rows from the top.
+    struct SharedPage {
+        Texture texture;
+        int x = 0;
+        int rowTop = 0;
+        int rowHeight = 0;
+    };
     struct Entry {
         /// Keeps the sprite's address from being used again while it is a key.
         std::shared_ptr<const SpriteData> sprite;
         /// By the number of halvings; null for levels finer than any that was needed.
-        std::vector<Texture> levels;
+        std::vector<Level> levels;
         float pixelsPerUnit = 1;
         std::size_t patchesApplied = 0;
         std::size_t bytes = 0;
@@ -72,10 +91,14 @@ private:
     void installPrepared(Entry& entry);
     SDL_Texture* atlasTexture(Entry& entry);
     Texture upload(const Bitmap& bitmap) const;
+    Texture makeTexture(int width, int height) const;
+    /// On a shared page when it is small, else a texture of its own.
+    Level place(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer;
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
+    SharedPage _shared;
     long _frame = 0;
 };
 

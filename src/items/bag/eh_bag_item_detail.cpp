@@ -85,10 +85,6 @@ constexpr float kSellOneBesideSellAll = -190;
 constexpr float kSellLabelOverPrice = -40;
 constexpr float kSellLabelAlone = -66;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string statText(const Number& value, int percent) {
     if (percent < 1) return value.ConvertNumberToString();
     const Number raised = value * (1.0f + static_cast<float>(percent) / 100.0f);

@@ -83,10 +83,6 @@ namespace {
 using BXConstants::EquipType;
 constexpr int kForgeOrder = 250;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void setInteractable(Object& object, bool on) {
     if (const Ref<Button> button = object.get<Button>()) button->interactable = on;
 }

@@ -26,10 +26,6 @@ constexpr Color kNeutral = Color::rgb(0xfffaf0);
 constexpr const char* kEquipButton = "Sprites/Kit/button-green";
 constexpr const char* kRemoveButton = "Sprites/Kit/button-orange";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string careersOf(BXConstants::EquipType type, const std::string& subType) {
     switch (type) {
         case BXConstants::EquipType::Armor:

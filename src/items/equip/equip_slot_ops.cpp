@@ -9,10 +9,6 @@ namespace {
 
 using BXConstants::EquipType;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 int subTypeOf(const GDEArmorData& stack) {
     return stack.armorType();
 }

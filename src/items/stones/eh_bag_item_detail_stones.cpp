@@ -22,10 +22,6 @@ constexpr int kToastOrder = 901;
 constexpr float kSummonShowSeconds = 1.5f;
 constexpr float kPreviewSeconds = 1.0f;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 void EHBagItemDetail::fillStoneActions(int id) {

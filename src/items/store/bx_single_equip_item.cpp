@@ -48,10 +48,6 @@ constexpr int kRarities = 6;
 constexpr char kStoreEquipFrame[] = "Sprites/Frame/store0";
 constexpr char kStoreGoodsFrame[] = "Sprites/Frame/store1";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const char* equipTable(Kind kind) {
     switch (kind) {
         case Kind::Handheld: return "handheld";

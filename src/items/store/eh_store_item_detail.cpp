@@ -57,10 +57,6 @@ constexpr float kDesInPlaceOfStats = -480;
 constexpr float kWindowWithStats = 1100;
 constexpr float kWindowWithoutStats = 840;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string careersOf(Kind kind, const std::string& subType) {
     switch (kind) {
         case Kind::Handheld:

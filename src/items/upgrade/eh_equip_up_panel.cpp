@@ -75,10 +75,6 @@ constexpr float kHammerGrowSeconds = 0.2f;
 constexpr float kHammerSwingSeconds = 0.175f;
 constexpr int kHammerSwings = 8;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const std::string& key) {
     WMPopoutController::CreatePopoutMessage(T(key));
 }

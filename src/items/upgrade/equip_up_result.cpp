@@ -35,10 +35,6 @@ namespace {
 
 using Kind = BXConstants::ForgeType;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const char* tableOf(Kind kind) {
     switch (kind) {
         case Kind::Handheld: return "handheld";

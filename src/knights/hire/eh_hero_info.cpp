@@ -29,10 +29,6 @@ constexpr int kSmallRosterCap = 32;
 // How long the coins fall and the toast rises before the next candidate can be hired.
 constexpr float kHireShowSeconds = 0.6f;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string frameSprite(std::string_view family, int star) {
     return fmt::format("Sprites/Frame/{}{}", family, std::clamp(star, 1, kFrames));
 }

@@ -32,10 +32,6 @@ namespace {
 constexpr int kTopRarity = 5;
 constexpr float kCopiesPerWeight = 100;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string halfHourOf(const DateTime& time) {
     return hire::halfHourStamp(time.year(), time.month(), time.day(), time.hour(), time.minute());
 }

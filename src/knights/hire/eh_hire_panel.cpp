@@ -24,14 +24,10 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
-#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 namespace {
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
 GDESettingData& settings() {
     return *dm().settingData;
 }
@@ -47,7 +43,6 @@ bool noSlotDrawn() {
     }
     return true;
 }
-constexpr int kSummonSound = 7;
 constexpr int kPlainCareers = 9;
 constexpr int kElf = 7;
 constexpr char kBlue[] = "<color=#3485FFFF>";

@@ -18,19 +18,13 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
-#include "ui/sound/wm_sound_manager.h"
 #include "ui/topbar/wm_player_info_controller.h"
 
 namespace tw {
 namespace {
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 constexpr float kSummonSeconds = 1.1f;
 constexpr float kFiveStarSummonSeconds = 1.3f;
-constexpr int kSummonSound = 7;
 constexpr int kRare345Draw = 4;
 constexpr int kRare5Draw = 5;
 constexpr int kAdsHireDraw = 3;
@@ -193,26 +187,14 @@ void EHHirePanel::closeSummonView() {
 }
 
 Sequence EHHirePanel::IESummonOne(float seconds) {
-    if (summonView) summonView->setActive(true);
-    rareHeroInfoPanel->object().setActive(false);
-    getKnightAnim->setScale(1);
-    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
-    getKnightAnim->setActive(true);
-    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
-    co_await waitSeconds(seconds);
-    getKnightAnim->setActive(false);
+    Sequence summon = playSummon(summonView, rareHeroInfoPanel->object(), getKnightAnim, seconds);
+    co_await summon;
     rareHeroInfoPanel->object().setActive(true);
 }
 
 Sequence EHHirePanel::IESummonTen() {
-    if (summonView) summonView->setActive(true);
-    rareHeroInfoPanel->object().setActive(false);
-    getKnightAnim->setScale(1);
-    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
-    getKnightAnim->setActive(true);
-    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
-    co_await waitSeconds(kSummonSeconds);
-    getKnightAnim->setActive(false);
+    Sequence summon = playSummon(summonView, rareHeroInfoPanel->object(), getKnightAnim, kSummonSeconds);
+    co_await summon;
     if (summonView) summonView->setActive(false);
     UIEffectManager::Instance().showAnimFadeIn(hireTenPanel->object());
     hireTenPanel->initTenKnights(hireTenIds);

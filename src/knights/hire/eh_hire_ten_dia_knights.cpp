@@ -25,21 +25,16 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
-#include "ui/sound/wm_sound_manager.h"
 #include "ui/topbar/wm_player_info_controller.h"
 
 namespace tw {
 namespace {
 
 constexpr float kSummonSeconds = 1.1f;
-constexpr int kSummonSound = 7;
 constexpr int kDiaRarity = 5;
 constexpr int kNewFlagIndex = 10;
 constexpr char kNeverDay[] = "19700101";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
 GDESettingData& settings() {
     return *dm().settingData;
 }
@@ -283,14 +278,7 @@ void EHHireTenDiaKnights::closeSummonView() {
 }
 
 Sequence EHHireTenDiaKnights::IESummon() {
-    if (summonView) summonView->setActive(true);
-    rareHeroInfoPanel->object().setActive(false);
-    getKnightAnim->setScale(1);
-    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
-    getKnightAnim->setActive(true);
-    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
-    co_await waitSeconds(kSummonSeconds);
-    getKnightAnim->setActive(false);
+    return playSummon(summonView, rareHeroInfoPanel->object(), getKnightAnim, kSummonSeconds);
 }
 
 Sequence EHHireTenDiaKnights::IEGetDiaKnight() {

@@ -48,10 +48,6 @@ constexpr std::array<Building, 10> kBuildings = {{
 constexpr int kTopStar = 5;
 constexpr char kTable[] = "CareerUnlock";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const TableRow* findRow(const TableList& table, const char* career, int level) {
     if (!table) return nullptr;
     for (const TableRow& row : *table) {

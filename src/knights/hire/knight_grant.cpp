@@ -3,18 +3,17 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
+#include "engine/scene/object.h"
 #include "knights/hire/eh_hero_info.h"
 #include "platform/random.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 namespace {
 
 constexpr int kRareFrom = 3;
 constexpr int kFiveStars = 5;
-
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
+constexpr int kSummonSound = 7;
 
 }  // namespace
 
@@ -46,6 +45,17 @@ hire::DrawnKnight drawFiveStarKnight() {
     const std::vector<int> careers = hireCareers();
     const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
     return {hire::drawKnightId(career, kFiveStars), kFiveStars, hire::drawExp(dm().getMaxCareerLv(career)), 0};
+}
+
+Sequence playSummon(Ref<Object> view, Ref<Object> card, Ref<Object> anim, float seconds) {
+    if (view) view->setActive(true);
+    card->setActive(false);
+    anim->setScale(1);
+    // The summoning and its knight belong to the panel: the back key closes the panel, not them alone.
+    anim->setActive(true);
+    if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->PlayButtonSound(kSummonSound);
+    co_await waitSeconds(seconds);
+    anim->setActive(false);
 }
 
 }  // namespace tw

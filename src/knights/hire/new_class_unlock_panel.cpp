@@ -18,10 +18,6 @@
 namespace tw {
 namespace {
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const char* key) {
     WMPopoutController::CreatePopoutMessage(T(key));
 }

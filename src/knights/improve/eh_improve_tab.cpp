@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kToastOrder = 901;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 void improve::toast(const std::string& text) {

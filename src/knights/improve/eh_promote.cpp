@@ -22,10 +22,6 @@ constexpr char kHelpStyle[] = "Windows/PopoutForgeUnlockConfirmCon";
 constexpr int kSecondSlotBelow = 16;
 constexpr int kThirdSlotBelow = 6;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string grey(const std::string& text) {
     return "<color=#C9C9C9>" + text + "</color>";
 }

@@ -14,14 +14,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
-namespace {
-
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
-}  // namespace
-
 TW_COMPONENT(EHPromoteResult) {
     TW_FIELD(heroCard);
     TW_FIELD(heroName);

@@ -47,10 +47,6 @@ constexpr char kCareerDraw[] = "randomCareer";
 constexpr char kActiveSprite[] = "Sprites/Kit/tab-on";
 constexpr char kIdleSprite[] = "Sprites/Kit/tab-off";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 GDEPlayerData& player() {
     return *dm().playerData;
 }

@@ -25,10 +25,6 @@ constexpr char kHelpStyle[] = "Windows/PopoutForgeUnlockConfirmCon";
 constexpr int kSecondSkillFrom = 2;
 constexpr int kThirdSkillFrom = 4;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string replaceHashes(std::string text) {
     for (char& c : text)
         if (c == '#') c = '\n';

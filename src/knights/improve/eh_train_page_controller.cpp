@@ -22,10 +22,6 @@ constexpr int kToastOrder = 901;
 constexpr int kFirstSpecialKnight = 10000001;
 constexpr int kLastSpecialKnight = 10000007;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const char* key) {
     WMPopoutController::CreatePopoutMessage(BXGameManager::T(key), kToastOrder);
 }

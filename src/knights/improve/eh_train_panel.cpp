@@ -37,10 +37,6 @@ constexpr int kPugilistFirstLevel = 1;
 constexpr int kInBattle = 1;
 constexpr std::array kMaxLevelsShown{20, 30, 40, 50, 60};
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string grey(const std::string& text) {
     return "<color=#C9C9C9>" + text + "</color>";
 }

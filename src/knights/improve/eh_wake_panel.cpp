@@ -23,10 +23,6 @@ constexpr char kHelpStyle[] = "Windows/PopoutForgeUnlockConfirmCon";
 constexpr int kDebugGift = 1000;
 constexpr int kDebugOrder = 999;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHWakePanel, EHImproveTab) {

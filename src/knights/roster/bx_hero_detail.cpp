@@ -37,10 +37,6 @@ constexpr int kPreciousAbove = 3;
 constexpr float kFigureScale = 0.5f;
 constexpr const char* kEmptyWell = "Sprites/Kit/well";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void addStats(Stats& total, const Stats& piece) {
     total.HP += piece.HP;
     total.STR += piece.STR;

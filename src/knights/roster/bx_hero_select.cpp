@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::array<int, 6> kSeatPrices = {200, 200, 1000, 5000, 20000, 100000};
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(BXHeroSelect) {

@@ -32,10 +32,6 @@ constexpr int kResultSound = 7;
 constexpr char kBattleScene[] = "GameScene";
 constexpr char kHomeScene[] = "HomeScene";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const DialogList* bossLines(const Ref<WMDialogsManager>& wired, bool ending, int index) {
     const Ref<WMDialogsManager> lists = wired ? wired : WMDialogsManager::Instance;
     if (!lists) return nullptr;

@@ -35,10 +35,6 @@ constexpr char kRelicTable[] = "relic";
 constexpr char kUpgradeGainColour[] = "<color=#68C26CFF>";
 constexpr char kColourEnd[] = "</color>";
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 const TableRow* relicRow(int id) {
     return dm().ReadFromCSV(kRelicTable)->find("id", std::to_string(id));
 }

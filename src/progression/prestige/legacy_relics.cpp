@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string cell(const TableRow& row, std::string_view column) {
     const auto found = row.find(column);
     return found == row.end() ? std::string() : found->second;

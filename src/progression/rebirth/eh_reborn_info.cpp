@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kToastOrder = 901;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHRebornInfo) {

@@ -41,10 +41,6 @@ constexpr char kStoryMusic[] = "musicMapScene";
 constexpr float kGlitchStep = 0.06f;
 constexpr float kGlitchShift = 40;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 }  // namespace
 
 TW_COMPONENT(EHGlitchEffect) {

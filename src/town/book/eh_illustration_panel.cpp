@@ -23,10 +23,6 @@ constexpr int kToastOrder = 901;
 constexpr int kCareerIconFold = 22;
 constexpr int kCareerIconShift = 14;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 std::string materialName(int id) {
     const TableRow* row = dm().ReadFromCSV("material")->findById(id);
     return row ? T(cellText(*row, "name")) : std::string();

@@ -37,10 +37,6 @@ constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 0.8f};
 constexpr Color kOpenTint{1, 1, 1, 1};
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const std::string& text) {
     WMPopoutController::CreatePopoutMessage(text, kToastOrder);
 }

@@ -24,10 +24,6 @@ using Mine = BXConstants::MineType;
 constexpr int kToastOrder = 901;
 constexpr float kStockRedrawSeconds = 1;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const std::string& text) {
     WMPopoutController::CreatePopoutMessage(text, kToastOrder);
 }

@@ -28,10 +28,6 @@ constexpr float kYieldSeconds = 1;
 constexpr float kFloatSeconds = 0.8f;
 constexpr Vec2 kFloatRise{0, 20};
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 void toast(const std::string& text) {
     WMPopoutController::CreatePopoutMessage(text, kToastOrder);
 }

@@ -24,10 +24,6 @@ constexpr int kFirstNamedKnight = 10000001;
 constexpr int kLastNamedKnight = 10000007;
 constexpr std::array<const char*, 4> kTaskKeys{"fighterTask2_1", "fighterTask2_2", "fighterTask2_3", "fighterTask2_4"};
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 GDEPlayerData& player() {
     return *dm().playerData;
 }

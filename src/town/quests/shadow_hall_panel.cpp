@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kToastOrder = 901;
 
-BXDataManager& dm() {
-    return BXDataManager::Instance();
-}
-
 GDEPlayerData& player() {
     return *dm().playerData;
 }

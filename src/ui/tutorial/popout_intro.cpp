@@ -108,6 +108,8 @@ constexpr Vec2 kArrowFurtherDown{0, -80};
 constexpr Vec2 kArrowFurtherUp{0, 30};
 constexpr float kEndPause = 0.01f;
 constexpr float kContinueFade = 0.3f;
+// The look's screen margin, in canvas units.
+constexpr float kScreenMargin = 24;
 // A hint key shorter than this leaves the hint box hidden.
 constexpr std::size_t kShortestHint = 2;
 
@@ -198,7 +200,13 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
             // The offsets hold from the edge of a default hole; a larger hole pushes the tip out by as much.
             const float grown = std::max(0.0f, (maskObject->size().y - _defaultHoleSize.y) / 2);
             const Vec2 offset = tipOffsets[static_cast<std::size_t>(current.tipOrientation)];
-            float_tip->object().setLocalPosition(local + offset + Vec2{0, down ? -grown : grown});
+            Vec2 at = local + offset + Vec2{0, down ? -grown : grown};
+            // Below the target the tap-here hand rests too: the tip goes under it, so that the words stay readable.
+            if (down && !current.hasContinueButton) {
+                const float handBottom = local.y + hand.anchoredPosition.y - hand.size().y / 2;
+                at.y = std::min(at.y, handBottom - float_tip->object().size().y / 2);
+            }
+            float_tip->object().setLocalPosition(at);
             keepOnScreen(float_tip->object());
         }
         if (down) arrow->setLocalPosition(local + kArrowBelowTip);
@@ -347,8 +355,9 @@ Sequence WMPopoutIntro::IEDismiss() {
 }
 
 void WMPopoutIntro::keepOnScreen(Object& tip) const {
-    // A tip beside a control at the screen's edge is moved in until the whole text shows.
-    const Rect screen = object().canvasBounds();
+    // A tip beside a control at the screen's edge is moved in until the whole text shows, the screen's margin clear.
+    const Rect whole = object().canvasBounds();
+    const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
     const Rect bounds = tip.canvasBounds();
     Vec2 shift{};
     if (bounds.min.x < screen.min.x) shift.x = screen.min.x - bounds.min.x;

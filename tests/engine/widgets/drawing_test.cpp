@@ -149,6 +149,27 @@ TEST_F(DrawingTest, SpotlightLeavesItsHoleClearButTakesEveryTap) {
     EXPECT_EQ(tapped({400, 800}), "mask");
 }
 
+TEST_F(DrawingTest, SmallPicturesShareATextureWithoutTakingTheirNeighboursColour) {
+    // Made one after the other, the three lie side by side on one texture; each is stretched far, to smooth its edges.
+    Bitmap red(4, 4);
+    std::ranges::fill(red.pixels, Bitmap::Pixel{255, 0, 0, 255});
+    Bitmap blue = red;
+    std::ranges::fill(blue.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    Object& root = loadScene(R"(
+        <object name='left' pos='-300 0' size='400'><Image/></object>
+        <object name='middle' pos='0 0' size='200 400'><Image/></object>
+        <object name='right' pos='300 0' size='400'><Image/></object>)");
+    root.find("left")->get<Image>()->setSprite(Sprite::fromBitmap(blue));
+    root.find("middle")->get<Image>()->setSprite(Sprite::fromBitmap(red));
+    root.find("right")->get<Image>()->setSprite(Sprite::fromBitmap(blue));
+    const Bitmap screen = service<Display>().capture();
+    for (const Vec2 point : {Vec2{-98, 0}, Vec2{98, 0}, Vec2{0, 198}, Vec2{0, -198}, Vec2{0, 0}}) {
+        EXPECT_TRUE(shows(screen, point, kRed)) << point.x << " " << point.y;
+    }
+    EXPECT_TRUE(shows(screen, {-498, 198}, kBlue));
+    EXPECT_TRUE(shows(screen, {498, -198}, kBlue));
+}
+
 /// Notes the colour of each drawing, and whether it was drawn unseen.
 class NotingPainter final : public Painter {
 public:

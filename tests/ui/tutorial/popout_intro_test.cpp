@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "support/engine_test.h"
 
 namespace tw {
@@ -19,6 +20,12 @@ protected:
               <WMTutManager>
                 <step script="TUT_ONE" positionTransform="Target" invokeMaskedObjectEvent="true"/>
                 <step script="TUT_TWO" hasContinueButton="true" waitingTimeAdd="5"/>
+              </WMTutManager>
+            </object>
+            <object name="TipBelow">
+              <WMTutManager>
+                <step script="TUT_ONE" positionTransform="Target" isTipOnPoint="true"
+                      isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
               </WMTutManager>
             </object>
             <object name="Intro" anchor="fill" active="false">
@@ -66,6 +73,17 @@ TEST_F(SpotlightTest, TheHandShowsWholeOverATargetAtTheBottomEdge) {
     const Rect hand = intro->hintImage->object().canvasBounds();
     EXPECT_GE(hand.min.y, screen.min.y + WMPopoutIntro::kHandMargin);
     EXPECT_TRUE(intro->maskObject->canvasBounds().contains({hand.min.x, hand.max.y})) << "its tip is in the hole";
+}
+
+TEST_F(SpotlightTest, ATipBelowATargetAtTheRightEdgeStandsUnderTheHandAndInsideTheMargin) {
+    const Rect screen = intro->object().canvasBounds();
+    root->find("Target")->setCanvasPosition({screen.max.x - 100, 300});
+    intro->StartTut(root->find("TipBelow")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    const Rect tip = intro->float_tip->object().canvasBounds();
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    EXPECT_LE(tip.max.y, hand.min.y) << "the words are not under the hand";
+    EXPECT_LE(tip.max.x, screen.max.x - 24) << "the screen's margin stays clear";
 }
 
 // Before the fix a second tap while the step faded out ended the next step unseen.
