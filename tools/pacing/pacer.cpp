@@ -744,6 +744,8 @@ bool Pacer::buyTools() {
     if (player().dimension() < 1) return false;
     std::vector<const Row*> wanted;
     for (const Row& row : kRows) {
+        // A forge that has not risen has nothing to keep.
+        if (row.tool == Tool::keepForge && BXDataManager::Instance().getForgeLevel() <= 1) continue;
         if (!prestige::toolSold(row.tool) && !(elfStones() < Number(prestige::toolPrice(row.tool))))
             wanted.push_back(&row);
     }

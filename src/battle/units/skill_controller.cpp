@@ -134,6 +134,17 @@ void BXBasicSkillController::EndSkill() {
     if (!_heroController && _apController) _apController->hideEnemyActionPanel();
 }
 
+Sequence BXBasicSkillController::IEOpenMelee(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, bool& stepped) {
+    if (!performer || !target) {
+        auto end = IEWaitForEnd(performer);
+        co_await end;
+        co_return;
+    }
+    stepped = true;
+    auto stepUp = IEStepUpTo(performer, target);
+    co_await stepUp;
+}
+
 Sequence BXBasicSkillController::IEStepUpTo(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
     if (!performer) co_return;
     if (const Ref<Canvas> canvas = performer->object().get<Canvas>()) canvas->sortingOrder = kStrikerSortingOrder;

@@ -68,6 +68,9 @@ protected:
     Sequence IEWaitForShortEnd(Ref<BXBattleUnit> performer);
     /// A striking unit is drawn above its side and walks up to its target.
     Sequence IEStepUpTo(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target);
+    /// A melee skill's opening: with both units there the performer steps up and `stepped` is set; with either gone
+    /// the turn ends at once, and the skill stops when `stepped` is still false.
+    Sequence IEOpenMelee(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, bool& stepped);
     /// A skill that stepped up to its target ends here: the performer stands at rest, walks back to its place, draws
     /// among its side again, and the turn is handed back.
     Sequence IEWalkBackAndEnd(Ref<BXBattleUnit> performer);

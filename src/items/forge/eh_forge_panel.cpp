@@ -47,10 +47,6 @@ constexpr int kBagOrderOverHub = 210;
 constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
 constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text);
-}
-
 std::string green(int owned, int needed) {
     return (owned < needed ? "<color=#FF0000FF>" : "<color=#68C26CFF>") + std::to_string(owned) + "</color>";
 }

@@ -66,10 +66,6 @@ constexpr float kPurchaseHoldSeconds = 0.35f;
 constexpr char kTabOn[] = "Sprites/Kit/tab-on";
 constexpr char kTabOff[] = "Sprites/Kit/tab-off";
 
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text);
-}
-
 std::string today() {
     return BXDataManager::getMyCurrTime().dayStamp();
 }

@@ -75,10 +75,6 @@ constexpr float kHammerGrowSeconds = 0.2f;
 constexpr float kHammerSwingSeconds = 0.175f;
 constexpr int kHammerSwings = 8;
 
-void toast(const std::string& key) {
-    WMPopoutController::CreatePopoutMessage(T(key));
-}
-
 const char* tableOf(Kind kind) {
     switch (kind) {
         case Kind::Handheld: return "handheld";
@@ -139,7 +135,7 @@ void EHSingEquipUp::EquipSelectBtnTapped() {
     EHEquipUpPanel& panel = *equipUpPanel;
     if (panel.busy()) return;
     if (!isMainEquip && panel.equipMain->itemId == 0) {
-        toast("C7ForgeText8");
+        toastKey("C7ForgeText8");
         return;
     }
     initEmpty(isMainEquip);
@@ -283,18 +279,18 @@ bool EHEquipUpPanel::checkBagUpToMaxNum(bool isTen) const {
 
 void EHEquipUpPanel::startForgeBtnTapped() {
     if (busy()) return;
-    if (checkBagUpToMaxNum(true)) return toast("Inventory_Full_Rearrange");
-    if (dm().getEssenceNum() < Number(priceEssence)) return toast("C7ForgeText2");
-    if (dm().GetCoin() < priceCoin) return toast("CoinsNotEnough");
+    if (checkBagUpToMaxNum(true)) return toastKey("Inventory_Full_Rearrange");
+    if (dm().getEssenceNum() < Number(priceEssence)) return toastKey("C7ForgeText2");
+    if (dm().GetCoin() < priceCoin) return toastKey("CoinsNotEnough");
     const std::array<upgrade::SlotPiece, 3> pieces = slots();
     for (const upgrade::SlotPiece& piece : pieces)
-        if (piece.id == 0) return toast("C7ForgeText6");
+        if (piece.id == 0) return toastKey("C7ForgeText6");
     // The slots were filled from the bag; should a piece have left it since, nothing is paid for it.
     const std::vector<upgrade::Stack> stacks = unwornStacks(type);
     for (const upgrade::SlotPiece& piece : pieces) {
         if (!holds(stacks, piece)) {
             resetAllEquip();
-            return toast("C7ForgeText6");
+            return toastKey("C7ForgeText6");
         }
     }
     Ref<CommitGuard> guard;
@@ -366,7 +362,7 @@ void EHEquipUpPanel::infoBtnTapped() {
 
 void EHEquipUpPanel::autoAddBtnTapped() {
     if (busy()) return;
-    if (equipMain->itemId == 0) return toast("C7ForgeText8");
+    if (equipMain->itemId == 0) return toastKey("C7ForgeText8");
     _autoFilling = true;
     run(IEAutoAddEquip());
 }

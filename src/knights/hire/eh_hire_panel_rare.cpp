@@ -30,10 +30,6 @@ constexpr int kRare5Draw = 5;
 constexpr int kAdsHireDraw = 3;
 constexpr char kNeverStamp[] = "19700101000000";
 
-void toast(const char* key) {
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
-}
-
 Ref<WMPlayerInfoController> topBar() {
     return scenes().findFirst<WMPlayerInfoController>(Search::All);
 }
@@ -62,13 +58,13 @@ bool EHHirePanel::commitHire(const std::function<void()>& payAndGrant, Sequence 
 
 bool EHHirePanel::canPayGems(int gems, int places) {
     if (dm().GetGem() < gems) {
-        toast("DiamondNotEnough");
+        toastKey("DiamondNotEnough");
         BXGameManager::Instance().goToStore(topBar(), true, false);
         return false;
     }
     const bool room = places > 1 ? dm().checkIfCanHireTenKnight() : dm().checkIfCanHireKnight();
     if (!room) {
-        toast("GuildFull");
+        toastKey("GuildFull");
         return false;
     }
     return true;

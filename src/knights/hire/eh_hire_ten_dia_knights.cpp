@@ -39,10 +39,6 @@ GDESettingData& settings() {
     return *dm().settingData;
 }
 
-void toast(const char* key) {
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
-}
-
 int drawDiaId() {
     const std::vector<int> careers = hireCareers();
     const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
@@ -125,7 +121,7 @@ void EHHireTenDiaKnights::DiaHireBtnTapped() {
     }
     const int maxStar = dm().getCurrOwnHeroMaxStarNum();
     if (maxStar < hire::kDiaMinStar) {
-        toast("C7DiaHero1");
+        toastKey("C7DiaHero1");
         return;
     }
     if (summonView) summonView->setActive(false);
@@ -173,7 +169,7 @@ void EHHireTenDiaKnights::inputEnergy() {
     if (!hire::canInputEnergy(n, s.lastInputTime(), today())) return;
     s.allInputTimes(n + 1);
     s.lastInputTime(today());
-    toast("C7Knight6");
+    toastKey("C7Knight6");
     refeshProgress();
 }
 
@@ -181,11 +177,11 @@ void EHHireTenDiaKnights::getRareKnightBtnTapped() {
     if (holding()) return;
     if (dm().getMedalNum() < Number(hire::kDiaOneMedals)) {
         offerMedalStore();
-        toast("C7Knight7");
+        toastKey("C7Knight7");
         return;
     }
     if (!dm().checkIfCanHireKnight()) {
-        toast("GuildFull");
+        toastKey("GuildFull");
         return;
     }
     commit(
@@ -201,11 +197,11 @@ void EHHireTenDiaKnights::getTenKnightBtnTapped() {
     if (holding()) return;
     if (dm().getMedalNum() < Number(hire::kDiaTenMedals)) {
         offerMedalStore();
-        toast("C7Knight7");
+        toastKey("C7Knight7");
         return;
     }
     if (!dm().checkIfCanHireTenKnight()) {
-        toast("GuildFull");
+        toastKey("GuildFull");
         return;
     }
     commit(
@@ -220,7 +216,7 @@ void EHHireTenDiaKnights::getTenKnightBtnTapped() {
 void EHHireTenDiaKnights::getFreeKnightBtnTapped() {
     if (holding()) return;
     if (!dm().checkIfCanHireKnight()) {
-        toast("GuildFull");
+        toastKey("GuildFull");
         return;
     }
     if (!EHTimeManager::Instance().flag) {

@@ -18,10 +18,6 @@
 namespace tw {
 namespace {
 
-void toast(const char* key) {
-    WMPopoutController::CreatePopoutMessage(T(key));
-}
-
 // The quest materials that the debug button hands out, with their counts.
 constexpr std::pair<int, int> kDebugMaterials[] = {{10074, 100}, {10075, 100}, {10076, 100}, {10077, 50}, {10078, 5},
                                                    {10079, 100}, {10080, 40},  {10081, 40},  {10082, 40}};
@@ -92,7 +88,7 @@ void NewClassUnlockPanel::Refresh() {
 void NewClassUnlockPanel::SelectClassBtnTapped(int classId) {
     const CareerType career = static_cast<CareerType>(classId);
     if (indexOf(career) < 0) {
-        toast("classNotUnlock");
+        toastKey("classNotUnlock");
         return;
     }
     selectCareerType = career;
@@ -103,20 +99,20 @@ void NewClassUnlockPanel::UpgradeBtnTapped() {
     const CareerType career = selectCareerType;
     const int level = dm().getCareerLevelByType(career);
     if (level == kMaxClassLevel) {
-        toast("MAXLevel");
+        toastKey("MAXLevel");
         return;
     }
     const auto price = UpPrice.find(career);
     const Number cost(price == UpPrice.end() ? 0 : price->second);
     if (dm().getElfStoneNum() < cost) {
-        toast("ElfStoneNotEnough");
+        toastKey("ElfStoneNotEnough");
         return;
     }
     dm().subElfStoneNum(cost);
     selectUpLv = level + 1;
     dm().setCareerLevelByType(career, level + 1);
     Refresh();
-    toast("UpgradeSuccess");
+    toastKey("UpgradeSuccess");
 }
 
 void NewClassUnlockPanel::EnterBtnTapped() {
@@ -125,7 +121,7 @@ void NewClassUnlockPanel::EnterBtnTapped() {
         index >= 0 && index < static_cast<int>(classPanels.size()) && classPanels[static_cast<std::size_t>(index)];
     // Until a class's hall is built the panel stays, saying that its quest is not open yet.
     if (!hasHall) {
-        toast("ClassHallNotOpen");
+        toastKey("ClassHallNotOpen");
         return;
     }
     CloseBtnTapped();

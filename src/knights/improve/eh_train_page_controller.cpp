@@ -17,14 +17,9 @@
 namespace tw {
 namespace {
 
-constexpr int kToastOrder = 901;
 // The seven knights given by events are never offered as fodder by the auto-adds.
 constexpr int kFirstSpecialKnight = 10000001;
 constexpr int kLastSpecialKnight = 10000007;
-
-void toast(const char* key) {
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T(key), kToastOrder);
-}
 
 }  // namespace
 
@@ -136,7 +131,7 @@ void EHTrainPageController::removeTrainKnight(int heroHashcode) {
 
 void EHTrainPageController::addTrainKnightBtnTapped() {
     if (targetHashcode() == 0) {
-        toast("SelectTrainKnight");
+        toastKey("SelectTrainKnight");
         return;
     }
     BXGameManager& game = BXGameManager::Instance();
@@ -199,7 +194,7 @@ void EHTrainPageController::addIdleKnights(int starLimit, const char* noneKey) {
     if (!trainPanel) return;
     const int target = trainPanel->traiKnightHashcode;
     if (target == 0) {
-        toast("SelectTrainKnight");
+        toastKey("SelectTrainKnight");
         return;
     }
     int added = 0;
@@ -216,7 +211,7 @@ void EHTrainPageController::addIdleKnights(int starLimit, const char* noneKey) {
     }
     initKnightItems();
     trainPanel->refreshTrainNumAndExp();
-    if (added == 0) toast(noneKey);
+    if (added == 0) toastKey(noneKey);
 }
 
 Number EHTrainPageController::getAllTraiExp() const {

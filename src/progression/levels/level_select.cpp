@@ -26,9 +26,6 @@ constexpr float kOpeningScrollDelay = 0.1f;
 constexpr float kPageScrollDelay = 0.01f;
 constexpr char kBattleScene[] = "GameScene";
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
 }  // namespace
 
 TW_COMPONENT(EHSingleLevelItem) {
@@ -49,7 +46,7 @@ void EHSingleLevelItem::initSingleLevelItem() {
     levelText->color = isLevelLocked ? Color::rgb(0xffffff) : Color::rgb(0x5c3526);
     bgImage->setSprite(bgSprites[isLevelLocked ? 1 : 0]);
     if (lockImg) lockImg->setActive(isLevelLocked);
-    const int maxPass = data().GetMaxPassLevel();
+    const int maxPass = dm().GetMaxPassLevel();
     selectedGo->setActive(!isLevelLocked && startLv <= maxPass && maxPass <= startLv + levels::kItemLevels - 1);
 }
 
@@ -58,15 +55,15 @@ void EHSingleLevelItem::levelBtnTapped() {
         WMPopoutController::CreatePopoutMessage(T("PassLevelFirst"));
         return;
     }
-    if (data().checkIFHeroTeamEmpty()) {
+    if (dm().checkIFHeroTeamEmpty()) {
         WMPopoutController::CreatePopoutMessage(T("Select1Knight"));
         return;
     }
     // A second tap while the loader covers the screen is dropped by the loader itself.
     if (WMLoadingSceneController::isTransitingScene) return;
     BXGameManager& game = BXGameManager::Instance();
-    game.prepareRun(GameType::Normal, startLv, data().GetCoin());
-    game.lastMaxPassLevel = data().GetMaxPassLevel();
+    game.prepareRun(GameType::Normal, startLv, dm().GetCoin());
+    game.lastMaxPassLevel = dm().GetMaxPassLevel();
     WMLoadingSceneController::loadingScenePreAnimationName = "";
     WMLoadingSceneController::LoadScene(kBattleScene);
 }
@@ -78,7 +75,7 @@ TW_COMPONENT(RandomBoss) {
 
 void RandomBoss::randomBoss() {
     if (sps.empty()) return;
-    const int pick = BXDataManager::Rand(0, static_cast<int>(sps.size()), data().getUnlockedChapter(), 0);
+    const int pick = BXDataManager::Rand(0, static_cast<int>(sps.size()), dm().getUnlockedChapter(), 0);
     if (const Ref<Image> image = object().get<Image>()) image->setSprite(sps[static_cast<std::size_t>(pick)]);
 }
 
@@ -121,8 +118,8 @@ void BXLevelSelect::openLevelSelect() {
 }
 
 void BXLevelSelect::initLevelSelect() {
-    currentMaxLv = data().GetMaxPassLevel();
-    const int unlocked = data().getUnlockedChapter();
+    currentMaxLv = dm().GetMaxPassLevel();
+    const int unlocked = dm().getUnlockedChapter();
     const int index = levels::defaultPage(currentMaxLv, unlocked);
     // The chapter panel keeps the asked-for page even when a lower one is shown.
     if (chapterSelect) chapterSelect->currChapterIndex = index;
@@ -133,7 +130,7 @@ void BXLevelSelect::initLevelSelect() {
     currentMaxLvtext->setText(std::to_string(currentMaxLv));
     bossLvText->setText(std::to_string(currentMaxLv - currentMaxLv % levels::kPageLevels + levels::kPageLevels));
     // After the first rebirth the chapters are worth a lesson, once.
-    if (data().GetDimension() > 0) {
+    if (dm().GetDimension() > 0) {
         if (const Ref<EHTutsController> tutorial = EHTutsController::Instance();
             tutorial && EHTutsController::markFirstVisit(EHTutsController::kChapterSelectVisit))
             tutorial->showTutSelectChapter();
@@ -148,7 +145,7 @@ void BXLevelSelect::onLoaded() {
 
 void BXLevelSelect::initLevelSelectByIndex(int index) {
     _askedIndex = index;
-    const int dimension = data().GetDimension();
+    const int dimension = dm().GetDimension();
     const int shown = levels::shownPage(index, dimension);
     currentIndex = shown;
     currChapterText->setText(levels::pageLabel(shown));
@@ -157,7 +154,7 @@ void BXLevelSelect::initLevelSelectByIndex(int index) {
     // A refused page names itself in the hint over its fallback.
     hintText->setText(shown == index ? "" : T("RebornHintText", index));
     content->setActive(true);
-    currentMaxLv = data().GetMaxPassLevel();
+    currentMaxLv = dm().GetMaxPassLevel();
     bestLevelMarker->setActive(false);
     for (int i = 0; i < levelNum && i < static_cast<int>(levelItems.size()); ++i) {
         EHSingleLevelItem& item = *levelItems[static_cast<std::size_t>(i)];
@@ -183,7 +180,7 @@ void BXLevelSelect::resetScollViewPosition(float time) {
 
 Sequence BXLevelSelect::IEResetScollViewPosition(float time) {
     co_await waitSeconds(time);
-    scrollbar->setVerticalPosition(levels::scrollValue(currentIndex, data().GetMaxPassLevel()));
+    scrollbar->setVerticalPosition(levels::scrollValue(currentIndex, dm().GetMaxPassLevel()));
 }
 
 int BXLevelSelect::getLevel(int lv) {
@@ -192,7 +189,7 @@ int BXLevelSelect::getLevel(int lv) {
 
 void BXLevelSelect::currentStart() {
     // The block whose ten levels hold the best level; a best level of 100 is the top block, not one past it.
-    const auto item = static_cast<std::size_t>(levels::bestItemFromTop(data().GetMaxPassLevel()));
+    const auto item = static_cast<std::size_t>(levels::bestItemFromTop(dm().GetMaxPassLevel()));
     if (item < levelItems.size()) levelItems[item]->levelBtnTapped();
 }
 

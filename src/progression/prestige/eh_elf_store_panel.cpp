@@ -44,10 +44,6 @@ std::string cell(const TableRow& row, std::string_view column) {
     return found == row.end() ? std::string() : found->second;
 }
 
-void toast(std::string_view key) {
-    WMPopoutController::CreatePopoutMessage(T(key), kToastOrder);
-}
-
 /// Marks a first visit in a saved list of flags, growing it when needed; answers whether this was the first.
 template <class T>
 bool markFirst(ListField<T>& field, int index, T seen) {
@@ -120,13 +116,13 @@ bool EHSingleElfStoneItem::buyBtnTapped() {
     if (isSold && itemUpLv >= maxUpLevel) return false;
     const Number price = nextPrice();
     if (dm().getElfStoneNum() < price) {
-        toast("ElfStoneNotEnough");
+        toastKey("ElfStoneNotEnough");
         return false;
     }
     dm().subElfStoneNum(price);
     dm().setRelicOwned(itemId);
     if (isSold) dm().addRelicOwnedLevel(itemId);
-    toast(isSold ? "UpgradeSuccess" : "PurchaseSuccess");
+    toastKey(isSold ? "UpgradeSuccess" : "PurchaseSuccess");
     addRelicEffects();
     if (EHElfStorePanel* panel = store()) panel->initElfStorePanel();
     return true;
@@ -175,12 +171,12 @@ bool EHSingleSpecialTool::buyBtnTapped() {
         return false;
     }
     if (dm().getElfStoneNum() < buyPrice) {
-        toast("ElfStoneNotEnough");
+        toastKey("ElfStoneNotEnough");
         return false;
     }
     dm().subElfStoneNum(buyPrice);
     dm().setSpecialToolOwned(type);
-    toast("PurchaseSuccess");
+    toastKey("PurchaseSuccess");
     initTool();
     return true;
 }
@@ -342,7 +338,7 @@ void EHElfItemDetail::buyBtnTapped() {
         if (isBuyTool) {
             if (!toolItem) return;
             if (dm().getElfStoneNum() < toolItem->buyPrice) {
-                toast("ElfStoneNotEnough");
+                toastKey("ElfStoneNotEnough");
                 return;
             }
             toolItem->buyBtnTapped();
@@ -352,7 +348,7 @@ void EHElfItemDetail::buyBtnTapped() {
         if (isBuyRide) {
             if (!rideItem) return;
             if (dm().getElfStoneNum() < rideItem->buyPrice) {
-                toast("ElfStoneNotEnough");
+                toastKey("ElfStoneNotEnough");
                 return;
             }
             rideItem->buyBtnTapped();
@@ -362,7 +358,7 @@ void EHElfItemDetail::buyBtnTapped() {
         // Classes are not sold here; only relics are left.
         if (isBuyCareer || !equipItem) return;
         if (dm().getElfStoneNum() < equipItem->buyPrice) {
-            toast("ElfStoneNotEnough");
+            toastKey("ElfStoneNotEnough");
             return;
         }
         equipItem->buyBtnTapped();

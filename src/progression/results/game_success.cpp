@@ -41,12 +41,8 @@ Ref<BXGameSuccess>& showingPanel() {
     return panel;
 }
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 GDESettingData& settings() {
-    return *data().settingData;
+    return *dm().settingData;
 }
 
 std::string countdownText(int seconds) {
@@ -62,7 +58,7 @@ void loadScene(const char* name) {
 
 Number goldGotInRun() {
     // The subtraction of big numbers stops at zero.
-    return data().GetCoin() - BXGameManager::Instance().gameStartGoldNum;
+    return dm().GetCoin() - BXGameManager::Instance().gameStartGoldNum;
 }
 
 void showRunResult(Ref<Object> layer) {
@@ -90,10 +86,10 @@ void replayRun() {
         if (!field::replayHouseRun(game.gameType)) loadScene(kHomeScene);
         return;
     }
-    game.prepareReplay(data().GetCoin());
-    game.lastMaxPassLevel = data().GetMaxPassLevel();
+    game.prepareReplay(dm().GetCoin());
+    game.lastMaxPassLevel = dm().GetMaxPassLevel();
     // The result panel dropped the rate to 1; a replay never passes through the home hub that sets it again.
-    game.goldRate = data().GetSubscibeState() ? kSubscriberGoldRate : 1;
+    game.goldRate = dm().GetSubscibeState() ? kSubscriberGoldRate : 1;
     loadScene(kBattleScene);
 }
 
@@ -159,7 +155,7 @@ void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
     currPassLvText->setText(std::to_string(reached));
     newBest->setActive(reached > game.lastMaxPassLevel);
     maxPassLvText->setText(T("Max_Pass_Level") +
-                           std::to_string(rewards::shownBestLevel(data().GetMaxPassLevel(), data().GetDimension())));
+                           std::to_string(rewards::shownBestLevel(dm().GetMaxPassLevel(), dm().GetDimension())));
     autoHangImg->setSprite(autoHangSps[record.isAutoHang() ? 1 : 0]);
     autoCloseText->object().setActive(false);
     stopCountDown();
@@ -208,7 +204,7 @@ void BXGameSuccess::checkLastDoubleCoinTime() {
     GDESettingData& record = settings();
     std::string day = record.lastDoubleCoinTime();
     int paid = record.doubleCoinTimes(), ability = record.DoubleAbilityTimes();
-    const bool allowed = rewards::doubleCoinAllowed(day, paid, ability, data().getMyCurrTime().dayStamp());
+    const bool allowed = rewards::doubleCoinAllowed(day, paid, ability, dm().getMyCurrTime().dayStamp());
     record.lastDoubleCoinTime(day);
     record.doubleCoinTimes(paid);
     record.DoubleAbilityTimes(ability);
@@ -224,7 +220,7 @@ void BXGameSuccess::doubleCoin() {
     const auto pay = [this] {
         _paid = true;
         doubleCoinBtn->setActive(false);
-        data().AddCoin(goldNum * rewards::kDoubleCoinFactor);
+        dm().AddCoin(goldNum * rewards::kDoubleCoinFactor);
     };
     CommitGuard::commitOn(object(), pay);
     WMPopoutController::CreateCoinRewardsPopoutAlert(

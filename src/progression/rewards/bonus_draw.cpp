@@ -14,17 +14,13 @@ constexpr int kGoldEntries = 40, kArmorEntries = 16, kHandheldEntries = 16, kSto
 constexpr int kGemChancePercent = 40;
 constexpr float kGoldLow = 0.8f, kGoldHigh = 1.2f;
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 std::string cellOf(const TableRow& row, const char* column) {
     const auto found = row.find(column);
     return found == row.end() ? std::string() : found->second;
 }
 
 int equipTypeOf(std::string_view table, int id) {
-    const TableList rows = data().ReadFromCSV(table);
+    const TableList rows = dm().ReadFromCSV(table);
     int type = 0;
     for (const TableRow& row : rows) {
         if (DataTables::getInteger(row, "id") != id) continue;
@@ -40,7 +36,7 @@ int equipTypeOf(std::string_view table, int id) {
 bool equipPiece(std::string_view table, int level, Bonus& bonus) {
     const std::array<float, 5> odds = equipRarityOdds(level);
     const int rarity = DataTables::getRandomRarityByProb(odds[0], odds[1], odds[2], odds[3], odds[4]);
-    const std::vector<const TableRow*> rows = equipCandidates(*data().ReadFromCSV(table), rarity, equipTier(level));
+    const std::vector<const TableRow*> rows = equipCandidates(*dm().ReadFromCSV(table), rarity, equipTier(level));
     if (rows.empty()) return false;
     const TableRow& row = *rows[static_cast<std::size_t>(randomIndex(rows.size()))];
     bonus.id = DataTables::getInteger(row, "id");
@@ -52,7 +48,7 @@ bool equipPiece(std::string_view table, int level, Bonus& bonus) {
 bool potion(int level, Bonus& bonus) {
     const std::string tier = std::to_string(potionTier(level));
     std::vector<const TableRow*> rows;
-    for (const TableRow& row : data().ReadFromCSV("potion")) {
+    for (const TableRow& row : dm().ReadFromCSV("potion")) {
         const std::string id = cellOf(row, "id");
         if (cellOf(row, "level") == tier && id != "99999" && DataItemStacks::showPermanetPotion(id)) {
             rows.push_back(&row);
@@ -75,7 +71,7 @@ void gold(int level, Bonus& bonus) {
 
 BonusType GetBonusType() {
     const int entry = randomRange(0, kKindEntries);
-    BXDataManager& d = data();
+    BXDataManager& d = dm();
     int bound = kGoldEntries;
     if (entry < bound) return BonusType::Gold;
     if (entry < (bound += kArmorEntries)) {
@@ -103,7 +99,7 @@ Bonus createRandomBonus(int level) {
     }
     if (!drawn) gold(level, bonus);
     if (randomRange(0, 100) < kGemChancePercent) {
-        GDESettingData& settings = *data().settingData;
+        GDESettingData& settings = *dm().settingData;
         std::string day = settings.lastGetGem10Time();
         int taken = settings.getLevelGemNum();
         const bool allowed = gemAllowed(day, taken, DataCurrencies::getMyCurrTime().dayStamp());
@@ -119,7 +115,7 @@ Bonus createRandomBonus(int level) {
 }
 
 void addBonus(const Bonus& bonus, bool canUseInGame) {
-    BXDataManager& d = data();
+    BXDataManager& d = dm();
     const int id = static_cast<int>(bonus.id);
     switch (bonus.type) {
         case BonusType::Armor: d.addArmor(id, bonus.lv, 0, bonus.equipType, 1); break;
@@ -141,7 +137,7 @@ void addBonus(const Bonus& bonus, bool canUseInGame) {
 }
 
 std::string getImageName(std::string_view table, int id) {
-    const TableList rows = data().ReadFromCSV(table);
+    const TableList rows = dm().ReadFromCSV(table);
     const TableRow* row = rows ? rows->findById(id) : nullptr;
     return row ? cellOf(*row, "image") : std::string();
 }

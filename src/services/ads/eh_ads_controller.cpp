@@ -14,10 +14,6 @@ namespace {
 
 constexpr char kNeverStamp[] = "19700101000000";
 
-void toast(const char* key) {
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T(key));
-}
-
 }  // namespace
 
 TW_COMPONENT(EHAdsController) {
@@ -54,11 +50,11 @@ void EHAdsController::watchAdsForHire() {
     BXDataManager& data = BXDataManager::Instance();
     GDEPlayerData& player = *data.playerData;
     if (!data.checkIfCanHireKnight()) {
-        toast("GuildFull");
+        toastKey("GuildFull");
         return;
     }
     if (player.adsHireTimes() >= kAdsHiresADay) {
-        toast("DAILY_HIRE_DONE");
+        toastKey("DAILY_HIRE_DONE");
         return;
     }
     if (player.adsHireCDTime().empty()) player.adsHireCDTime(kNeverStamp);

@@ -15,10 +15,6 @@
 namespace tw {
 namespace {
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 Ref<WMPlayerInfoController> topBar() {
     return scenes().findFirst<WMPlayerInfoController>();
 }
@@ -49,7 +45,7 @@ Number EHCommonAdsBtn::goldUpgradePrice(int itemRarity) {
 }
 
 void EHCommonAdsBtn::initAdsBtn() {
-    const int tickets = data().getAdsTicketsNum();
+    const int tickets = dm().getAdsTicketsNum();
     const bool ad = tickets <= 0 && service<RewardedAds>().isReady();
     ticketBtn->setActive(tickets > 0);
     if (tickets > 0) ticketText->setText(T("LEFT") + std::to_string(tickets));
@@ -77,8 +73,8 @@ void EHCommonAdsBtn::payAndSucceed(const std::function<void()>& pay) {
 }
 
 void EHCommonAdsBtn::ticketBtnTapped() {
-    if (data().getAdsTicketsNum() <= 0) return;
-    payAndSucceed([] { data().changeAdsTicketsNum(-1); });
+    if (dm().getAdsTicketsNum() <= 0) return;
+    payAndSucceed([] { dm().changeAdsTicketsNum(-1); });
 }
 
 void EHCommonAdsBtn::adsBtnTapped() {
@@ -86,22 +82,22 @@ void EHCommonAdsBtn::adsBtnTapped() {
 }
 
 void EHCommonAdsBtn::gemBtnTapped() {
-    if (data().GetGem() < kGemPrice) {
+    if (dm().GetGem() < kGemPrice) {
         WMPopoutController::CreatePopoutMessage(T("DiamondNotEnough"));
         BXGameManager::Instance().goToStore(topBar(), true, false);
         return;
     }
-    payAndSucceed([] { data().ChangeGem(-kGemPrice); });
+    payAndSucceed([] { dm().ChangeGem(-kGemPrice); });
 }
 
 void EHCommonAdsBtn::goldBtnTapped() {
-    if (data().GetCoin() < goldPrice) {
+    if (dm().GetCoin() < goldPrice) {
         WMPopoutController::CreatePopoutMessage(T("CoinsNotEnough"));
         BXGameManager::Instance().goToStoreWithoutPopoutWindow(topBar(), false, true);
         return;
     }
     const Number price = goldPrice;
-    payAndSucceed([price] { data().SubCoin(price); });
+    payAndSucceed([price] { dm().SubCoin(price); });
 }
 
 }  // namespace tw

@@ -108,14 +108,11 @@ void EHSlash::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target, Number damage) {
-    if (!performer || !target) {
-        auto end = IEWaitForEnd(performer);
-        co_await end;
-        co_return;
-    }
+    bool stepped = false;
+    auto opening = IEOpenMelee(performer, target, stepped);
+    co_await opening;
+    if (!stepped) co_return;
     logInfo("slash by {} on {}: {}", skill_steps::nameOf(performer), skill_steps::nameOf(target), damage.ToString());
-    auto stepUp = IEStepUpTo(performer, target);
-    co_await stepUp;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
     const float point = performer ? skill_steps::hitMoment(*performer) : 0;
     auto pose = skill_steps::IEStrikePose(performer);

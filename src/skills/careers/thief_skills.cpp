@@ -55,13 +55,10 @@ void EHSneak::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) 
 }
 
 Sequence EHSneak::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!performer || !target) {
-        auto end = IEWaitForEnd(performer);
-        co_await end;
-        co_return;
-    }
-    auto stepUp = IEStepUpTo(performer, target);
-    co_await stepUp;
+    bool stepped = false;
+    auto opening = IEOpenMelee(performer, target, stepped);
+    co_await opening;
+    if (!stepped) co_return;
     const Ref<Armature> armature = performer ? performer->armature : Ref<Armature>();
     const float point = performer ? skill_steps::hitMoment(*performer) : 0;
     const bool knight = performer && performer->isHero();

@@ -148,13 +148,10 @@ void EHStormSlash::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> tar
 }
 
 Sequence EHStormSlash::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!performer || !target) {
-        auto end = IEWaitForEnd(performer);
-        co_await end;
-        co_return;
-    }
-    auto stepUp = IEStepUpTo(performer, target);
-    co_await stepUp;
+    bool stepped = false;
+    auto opening = IEOpenMelee(performer, target, stepped);
+    co_await opening;
+    if (!stepped) co_return;
     if (performer) performer->changeModelAnim("attack");
     co_await waitSeconds(kAttackAnimTime - hitTime);
     if (!performer || !target) {

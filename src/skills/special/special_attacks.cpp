@@ -203,13 +203,10 @@ Sequence EHDamageSelfAndRandomEnemy::IEStartSkill(Ref<BXBattleUnit> performer, N
     if (manager && !manager->remainingEnermyUnits.empty())
         target =
             manager->remainingEnermyUnits[static_cast<std::size_t>(randomIndex(manager->remainingEnermyUnits.size()))];
-    if (!performer || !target) {
-        auto end = IEWaitForEnd(performer);
-        co_await end;
-        co_return;
-    }
-    auto stepUp = IEStepUpTo(performer, target);
-    co_await stepUp;
+    bool stepped = false;
+    auto opening = IEOpenMelee(performer, target, stepped);
+    co_await opening;
+    if (!stepped) co_return;
     if (performer) performer->changeModelAnim("attack");
     co_await waitSeconds(BXConstants::AnimTime_ATTACK - hitTime);
     logInfo("{}damage self and a random enemy cause {} damage to {}", skill_steps::nameOf(performer), damage.ToString(),
@@ -234,13 +231,10 @@ void EHRage::StartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
 }
 
 Sequence EHRage::IEStartSkill(Ref<BXBattleUnit> performer, Ref<BXBattleUnit> target) {
-    if (!performer || !target) {
-        auto end = IEWaitForEnd(performer);
-        co_await end;
-        co_return;
-    }
-    auto stepUp = IEStepUpTo(performer, target);
-    co_await stepUp;
+    bool stepped = false;
+    auto opening = IEOpenMelee(performer, target, stepped);
+    co_await opening;
+    if (!stepped) co_return;
     if (performer) performer->changeModelAnim("attack");
     WMSoundManager::Play(kSlashSound);
     co_await waitSeconds(BXConstants::AnimTime_ATTACK - hitTime);

@@ -67,10 +67,6 @@ const BuildingRules& rules(Building building) {
     return table[static_cast<std::size_t>(building)];
 }
 
-void toast(const std::string& text, int order) {
-    WMPopoutController::CreatePopoutMessage(text, order);
-}
-
 GDESettingData& settings() {
     return *BXDataManager::Instance().settingData;
 }

@@ -38,18 +38,14 @@ constexpr int kLastMainMission = 12013;
 /// The rows after the guide and main missions, from which a lone fallback is drawn.
 constexpr std::size_t kFirstCouncilRow = BXConstants::trainMissionNum + BXConstants::mainMissionNum;
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 NPCState stateOf(const RecordRef<GDENpcData>& npc) {
     return static_cast<NPCState>(npc->state());
 }
 
 /// What the player holds of an "items" requirement, or 0 for another kind.
 int heldCount(const council::Requirement& requirement) {
-    if (requirement.kind == "material") return data().getMaterialNum(requirement.kindId);
-    if (requirement.kind == "potion") return data().getPotionNum(requirement.kindId);
+    if (requirement.kind == "material") return dm().getMaterialNum(requirement.kindId);
+    if (requirement.kind == "potion") return dm().getPotionNum(requirement.kindId);
     return 0;
 }
 
@@ -96,8 +92,8 @@ int EHCongressNPC::getTagetReqNum() const {
 
 std::string EHCongressNPC::getTagetReqName(int id, const std::string& kind) {
     constexpr std::size_t kHirePrefix = 4;
-    if (kind == "potion") return data().getPotionNameById(id);
-    if (kind == "material") return data().getMaterialNameById(id);
+    if (kind == "potion") return dm().getPotionNameById(id);
+    if (kind == "material") return dm().getMaterialNameById(id);
     if (kind.find("hire") != std::string::npos) return kind.size() > kHirePrefix ? T(kind.substr(kHirePrefix)) : "";
     if (kind.find("forge") != std::string::npos || kind == "killBoss") return std::to_string(id);
     return "";
@@ -107,7 +103,7 @@ void EHCongressNPC::checkNPCState() {
     const TableRow* row = npc ? EHCongressPanel::missionRow(npc->targetId()) : nullptr;
     // A mission id without a row leaves the NPC with no texts and nothing to count.
     const council::Mission mission = row ? council::parseMission(*row) : council::Mission{};
-    targetBonusGoldNum = council::rewardGold(mission, data().getDoubleCoinRatio());
+    targetBonusGoldNum = council::rewardGold(mission, dm().getDoubleCoinRatio());
     targetBonusGemNum = mission.rewardDiamond * BXConstants::targetGemRatio;
     targetType = mission.type;
     targetMission = row ? row->at("mission") : std::string();
@@ -129,13 +125,13 @@ void EHCongressNPC::checkNPCState() {
         if (need.kind == "material" || need.kind == "potion")
             progress = heldCount(need);
         else if (need.kind == "castleLv")
-            progress = data().getMainCastleLevel();
+            progress = dm().getMainCastleLevel();
         else if (need.kind == "passLv")
-            progress = data().GetMaxPassLevel();
+            progress = dm().GetMaxPassLevel();
         else if (need.kind == "upgradeWood")
-            progress = data().getWoodMineLv();
+            progress = dm().getWoodMineLv();
     } else {
-        progress = data().getTargetProgressNum(npcId);
+        progress = dm().getTargetProgressNum(npcId);
     }
     // Without a row there is nothing to reach.
     const int required = row ? need.number : 1;
@@ -180,7 +176,7 @@ void EHCongressNPC::initNPCState() {
 }
 
 void EHCongressNPC::npcBtnTapped() {
-    if (!data().checkIfPlayerFinishGuideTarget()) {
+    if (!dm().checkIfPlayerFinishGuideTarget()) {
         WMPopoutController::CreatePopoutMessage(T("FINISH_INTRO_TARGET_FIRST"), kToastOrder);
         return;
     }
@@ -226,16 +222,16 @@ void EHCongressNPC::handIn() {
     // Only a mission that is still done pays: a second answer, or one after the items went, finds nothing.
     if (!npc || stateOf(npc) != NPCState::MissionDone) return;
     const auto payAndFree = [this] {
-        data().AddCoin(targetBonusGoldNum);
-        data().ChangeGem(targetBonusGemNum);
+        dm().AddCoin(targetBonusGoldNum);
+        dm().ChangeGem(targetBonusGemNum);
         npc->state(static_cast<int>(NPCState::Idle));
-        data().removeTargetFromTargetList(npcId);
-        data().addTargetCoucilTargetCompleteNum();
+        dm().removeTargetFromTargetList(npcId);
+        dm().addTargetCoucilTargetCompleteNum();
         hideDialogLayer(uiController);
-        data().addAchievementDataByType("finishTarget", 1);
+        dm().addAchievementDataByType("finishTarget", 1);
         checkIfConsumeItem();
         if (isMainMission) {
-            GDESettingData& settings = *data().settingData;
+            GDESettingData& settings = *dm().settingData;
             settings.mainMissionProgress(settings.mainMissionProgress() + 1);
         }
     };
@@ -251,14 +247,14 @@ void EHCongressNPC::addTarget() {
     const TableRow* row = npc ? EHCongressPanel::missionRow(npc->targetId()) : nullptr;
     if (!row) return;
     const council::Mission mission = council::parseMission(*row);
-    data().addToTargetList(mission.id, mission.requirement.kind, mission.requirement.kindId, mission.type, npcId);
+    dm().addToTargetList(mission.id, mission.requirement.kind, mission.requirement.kindId, mission.type, npcId);
 }
 
 void EHCongressNPC::checkIfConsumeItem() {
     if (targetType != "items") return;
     const council::Requirement need = council::parseRequirement(targetMission);
-    if (need.kind == "material") data().consumeMaterial(need.kindId, need.number);
-    if (need.kind == "potion") data().consumePotion(need.kindId, need.number);
+    if (need.kind == "material") dm().consumeMaterial(need.kindId, need.number);
+    if (need.kind == "potion") dm().consumePotion(need.kindId, need.number);
 }
 
 // ----- Panel -----
@@ -298,13 +294,13 @@ void EHCongressPanel::onDestroy() {
 
 RecordRef<GDENpcData> EHCongressPanel::npcRecord(int index) {
     const std::string key = "NPC" + std::to_string(index + 1);
-    for (const RecordRef<GDENpcData>& npc : data().playerData->npcs())
+    for (const RecordRef<GDENpcData>& npc : dm().playerData->npcs())
         if (npc->Key() == key) return npc;
     return nullptr;
 }
 
 const TableRow* EHCongressPanel::missionRow(int id) {
-    return data().ReadFromCSV("target")->findById(id);
+    return dm().ReadFromCSV("target")->findById(id);
 }
 
 int EHCongressPanel::getInteger(const std::string& text) {
@@ -319,7 +315,7 @@ void EHCongressPanel::initCongressPanel() {
 
 void EHCongressPanel::showNPCs() {
     const DateTime now = BXDataManager::getMyCurrTime();
-    GDESettingData& settings = *data().settingData;
+    GDESettingData& settings = *dm().settingData;
     if (council::drawDue(settings.missionRefreshTime(), now)) {
         refreshNpcs();
         settings.missionRefreshTime(now.stamp());
@@ -328,9 +324,9 @@ void EHCongressPanel::showNPCs() {
 }
 
 std::vector<TableRow> EHCongressPanel::getTargetsData() {
-    const TableList table = data().ReadFromCSV("target");
-    const int castle = data().getMainCastleLevel();
-    const int best = data().GetMaxPassLevel();
+    const TableList table = dm().ReadFromCSV("target");
+    const int castle = dm().getMainCastleLevel();
+    const int best = dm().GetMaxPassLevel();
     const auto shownBefore = [](int id) { return service<PlayerPrefs>().GetInt(kShownKey + std::to_string(id)) != 0; };
     std::vector<TableRow> rows;
     for (const TableRow& row : table)
@@ -349,8 +345,8 @@ void EHCongressPanel::refreshNpcs() {
         if (!npc || stateOf(npc) != NPCState::Idle) continue;
         service<Random>().seed(council::drawSeed(i, BXDataManager::getMyCurrTime()));
         const TableRow& row = rows[static_cast<std::size_t>(randomIndex(rows.size()))];
-        data().setNpcState(i, NPCState::MissionCanDispatch);
-        data().setNpcTargetId(i, DataTables::getInteger(row, "id"));
+        dm().setNpcState(i, NPCState::MissionCanDispatch);
+        dm().setNpcTargetId(i, DataTables::getInteger(row, "id"));
     }
 }
 
@@ -384,17 +380,17 @@ void EHCongressPanel::refreshEmptyHint() {
 }
 
 void EHCongressPanel::checkMainMission() {
-    GDESettingData& settings = *data().settingData;
-    if (data().GetDimension() != 0 || settings.mainMissionProgress() >= kLastMainMission) return;
+    GDESettingData& settings = *dm().settingData;
+    if (dm().GetDimension() != 0 || settings.mainMissionProgress() >= kLastMainMission) return;
     const RecordRef<GDENpcData> first = npcRecord(0);
     if (!first || stateOf(first) != NPCState::Idle) return;
-    data().setNpcState(0, NPCState::MissionCanDispatch);
-    data().setNpcTargetId(0, settings.mainMissionProgress());
+    dm().setNpcState(0, NPCState::MissionCanDispatch);
+    dm().setNpcTargetId(0, settings.mainMissionProgress());
 }
 
 void EHCongressPanel::checkFirstTimeReborn() {
-    GDESettingData& settings = *data().settingData;
-    if (data().GetDimension() != kFirstRebirthDimension || settings.tut_reborn_enter_congress() != 0) return;
+    GDESettingData& settings = *dm().settingData;
+    if (dm().GetDimension() != kFirstRebirthDimension || settings.tut_reborn_enter_congress() != 0) return;
     settings.tut_reborn_enter_congress(1);
     const Ref<EHTutsController> story = tutsController ? tutsController : EHTutsController::Instance();
     if (story) story->showDiaRebornFirstTimeEnterCongress();
@@ -402,7 +398,7 @@ void EHCongressPanel::checkFirstTimeReborn() {
 
 void EHCongressPanel::refreshBtnTapped() {
     refreshNpcs();
-    data().settingData->missionRefreshTime(BXDataManager::getMyCurrTime().stamp());
+    dm().settingData->missionRefreshTime(BXDataManager::getMyCurrTime().stamp());
     updateNpcs();
 }
 

@@ -36,10 +36,6 @@ constexpr int kSkipAdsTickets = 50;
 constexpr std::array kInterstitialAt{0, 3, 6, 9, 14};
 constexpr float kSubscriberGoldRate = 2;
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 /// Applies a button's state; a capped button keeps its countdown running but cannot be pressed.
 bool applyAdState(const home_ads::AdButtonState& state, Button& button, float& remaining) {
     button.interactable = state.ready;
@@ -52,24 +48,24 @@ bool applyAdState(const home_ads::AdButtonState& state, Button& button, float& r
 bool BXHomeScene::checkWatchVideoBtn() {
     if (!watchAdsBtn) return false;
     const auto state = home_ads::evaluate(home_ads::kGemButton, BXGameManager::Instance().channelType,
-                                          data().playerData->watchVideoFor5GemLimit(),
-                                          data().settingData->watchVideoFor5Gem(), BXDataManager::getMyCurrTime());
+                                          dm().playerData->watchVideoFor5GemLimit(),
+                                          dm().settingData->watchVideoFor5Gem(), BXDataManager::getMyCurrTime());
     if (!state.capped) watchAdsCDTimeText->setText("");
     return applyAdState(state, *watchAdsBtn, remainT);
 }
 
 bool BXHomeScene::checkWatchVideoCoinBtn() {
     if (!watchAdsCoinBtn) return false;
-    const auto state = home_ads::evaluate(
-        home_ads::kCoinButton, BXGameManager::Instance().channelType, data().playerData->watchVideoFor5ConicLimit(),
-        data().settingData->watchVideoForConinGem10(), BXDataManager::getMyCurrTime());
+    const auto state = home_ads::evaluate(home_ads::kCoinButton, BXGameManager::Instance().channelType,
+                                          dm().playerData->watchVideoFor5ConicLimit(),
+                                          dm().settingData->watchVideoForConinGem10(), BXDataManager::getMyCurrTime());
     watchAdsCoinCDTimeText->setText("");
     if (!state.capped) refreshCoinAdAmount();
     return applyAdState(state, *watchAdsCoinBtn, remainTCoin);
 }
 
 void BXHomeScene::refreshCoinAdAmount() {
-    if (watchAdsCoinText) watchAdsCoinText->setText(" " + data().DynamicCoin(EHPurchasePanel::kCoinAdGems).ToString());
+    if (watchAdsCoinText) watchAdsCoinText->setText(" " + dm().DynamicCoin(EHPurchasePanel::kCoinAdGems).ToString());
 }
 
 void BXHomeScene::countDownAdButtons(float seconds) {
@@ -84,7 +80,7 @@ void BXHomeScene::countDownAdButtons(float seconds) {
         }
         return true;
     };
-    const GDEPlayerData& player = *data().playerData;
+    const GDEPlayerData& player = *dm().playerData;
     step(remainT, watchAdsBtn.get(), watchAdsCDTimeText.get(),
          player.watchVideoFor5GemLimit() >= home_ads::kGemButton.dailyCap);
     if (step(remainTCoin, watchAdsCoinBtn.get(), watchAdsCoinCDTimeText.get(),
@@ -96,16 +92,16 @@ void BXHomeScene::watchAdsForGemBtnTapped() {
     if (!watchAdsBtn || !watchAdsBtn->interactable) return;
     if (!EHAdsInit::Instance().request(AdsRewardType::Gem5, Number(EHPurchasePanel::kGemAdGems))) return;
     // Only this edition counts a view when it is asked for.
-    GDEPlayerData& player = *data().playerData;
+    GDEPlayerData& player = *dm().playerData;
     if (BXGameManager::Instance().channelType == ChannelType::GP)
         player.watchVideoFor5GemLimit(player.watchVideoFor5GemLimit() + 1);
 }
 
 void BXHomeScene::watchAdsForCoinBtnTapped() {
     if (!watchAdsCoinBtn || !watchAdsCoinBtn->interactable) return;
-    if (!EHAdsInit::Instance().request(AdsRewardType::CoinGem10, data().DynamicCoin(EHPurchasePanel::kCoinAdGems)))
+    if (!EHAdsInit::Instance().request(AdsRewardType::CoinGem10, dm().DynamicCoin(EHPurchasePanel::kCoinAdGems)))
         return;
-    GDEPlayerData& player = *data().playerData;
+    GDEPlayerData& player = *dm().playerData;
     if (BXGameManager::Instance().channelType == ChannelType::GP)
         player.watchVideoFor5ConicLimit(player.watchVideoFor5ConicLimit() + 1);
 }
@@ -113,19 +109,19 @@ void BXHomeScene::watchAdsForCoinBtnTapped() {
 void BXHomeScene::checkUserSubscribeState() {
     if (VIP_FLAG) VIP_FLAG->setActive(false);
     if (!EHTimeManager::Instance().flag) return;
-    const int days = data().GetDaysSinceLastSubStateCheck();
+    const int days = dm().GetDaysSinceLastSubStateCheck();
     logInfo("Tamsel days since last check:{}", days);
-    if (days > 1 && data().GetSubscibeState()) {
-        data().SaveSubscribedCheckTime();
-        data().resumeSubscirbe();
+    if (days > 1 && dm().GetSubscibeState()) {
+        dm().SaveSubscribedCheckTime();
+        dm().resumeSubscirbe();
     }
     refreshUserSubscribeState();
 }
 
 void BXHomeScene::refreshUserSubscribeState() {
     BXGameManager& game = BXGameManager::Instance();
-    GDESettingData& settings = *data().settingData;
-    if (!data().GetSubscibeState()) {
+    GDESettingData& settings = *dm().settingData;
+    if (!dm().GetSubscibeState()) {
         if (VIP_FLAG) VIP_FLAG->setActive(false);
         settings.isSpeed3ModeEnabled(false);
         game.goldRate = 1;
@@ -135,27 +131,27 @@ void BXHomeScene::refreshUserSubscribeState() {
     if (VIP_FLAG) VIP_FLAG->setActive(true);
     settings.isSpeed3ModeEnabled(true);
     game.goldRate = kSubscriberGoldRate;
-    if (!data().GetDaysSinceLastDailyReward()) return;
+    if (!dm().GetDaysSinceLastDailyReward()) return;
 
     game.showPopoutHome = true;
     const int first = randomRange(kFirstDropMaterial, kLastDropMaterial + 1);
     const int firstCount = randomRange(kSubscriberCountFrom, kSubscriberCountTo + 1);
     const int second = randomRange(kFirstDropMaterial, kLastDropMaterial + 1);
     const int secondCount = randomRange(kSubscriberCountFrom, kSubscriberCountTo + 1);
-    data().ChangeGem(kSubscriberGems);
-    data().addMaterial(first, firstCount);
-    data().addMaterial(second, secondCount);
-    data().addMedalNum(Number(kSubscriberMedals));
+    dm().ChangeGem(kSubscriberGems);
+    dm().addMaterial(first, firstCount);
+    dm().addMaterial(second, secondCount);
+    dm().addMedalNum(Number(kSubscriberMedals));
     WMPopoutController::CreatePopoutMessage(T("C7DiaHero2") + std::to_string(kSubscriberMedals), kToastOrder);
     WMPopoutController::CreateDailySubRewardPopoutAlert(
-        "material" + std::to_string(first), data().getMaterialNameById(first), "material" + std::to_string(second),
-        data().getMaterialNameById(second), "X" + std::to_string(kSubscriberGems), "X" + std::to_string(firstCount),
+        "material" + std::to_string(first), dm().getMaterialNameById(first), "material" + std::to_string(second),
+        dm().getMaterialNameById(second), "X" + std::to_string(kSubscriberGems), "X" + std::to_string(firstCount),
         "X" + std::to_string(secondCount), "", "", kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel, {},
         "Windows/PopoutDailyReward");
 }
 
 bool BXHomeScene::RefreshNoviceBtn() {
-    const bool taken = data().playerData->FreeNoviceGiftGet();
+    const bool taken = dm().playerData->FreeNoviceGiftGet();
     if (freeNoviceBtn) freeNoviceBtn->setActive(!taken);
     return taken;
 }
@@ -167,16 +163,16 @@ void BXHomeScene::OpenNovicePackGift() {
         PopoutWindowAlertType::ConfrimOrCancel,
         [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer != PopoutWindowAlertActionType::OnConfirm || !self) return;
-            if (data().GetMaxPassLevel() < kNoviceGiftLevel) {
+            if (dm().GetMaxPassLevel() < kNoviceGiftLevel) {
                 self->OpenNovicePackGift();
                 WMPopoutController::CreatePopoutMessage(T("Low_maxpasslevel", kNoviceGiftLevel), kToastOrder);
                 return;
             }
-            GDEPlayerData& player = *data().playerData;
+            GDEPlayerData& player = *dm().playerData;
             if (player.FreeNoviceGiftGet()) return;
             player.FreeNoviceGiftGet(true);
-            data().AddCoin(kNoviceCoins);
-            data().ChangeGem(kNoviceGems);
+            dm().AddCoin(kNoviceCoins);
+            dm().ChangeGem(kNoviceGems);
             self->RefreshNoviceBtn();
         },
         "Windows/PopoutNoviceGift");
@@ -184,10 +180,10 @@ void BXHomeScene::OpenNovicePackGift() {
 
 void BXHomeScene::checkInteAds() {
     BXGameManager& game = BXGameManager::Instance();
-    GDESettingData& settings = *data().settingData;
-    if (data().GetSubscibeState() || settings.tut_deco() == 0) return;
-    data().changeAdsTicketsNum(0);
-    if (settings.SkipAllAds() != 0 || data().getAdsTicketsNum() >= kSkipAdsTickets || !game.isShowInteAds ||
+    GDESettingData& settings = *dm().settingData;
+    if (dm().GetSubscibeState() || settings.tut_deco() == 0) return;
+    dm().changeAdsTicketsNum(0);
+    if (settings.SkipAllAds() != 0 || dm().getAdsTicketsNum() >= kSkipAdsTickets || !game.isShowInteAds ||
         game.channelType == ChannelType::TAPTAP)
         return;
     if (game.DEBUG_HIDE_ADS || settings.FirstTimeShowAdsExplain() != 0) {

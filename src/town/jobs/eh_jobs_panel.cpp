@@ -23,7 +23,6 @@
 namespace tw {
 namespace {
 
-constexpr int kToastOrder = 901;
 constexpr int kHelpOrder = 902;
 constexpr int kCollectSound = 11;
 constexpr float kCoinGap = 0.05f;
@@ -36,10 +35,6 @@ constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
 constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 0.8f};
 constexpr Color kOpenTint{1, 1, 1, 1};
-
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text, kToastOrder);
-}
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->setText(value);

@@ -21,12 +21,7 @@ namespace {
 
 using Mine = BXConstants::MineType;
 
-constexpr int kToastOrder = 901;
 constexpr float kStockRedrawSeconds = 1;
-
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text, kToastOrder);
-}
 
 int stockOf(int type) {
     switch (static_cast<Mine>(type)) {

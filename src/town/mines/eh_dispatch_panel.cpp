@@ -23,14 +23,9 @@ namespace {
 
 using Mine = BXConstants::MineType;
 
-constexpr int kToastOrder = 901;
 constexpr float kYieldSeconds = 1;
 constexpr float kFloatSeconds = 0.8f;
 constexpr Vec2 kFloatRise{0, 20};
-
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text, kToastOrder);
-}
 
 std::string speedText(int perSecond) {
     return "+" + std::to_string(perSecond) + "/s";

@@ -14,14 +14,8 @@
 namespace tw {
 namespace {
 
-constexpr int kToastOrder = 901;
-
 GDEPlayerData& player() {
     return *dm().playerData;
-}
-
-void toast(const std::string& key) {
-    WMPopoutController::CreatePopoutMessage(T(key), kToastOrder);
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ void ShadowHallPanel::advanceStage() {
 void ShadowHallPanel::UseStoneBtnTapped() {
     if (player().Assassin4() >= kFull) return;
     if (dm().getElfStoneNum() < Number(kOfferStones)) {
-        toast("ElfStoneNotEnough");
+        toastKey("ElfStoneNotEnough");
         return;
     }
     commit([] {

@@ -23,16 +23,8 @@ namespace {
 
 constexpr int kLevelsPerBlock = 10;
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
-void toast(const std::string& key) {
-    WMPopoutController::CreatePopoutMessage(T(key));
-}
-
 RecordRef<GDERelicData> record(rides::RideType type) {
-    GDEPlayerData& player = *data().playerData;
+    GDEPlayerData& player = *dm().playerData;
     switch (type) {
         case rides::RideType::ride1: return player.ride1();
         case rides::RideType::ride2: return player.ride2();
@@ -143,16 +135,16 @@ bool EHSingleRide::buyBtnTapped() {
     // The popup offers no button at the top; a tap that comes anyway buys nothing.
     if (isSold && itemUpLv >= maxUpLevel) return false;
     const Number price = nextPrice();
-    if (data().getElfStoneNum() < price) {
-        toast("ElfStoneNotEnough");
+    if (dm().getElfStoneNum() < price) {
+        toastKey("ElfStoneNotEnough");
         return false;
     }
     const bool owned = isSold;
-    data().subElfStoneNum(price);
-    data().setRideOwned(type);
-    if (owned) data().addRideLevel(type);
+    dm().subElfStoneNum(price);
+    dm().setRideOwned(type);
+    if (owned) dm().addRideLevel(type);
     GDEDataManager::Save();
-    toast(owned ? "UpgradeSuccess" : "PurchaseSuccess");
+    toastKey(owned ? "UpgradeSuccess" : "PurchaseSuccess");
     initRide();
     return true;
 }
@@ -160,7 +152,7 @@ bool EHSingleRide::buyBtnTapped() {
 void EHSingleRide::useBtnTapped() {
     readRecord();
     if (!isSold) {
-        toast("Ride_NotOwned");
+        toastKey("Ride_NotOwned");
         return;
     }
     // A card that is still cooling down takes no second use.
@@ -168,9 +160,9 @@ void EHSingleRide::useBtnTapped() {
         countDown->initState();
         if (countDown->remainT > 0) return;
     }
-    const int best = data().GetNewBestLevel();
-    if (data().GetCoin() < coinNum) {
-        toast("CoinsNotEnough");
+    const int best = dm().GetNewBestLevel();
+    if (dm().GetCoin() < coinNum) {
+        toastKey("CoinsNotEnough");
         return;
     }
     if (!EHTimeManager::Instance().flag) {
@@ -178,7 +170,7 @@ void EHSingleRide::useBtnTapped() {
         return;
     }
     BXGameManager::Instance().gameType = GameType::Normal;
-    const int passed = data().GetMaxPassLevel();
+    const int passed = dm().GetMaxPassLevel();
     switch (rides::useOutcome(passed, skipLevels(), best)) {
         case rides::UseOutcome::Jump: ride(passed + skipLevels()); return;
         case rides::UseOutcome::AskToCapAtBest:
@@ -189,7 +181,7 @@ void EHSingleRide::useBtnTapped() {
         T("Tip"), T("C7PassLv8"), WMPopoutController::kDefaultOrder, true, PopoutWindowAlertType::ConfrimOrCancel,
         [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer != PopoutWindowAlertActionType::OnConfirm || !self) return;
-            BXDataManager& dm = data();
+            BXDataManager& dm = BXDataManager::Instance();
             BXGameManager::Instance().gameType = GameType::Normal;
             const int best = dm.GetNewBestLevel();
             // Read again: the level may have moved while the question was open, and a ride that cannot move it
@@ -205,9 +197,9 @@ void EHSingleRide::ride(int level) {
         countDown->saveRefreshTime();
         countDown->initState();
     }
-    data().SubCoin(coinNum);
-    toast("UseSuccess");
-    data().SetMaxPassLevel(level);
+    dm().SubCoin(coinNum);
+    toastKey("UseSuccess");
+    dm().SetMaxPassLevel(level);
     GDEDataManager::Save();
     if (ridePanel) ridePanel->initRidePanel();
     if (levelSelect) {
@@ -220,8 +212,8 @@ void EHRidePanel::initRidePanel() {
     EHTimeManager::Instance().checkRealNetTime(false);
     for (const Ref<EHSingleRide>& ride : rideItems)
         if (ride) ride->initRideUse();
-    const int passed = data().GetMaxPassLevel();
-    const int best = data().GetNewBestLevel();
+    const int passed = dm().GetMaxPassLevel();
+    const int best = dm().GetNewBestLevel();
     const int first = passed / kLevelsPerBlock * kLevelsPerBlock;
     levelText->setText(T("C7PassLv1") + "：" + std::to_string(first + 1) + "-" +
                        std::to_string(first + kLevelsPerBlock) + "\n" + T("C7PassLv2") + std::to_string(best));

@@ -25,16 +25,8 @@ constexpr std::size_t kLockedFrame = 0;
 constexpr std::size_t kNormalFrame = 1;
 constexpr std::size_t kSpecialFrame = 2;
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
-void toast(const std::string& key) {
-    WMPopoutController::CreatePopoutMessage(T(key));
-}
-
 RecordRef<GDEStatueData> statueAt(int index) {
-    return data().getStatueByIndex(index);
+    return dm().getStatueByIndex(index);
 }
 
 void confirm(const std::string& message, std::function<void()> onConfirm) {
@@ -135,7 +127,7 @@ void EHSingleStatue::initStatue() {
 }
 
 bool EHSingleStatue::checkSmallStatueMaxLv() const {
-    return data().chekAllSmallStatueMaxLv(upLv);
+    return dm().chekAllSmallStatueMaxLv(upLv);
 }
 
 void EHSingleStatue::refreshStore() {
@@ -173,14 +165,14 @@ void EHSingleStatue::statueBtnTapped() {
         const RecordRef<GDEStatueData> record = statueAt(self->index);
         // A second answer to the same question finds the statue open already.
         if (record->isUnlocked()) return;
-        if (data().GetGem() < price) {
-            toast("DiamondNotEnough");
+        if (dm().GetGem() < price) {
+            toastKey("DiamondNotEnough");
             return;
         }
-        data().ChangeGem(-price);
+        dm().ChangeGem(-price);
         record->isUnlocked(true);
         GDEDataManager::Save();
-        toast("Statue_Unlocked");
+        toastKey("Statue_Unlocked");
         self->initStatue();
         self->refreshStore();
     });
@@ -188,7 +180,7 @@ void EHSingleStatue::statueBtnTapped() {
 
 void EHSingleStatue::bigStatueBtnTapped() {
     if (upLv >= maxLv) {
-        toast("MAXLevel");
+        toastKey("MAXLevel");
         return;
     }
     const int price = statues::bigPrice(upLv);
@@ -199,15 +191,15 @@ void EHSingleStatue::bigStatueBtnTapped() {
         const RecordRef<GDEStatueData> record = statueAt(statues::kBigStatue);
         // Answered twice, or after the level moved: the price shown is no longer the price.
         if (record->upLv() != from) return;
-        if (!data().chekAllSmallStatueMaxLv(from)) {
-            toast("C7StatueText7");
+        if (!dm().chekAllSmallStatueMaxLv(from)) {
+            toastKey("C7StatueText7");
             return;
         }
-        if (data().getCrystalNum() < Number(price)) {
-            toast("C7StatueText10");
+        if (dm().getCrystalNum() < Number(price)) {
+            toastKey("C7StatueText10");
             return;
         }
-        data().subCrystalNum(Number(price));
+        dm().subCrystalNum(Number(price));
         record->upLv(from + 1);
         GDEDataManager::Save();
         if (self->elfStorePanel)
@@ -252,19 +244,19 @@ void EHStatueDetail::buyBtnTapped() {
     EHSingleStatue& statue = *statueItem;
     // The cap is tested again: the box may show a statue whose cap the big statue has not raised.
     if (statue.upLv < 1 || statue.upLv >= statue.maxLv) return;
-    if (data().getCrystalNum() < Number(buyPrice)) {
-        toast("C7StatueText10");
+    if (dm().getCrystalNum() < Number(buyPrice)) {
+        toastKey("C7StatueText10");
         return;
     }
     if (randomRange(0.0f, 1.0f) >= prob) {
-        toast("Upgrade_Equip_Fail_Retry");
+        toastKey("Upgrade_Equip_Fail_Retry");
         return;
     }
-    toast("UpgradeSuccess");
-    data().subCrystalNum(Number(buyPrice));
+    toastKey("UpgradeSuccess");
+    dm().subCrystalNum(Number(buyPrice));
     const RecordRef<GDEStatueData> record = statueAt(statue.index);
     record->upLv(record->upLv() + 1);
-    data().addAllBuffPerc(statues::kBonusPerLevel);
+    dm().addAllBuffPerc(statues::kBonusPerLevel);
     GDEDataManager::Save();
     statue.initStatue();
     if (storePanel) storePanel->refreshCurrEffect();
@@ -294,23 +286,23 @@ void EHStatueSelect::activate(bool special) {
     const RecordRef<GDEStatueData> record = statueAt(statue.index);
     // Only a statue still at level 0 can be activated; an active one is neither charged nor raised again.
     if (record->upLv() != 0 || isProcessing) return;
-    if (data().getCrystalNum() < Number(price)) {
-        toast("C7StatueText10");
+    if (dm().getCrystalNum() < Number(price)) {
+        toastKey("C7StatueText10");
         return;
     }
     if (!statues::activates(randomRange(0, 100), special)) {
         // A failed normal activation costs its price; a failed special one is free.
-        if (!special) data().subCrystalNum(Number(price));
-        toast("C7StatueText9");
+        if (!special) dm().subCrystalNum(Number(price));
+        toastKey("C7StatueText9");
         GDEDataManager::Save();
         return;
     }
     isProcessing = true;
-    toast("C7StatueText8");
-    data().subCrystalNum(Number(price));
+    toastKey("C7StatueText8");
+    dm().subCrystalNum(Number(price));
     record->upLv(1);
     record->specialType(special);
-    data().addAllBuffPerc(statues::basicPercent(special));
+    dm().addAllBuffPerc(statues::basicPercent(special));
     GDEDataManager::Save();
     closeBtnTapped();
     statue.initStatue();

@@ -26,14 +26,6 @@ constexpr float kClosedArrowAlpha = 150.0f / 255.0f;
 constexpr char kGainColour[] = "<color=#68C26CFF>(";
 constexpr char kGainEnd[] = ")</color>";
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
-void toast(const std::string& text) {
-    WMPopoutController::CreatePopoutMessage(text);
-}
-
 std::string signedText(int value) {
     return value >= 1 ? "+" + std::to_string(value) : std::to_string(value);
 }
@@ -41,7 +33,7 @@ std::string signedText(int value) {
 std::array<int, temples::kNodes> levelsOf(CareerType career) {
     std::array<int, temples::kNodes> levels{};
     for (int kind = 0; kind < temples::kNodes; ++kind)
-        levels[static_cast<std::size_t>(kind)] = data().getTempleLevelByType(career, static_cast<TempleType>(kind));
+        levels[static_cast<std::size_t>(kind)] = dm().getTempleLevelByType(career, static_cast<TempleType>(kind));
     return levels;
 }
 
@@ -118,7 +110,7 @@ int EHSingleTemple::getSkillIndexByCareer(int i) const {
 }
 
 int EHSingleTemple::level() const {
-    return data().getTempleLevelByType(careerType, templeType);
+    return dm().getTempleLevelByType(careerType, templeType);
 }
 
 void EHSingleTemple::initTemple() {
@@ -173,14 +165,14 @@ void EHTempleDetail::showTempleDetail(bool enableBuy) {
     const TempleType type = item.templeType;
     const CareerType career = item.careerType;
     if (type < TempleType::Skill1) {
-        const int perLevel = data().propBuffs.at(type);
+        const int perLevel = dm().propBuffs.at(type);
         itemName->setText(T(kStatNames[static_cast<std::size_t>(type)]));
         itemDes->setText(statDescription(type, perLevel * currlevel));
         itemNextDes->setText(T("C7Knight28", signedText(perLevel)));
     } else {
         const int skill = item.skillIndex;
-        const int base = data().skillOriginBuffs.at(career).at(type);
-        const int step = data().skillBuffs.at(career).at(type);
+        const int base = dm().skillOriginBuffs.at(career).at(type);
+        const int step = dm().skillBuffs.at(career).at(type);
         itemName->setText(T(fmt::format("Skill_Name_{}", skill)) + getSkilltypeDes(skill));
         const std::string value = currlevel == 0 ? std::to_string(base)
                                                  : std::to_string(base + currlevel * step) + kGainColour +
@@ -194,8 +186,8 @@ void EHTempleDetail::showTempleDetail(bool enableBuy) {
 void EHTempleDetail::upgradeBtnTapped() {
     if (!templeItem) return;
     const CareerType career = templeItem->careerType;
-    switch (temples::refusal(data().checkCareerUnlocked(career), currlevel, data().getElfStoneNum(),
-                             data().getCrystalNum())) {
+    switch (
+        temples::refusal(dm().checkCareerUnlocked(career), currlevel, dm().getElfStoneNum(), dm().getCrystalNum())) {
         case temples::Refusal::CareerClosed: toast(T("unlockCareer")); return;
         case temples::Refusal::MaxLevel: toast(T("MAX")); return;
         case temples::Refusal::ElfStonesShort: toast(T("ElfStoneNotEnough")); return;
@@ -215,14 +207,14 @@ bool EHTempleDetail::buy() {
     EHSingleTemple& item = *templeItem;
     // The level is read again: the shown one may be stale.
     const int level = item.level();
-    if (temples::refusal(data().checkCareerUnlocked(item.careerType), level, data().getElfStoneNum(),
-                         data().getCrystalNum()) != temples::Refusal::None)
+    if (temples::refusal(dm().checkCareerUnlocked(item.careerType), level, dm().getElfStoneNum(),
+                         dm().getCrystalNum()) != temples::Refusal::None)
         return false;
     if (temples::currency(level) == temples::Currency::ElfStone)
-        data().subElfStoneNum(Number(temples::price(level)));
+        dm().subElfStoneNum(Number(temples::price(level)));
     else
-        data().subCrystalNum(Number(temples::price(level)));
-    data().addTempleLevelByType(item.careerType, item.templeType);
+        dm().subCrystalNum(Number(temples::price(level)));
+    dm().addTempleLevelByType(item.careerType, item.templeType);
     // Paid and raised: on disk together, before anything is shown.
     GDEDataManager::Save();
     toast(T("UpgradeSuccess"));
@@ -253,8 +245,8 @@ void EHSkillTemple::initTemple() {
 }
 
 void EHSkillTemple::refreshBalances() {
-    if (elfStoneText) elfStoneText->setText(displayText(data().getElfStoneNum()));
-    if (crystalText) crystalText->setText(displayText(data().getCrystalNum()));
+    if (elfStoneText) elfStoneText->setText(displayText(dm().getElfStoneNum()));
+    if (crystalText) crystalText->setText(displayText(dm().getCrystalNum()));
 }
 
 void EHSkillTemple::selectCareer(int career) {

@@ -26,12 +26,8 @@ constexpr int kGems = 10000;
 constexpr int kTickets = 100;
 constexpr char kMillion[] = "1000000";
 
-BXDataManager& data() {
-    return BXDataManager::Instance();
-}
-
 void addCoins(std::string_view digits) {
-    data().AddCoin(Number(digits));
+    dm().AddCoin(Number(digits));
 }
 
 /// A mine's output for a span, held within an int as the stocks are.
@@ -75,52 +71,52 @@ void EHDebugManager::addCoin1000000() {
 }
 
 void EHDebugManager::addGem10() {
-    data().ChangeGem(kGems);
+    dm().ChangeGem(kGems);
 }
 
 void EHDebugManager::addTicket100() {
-    data().changeAdsTicketsNum(kTickets);
+    dm().changeAdsTicketsNum(kTickets);
 }
 
 void EHDebugManager::addDimension() {
-    data().SetDimension(data().GetDimension() + 1);
+    dm().SetDimension(dm().GetDimension() + 1);
 }
 
 void EHDebugManager::addElfStone() {
-    data().addElfStoneNum(Number(std::string_view(kMillion)));
+    dm().addElfStoneNum(Number(std::string_view(kMillion)));
 }
 
 void EHDebugManager::addCrystal() {
-    data().addCrystalNum(Number(std::string_view(kMillion)));
+    dm().addCrystalNum(Number(std::string_view(kMillion)));
 }
 
 void EHDebugManager::addDispatchResource(int seconds) {
-    data().ChangePlayerOnlineTime(seconds);
-    const int wood = output(data().getWoodMineSpeed(), seconds);
-    const int stone = output(data().getStoneMineSpeed(), seconds);
-    const int copper = output(data().getCopperMineSpeed(), seconds);
+    dm().ChangePlayerOnlineTime(seconds);
+    const int wood = output(dm().getWoodMineSpeed(), seconds);
+    const int stone = output(dm().getStoneMineSpeed(), seconds);
+    const int copper = output(dm().getCopperMineSpeed(), seconds);
     if (wood == 0 && stone == 0 && copper == 0) return;
     WMPopoutController::CreateMaterialRewardsPopoutAlert(
         T("YouGetRewards"), "", Number(wood).ToString(), Number(stone).ToString(), Number(copper).ToString(),
         kRewardOrder, true, PopoutWindowAlertType::ConfrimMessage, {}, "Windows/PopoutMaterialRewardConfirmCon");
-    data().changeWoodNum(wood);
-    data().changeStoneNum(stone);
-    data().changeCopperNum(copper);
+    dm().changeWoodNum(wood);
+    dm().changeStoneNum(stone);
+    dm().changeCopperNum(copper);
 }
 
 void EHDebugManager::Switch(Ref<Text> widget) {
-    if (!data().AbilityData) data().AbilityData = AbilityData::GetData();
-    AbilityData& powers = *data().AbilityData;
+    if (!dm().AbilityData) dm().AbilityData = AbilityData::GetData();
+    AbilityData& powers = *dm().AbilityData;
     powers.Odds = powers.Odds == kLowOdds ? kHighOdds : kLowOdds;
     if (widget) widget->setText(widget->text() + std::to_string(powers.Odds));
 }
 
 void EHDebugManager::clearDataBtnTapped() {
     service<PlayerPrefs>().DeleteAll();
-    data().resetPlayerOnlineTime();
+    dm().resetPlayerOnlineTime();
     GDEDataManager::ClearSaved();
     // The records still held would write the wiped items back at the next autosave.
-    data().SetupDatas();
+    dm().SetupDatas();
 }
 
 TW_COMPONENT(PPCode) {

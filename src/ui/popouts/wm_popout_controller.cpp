@@ -1,6 +1,7 @@
 #include "ui/popouts/wm_popout_controller.h"
 
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/template.h"
@@ -601,6 +602,14 @@ void WMPopoutController::finish() {
 // A box that dies with its scene before its closing has ended would otherwise leave the back key to no one.
 void WMPopoutController::onDestroy() {
     if (!_isToast && !_dismissed) shared().isShowingPopout = false;
+}
+
+void toast(const std::string& text, int order) {
+    WMPopoutController::CreatePopoutMessage(text, order);
+}
+
+void toastKey(std::string_view key, int order) {
+    WMPopoutController::CreatePopoutMessage(T(key), order);
 }
 
 }  // namespace tw

@@ -265,4 +265,8 @@ private:
 /// Instantiates a template with the current font applied to every text in it.
 Ref<Object> InstantiateWithFontCheck(std::string_view path);
 
+/// A short message that fades by itself: the text as it stands, or the key's text in the player's language.
+void toast(const std::string& text, int order = WMPopoutController::kDefaultOrder);
+void toastKey(std::string_view key, int order = WMPopoutController::kDefaultOrder);
+
 }  // namespace tw
