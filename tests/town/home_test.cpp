@@ -174,6 +174,15 @@ TEST_F(Home, TheVersionGiftIsPaidOnceAndOnlyOnConfirm) {
     EXPECT_TRUE(settings().allNewVersion());
 }
 
+TEST_F(Home, AnOldSaveOpensEverySeatEvenWhenItsListIsShort) {
+    settings().tut_start_game(1);
+    settings().PlayerVersion("20180912");
+    settings().seatUnlocked(std::vector<int>{0, 0});
+    enter();
+    EXPECT_THAT(settings().seatUnlocked(), testing::ElementsAre(1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(manager().getCurrKnightBattleNum(), 6);
+}
+
 // The partner edition has a gift of its own besides the general one: two boxes at one start, each paid once.
 TEST_F(Home, ThePartnerEditionGivesItsOwnVersionGiftToo) {
     settings().tut_deco(1);

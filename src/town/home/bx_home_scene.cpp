@@ -549,9 +549,9 @@ void BXHomeScene::checkVersion() {
     logInfo("PlayerVersion:{}", record.PlayerVersion());
     if (record.PlayerVersion() != kOldSaveVersion && !record.PlayerVersion().empty()) return;
     record.PlayerVersion(BXDataManager::getCurrVersion());
-    SavedList<int>& seats = record.seatUnlocked();
-    for (int& seat : seats) seat = 1;
-    record.Set_seatUnlocked();
+    // Every seat opens, also those that a damaged save's short list leaves out.
+    std::vector<int> seats(std::max<std::size_t>(record.seatUnlocked().size(), BXConstants::maxKnightBattleNum), 1);
+    record.seatUnlocked(std::move(seats));
 }
 
 int BXHomeScene::versionCompensation() {
