@@ -261,8 +261,9 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
             stats.MP = Number(row->at("mp"));
             stats.HPRegenPerTurn = Number(row->at("hpRegenPerTurn"));
             stats.ID = DataTables::getInteger(*row, "id");
-            stats.Name = row->at("name");
-            _nameKey = stats.Name;
+            // The table's name is the key of the monster's name in each language.
+            _nameKey = row->at("name");
+            stats.Name = T(_nameKey);
             enemy->initData(stats);
             _enemyController->dropItemStr = row->at("dropItems");
         }
