@@ -1,5 +1,6 @@
 #include "town/chatter/eh_talk.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/flow/scene_loader.h"
@@ -28,7 +29,7 @@ protected:
 };
 
 // Each seated knight stands on a point of its own with its shadow; empty seats show nobody; only the speaker's
-// bubble shows, and a team with nobody still fills the first bubble.
+// bubble shows, the speaker in front, and a team with nobody still fills the first bubble.
 TEST_F(Chatter, TheTeamStandsApartAndOneKnightSpeaks) {
     const std::vector<std::vector<int>> teams{{11, 12, 13, 14, 15, 16}, {21, 0, 23, 0, 0, 0}, {0, 0, 0, 0, 0, 0}};
     for (const std::vector<int>& team : teams) {
@@ -43,9 +44,13 @@ TEST_F(Chatter, TheTeamStandsApartAndOneKnightSpeaks) {
             places.insert({at.x, at.y});
         }
         EXPECT_EQ(places.size(), seated.size()) << "every knight on a point of its own";
-        if (!seated.empty())
+        if (!seated.empty()) {
             EXPECT_TRUE(seated.contains(talk.talkIndex));
-        else
+            // The speaker stands where its bubble clears the castle's plate.
+            const Vec2 speaker = talk.characters[static_cast<std::size_t>(talk.talkIndex)]->localPosition();
+            EXPECT_TRUE(std::ranges::any_of(talk.talkPos,
+                                            [&](const Ref<Object>& spot) { return spot->localPosition() == speaker; }));
+        } else
             EXPECT_EQ(talk.talkIndex, 0);
         for (std::size_t seat = 0; seat < talk.talks.size(); ++seat)
             EXPECT_EQ(talk.talks[seat]->activeSelf(), static_cast<int>(seat) == talk.talkIndex) << seat;
