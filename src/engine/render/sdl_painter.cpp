@@ -88,6 +88,7 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
     if (vertices.empty()) return;
     if (hidden) {
         if (sprite) _textures.keep(sprite, state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
+        if (sprite && state.flash > 0) _textures.keep(sprite, TextureCache::Variant::White);
         return;
     }
     Rect bounds{vertices.front().position, vertices.front().position};
