@@ -148,7 +148,14 @@ void BXSingleEquipItem::showStars(bool shown) {
         star->setActive(shown);
         for (int i = 0; i < kStars && i < star->childCount(); ++i) star->child(i)->setActive(i < itemRarity);
     }
-    if (Name) Name->setText(shown ? withoutStarMarks(full) : full);
+    if (Name) {
+        Name->setText(shown ? withoutStarMarks(full) : full);
+        // A good without stars lifts its name halfway into their row, so that no empty band parts it from its
+        // picture; the card is reused for every kind, so the layout's place is kept.
+        if (!_nameY) _nameY = Name->object().anchoredPosition.y;
+        const float starY = star ? star->anchoredPosition.y : *_nameY;
+        Name->object().anchoredPosition.y = shown ? *_nameY : (starY + *_nameY) / 2;
+    }
     itemName->setText(dm().ClearEquipName(full));
 }
 

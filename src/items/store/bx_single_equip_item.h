@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "engine/scene/component.h"
@@ -56,6 +58,8 @@ public:
     bool paysInGems() const;
 
 private:
+    std::optional<float> _nameY;
+
     void initEquip(BXConstants::ForgeType kind, int id, bool isForgeItem);
     void showPrice(const std::string& price);
     void showStars(bool shown);

@@ -13,6 +13,7 @@ namespace tw {
 
 TW_COMPONENT(EHTalk) {
     TW_FIELD(spawnPos);
+    TW_OPTIONAL(talkPos);
     TW_FIELD(unit_character_models);
     TW_FIELD(characters);
     TW_FIELD(shadows);
@@ -34,28 +35,38 @@ void EHTalk::setupHeroes() {
     auto seed = static_cast<unsigned>(frameTime().realNow * kSeedsPerSecond);
     for (const int hashCode : team) seed = seed * 31u + static_cast<unsigned>(hashCode);
     _chance.seed(seed);
+    // The speaker stands on a spot of its own, from where its bubble clears the castle's plate; the others take
+    // what is left of both kinds.
+    std::vector<Ref<Object>> points = spawnPos;
+    points.insert(points.end(), talkPos.begin(), talkPos.end());
     std::vector<std::size_t> freePoints;
-    for (std::size_t point = 0; point < spawnPos.size(); ++point) freePoints.push_back(point);
-    std::vector<int> occupied;
-    talkIndex = 0;
+    for (std::size_t point = 0; point < points.size(); ++point) freePoints.push_back(point);
     const std::size_t seats = std::min({team.size(), unit_character_models.size(), characters.size(), shadows.size()});
+    std::vector<int> occupied;
     for (std::size_t seat = 0; seat < seats; ++seat) {
-        const int hashCode = team[seat];
-        if (hashCode == 0 || freePoints.empty()) {
-            unit_character_models[seat]->setEmptyCharacterModel();
-            shadows[seat]->setActive(false);
+        if (team[seat] != 0 && occupied.size() < points.size()) {
+            occupied.push_back(static_cast<int>(seat));
             continue;
         }
-        occupied.push_back(static_cast<int>(seat));
+        unit_character_models[seat]->setEmptyCharacterModel();
+        shadows[seat]->setActive(false);
+    }
+    talkIndex = occupied.empty() ? 0 : occupied[static_cast<std::size_t>(draw(occupied.size()))];
+    std::ranges::stable_partition(occupied, [this](int seat) { return seat == talkIndex; });
+    for (const int seatIndex : occupied) {
+        const auto seat = static_cast<std::size_t>(seatIndex);
+        const int hashCode = team[seat];
         const int id = data.getHeroIdByHashCode(hashCode);
         unit_character_models[seat]->initCharacterModel(
             hashCode, static_cast<BXConstants::CharacterAnimType>(BXDataManager::getHeroCareerById(id)), kFigureScale);
-        const auto drawn = static_cast<std::size_t>(draw(freePoints.size()));
-        characters[seat]->setLocalPosition(spawnPos[freePoints[drawn]]->localPosition());
+        // The talk spots are the last of the free points while the speaker draws first.
+        const bool speaker = seatIndex == talkIndex && !talkPos.empty();
+        const std::size_t from = speaker ? spawnPos.size() : 0;
+        const auto drawn = from + static_cast<std::size_t>(draw(freePoints.size() - from));
+        characters[seat]->setLocalPosition(points[freePoints[drawn]]->localPosition());
         freePoints.erase(freePoints.begin() + static_cast<std::ptrdiff_t>(drawn));
         shadows[seat]->setActive(true);
     }
-    if (!occupied.empty()) talkIndex = occupied[static_cast<std::size_t>(draw(occupied.size()))];
     for (std::size_t seat = 0; seat < talks.size(); ++seat) talks[seat]->setActive(static_cast<int>(seat) == talkIndex);
     standInDepth();
     autoTalk();

@@ -16,6 +16,8 @@ class EHTalk : public Component {
 public:
     /// The places in the yard, clear of the plates and the book.
     std::vector<Ref<Object>> spawnPos;
+    /// Places in front, from where the speaker's bubble stays clear of the plates too.
+    std::vector<Ref<Object>> talkPos;
     /// One figure, mover, shadow and speech bubble for each team seat.
     std::vector<Ref<CharacterModelController>> unit_character_models;
     std::vector<Ref<Object>> characters;
