@@ -90,10 +90,16 @@ std::string clockText(double seconds) {
     return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
+constexpr double kSecondsPerSeed = 37;
+
 }  // namespace
 
 Pacer::Pacer(PaceOptions options)
-    : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}), _start(service<Clock>().now()) {
+    : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}) {
+    // The game seeds most of its draws from the clock, so the seed also moves the start of the clock; seed 1 starts
+    // where every script does.
+    _driver.moveClock(static_cast<double>(std::max(0, _options.seed - 1)) * kSecondsPerSeed);
+    _start = service<Clock>().now();
     for (const char* name : {"level 10", "level 50", "level 100", "first rebirth", "level 200", "level 300",
                              "level 500", "dimension boss offered", "first dimension boss won"}) {
         _milestones.push_back({.name = name});
