@@ -94,8 +94,7 @@ constexpr double kSecondsPerSeed = 37;
 
 }  // namespace
 
-Pacer::Pacer(PaceOptions options)
-    : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}) {
+Pacer::Pacer(PaceOptions options) : _options(std::move(options)), _driver(DriveOptions{.seed = _options.seed}) {
     // The game seeds most of its draws from the clock, so the seed also moves the start of the clock; seed 1 starts
     // where every script does.
     _driver.moveClock(static_cast<double>(std::max(0, _options.seed - 1)) * kSecondsPerSeed);
