@@ -7,11 +7,10 @@
 #include "state/autosave.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
+#include "support/drive_test.h"
 
 namespace tw {
 namespace {
-
-using testing::HasSubstr;
 
 /// A game whose saved state is loaded and saved as the data manager will do it.
 void loadTheSave() {
@@ -51,14 +50,7 @@ TEST(RecordCommands, SayWhatIsWrong) {
         {"get gem", "names no field"},
         {"clock 2026-03-14", "no time of the form"},
     };
-    for (const auto& [line, reason] : cases) {
-        try {
-            driver.run(line);
-            ADD_FAILURE() << line;
-        } catch (const DriveError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(reason));
-        }
-    }
+    expectRefused(driver, cases);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/random.h"
+#include "support/drive_test.h"
 
 namespace tw {
 namespace {
@@ -71,14 +72,7 @@ TEST(DriverTest, IncludeNamesAMissingFileALoopAndTheFailingLine) {
         {"include a.inc", "a.inc includes itself: a.inc > b.inc > a.inc"},
         {"include bad.inc", "script:1: include bad.inc: bad.inc:3: expect always no: it said no"},
     };
-    for (const auto& [line, reason] : cases) {
-        try {
-            driver.run(line);
-            ADD_FAILURE() << line;
-        } catch (const DriveError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
-        }
-    }
+    expectRefused(driver, cases);
     // The failures left nothing behind: a later include starts from the script's folder again.
     EXPECT_EQ(driver.run("include more/last.inc"), "last\n");
     driver.close();
