@@ -274,6 +274,9 @@ Driver::Condition Driver::readCondition(ScriptLine& line) {
             return Screen().visible(name).empty() ? "" : fmt::format("\"{}\" is visible", name);
         };
     }
+    if (line.accept("whole")) {
+        return [name = line.rest("NAME")] { return Screen().wholeness(name); };
+    }
     if (line.accept("text")) {
         const std::string name = line.word("NAME");
         return [name, wanted = line.rest("TEXT")] { return textMismatch(name, wanted); };
