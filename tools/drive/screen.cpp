@@ -68,15 +68,20 @@ Screen::Screen() {
         const bool seen = !isInsideOut(area) && (rect.empty() || !area.empty()) && state.paint.alpha > kFaintestSeen &&
                           (graphic->color.a > kFaintestSeen || graphic->takesTaps);
         const Vec2 lost = full.size() - area.intersection(kCanvasRect).size();
-        const bool cut = seen && (lost.x > kWholeTolerance || lost.y > kWholeTolerance);
-        if (seen) _seen.push_back({index, Seen{&graphic->object(), area}});
+        // An empty text shows nothing, whatever the size of its box.
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        const bool shown = seen && !(text && text->text().empty());
+        const bool cut = shown && (lost.x > kWholeTolerance || lost.y > kWholeTolerance);
+        if (shown) _seen.push_back({index, Seen{&graphic->object(), area}});
         for (const Object* holder = &graphic->object(); holder; holder = holder->parent().get()) {
             Drawn& drawn = _drawn.try_emplace(holder, Drawn{index}).first->second;
             const bool isOwn = holder == &graphic->object();
             if (isOwn) drawn.own = index;
             if (!seen) continue;
-            drawn.highest = index;
-            drawn.bounds = unite(drawn.bounds, full);
+            if (shown) {
+                drawn.highest = index;
+                drawn.bounds = unite(drawn.bounds, full);
+            }
             if (cut && !drawn.cut) {
                 drawn.cut = true;
                 drawn.cutAt = &graphic->object();
