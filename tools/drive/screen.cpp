@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw_order.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 
 namespace tw {
@@ -184,8 +185,11 @@ std::string Screen::wholeness(const Object& object) const {
         return fmt::format("\"{}\" is cut off: \"{}\" loses {:.0f} x {:.0f}", object.path(),
                            drawn->second.cutAt->path(), drawn->second.cutBy.x, drawn->second.cutBy.y);
     }
+    // Neighbours in the same list may overlap a little at their edges; what matters is what lies over the list.
+    const Ref<ScrollView> list = object.inParents<ScrollView>();
     for (const auto& [index, seen] : _seen) {
         if (index <= drawn->second.highest || seen.object->isWithin(object)) continue;
+        if (list && seen.object->isWithin(list->object())) continue;
         if (covers(seen.area, drawn->second.bounds)) {
             return fmt::format("\"{}\" is partly under \"{}\"", object.path(), seen.object->path());
         }

@@ -30,7 +30,7 @@ public:
     /// The same for one object.
     Vec2 aimAt(Object& object, Gesture gesture) const;
     /// Why no visible object of this name is shown whole, or "" when one is: none of what it draws is cut off by a
-    /// scroll view or the screen's edge, and nothing drawn over it covers any of it.
+    /// scroll view or the screen's edge, and nothing drawn over it covers any of it (its neighbours in a list aside).
     std::string wholeness(std::string_view name) const;
 
 private:
