@@ -3,9 +3,11 @@
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
+#include "progression/rewards/drop_cell.h"
 
 namespace tw {
 namespace {
@@ -47,6 +49,37 @@ TEST_F(ResultTest, TheFirstResultEverDisablesReplayAndShowsTheRun) {
     EXPECT_EQ(fail->doubleCoinTimesText->text(), T("doubleCoinTimesLeft") + " 10/10");
     open();
     EXPECT_TRUE(fail->retryBtn->interactable);
+}
+
+// A long run brings many kinds of material: the result lists each kind it brought, in the table's order, and its list
+// scrolls to the last of them.
+TEST_F(ResultTest, ALongRunListsEveryKindOfMaterialItBrought) {
+    std::vector<int>& tally = BXGameManager::Instance().dropMaterials;
+    std::vector<int> brought;
+    for (int slot = 0; slot < 60; slot += 2) {
+        tally[static_cast<std::size_t>(slot)] = slot + 1;
+        brought.push_back(10001 + slot);
+    }
+    open();
+    std::vector<int> shown;
+    Ref<EHSingleDrop> last;
+    for (const Ref<EHSingleDrop>& cell : fail->dropCells) {
+        if (!cell->object().activeSelf()) continue;
+        shown.push_back(cell->itemId);
+        last = cell;
+    }
+    EXPECT_EQ(shown, brought);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->itemNum, 59);
+    EXPECT_FALSE(fail->bonusBGTrans->activeSelf());
+
+    const Ref<ScrollView> list = last->object().inParents<ScrollView>();
+    ASSERT_TRUE(list) << "more kinds than a screenful need a list that scrolls";
+    list->setVerticalPosition(0);
+    step();
+    const Rect view = list->object().canvasBounds();
+    const Rect cell = last->object().canvasBounds();
+    EXPECT_TRUE(view.contains(cell.min) && view.contains(cell.max));
 }
 
 TEST_F(ResultTest, FiveTimesTheGoldIsPaidOnceAndTheDailyCapHidesTheButton) {

@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/random.h"
 #include "progression/dimension/eh_dimension_boss.h"
@@ -104,6 +105,7 @@ TW_COMPONENT(BXGameSuccess) {
     TW_FIELD(maxPassLvText);
     TW_FIELD(newBest);
     TW_FIELD(dropCells);
+    TW_OPTIONAL(dropList);
     TW_FIELD(autoCloseText);
     TW_FIELD(failHintText);
     TW_FIELD(bonusBGTrans);
@@ -198,6 +200,7 @@ void BXGameSuccess::showDrops() {
     }
     for (std::size_t rest = cell; rest < dropCells.size(); ++rest) dropCells[rest]->object().setActive(false);
     bonusBGTrans->setActive(cell == 0);
+    if (dropList) dropList->scrollToTop();
 }
 
 void BXGameSuccess::checkLastDoubleCoinTime() {

@@ -12,6 +12,7 @@ namespace tw {
 class Button;
 class EHSingleDrop;
 class Image;
+class ScrollView;
 class Text;
 
 /// The panel that ends every run, won or lost: the gold it earned, the materials that dropped, the level reached and a
@@ -31,8 +32,9 @@ public:
     Ref<Text> currPassLvText;
     Ref<Text> maxPassLvText;
     Ref<Object> newBest;
-    /// The drop cells, filled in order with the run's materials.
+    /// The drop cells, filled in order with the run's materials: one for every kind, in a list that scrolls.
     std::vector<Ref<EHSingleDrop>> dropCells;
+    Ref<ScrollView> dropList;
     Ref<Text> autoCloseText;
     int CDTime = 0;
     Ref<Text> failHintText;

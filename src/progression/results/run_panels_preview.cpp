@@ -1,5 +1,7 @@
 #include "progression/results/run_panels_preview.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -14,6 +16,7 @@ TW_COMPONENT(RunPanelsPreview) {
     TW_FIELD(show);
     TW_FIELD(level);
     TW_FIELD(gold);
+    TW_FIELD(kinds);
 }
 
 void RunPanelsPreview::start() {
@@ -24,8 +27,8 @@ void RunPanelsPreview::start() {
     BXDataManager& data = BXDataManager::Instance();
     game.lastMaxPassLevel = data.GetMaxPassLevel();
     if (data.GetMaxPassLevel() < level - 1) data.SetMaxPassLevel(level - 1);
-    game.dropMaterials[0] = 3;
-    game.dropMaterials[1] = 1;
+    const int brought = std::clamp(kinds, 0, static_cast<int>(game.dropMaterials.size()));
+    for (int kind = 0; kind < brought; ++kind) game.dropMaterials[static_cast<std::size_t>(kind)] = kind == 0 ? 3 : 1;
     data.AddCoin(gold);
     const Ref<Object> panel = object().find(show);
     if (!panel) return;

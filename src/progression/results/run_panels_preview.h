@@ -13,6 +13,8 @@ public:
     std::string show;
     int level = 11;
     int gold = 1280;
+    /// Kinds of material the run brought, the first kinds of the table, three of the first and one of each other.
+    int kinds = 2;
 
 private:
     void start() override;
