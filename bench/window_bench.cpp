@@ -15,11 +15,18 @@
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "drive/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
+#include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "on_screen.h"
 #include "state/record_store.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
+#include "state/records/town.h"
 
 extern char** environ;
 
@@ -230,6 +237,77 @@ TW_PANEL(decoration, "DecorationPanel", "GuildTab", "DecorationWay");
 TW_PANEL(store, "SubscribeButton", "AddGems");
 TW_PANEL(settings, "musicImage", "SettingsButton");
 TW_PANEL(levelSelect, "Level9", "BattleButton");
+
+/// The largest roster: fifty knights, drawn and stored as the tavern's hires are.
+void fillRoster() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->league()->maxKnightNum(BXConstants::emberhallHeroesNumPerPage);
+    const Ref<Object> holder = Object::create("HireBlock");
+    const Ref<BXHero> block = holder->add<BXHero>();
+    for (int knight = data.GetHeroOwned().count(); knight < BXConstants::emberhallHeroesNumPerPage; ++knight) {
+        const int rarity = knight % 5 + 1;
+        storeDrawnKnight(
+            *block,
+            hire::DrawnKnight{.id = hire::drawKnightId(knight % 6, rarity), .rarity = rarity, .exp = hire::drawExp(1)});
+    }
+    holder->destroy();
+}
+
+/// The bag's hand-held pieces at their largest room: a stack of each of the first hundred of the table.
+void fillBag() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->handheldUnlockedNum(BXConstants::bagMaxNumPerPage);
+    const TableList table = data.ReadFromCSV("handheld");
+    for (int row = data.GetAllUnequipHandheld(true).size(); row < BXConstants::bagMaxNumPerPage; ++row) {
+        const TableRow& piece = table[static_cast<std::size_t>(row)];
+        const auto type = piece.find("type");
+        data.addHandheld(DataTables::getInteger(piece, "id"), std::max(1, DataTables::getInteger(piece, "level")), 0,
+                         static_cast<int>(DataTables::getHandheldTypeByString(type == piece.end() ? "" : type->second)),
+                         1);
+    }
+}
+
+/// A full list opened and run through to its end and back by the wheel, three notches at a time: the goal is no frame
+/// above 33 ms, as for a panel's opening.
+void listFrames(benchmark::State& state, std::vector<std::string> overrides, std::vector<std::string> taps,
+                std::string list) {
+    constexpr int kFramesBetweenTurns = 6;
+    constexpr float kNotches = 3;
+    constexpr int kTurnsEachWay = 30;
+    guardedBench(state, [&] {
+        for ([[maybe_unused]] auto run : state) {
+            OnScreen game(overrides);
+            openHome(game);
+            fillRoster();
+            fillBag();
+            // Each panel on the way opens in full before the next tap.
+            for (const std::string& name : taps) {
+                game.until([&] { return game.visible(name); }, name);
+                game.tap(name);
+                game.frames(kPanelSeconds);
+            }
+            game.until([&] { return game.visible(list); }, list);
+            input().sendMove(Screen().aimAt(list, Screen::Gesture::Drag));
+            FrameFigures figures;
+            for (const float way : {-kNotches, kNotches}) {
+                for (int turn = 0; turn < kTurnsEachWay; ++turn) {
+                    input().sendWheel({0, way});
+                    for (int frame = 0; frame < kFramesBetweenTurns; ++frame) figures.frames.push_back(game.frame());
+                }
+            }
+            figures.report(state);
+            state.counters["peak_MB"] = peakResidentMegabytes();
+        }
+    });
+}
+#define TW_LIST(name, overrides, list, ...)                                                     \
+    BENCHMARK_CAPTURE(listFrames, name, overrides, std::vector<std::string>{__VA_ARGS__}, list) \
+        ->Unit(benchmark::kMillisecond)                                                         \
+        ->Iterations(1)
+const std::vector<std::string> kTeamDoor{"TavernDevDoor.shown=true"};
+TW_LIST(knights, {}, "Roster", "GuildTab", "KnightsWay");
+TW_LIST(picker, kTeamDoor, "HeroesSelectPanel/Window/Body/List", "TeamDevButton", "Seat0");
+TW_LIST(bag, {}, "Grid", "GuildTab", "BagWay");
 
 /// The work of drawing one frame of a screen that stands still, without the wait for the screen's turn that hides it
 /// in the figures above: each frame is drawn into the window and read back (`drawEmptyFrame` shows what reading back
