@@ -22,8 +22,13 @@ constexpr int kNoVoice = -1;
 // Long enough that a tune swells in and dies away over several of the mixer's steps, short enough for a scene change.
 constexpr int kTuneFadeMilliseconds = 200;
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+// Every clip is built to one loudness (docs/assets.md); the mix sets the tune under the effects, so that no effect is
+// lost in a loud bar, and leaves the effects the headroom for several to sound at once without clipping.
+constexpr float kTuneGain = 0.5f;
+constexpr float kEffectGain = 0.8f;
+
+int mixerVolume(float volume, float gain) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * gain * MIX_MAX_VOLUME));
 }
 
 /// Holds back the standard error while it lives. The sound libraries that SDL tries in turn each write their own
@@ -74,7 +79,7 @@ public:
         if (loop && _tune.voice == kNoVoice) {
             Mix_Music* music = Mix_LoadMUS(file.c_str());
             if (!music) return logWarning("cannot play {}: {}", file, Mix_GetError());
-            _tune = {.voice = voice, .music = music, .volume = mixerVolume(volume)};
+            _tune = {.voice = voice, .music = music, .volume = mixerVolume(volume, kTuneGain)};
             beginTuneOnceFree();
             return;
         }
@@ -85,18 +90,18 @@ public:
         const int channel = Mix_GroupAvailable(-1);
         if (!entry->second || channel < 0) return;
         _channelVoices[channel] = voice;
-        Mix_Volume(channel, mixerVolume(volume));
+        Mix_Volume(channel, mixerVolume(volume, kEffectGain));
         Mix_PlayChannel(channel, entry->second, loop ? -1 : 0);
     }
 
     void adjust(int voice, float volume, bool paused) override {
         if (voice == _tune.voice) {
-            _tune.volume = mixerVolume(volume);
+            _tune.volume = mixerVolume(volume, kTuneGain);
             if (!_tune.begun) return beginTuneOnceFree();
             Mix_VolumeMusic(_tune.volume);
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else if (const int channel = channelOf(voice); channel < kChannels) {
-            Mix_Volume(channel, mixerVolume(volume));
+            Mix_Volume(channel, mixerVolume(volume, kEffectGain));
             paused ? Mix_Pause(channel) : Mix_Resume(channel);
         }
     }
