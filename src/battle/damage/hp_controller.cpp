@@ -39,13 +39,9 @@ constexpr Color kMissColor = Color::rgb(0xc9d6e6);
 constexpr Color kHealColor = Color::rgb(0x6cc644);
 constexpr Color kCounterColor = Color::rgb(0xff9f2e);
 
-// A career skill's value at the temple level it has; temples are not upgraded yet, so level 0.
+// A career skill's value with the temple levels the player has bought, read at each hit.
 int skillBuff(CareerType career, DataBuffs::TempleType type) {
-    const auto& origin = BXDataManager::Instance().skillOriginBuffs;
-    const auto forCareer = origin.find(career);
-    if (forCareer == origin.end()) return 100;
-    const auto value = forCareer->second.find(type);
-    return value == forCareer->second.end() ? 100 : value->second;
+    return BXDataManager::Instance().getSkillBuffByType(career, type);
 }
 
 void setFill(const Ref<Object>& bar, float ratio) {
