@@ -14,6 +14,7 @@
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/turn_rules.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
@@ -474,11 +475,7 @@ void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed)
 }
 
 bool BXBattleUnit::canMeleeAttack() const {
-    // Figures that fight from afar: mages, priests, archers and elves; the bat, the ghost and the owl.
-    const int type = characterId / kModelTypeBlock;
-    if (isHero()) return !(type == 2 || type == 3 || type == 4 || type == 8);
-    const int variant = characterId % kModelTypeBlock;
-    return !(variant == 3 || variant == 5 || variant == 7);
+    return tw::canMeleeAttack(characterId, _enemyType);
 }
 
 void BXBattleUnit::tapped() {
