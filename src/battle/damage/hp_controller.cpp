@@ -53,9 +53,25 @@ void setFill(const Ref<Object>& bar, float ratio) {
 void BXHpController::start() {
     _battleUnit = object().inParents<BXBattleUnit>();
     if (_battleUnit) _charcterType = _battleUnit->_battleUnitType;
-    for (const Ref<Text>& text : {damageText, extraDamageText, healText})
-        if (text) text->object().setActive(false);
+    const auto texts = floatingTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]) continue;
+        texts[i]->object().setActive(false);
+        _textHomes[i] = texts[i]->object().localPosition();
+    }
     initHpPanel();
+}
+
+void BXHpController::onDisable() {
+    if (!isAnimFlag) return;
+    const auto texts = floatingTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]) continue;
+        tween::kill(texts[i]->object());
+        texts[i]->object().setActive(false);
+        texts[i]->object().setLocalPosition(_textHomes[i]);
+    }
+    isAnimFlag = false;
 }
 
 void BXHpController::initHpPanel() {
