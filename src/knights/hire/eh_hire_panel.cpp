@@ -1,7 +1,6 @@
 #include "knights/hire/eh_hire_panel.h"
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -262,7 +261,6 @@ void EHHirePanel::closeBtnTapped() {
         if (knightManagePanel) knightManagePanel->knightsInit(false, true);
     }
     UIEffectManager::Instance().hideAnimFadeOut(object());
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
 }
 
 }  // namespace tw

@@ -13,6 +13,7 @@ class EHHirePanel;
 class EHImproveTab;
 class EHReplaceKnight;
 class EHTrainPanel;
+class FightingTavernPanel;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
 /// the tapped one, and its battle button seats that knight in the seat being filled.
@@ -30,6 +31,8 @@ public:
     Ref<EHImproveTab> improveTab;
     /// Set by the replace panel that opens the picker.
     Ref<EHReplaceKnight> replacePanel;
+    /// Set by the Pugilist's hall, which opens the picker for knights to send away.
+    Ref<FightingTavernPanel> fighterPanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
     int index = 0;
