@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
 #include "progression/levels/level_select.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
@@ -240,6 +241,21 @@ TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
     skin.changeSkinByDimension(3);
     EXPECT_EQ(shownFlock(), third);
     EXPECT_EQ(EHHomeSkin::overlayAlpha(17), 255);
+}
+
+// The banner and the profile show the man for sex 1 and the woman for any other value, 0 (not chosen) included.
+TEST_F(Home, TheLordsPortraitFollowsTheChosenSex) {
+    BXHomeScene& home = enter();
+    EHSharePanel& profile = *scenes().findFirst<EHSharePanel>(Search::All);
+    for (const auto& [sex, sprite] :
+         {std::pair{1, "Sprites/Portrait/lord-man"}, std::pair{2, "Sprites/Portrait/lord-woman"},
+          std::pair{0, "Sprites/Portrait/lord-woman"}}) {
+        player().sex(sex);
+        home.refreshKindomName();
+        profile.initSharePanel();
+        EXPECT_EQ(home.kindomImg->sprite(), Sprite::load(sprite)) << sex;
+        EXPECT_EQ(profile.lordImg->sprite(), Sprite::load(sprite)) << sex;
+    }
 }
 
 }  // namespace
