@@ -133,7 +133,7 @@ TEST_F(Home, KingdomAndChapterProgress) {
 TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     BXHomeScene& home = enter();
     EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 1%");
-    EXPECT_EQ(home.mainCastleLvText->text(), T("Guild") + ":" + T("LV.") + "1");
+    EXPECT_EQ(home.mainCastleLvText->text(), "Castle: Lv.1");
     EXPECT_EQ(home.knightNumText->text(), "0/3");
     EXPECT_TRUE(home.startGame_arrow->activeSelf());
     EXPECT_FALSE(home.kindomAnim->activeSelf());
