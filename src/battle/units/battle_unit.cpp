@@ -78,6 +78,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_FIELD(moveDistance);
     TW_FIELD(moveTime);
     TW_FIELD(DAMAGE_ANIM_TIME);
+    TW_FIELD(bulletOffsetX);
+    TW_FIELD(bulletOffsetY);
     TW_OPERATION(tapped);
 }
 
@@ -324,6 +326,18 @@ void BXBattleUnit::placeModel() {
 
 void BXBattleUnit::showName() {
     if (nameText) nameText->setText(getUnitName());
+    if (nameText && isHero()) {
+        // The five named knights' figures carry their names at heights of their own.
+        struct NameHeight {
+            int knight;
+            float y;
+        };
+        static constexpr NameHeight kNamedHeights[] = {
+            {10000001, 10}, {10000002, 4}, {10000003, 44.2f}, {10000004, 26.5f}, {10000005, 42.9f}};
+        const int id = BXDataManager::Instance().getHeroIdByHashCode(unityHashcode);
+        for (const NameHeight& named : kNamedHeights)
+            if (named.knight == id) nameText->object().setLocalPosition({0, named.y});
+    }
     if (!isHero()) {
         for (const Ref<Object>& star : starImgs)
             if (star) star->setActive(false);
@@ -490,6 +504,8 @@ UnitMotion BXBattleUnit::motion() const {
     shown.group = unit_model ? unit_model->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
     shown.moveTime = moveTime;
     shown.moveDistance = moveDistance;
+    shown.bulletOffsetX = bulletOffsetX;
+    shown.bulletOffsetY = bulletOffsetY;
     shown.isFacingRight = isFacingRight;
     shown.modelOriginLocalPos = modelOriginLocalPos;
     return shown;

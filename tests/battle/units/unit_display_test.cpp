@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/translate.h"
+#include "engine/layout/template.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -149,6 +151,58 @@ TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
         stepBattleSeconds(0.2f);
         EXPECT_TRUE(flash->object().activeSelf());
         EXPECT_TRUE(falling(boss));
+    }
+}
+
+// The five named knights carry their names at their own heights; every other knight keeps the template's place.
+// A projectile leaves the launch point 0.2 ahead and 0.3 down, and flies at the target's height less 0.3.
+TEST_F(UnitDisplay, NamedKnightsNameHeightsAndProjectileOffsets) {
+    const std::vector<std::pair<int, float>> heights = {
+        {10000001, 10}, {10000002, 4}, {10000003, 44.2f}, {10000004, 26.5f}, {10000005, 42.9f}};
+    std::vector<int> team = {81201};
+    for (const auto& [id, height] : heights) team.push_back(id);
+    const Ref<BXBattleManager> manager = openBattle(team, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    std::optional<Vec2> plain;
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        const Vec2 at = knight->nameText->object().localPosition();
+        const auto named = std::ranges::find(heights, knight->getUnitID(), &std::pair<int, float>::first);
+        if (named == heights.end()) {
+            plain = at;
+            continue;
+        }
+        EXPECT_EQ(at, (Vec2{0, named->second})) << knight->getUnitID();
+    }
+    ASSERT_TRUE(plain);
+    EXPECT_NE(*plain, (Vec2{0, 10}));
+
+    BXBattleUnit& archer = *manager->allHeroUnits.front();
+    EXPECT_FLOAT_EQ(archer.bulletOffsetX, 0.2f);
+    EXPECT_FLOAT_EQ(archer.bulletOffsetY, 0.3f);
+    const Ref<BXBattleUnit> target = manager->allEnermyUnits.front();
+    const Vec2 from = archer.BulletPlayPos->worldPosition();
+    auto flight = archer.IEplayBulletCastAnimation(Template{"skills/bullets/fireball"}, target, 0.4f);
+    archer.run(std::move(flight));
+    const Ref<Object> fired = archer.object().parent()->find("fireball");
+    ASSERT_TRUE(fired);
+    EXPECT_NEAR(fired->worldPosition().x, from.x + 0.2f, 1e-4f);
+    EXPECT_NEAR(fired->worldPosition().y, from.y - 0.3f, 1e-4f);
+}
+
+// The first five named knights' skill buttons take the gilded pictures; the sixth and seventh keep the plain ones.
+TEST_F(UnitDisplay, TheFirstFiveNamedKnightsSkillButtonsAreGilded) {
+    const Ref<BXBattleManager> manager = openBattle({10000003, 10000006, 81201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        const bool gilded = knight->getUnitID() == 10000003;
+        int skills = 0;
+        for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups) {
+            if (skill->object().name == "Attack") continue;
+            const std::string picture = skill->object().find("Icon")->get<Image>()->sprite().name();
+            EXPECT_EQ(picture.ends_with("_2"), gilded) << knight->getUnitID() << " " << picture;
+            ++skills;
+        }
+        EXPECT_GT(skills, 0) << knight->getUnitID();
     }
 }
 
