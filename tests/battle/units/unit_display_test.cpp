@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/bar/action_bar.h"
+#include "battle/bar/action_unit.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
@@ -204,6 +206,44 @@ TEST_F(UnitDisplay, TheFirstFiveNamedKnightsSkillButtonsAreGilded) {
         }
         EXPECT_GT(skills, 0) << knight->getUnitID();
     }
+}
+
+// A sleeping unit's icon stays where it fell asleep while its marker travels the strip in its place; when the unit
+// wakes the icon jumps to the marker, which goes back into the icon.
+TEST_F(UnitDisplay, ASleepersMarkerTravelsTheStripAndTheIconJumpsToItOnWaking) {
+    const Ref<BXBattleManager> manager = openBattle({81201}, 3);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXBattleUnit& knight = *manager->currentActionUnit;
+    setRoundFigures(*manager, knight);
+    const Ref<BXBattleUnit> sleeper = manager->allEnermyUnits.back();
+    Ref<BXActionUnit> icon;
+    for (const Ref<BXActionUnit>& each : manager->actionBarManager->allActionUnit)
+        if (each->_battleUnit == sleeper) icon = each;
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(icon->sleepGo && icon->sleepEffect) << "the icon template carries the sleep marker and its effect";
+
+    sleeper->_currentSleepState = BXConstants::SleepType::Sleep;
+    sleeper->sleepStateLastTimes = 2;
+    sleeper->showSleepState();
+    ASSERT_TRUE(icon->isSleep);
+    EXPECT_TRUE(icon->sleepGo->activeSelf());
+    EXPECT_TRUE(icon->sleepEffect->activeSelf());
+    EXPECT_EQ(icon->sleepGo->parent(), icon->object().parent()) << "the marker leaves the icon";
+    const Vec2 asleepAt = icon->object().canvasPosition();
+    EXPECT_EQ(icon->sleepGo->canvasPosition(), asleepAt);
+
+    ASSERT_EQ(castByTap(*manager, *skillOf(knight, "Attack"), manager->allEnermyUnits.front()), 1);
+    stepSeconds(0.3f);
+    const Vec2 markerAt = icon->sleepGo->canvasPosition();
+    EXPECT_EQ(icon->object().canvasPosition(), asleepAt) << "the icon stays";
+    EXPECT_GT(markerAt.x, asleepAt.x) << "the marker runs";
+
+    sleeper->hideSleepState(false);
+    EXPECT_FALSE(icon->isSleep);
+    EXPECT_EQ(icon->object().canvasPosition(), markerAt) << "the icon jumps to the marker";
+    EXPECT_EQ(icon->sleepGo->parent(), Ref<Object>(&icon->object()));
+    EXPECT_FALSE(icon->sleepGo->activeSelf());
+    EXPECT_FALSE(icon->sleepEffect->activeSelf());
 }
 
 TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
