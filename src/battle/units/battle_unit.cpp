@@ -205,6 +205,13 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
     showName();
 }
 
+void BXBattleUnit::refreshIcons() {
+    // In order: blows resisted, spells resisted, a magic shield.
+    const bool shown[] = {physReduce > 0, magicReduce > 0, hasMagicShield};
+    for (std::size_t i = 0; i < resistIcons.size() && i < std::size(shown); ++i)
+        if (resistIcons[i]) resistIcons[i]->setActive(shown[i]);
+}
+
 void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType) {
     BXDataManager& data = BXDataManager::Instance();
     BXGameManager& game = BXGameManager::Instance();
@@ -239,10 +246,7 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         physReduce = scaled.physReduce;
         magicReduce = scaled.magicReduce;
         hasMagicShield = scaled.magicShield;
-        for (std::size_t i = 0; i < resistIcons.size(); ++i) {
-            const bool shown = i == 0 ? physReduce > 0 : i == 1 ? magicReduce > 0 : hasMagicShield;
-            if (resistIcons[i]) resistIcons[i]->setActive(shown);
-        }
+        refreshIcons();
 
         const auto modelType = data.getEnemyType(heroId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
         characterId = data.getCharatorImage(modelType, heroId, enemyType == EnemyType::MiniBoss,

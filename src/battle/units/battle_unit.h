@@ -160,6 +160,8 @@ public:
 
     void initHeroController(int heroHashcode);
     void initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType);
+    /// Shows the marks of what the enemy resists: blows, spells and a magic shield.
+    void refreshIcons();
     void addSkillByCareerType(int careerType, int level);
 
     // Effective stats
