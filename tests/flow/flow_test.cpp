@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
@@ -131,7 +132,6 @@ protected:
 TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EHStartScene& scene = title();
     EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
-    EXPECT_FALSE(scene.animControl->firePoint->object().activeSelf()) << "no fire before the story";
     EXPECT_FALSE(scene.CanStartCheck());
     EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
     EXPECT_FALSE(settings()->hasReadPrivacy());
@@ -156,6 +156,28 @@ TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EXPECT_TRUE(scene.flag);
 }
 
+// The refusal of an empty name goes as soon as a name is there, whether the dice or the keyboard wrote it.
+TEST_F(TitleTest, TheMissingNameHintGoesOnceANameIsWritten) {
+    EHStartScene& scene = title();
+    consent();
+    scene.CanStartCheck();
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.getRandomNameBtnTapped();
+    step();
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "the dice";
+
+    scene.inputField->setText("");
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.inputField->focus();
+    input().sendText("A");
+    step();
+    EXPECT_EQ(scene.inputField->text(), "A");
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "typing";
+    EXPECT_EQ(player()->kingdomName(), "") << "nothing is kept before the confirm";
+}
+
 TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
     for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
         service<Localization>().setLanguage(language);
@@ -170,6 +192,22 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
     }
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
+}
+
+// The fire point is part of the title animation: it lights at its moment whether or not the story was played.
+TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
+    for (const int played : {0, 1}) {
+        settings()->openSceneAnimPlayed(played);
+        scenes().loadNow("Open");
+        step();
+        const EHStartScene& scene = *scenes().findFirst<EHStartScene>(Search::All);
+        const Object& fire = scene.animControl->firePoint->object();
+        stepSeconds(scene.animControl->firePointShowTime - 0.2f);
+        EXPECT_FALSE(fire.activeSelf()) << played;
+        stepSeconds(0.4f);
+        EXPECT_TRUE(fire.activeSelf()) << played;
+        EXPECT_TRUE(scene.animControl->firePoint->enabled()) << played;
+    }
 }
 
 TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {

@@ -33,9 +33,13 @@ protected:
 
 TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     addKnight(11, 100001);
-    addKnight(22, 300001, 1, 1);
+    addKnight(22, 300001, 1, 1).n_exp("5000");
     manage->showPanel();
     EXPECT_EQ(manage->knightNumText->text(), BXGameManager::T("KnightNumber") + "2/3");
+    // A knight cell's level is the bare number.
+    const int level = manager().getLevelByExp(Number(5000));
+    ASSERT_GT(level, 1);
+    EXPECT_EQ(manage->items[1]->levelText->text(), std::to_string(level));
     EXPECT_TRUE(detail().object().activeSelf());
     EXPECT_EQ(detail().heroHashcode, 11);
     EXPECT_FALSE(detail().removeFromTeamBtn->activeSelf()) << "an idle knight has no team to leave";
