@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
@@ -153,6 +154,28 @@ TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     scene.startBtnTapped();
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "new");
     EXPECT_TRUE(scene.flag);
+}
+
+// The refusal of an empty name goes as soon as a name is there, whether the dice or the keyboard wrote it.
+TEST_F(TitleTest, TheMissingNameHintGoesOnceANameIsWritten) {
+    EHStartScene& scene = title();
+    consent();
+    scene.CanStartCheck();
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.getRandomNameBtnTapped();
+    step();
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "the dice";
+
+    scene.inputField->setText("");
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.inputField->focus();
+    input().sendText("A");
+    step();
+    EXPECT_EQ(scene.inputField->text(), "A");
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "typing";
+    EXPECT_EQ(player()->kingdomName(), "") << "nothing is kept before the confirm";
 }
 
 TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {

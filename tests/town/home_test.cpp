@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -150,7 +151,7 @@ TEST_F(Home, KingdomAndChapterProgress) {
 TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     BXHomeScene& home = enter();
     EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 1%");
-    EXPECT_EQ(home.mainCastleLvText->text(), T("Guild") + ":" + T("LV.") + "1");
+    EXPECT_EQ(home.mainCastleLvText->text(), "Castle: Lv.1");
     EXPECT_EQ(home.knightNumText->text(), "0/3");
     EXPECT_TRUE(home.startGame_arrow->activeSelf());
     EXPECT_FALSE(home.kindomAnim->activeSelf());
@@ -312,6 +313,21 @@ TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
     skin.changeSkinByDimension(3);
     EXPECT_EQ(shownFlock(), third);
     EXPECT_EQ(EHHomeSkin::overlayAlpha(17), 255);
+}
+
+// The banner and the profile show the man for sex 1 and the woman for any other value, 0 (not chosen) included.
+TEST_F(Home, TheLordsPortraitFollowsTheChosenSex) {
+    BXHomeScene& home = enter();
+    EHSharePanel& profile = *scenes().findFirst<EHSharePanel>(Search::All);
+    for (const auto& [sex, sprite] :
+         {std::pair{1, "Sprites/Portrait/lord-man"}, std::pair{2, "Sprites/Portrait/lord-woman"},
+          std::pair{0, "Sprites/Portrait/lord-woman"}}) {
+        player().sex(sex);
+        home.refreshKindomName();
+        profile.initSharePanel();
+        EXPECT_EQ(home.kindomImg->sprite(), Sprite::load(sprite)) << sex;
+        EXPECT_EQ(profile.lordImg->sprite(), Sprite::load(sprite)) << sex;
+    }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr int kMostSettlingFrames = 60;
 constexpr int kDragFrames = 12;
 // The finger rests before it lifts, so that the content stays where it was put.
 constexpr float kDragRestSeconds = 0.4f;
+// Long enough for a turn of the wheel to finish its glide.
+constexpr float kWheelGlideSeconds = 1;
 
 /// Where the objects of this name are and how opaque: equal from frame to frame once they have come to rest.
 std::vector<std::pair<Rect, float>> posesOf(const std::string& name) {
@@ -129,6 +131,7 @@ void Driver::execute(ScriptLine& line) {
         {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
         {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
         {"tree", &Driver::tree},   {"shot", &Driver::shot},     {"include", &Driver::include},
+        {"wheel", &Driver::wheel},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
@@ -213,6 +216,18 @@ void Driver::drag(ScriptLine& line) {
     stepSeconds(kDragRestSeconds);
     input().sendRelease(start + travel);
     step();
+}
+
+void Driver::wheel(ScriptLine& line) {
+    const std::string name = line.word("NAME");
+    // Counted towards the player, as a page is read: positive notches show what lies below.
+    const float notches = line.number("NOTCHES");
+    line.end();
+    settle(name);
+    input().sendMove(Screen().aimAt(name, Screen::Gesture::Drag));
+    step();
+    input().sendWheel({0, -notches});
+    stepSeconds(kWheelGlideSeconds);
 }
 
 void Driver::type(ScriptLine& line) {

@@ -66,6 +66,7 @@ private:
     void tap(ScriptLine& line);
     void hold(ScriptLine& line);
     void drag(ScriptLine& line);
+    void wheel(ScriptLine& line);
     void type(ScriptLine& line);
     void back(ScriptLine& line);
     void wait(ScriptLine& line);

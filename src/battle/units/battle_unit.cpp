@@ -14,6 +14,7 @@
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/turn_rules.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
@@ -83,6 +84,8 @@ TW_COMPONENT(BXBattleUnit) {
 namespace {
 
 constexpr int kModelTypeBlock = 100000;
+// The rigs' name for the fall that the death sequence plays.
+constexpr std::string_view kFallAnimation = "destory";
 constexpr int kMostNameColour = 6;
 constexpr int kPromotedFrom = 6;
 // The dressed figure's scale that stands a knight about as tall as the board's.
@@ -465,7 +468,7 @@ void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float spe
 void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed) {
     if (!armature) return;
     // A fallen unit keeps its fall: a skill that ends after its performer died must not stand it up again.
-    if (isDead && name != BXConstants::AnimName_DIE) return;
+    if (isDead && name != BXConstants::AnimName_DIE && name != kFallAnimation) return;
     std::string chosen = name;
     // Knights' rigs name their strike "attack01"; both figure kinds carry "attack" as a copy.
     if (!armature->hasAnimation(chosen)) return;
@@ -474,11 +477,7 @@ void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed)
 }
 
 bool BXBattleUnit::canMeleeAttack() const {
-    // Figures that fight from afar: mages, priests, archers and elves; the bat, the ghost and the owl.
-    const int type = characterId / kModelTypeBlock;
-    if (isHero()) return !(type == 2 || type == 3 || type == 4 || type == 8);
-    const int variant = characterId % kModelTypeBlock;
-    return !(variant == 3 || variant == 5 || variant == 7);
+    return tw::canMeleeAttack(characterId, _enemyType);
 }
 
 void BXBattleUnit::tapped() {
@@ -524,38 +523,56 @@ void BXBattleUnit::countKill() const {
 }
 
 Sequence BXBattleUnit::IEDie() {
-    if (_enemyType == EnemyType::FinalBoss) {
-        tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
-    } else {
-        playOnFigure("die", false, 1);
+    // At once the unit leaves the fight: its side's list, its marks and its bars.
+    const Ref<BXBattleManager> manager = _battleManager;
+    const Ref<BXBattleUnit> me(this);
+    bool won = false;
+    if (manager) {
+        if (isHero()) {
+            std::erase(manager->remainingHeroUnits, me);
+        } else {
+            std::erase(manager->remainingEnermyUnits, me);
+            // A later gathering of the wave by tag must not find it.
+            object().tag = "Untagged";
+            won = manager->checkBattleSuccess();
+        }
     }
     showActionSign(false);
     hideAllState();
     hideStatusAndShadow();
-    const Ref<BXBattleManager> manager = _battleManager;
-    if (!manager) co_return;
-    const Ref<BXBattleUnit> me(this);
-    std::erase(isHero() ? manager->remainingHeroUnits : manager->remainingEnermyUnits, me);
-    if (manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
+    if (manager && manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
         manager->actionBarManager->ShowUnitDieAnim(me);
-    if (isHero()) {
-        co_await waitSeconds(DAMAGE_ANIM_TIME);
-        if (manager) manager->checkGameLose();
-        co_return;
-    }
-    const bool won = manager->checkBattleSuccess();
-    if (isBoss && manager->gameManager) {
-        manager->gameManager->showWhiteFadeOutEffect();
-        if (const Ref<CameraShake> shake = manager->gameManager->object().inChildren<CameraShake>()) shake->shake();
-    }
+    // The blow lands first; the fall follows.
     co_await waitSeconds(DAMAGE_ANIM_TIME);
-    // A fallen enemy leaves the field; a fallen knight lies where it fell.
-    if (model) {
-        const Ref<CanvasGroup> group = object().getOrAdd<CanvasGroup>();
-        tween::fade(group, 0, 0.3f);
+
+    logInfo("{} die.", object().name);
+    const Ref<BXBattleManager> still = _battleManager;
+    if (!isHero() && _enemyType != EnemyType::Normal && still && still->gameManager) {
+        if (const Ref<CameraShake> shake = still->gameManager->object().inChildren<CameraShake>()) shake->shake();
+        still->gameManager->showWhiteFadeOutEffect();
     }
-    countKill();
-    if (won && manager) manager->BattleSuccess();
+    // Played on the rig itself: the last boss, which only quakes at other requests, falls too.
+    playOnFigure(std::string(kFallAnimation), false, 1);
+    if (!isHero()) {
+        // A fallen enemy leaves the field; a fallen knight lies where it fell.
+        if (model) tween::fade(object().getOrAdd<CanvasGroup>(), 0, 0.3f);
+        countKill();
+        if (won && still) {
+            still->BattleSuccess();
+        } else {
+            logInfo("showNextActionUnit: enemy die not success");
+        }
+    } else if (still) {
+        const bool lost = still->checkGameLose();
+        if (still->gameManager) still->gameManager->checkHeroesStatus();
+        logInfo("{}", lost ? "hero die game lose" : "hero die not lose");
+    }
+    co_await waitSeconds(0.2f);
+
+    if (_hpController) {
+        if (_hpController->damageText) _hpController->damageText->object().setActive(false);
+        _hpController->object().setActive(false);
+    }
 }
 
 }  // namespace tw

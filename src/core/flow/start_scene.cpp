@@ -107,6 +107,10 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
 }
 
 void EHStartScene::start() {
+    // The refusal of an empty name goes as soon as the player writes one.
+    inputField->onChanged.add(*this, [this](const std::string& text) {
+        if (!text.empty()) kingdomNameHint->object().setActive(false);
+    });
     startAnalytics();
     initPrivacy();
     settings()->IsDebug(false);
@@ -337,6 +341,7 @@ void EHStartScene::startBtnTapped() {
 void EHStartScene::getRandomNameBtnTapped() {
     const std::vector<std::string>& names = kingdomNamesFor(currentLanguage());
     inputField->setText(names[static_cast<std::size_t>(randomIndex(names.size()))]);
+    kingdomNameHint->object().setActive(false);
 }
 
 void EHStartScene::startAnalytics() {

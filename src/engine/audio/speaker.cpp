@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/resources/resources.h"
@@ -20,6 +23,28 @@ constexpr int kNoVoice = -1;
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+/// Holds back the standard error while it lives. The sound libraries that SDL tries in turn each write their own
+/// failure there, several lines apiece on a machine without a sound card; the game's one line says it better.
+class QuietStandardError {
+public:
+    QuietStandardError() : _saved(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
 
 /// Streams one loop, the music, from its file; every other clip is decoded once and kept.
 class DeviceSpeaker final : public Speaker {
@@ -91,10 +116,14 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::openDevice() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
-        return std::make_unique<DeviceSpeaker>();
+    bool started = false;
+    bool opened = false;
+    {
+        const QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opened = started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
     }
+    if (opened) return std::make_unique<DeviceSpeaker>();
     logWarning("playing without sound: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

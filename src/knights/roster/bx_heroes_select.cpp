@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/improve/eh_promote.h"
@@ -64,7 +65,9 @@ TW_COMPONENT(BXHeroesSelect) {
     TW_OPTIONAL(heroSelectPanel);
     TW_OPTIONAL(hirePanel);
     TW_OPTIONAL(confirmBtn);
+    TW_OPTIONAL(scrollRect);
     TW_OPERATION(heroesInit);
+    TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(ChooseCurrentKnightToBattle);
     TW_OPERATION(ConfirmBtnClick);
     TW_OPERATION(closeBtnTapped);
@@ -125,6 +128,11 @@ void BXHeroesSelect::heroesInit() {
     battleBtn->setActive(false);
     if (confirmBtn) confirmBtn->setActive(false);
     if (itemsCount > 0) previewKnight(*items[0]);
+    resetScollViewPosition();
+}
+
+void BXHeroesSelect::resetScollViewPosition() {
+    if (scrollRect) scrollRect->scrollToTop();
 }
 
 void BXHeroesSelect::previewKnight(BXSingleItem& cell) {

@@ -14,6 +14,7 @@ class EHImproveTab;
 class EHReplaceKnight;
 class EHTrainPanel;
 class FightingTavernPanel;
+class ScrollView;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
 /// the tapped one, and its battle button seats that knight in the seat being filled.
@@ -35,6 +36,8 @@ public:
     Ref<FightingTavernPanel> fighterPanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
+    /// Holds the cells: one for each place of the largest roster, so every knight can be reached.
+    Ref<ScrollView> scrollRect;
     int index = 0;
     /// How many knights the last fill listed.
     int itemsCount = 0;
@@ -45,7 +48,9 @@ private:
     int _onlyStar = 0;
 
 public:
+    /// Lists the knights of the present mode from the top.
     void heroesInit();
+    void resetScollViewPosition();
     /// Lists every knight but the training's target and the fodder already chosen.
     void trainKnightsInit(std::vector<int> listed, int targetHashcode);
     /// Lists the knights of exactly `stars` stars but the promote's target and the fodder already chosen.

@@ -17,7 +17,8 @@ using BXConstants::BonusType;
 
 /// How many coins a kill bursts into, by the enemy's kind.
 int coinPieces(EnemyType type);
-/// What each coin of a burst pays: the whole gold when there are no more coins than gold, else an even share.
+/// What each coin of a burst pays: the whole gold when there are no more coins than gold, else the gold divided by the
+/// coins in big-number arithmetic, rounded, so the coins together may pay a little more or less than the kill.
 Number coinShare(const Number& gold, int pieces);
 /// How far the coin counter hops when a coin reaches it.
 float counterBounce(const Number& share);

@@ -1,5 +1,7 @@
 #include "battle/damage/hp_controller.h"
 
+#include <fmt/format.h>
+
 #include "battle/damage/mp_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
@@ -66,6 +68,43 @@ TEST_F(DamagePipeline, ReducesInOrderCapsAndKills) {
         if (c.dead) {
             EXPECT_EQ(hp.getDamaged(10, false, nullptr, true), Number(0)) << "a dead unit takes nothing";
         }
+    }
+}
+
+// Taunt and Weakness take their temple's raised value: Soldier Skill1 is 60 - 5 per level, Assassin Skill1 200 + 15 per
+// level. The taunt runs with or without reductions; Weakness only with them, on a unit under 30 % of its HP.
+TEST_F(DamagePipeline, TauntAndWeaknessFollowTheirTemples) {
+    struct Case {
+        int soldierLevels, assassinLevels;
+        long long tauntTaken, weakTaken;
+    };
+    const Case cases[] = {
+        {0, 0, 600, 200},
+        {2, 2, 500, 230},
+        {10, 4, 100, 260},
+    };
+    using Temple = DataBuffs::TempleType;
+    BXDataManager& data = BXDataManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("temple levels {} and {}", c.soldierLevels, c.assassinLevels));
+        while (data.getTempleLevelByType(CareerType::Soldier, Temple::Skill1) < c.soldierLevels)
+            data.addTempleLevelByType(CareerType::Soldier, Temple::Skill1);
+        while (data.getTempleLevelByType(CareerType::Assassin, Temple::Skill1) < c.assassinLevels)
+            data.addTempleLevelByType(CareerType::Assassin, Temple::Skill1);
+
+        const Ref<BXBattleUnit> taunting = enemy();
+        taunting->_hpController->MaxHp = taunting->_hpController->CurrentHp = Number(10000);
+        taunting->_currentTauntState = BXConstants::TauntType::Taunt;
+        EXPECT_EQ(taunting->_hpController->getDamaged(1000, false, nullptr, true), Number(c.tauntTaken));
+        EXPECT_EQ(taunting->_hpController->getDamaged(1000, false, nullptr, false), Number(c.tauntTaken))
+            << "the taunt needs no reductions";
+
+        const Ref<BXBattleUnit> assassin = enemy();
+        assassin->PassiveSkills.push_back(BXConstants::PassiveSkill::Weakness);
+        const Ref<BXBattleUnit> weak = enemy();
+        weak->_hpController->MaxHp = Number(10000);
+        weak->_hpController->CurrentHp = Number(2999);
+        EXPECT_EQ(weak->_hpController->getDamaged(100, false, assassin, true), Number(c.weakTaken));
     }
 }
 

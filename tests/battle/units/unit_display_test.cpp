@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/translate.h"
 #include "engine/rig/armature.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/skill_battle_test.h"
 
 namespace tw {
 namespace {
 
-class UnitDisplay : public SkillBattleTest {};
+class UnitDisplay : public SkillBattleTest {
+protected:
+    /// Steps this long in the battle's own time, which runs at the chosen speed.
+    void stepBattleSeconds(float seconds) { stepSeconds(seconds / frameTime().scale); }
+};
 
 // The badge that a reduced blow leaves up, its text, and the hint after the third full resist.
 TEST_F(UnitDisplay, BadgeTextAndHintFollowTheReduction) {
@@ -92,13 +100,65 @@ TEST_F(UnitDisplay, CriticalDigitsFillTheSlots) {
 }
 
 // A fallen knight keeps its fall whatever asks its figure to move; its revival stands it up.
+bool falling(const BXBattleUnit& unit) {
+    const std::string playing(unit.armature->currentAnimation());
+    return playing == "die" || playing == "destory";
+}
+
+// A fallen knight waits before it falls, then its bars go; when the last knight has fallen the enemies' bars hide.
+TEST_F(UnitDisplay, AKnightsDeathWaitsThenFallsAndTheLastHidesTheEnemyBars) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    const std::vector<Ref<BXBattleUnit>> team = manager->allHeroUnits;
+    BXBattleUnit& enemy = *manager->allEnermyUnits.front();
+    ASSERT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 1);
+
+    BXBattleUnit& first = *team.back();
+    ASSERT_TRUE(first.armature);
+    first._hpController->getDamaged(Number(1000000000), false, {}, false);
+    EXPECT_EQ(std::ranges::count(manager->remainingHeroUnits, team.back()), 0) << "it leaves the knights at once";
+    stepBattleSeconds(first.DAMAGE_ANIM_TIME - 0.1f);
+    EXPECT_FALSE(falling(first)) << "the fall waits";
+    EXPECT_TRUE(first._hpController->object().activeSelf());
+    stepBattleSeconds(0.35f);
+    EXPECT_TRUE(falling(first));
+    EXPECT_FALSE(first._hpController->object().activeSelf()) << "its bars go after the fall";
+    EXPECT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 1) << "a knight still stands";
+
+    team.front()->_hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepBattleSeconds(1.2f);
+    EXPECT_FALSE(BXGameManager::Instance().showEnemyState);
+    EXPECT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 0) << "no knight is left to see the enemies' HP";
+}
+
+// A boss's flash and shake wait with its fall, and the last boss, which only quakes at a blow, still falls.
+TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
+    for (const int level : {10, 100}) {
+        SCOPED_TRACE(level);
+        const Ref<BXBattleManager> manager = openBattle({81201}, level);
+        ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+        BXBattleUnit& boss = *manager->allEnermyUnits.front();
+        ASSERT_NE(boss._enemyType, EnemyType::Normal);
+        ASSERT_TRUE(boss.armature);
+        const Ref<Image> flash = BXGameController::Instance()->whiteEffectImage;
+        ASSERT_TRUE(flash);
+        boss._hpController->getDamaged(Number(1000000000), false, {}, false);
+        stepBattleSeconds(boss.DAMAGE_ANIM_TIME - 0.1f);
+        EXPECT_FALSE(flash->object().activeSelf()) << "the flash waits with the fall";
+        EXPECT_FALSE(falling(boss));
+        stepBattleSeconds(0.2f);
+        EXPECT_TRUE(flash->object().activeSelf());
+        EXPECT_TRUE(falling(boss));
+    }
+}
+
 TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
     const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
     ASSERT_TRUE(manager && awaitKnightTurn(*manager));
     BXBattleUnit& knight = *manager->allHeroUnits.back();
     ASSERT_TRUE(knight.armature);
     knight._hpController->getDamaged(Number(1000000000), false, {}, false);
-    stepSeconds(0.2f);
+    stepSeconds(knight.DAMAGE_ANIM_TIME + 0.3f);
     ASSERT_TRUE(knight.isDead);
     const std::string fall(knight.armature->currentAnimation());
     knight.changeModelAnim("idle", true, 1);
@@ -107,6 +167,10 @@ TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
     knight.revive(Number(10), Number(0));
     EXPECT_FALSE(knight.isDead);
     EXPECT_EQ(knight.armature->currentAnimation(), "idle");
+    knight._hpController->addHp(Number(5));
+    step();
+    EXPECT_TRUE(knight._hpController->healText->object().activeSelf())
+        << "the killing blow's number, cut short when the bars went, holds up no later text";
 }
 
 }  // namespace
