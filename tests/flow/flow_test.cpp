@@ -84,6 +84,33 @@ TEST_F(FlowTest, TheBlackLookShowsNeitherHintNorMonster) {
     EXPECT_EQ(loader()->mainUI->alpha, 0);
 }
 
+// The black cover between the opening and the title carries the game's logo, so the screen is never only black for
+// longer than the cover takes to come up.
+TEST_F(FlowTest, TheBlackCoverIsNeverEmptyForLong) {
+    scenes().loadNow("open");
+    step();
+    scenes().findFirst<EHOpenScene>()->gotoSwordInTheStoneScene();
+    int longest = 0;
+    int run = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 60 * 8 && (frame < 30 || loader()); ++frame) {
+        step();
+        if (!loader()) {
+            run = 0;
+            continue;
+        }
+        const WMLoadingSceneController& cover = *loader();
+        const bool black = cover.blackLayer->object().activeSelf() && cover.blackLayer->color.a >= 0.99f;
+        const bool logo = cover.blackLogo && cover.blackLogo->object().activeSelf() && cover.blackLogo->color.a > 0.5f;
+        covered = covered || black;
+        run = black && cover.mainUI->alpha < 0.01f && !logo ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(scenes().active().name(), "Open");
+    EXPECT_LE(longest * kFrameSeconds, 0.2f);
+}
+
 TEST_F(FlowTest, AnOverlayThatDiesMidChangeDoesNotBlockLaterChanges) {
     scenes().loadNow("Logo");
     WMLoadingSceneController::LoadScene("open");
