@@ -6,12 +6,14 @@
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -220,6 +222,25 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
     }
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
+}
+
+// The notice's link opens the policy shipped with the game, in the player's language, and closes again.
+TEST_F(TitleTest, TheNoticesLinkOpensThePolicyText) {
+    EHStartScene& scene = title();
+    const Ref<EHPrivacy> notice = scene.privacy->get<EHPrivacy>();
+    ASSERT_TRUE(notice && notice->policyPanel);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
+    notice->object().find("PolicyLink")->get<Button>()->tap();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(notice->policyPanel->activeSelf());
+    const Ref<Object> text = notice->policyPanel->find("Window/Body/Page/PolicyText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->get<Text>()->text(), T("PRIVACY_POLICY_TEXT"));
+    EXPECT_THAT(T("PRIVACY_POLICY_TEXT"), testing::HasSubstr("sends nothing"));
+    EXPECT_FALSE(settings()->hasReadPrivacy()) << "reading the policy is not agreeing to it";
+    notice->closePolicy();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
 }
 
 TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {
