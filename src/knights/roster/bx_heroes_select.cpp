@@ -47,7 +47,12 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
 // In these modes a tap previews and the confirm button chooses.
 bool choosesForTraining(KnightSelectType mode) {
     return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume ||
-           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake || mode == KnightSelectType::NewClass;
+           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
+}
+
+// In these modes a tap on a knight is the choice, so neither button has anything to do.
+bool chosenByTap(KnightSelectType mode) {
+    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion;
 }
 
 }  // namespace
@@ -86,7 +91,10 @@ void BXHeroesSelect::chooseKnight(int hashCode) {
     if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
     const Ref<EHPromote> promote = improveTab ? improveTab->object().get<EHPromote>() : Ref<EHPromote>();
-    if (mode == KnightSelectType::Replace) {
+    if (mode == KnightSelectType::NewClass) {
+        if (!fighterPanel) return;
+        fighterPanel->chooseKnight(hashCode);
+    } else if (mode == KnightSelectType::Replace) {
         if (!replacePanel) return;
         replacePanel->chooseKnightToReplace(hashCode);
     } else if (mode == KnightSelectType::Promote) {
@@ -136,26 +144,19 @@ void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
     info.initHeroInfoPanel();
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
     const bool choosing = choosesForTraining(mode) && confirmBtn;
-    // A potion is used by a tap on a knight's cell; there is no seat to fill.
-    battleBtn->setActive(!choosing && mode != KnightSelectType::UsePotion);
+    battleBtn->setActive(!choosing && !chosenByTap(mode));
     if (confirmBtn) confirmBtn->setActive(choosing);
 }
 
 void BXHeroesSelect::ConfirmBtnClick() {
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    if (chosenByTap(mode)) return;
     if (!choosesForTraining(mode)) {
         ChooseCurrentKnightToBattle();
         return;
     }
     const int hashCode = heroInfo->currentSelectHeroHashCode;
     if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
-    if (mode == KnightSelectType::NewClass) {
-        // The Pugilist's hall asks for knights to send away.
-        if (const Ref<FightingTavernPanel> hall = scenes().findFirst<FightingTavernPanel>(Search::All))
-            hall->chooseKnight(hashCode);
-        closeBtnTapped();
-        return;
-    }
     if (mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake) {
         if (!improveTab) return;
         if (const Ref<EHStarUpPanel> starUp = improveTab->object().get<EHStarUpPanel>();

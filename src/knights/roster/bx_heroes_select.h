@@ -13,6 +13,7 @@ class EHHirePanel;
 class EHImproveTab;
 class EHReplaceKnight;
 class EHTrainPanel;
+class FightingTavernPanel;
 class ScrollView;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
@@ -31,6 +32,8 @@ public:
     Ref<EHImproveTab> improveTab;
     /// Set by the replace panel that opens the picker.
     Ref<EHReplaceKnight> replacePanel;
+    /// Set by the Pugilist's hall, which opens the picker for knights to send away.
+    Ref<FightingTavernPanel> fighterPanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
     /// Holds the cells: one for each place of the largest roster, so every knight can be reached.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/enums.h"
 #include "engine/scene/component.h"
 
 namespace tw {
@@ -15,6 +16,8 @@ public:
     int gold = 1280;
     /// Kinds of material the run brought, the first kinds of the table, three of the first and one of each other.
     int kinds = 2;
+    /// The kind of run that ended: a Hut run pays its oathstones, a Mountain run its potions.
+    GameType gameType = GameType::Normal;
 
 private:
     void start() override;

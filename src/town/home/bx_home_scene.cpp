@@ -330,7 +330,7 @@ void BXHomeScene::refreshLevelProgressBar() {
 }
 
 void BXHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(T("Guild") + ":" + T("LV.") +
+    mainCastleLvText->setText(T("Guild") + ": " + T("LV.") +
                               std::to_string(BXDataManager::Instance().getMainCastleLevel()));
 }
 

@@ -29,6 +29,13 @@ TW_COMPONENT(Toast) {
 }
 
 void FullScreenDialogBase::start() {
+    prepare();
+}
+
+// A dialog that starts inactive has not started when it is first shown or hidden, so each of them prepares it too;
+// a later start then finds it ready and leaves it as it is.
+void FullScreenDialogBase::prepare() {
+    if (m_WindowCG) return;
     fadeTime = DEFAULT_TWEEN_DURATION;
     animateTime = DEFAULT_TWEEN_DURATION;
     offset = DEFAULT_OFFSET;
@@ -40,6 +47,8 @@ void FullScreenDialogBase::start() {
 }
 
 void FullScreenDialogBase::Show(float delay) {
+    prepare();
+    object().setActive(true);
     if (showWithPause) frameTime().scale = 0;
     if (m_BGImage) m_BGImage->setEnabled(true);
     background->object().setActive(true);
@@ -68,6 +77,7 @@ void FullScreenDialogBase::Hide() {
 }
 
 void FullScreenDialogBase::Hide(std::function<void()> action) {
+    prepare();
     background->alpha = 1;
     m_WindowCG->blocksTaps = false;
     tween::fade(background, 0, fadeTime).realTime().onComplete([this] { background->object().setActive(false); });
