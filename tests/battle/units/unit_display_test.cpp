@@ -246,6 +246,21 @@ TEST_F(UnitDisplay, ASleepersMarkerTravelsTheStripAndTheIconJumpsToItOnWaking) {
     EXPECT_FALSE(icon->sleepEffect->activeSelf());
 }
 
+// A knight raised while its fall still waits stays up: the rest of its death sequence does not run.
+TEST_F(UnitDisplay, AKnightRaisedBeforeItsFallStaysUp) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXBattleUnit& knight = *manager->allHeroUnits.back();
+    knight._hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepBattleSeconds(0.3f);
+    knight.revive(Number(10), Number(0));
+    stepBattleSeconds(1);
+    EXPECT_FALSE(knight.isDead);
+    EXPECT_FALSE(falling(knight));
+    EXPECT_TRUE(knight._hpController->object().activeSelf());
+    EXPECT_EQ(std::ranges::count(manager->remainingHeroUnits, Ref<BXBattleUnit>(&knight)), 1);
+}
+
 TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
     const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
     ASSERT_TRUE(manager && awaitKnightTurn(*manager));
