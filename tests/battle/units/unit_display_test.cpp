@@ -135,24 +135,26 @@ TEST_F(UnitDisplay, AKnightsDeathWaitsThenFallsAndTheLastHidesTheEnemyBars) {
     EXPECT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 0) << "no knight is left to see the enemies' HP";
 }
 
-// A boss's flash and shake wait with its fall, and the last boss, which only quakes at a blow, still falls.
+// A boss's flash waits with its fall, and the last boss, which only quakes at a blow, still falls. An ordinary
+// enemy falls without a flash.
 TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
-    for (const int level : {10, 100}) {
+    for (const int level : {10, 100, 2}) {
         SCOPED_TRACE(level);
         const Ref<BXBattleManager> manager = openBattle({81201}, level);
         ASSERT_TRUE(manager && awaitKnightTurn(*manager));
-        BXBattleUnit& boss = *manager->allEnermyUnits.front();
-        ASSERT_NE(boss._enemyType, EnemyType::Normal);
-        ASSERT_TRUE(boss.armature);
+        BXBattleUnit& enemy = *manager->allEnermyUnits.front();
+        const bool boss = enemy._enemyType != EnemyType::Normal;
+        ASSERT_EQ(boss, level % 10 == 0);
+        ASSERT_TRUE(enemy.armature);
         const Ref<Image> flash = BXGameController::Instance()->whiteEffectImage;
         ASSERT_TRUE(flash);
-        boss._hpController->getDamaged(Number(1000000000), false, {}, false);
-        stepBattleSeconds(boss.DAMAGE_ANIM_TIME - 0.1f);
+        enemy._hpController->getDamaged(Number(1000000000), false, {}, false);
+        stepBattleSeconds(enemy.DAMAGE_ANIM_TIME - 0.1f);
         EXPECT_FALSE(flash->object().activeSelf()) << "the flash waits with the fall";
-        EXPECT_FALSE(falling(boss));
+        EXPECT_FALSE(falling(enemy));
         stepBattleSeconds(0.2f);
-        EXPECT_TRUE(flash->object().activeSelf());
-        EXPECT_TRUE(falling(boss));
+        EXPECT_EQ(flash->object().activeSelf(), boss);
+        EXPECT_TRUE(falling(enemy));
     }
 }
 
