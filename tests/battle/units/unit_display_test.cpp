@@ -136,9 +136,9 @@ TEST_F(UnitDisplay, AKnightsDeathWaitsThenFallsAndTheLastHidesTheEnemyBars) {
 }
 
 // A boss's flash waits with its fall, and the last boss, which only quakes at a blow, still falls. An ordinary
-// enemy falls without a flash.
+// enemy, one of a wave of four so that the wave goes on, falls without a flash.
 TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
-    for (const int level : {10, 100, 2}) {
+    for (const int level : {10, 100, 3}) {
         SCOPED_TRACE(level);
         const Ref<BXBattleManager> manager = openBattle({81201}, level);
         ASSERT_TRUE(manager && awaitKnightTurn(*manager));
