@@ -123,14 +123,14 @@ TEST_F(BossResultTest, TheBossPanelShowsWhatTheBossDropped) {
     BXGameManager& game = BXGameManager::Instance();
     game.gameType = GameType::DimensionBoss;
     game.dropMaterials.assign(100, 0);
-    game.dropMaterials[72] = 2;  // the badge of the levels past 300
+    game.dropMaterials[24] = 2;  // a badge
     game.dropMaterials[4] = 1;
     won->object().setActive(true);
     won->initGameSuccessPanel(Number(40), true);
     std::vector<std::string> shown;
     for (const Ref<EHSingleBagItem>& cell : won->pageController->items)
         if (cell->object().activeSelf()) shown.push_back(std::to_string(cell->itemId) + cell->numText->text());
-    EXPECT_EQ(shown, (std::vector<std::string>{"10005X1", "10073X2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10005X1", "10025X2"}));
     EXPECT_FALSE(won->bonusBGTrans->activeSelf());
 
     game.dropMaterials.assign(100, 0);
