@@ -7,6 +7,7 @@
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
+#include "knights/roster/eh_knight_select.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
@@ -49,6 +50,19 @@ TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     manage->items[1]->BtnTapped();
     EXPECT_EQ(detail().heroHashcode, 22);
     EXPECT_TRUE(detail().removeFromTeamBtn->activeSelf());
+}
+
+// A detail that has shown no knight yet (the seat's, before any seat is tapped) refuses its slot buttons quietly.
+TEST_F(HeroDetailTest, ASlotOfADetailThatShowsNoKnightDoesNothing) {
+    addKnight(11, 100001);
+    const Ref<BXHeroDetail> seat = scenes().findFirst<EHKnightSelect>(Search::All)->heroDetail;
+    ASSERT_EQ(seat->heroHashcode, 0);
+    seat->showArmorDetailPanel();
+    seat->showMasterHandheldDetailPanel();
+    seat->showSlaveHandheldDetailPanel();
+    seat->showStone1DetailPanel();
+    seat->showStone2DetailPanel();
+    EXPECT_FALSE(box());
 }
 
 // The two sort buttons reorder the cards, highest first; opening the list again shows the hiring order.
