@@ -3,10 +3,15 @@
 
     sound_levels.py [BUILT_ASSETS]               the peak, RMS and loudest 50 ms of every built clip
     sound_levels.py --mixed FILE [--window S]    what the game sent to its device, window by window
+    sound_levels.py --effects FILE --music FILE  how far each effect stands above the music under it
 
 A mixed FILE is what SDL's disk audio driver writes (SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=FILE): the raw 16-bit,
 stereo, 44.1 kHz samples that the game mixed. For each window it prints the RMS, the peak and the share of clipped
-samples, then the same over the whole file, and the longest stretch of silence inside sound (a gap)."""
+samples, then the same over the whole file, and the longest stretch of silence inside sound (a gap).
+
+For --effects and --music, record one play twice, once with only the effects on and once with only the music on (a
+scripted play with tarnwick-drive --listen is the same both times). Each burst of effects is listed with its loudest
+50 ms, the music's RMS over those 50 ms, and the margin between them."""
 
 import argparse
 import array
@@ -72,10 +77,38 @@ def print_mixed(path, window_seconds):
     print(f"{'from s':>7} {'rms':>7} {'peak':>7} {'clipped':>8}")
     for start in range(0, len(samples), window):
         rms, peak, clipped = stretch_levels(samples[start:start + window])
-        print(f"{start / MIXED_CHANNELS / MIXED_RATE:7.1f} {rms:7.1f} {peak:7.1f} {clipped:8.2%}")
+        print(f"{start / MIXED_CHANNELS / MIXED_RATE:7.1f} {rms:7.1f} {peak:7.1f} {clipped:8.3%}")
     rms, peak, clipped = stretch_levels(samples)
     seconds = len(samples) / MIXED_CHANNELS / MIXED_RATE
-    print(f"{'all':>7} {rms:7.1f} {peak:7.1f} {clipped:8.2%}  {seconds:.1f} s, longest gap {longest_gap(samples):.2f} s")
+    print(f"{'all':>7} {rms:7.1f} {peak:7.1f} {clipped:8.3%}  {seconds:.1f} s, longest gap {longest_gap(samples):.2f} s")
+
+
+def window_levels(samples, seconds):
+    """The RMS of each window of the given length, in dBFS."""
+    window = int(MIXED_RATE * seconds) * MIXED_CHANNELS
+    return [stretch_levels(samples[start:start + window])[0] for start in range(0, len(samples), window)]
+
+
+def print_margins(effects_path, music_path, skip):
+    """Each effect that starts (its 50 ms rises 6 dB or more over the 50 ms before, to above -40 dBFS) is taken at its
+    loudest 50 ms within 150 ms, against the music's RMS over the same 50 ms."""
+    step = 0.05
+    effects = window_levels(read_mixed(effects_path), step)
+    music = window_levels(read_mixed(music_path), step)
+    print(f"{'at s':>7} {'effect':>7} {'music':>7} {'margin':>7}")
+    margins = []
+    for index in range(max(1, int(skip / step)), len(effects)):
+        if effects[index] < -40 or effects[index] - effects[index - 1] < 6:
+            continue
+        at = max(range(index, min(index + 3, len(effects))), key=lambda window: effects[window])
+        under = music[at] if at < len(music) else float("-inf")
+        margins.append(effects[at] - under)
+        print(f"{index * step:7.2f} {effects[at]:7.1f} {under:7.1f} {effects[at] - under:7.1f}")
+    if margins:
+        ordered = sorted(margins)
+        print(f"{len(margins)} effects: margin {ordered[0]:.1f} to {ordered[-1]:.1f} dB, median "
+              f"{ordered[len(ordered) // 2]:.1f}, tenth from the bottom {ordered[len(ordered) // 10]:.1f}; "
+              f"under 3 dB: {sum(1 for margin in margins if margin < 3)}")
 
 
 def print_clips(folder):
@@ -92,8 +125,16 @@ def main():
     parser.add_argument("assets", nargs="?", default=ROOT / "build" / "assets", help="the built assets' folder")
     parser.add_argument("--mixed", metavar="FILE", help="a recording of the game's own output, as raw samples")
     parser.add_argument("--window", type=float, default=1.0, metavar="S", help="seconds a line, with --mixed")
+    parser.add_argument("--effects", metavar="FILE", help="a recording of a play with only the effects on")
+    parser.add_argument("--music", metavar="FILE", help="a recording of the same play with only the music on")
+    parser.add_argument("--from", dest="skip", type=float, default=0, metavar="S",
+                        help="with --effects, leave out the first seconds, before the switches were set")
     options = parser.parse_args()
-    if options.mixed:
+    if bool(options.effects) != bool(options.music):
+        parser.error("--effects and --music go together")
+    if options.effects:
+        print_margins(options.effects, options.music, options.skip)
+    elif options.mixed:
         print_mixed(options.mixed, options.window)
     else:
         print_clips(pathlib.Path(options.assets) / "Sound")

@@ -6,12 +6,14 @@
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -82,6 +84,33 @@ TEST_F(FlowTest, TheBlackLookShowsNeitherHintNorMonster) {
     EXPECT_FALSE(loader()->monster->activeSelf());
     stepSeconds(0.5f);
     EXPECT_EQ(loader()->mainUI->alpha, 0);
+}
+
+// The black cover between the opening and the title carries the game's logo, so the screen is never only black for
+// longer than the cover takes to come up.
+TEST_F(FlowTest, TheBlackCoverIsNeverEmptyForLong) {
+    scenes().loadNow("open");
+    step();
+    scenes().findFirst<EHOpenScene>()->gotoSwordInTheStoneScene();
+    int longest = 0;
+    int run = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 60 * 8 && (frame < 30 || loader()); ++frame) {
+        step();
+        if (!loader()) {
+            run = 0;
+            continue;
+        }
+        const WMLoadingSceneController& cover = *loader();
+        const bool black = cover.blackLayer->object().activeSelf() && cover.blackLayer->color.a >= 0.99f;
+        const bool logo = cover.blackLogo && cover.blackLogo->object().activeSelf() && cover.blackLogo->color.a > 0.5f;
+        covered = covered || black;
+        run = black && cover.mainUI->alpha < 0.01f && !logo ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(scenes().active().name(), "Open");
+    EXPECT_LE(longest * kFrameSeconds, 0.2f);
 }
 
 TEST_F(FlowTest, AnOverlayThatDiesMidChangeDoesNotBlockLaterChanges) {
@@ -208,6 +237,25 @@ TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
         EXPECT_TRUE(fire.activeSelf()) << played;
         EXPECT_TRUE(scene.animControl->firePoint->enabled()) << played;
     }
+}
+
+// The notice's link opens the policy shipped with the game, in the player's language, and closes again.
+TEST_F(TitleTest, TheNoticesLinkOpensThePolicyText) {
+    EHStartScene& scene = title();
+    const Ref<EHPrivacy> notice = scene.privacy->get<EHPrivacy>();
+    ASSERT_TRUE(notice && notice->policyPanel);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
+    notice->object().find("PolicyLink")->get<Button>()->tap();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(notice->policyPanel->activeSelf());
+    const Ref<Object> text = notice->policyPanel->find("Window/Body/Page/PolicyText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->get<Text>()->text(), T("PRIVACY_POLICY_TEXT"));
+    EXPECT_THAT(T("PRIVACY_POLICY_TEXT"), testing::HasSubstr("sends nothing"));
+    EXPECT_FALSE(settings()->hasReadPrivacy()) << "reading the policy is not agreeing to it";
+    notice->closePolicy();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
 }
 
 TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {

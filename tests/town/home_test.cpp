@@ -5,6 +5,7 @@
 #include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
@@ -344,6 +345,42 @@ TEST_F(Home, TheLordsPortraitFollowsTheChosenSex) {
         EXPECT_EQ(home.kindomImg->sprite(), Sprite::load(sprite)) << sex;
         EXPECT_EQ(profile.lordImg->sprite(), Sprite::load(sprite)) << sex;
     }
+}
+
+// A building's name plate hangs below its picture, over the roofs of the row below; a tap anywhere on the plate
+// opens the building, as one on the picture does. Only the side buttons, which stand above the whole map, may take a
+// tap from a plate.
+TEST_F(Home, ABuildingsPlateTakesTapsAllOver) {
+    const BXHomeScene& home = enter();
+    stepSeconds(1);
+    const Ref<Object> ground = home.object().find("World/Ground");
+    const auto onMap = [&ground](Ref<Object> object) {
+        for (; object; object = object->parent())
+            if (object.get() == ground.get()) return true;
+        return false;
+    };
+    const Rect screen = home.object().canvasBounds();
+    int checked = 0;
+    for (const char* name : {"Guild", "Tavern", "Temple", "Forge", "Mine", "Field", "Relics", "Store"}) {
+        const Ref<Object> building = ground->find(name);
+        ASSERT_TRUE(building) << name;
+        const Ref<Object> plate = building->find("Plate");
+        ASSERT_TRUE(plate) << name;
+        const Rect bounds = plate->canvasBounds();
+        EXPECT_GE(bounds.max.y - bounds.min.y, 80) << name;
+        if (bounds.min.x < screen.min.x || bounds.max.x > screen.max.x) continue;
+        ++checked;
+        for (const Vec2 point : {bounds.min + Vec2{6, 6}, Vec2{bounds.max.x - 6, bounds.min.y + 6},
+                                 Vec2{bounds.min.x + 6, bounds.max.y - 6}, bounds.max - Vec2{6, 6},
+                                 Vec2{(bounds.min.x + bounds.max.x) / 2, bounds.min.y + 6}}) {
+            const Ref<Object> control = controlOf(objectAt(point));
+            ASSERT_TRUE(control) << name << " " << point.x << "," << point.y;
+            if (!onMap(control)) continue;
+            EXPECT_TRUE(control.get() == building.get() || control.get() == plate.get())
+                << name << " at " << point.x << "," << point.y << " answers with " << control->name;
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
 
 }  // namespace

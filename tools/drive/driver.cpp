@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "core/game.h"
 #include "drive/record_commands.h"
 #include "drive/screen.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
@@ -100,6 +102,11 @@ void Driver::launch() {
     if (_scriptClock) service<Clock>().set(*_scriptClock);
     service<Display>().offscreenSize = _options.shotSize;
     if (_prepare) _prepare();
+    if (_options.listen) {
+        service<Audio>().openDevice();
+        if (_listenStart == std::chrono::steady_clock::time_point()) _listenStart = std::chrono::steady_clock::now();
+        _nextFrame = std::chrono::steady_clock::now();
+    }
     _game->start(_options.scene);
     step();
 }
@@ -115,6 +122,10 @@ std::string Driver::run(std::string_view script, std::string_view source, int fi
     for (const std::string& text : split(script, '\n')) {
         try {
             ScriptLine line(text);
+            if (_options.listen && !line.empty()) {
+                const std::chrono::duration<double> since = std::chrono::steady_clock::now() - _listenStart;
+                fmt::print(stderr, "{:8.2f} {}\n", since.count(), trimmed(text));
+            }
             if (!line.empty()) execute(line);
             failOnErrors();
         } catch (const std::exception& error) {
@@ -154,6 +165,11 @@ void Driver::step() {
     if (_scriptClock) {
         _scriptClock = _scriptClock->addSeconds(kFrameSeconds);
         service<Clock>().set(*_scriptClock);
+    }
+    if (_options.listen) {
+        _nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(kFrameSeconds));
+        std::this_thread::sleep_until(_nextFrame);
     }
     _game->step(kFrameSeconds);
     failOnErrors();

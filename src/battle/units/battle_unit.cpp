@@ -78,6 +78,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_FIELD(moveDistance);
     TW_FIELD(moveTime);
     TW_FIELD(DAMAGE_ANIM_TIME);
+    TW_FIELD(bulletOffsetX);
+    TW_FIELD(bulletOffsetY);
     TW_OPERATION(tapped);
 }
 
@@ -203,6 +205,13 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
     showName();
 }
 
+void BXBattleUnit::refreshIcons() {
+    // In order: blows resisted, spells resisted, a magic shield.
+    const bool shown[] = {physReduce > 0, magicReduce > 0, hasMagicShield};
+    for (std::size_t i = 0; i < resistIcons.size() && i < std::size(shown); ++i)
+        if (resistIcons[i]) resistIcons[i]->setActive(shown[i]);
+}
+
 void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType) {
     BXDataManager& data = BXDataManager::Instance();
     BXGameManager& game = BXGameManager::Instance();
@@ -237,10 +246,7 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         physReduce = scaled.physReduce;
         magicReduce = scaled.magicReduce;
         hasMagicShield = scaled.magicShield;
-        for (std::size_t i = 0; i < resistIcons.size(); ++i) {
-            const bool shown = i == 0 ? physReduce > 0 : i == 1 ? magicReduce > 0 : hasMagicShield;
-            if (resistIcons[i]) resistIcons[i]->setActive(shown);
-        }
+        refreshIcons();
 
         const auto modelType = data.getEnemyType(heroId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
         characterId = data.getCharatorImage(modelType, heroId, enemyType == EnemyType::MiniBoss,
@@ -324,6 +330,18 @@ void BXBattleUnit::placeModel() {
 
 void BXBattleUnit::showName() {
     if (nameText) nameText->setText(getUnitName());
+    if (nameText && isHero()) {
+        // The five named knights' figures carry their names at heights of their own.
+        struct NameHeight {
+            int knight;
+            float y;
+        };
+        static constexpr NameHeight kNamedHeights[] = {
+            {10000001, 10}, {10000002, 4}, {10000003, 44.2f}, {10000004, 26.5f}, {10000005, 42.9f}};
+        const int id = BXDataManager::Instance().getHeroIdByHashCode(unityHashcode);
+        for (const NameHeight& named : kNamedHeights)
+            if (named.knight == id) nameText->object().setLocalPosition({0, named.y});
+    }
     if (!isHero()) {
         for (const Ref<Object>& star : starImgs)
             if (star) star->setActive(false);
@@ -490,6 +508,8 @@ UnitMotion BXBattleUnit::motion() const {
     shown.group = unit_model ? unit_model->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
     shown.moveTime = moveTime;
     shown.moveDistance = moveDistance;
+    shown.bulletOffsetX = bulletOffsetX;
+    shown.bulletOffsetY = bulletOffsetY;
     shown.isFacingRight = isFacingRight;
     shown.modelOriginLocalPos = modelOriginLocalPos;
     return shown;

@@ -14,11 +14,12 @@ TW_COMPONENT(RunPanelsPreview) {
     TW_FIELD(show);
     TW_FIELD(level);
     TW_FIELD(gold);
+    TW_FIELD(gameType);
 }
 
 void RunPanelsPreview::start() {
     BXGameManager& game = BXGameManager::Instance();
-    game.prepareRun(GameType::Normal, 1, BXDataManager::Instance().GetCoin());
+    game.prepareRun(gameType, 1, BXDataManager::Instance().GetCoin());
     game.currentLevel = level;
     // As after a real run: the best before it, then the levels it won written to the record.
     BXDataManager& data = BXDataManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/enums.h"
 #include "engine/scene/component.h"
 
 namespace tw {
@@ -13,6 +14,8 @@ public:
     std::string show;
     int level = 11;
     int gold = 1280;
+    /// The kind of run that ended: a Hut run pays its oathstones, a Mountain run its potions.
+    GameType gameType = GameType::Normal;
 
 private:
     void start() override;

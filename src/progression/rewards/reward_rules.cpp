@@ -139,4 +139,9 @@ int shownBestLevel(int maxPass, int dimension) {
     return std::min(maxPass, 100 * dimension + 100);
 }
 
+int hutStoneCount(int levelsWon) {
+    constexpr int kLevelsPerStone = 10;
+    return levelsWon >= kLevelsPerStone ? levelsWon / kLevelsPerStone : 0;
+}
+
 }  // namespace tw::rewards

@@ -69,5 +69,9 @@ inline constexpr int kDoubleCoinsADay = 10;
 inline constexpr int kDoubleCoinFactor = 5;
 /// The best level the result panel shows: never beyond the dimension's last page.
 int shownBestLevel(int maxPass, int dimension);
+/// The oathstones a Hut run pays at its end: one for every ten levels won, none below ten.
+int hutStoneCount(int levelsWon);
+/// The five oathstones a Hut run draws from, each as likely.
+inline constexpr std::array<int, 5> kHutStones = {10068, 10069, 10070, 10071, 10072};
 
 }  // namespace tw::rewards

@@ -125,6 +125,43 @@ TEST_F(DamagePipeline, TheMagicShieldTakesMagicAndTurnsPhysicalHitsAside) {
     EXPECT_EQ(hp.CurrentHp, Number(70)) << "reflected damage goes past every defence";
 }
 
+// An enemy shows what it resists beside its bars, and a magic shield as a bar over its HP that magic wears down; the
+// breaking hit takes the shield's mark away. Below scaling level 501 no enemy resists anything.
+TEST_F(DamagePipeline, ResistancesAndTheMagicShieldShowBesideTheBars) {
+    struct Case {
+        int level, enemyId;
+        bool phys, magic, shield;
+    };
+    // 10003 resists blows, 10004 spells, and 10021 carries a magic shield.
+    const Case cases[] = {
+        {1006, 10003, true, false, false},
+        {1005, 10004, false, true, false},
+        {1046, 10021, false, false, true},
+        {446, 10021, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("enemy {} at level {}", c.enemyId, c.level));
+        BXGameManager::Instance().currentLevel = c.level;
+        const Ref<Object> made = instantiate("battle/Enemy", field);
+        const Ref<BXBattleUnit> unit = made->get<BXBattleUnit>();
+        unit->initEnemyController(c.enemyId, BXConstants::BattleEnvironment::Forest, EnemyType::Normal);
+        ASSERT_EQ(unit->resistIcons.size(), 3u);
+        EXPECT_EQ(unit->resistIcons[0]->activeSelf(), c.phys);
+        EXPECT_EQ(unit->resistIcons[1]->activeSelf(), c.magic);
+        EXPECT_EQ(unit->resistIcons[2]->activeSelf(), c.shield);
+        stepSeconds(0.6f);
+        BXHpController& hp = *unit->_hpController;
+        ASSERT_TRUE(hp.foreShieldImage);
+        EXPECT_FLOAT_EQ(hp.foreShieldImage->scale.x, c.shield ? 1 : 0);
+        if (!c.shield) continue;
+        hp.getDamaged(hp.MaxMShieldHp * 0.4f, true, nullptr, true);
+        EXPECT_NEAR(hp.foreShieldImage->scale.x, 0.6f, 0.01f);
+        hp.getDamaged(hp.MaxMShieldHp, true, nullptr, true);
+        EXPECT_FLOAT_EQ(hp.foreShieldImage->scale.x, 0);
+        EXPECT_FALSE(unit->resistIcons[2]->activeSelf()) << "the broken shield's mark goes";
+    }
+}
+
 TEST_F(DamagePipeline, AnEnemysDodgeIsHalvedAndWithoutReduceNoneApplies) {
     const Ref<BXBattleUnit> unit = enemy(0, 50, 6);
     BXHpController& hp = *unit->_hpController;

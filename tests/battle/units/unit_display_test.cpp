@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/bar/action_bar.h"
+#include "battle/bar/action_unit.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/translate.h"
+#include "engine/layout/template.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -150,6 +154,96 @@ TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
         EXPECT_TRUE(flash->object().activeSelf());
         EXPECT_TRUE(falling(boss));
     }
+}
+
+// The five named knights carry their names at their own heights; every other knight keeps the template's place.
+// A projectile leaves the launch point 0.2 ahead and 0.3 down, and flies at the target's height less 0.3.
+TEST_F(UnitDisplay, NamedKnightsNameHeightsAndProjectileOffsets) {
+    const std::vector<std::pair<int, float>> heights = {
+        {10000001, 10}, {10000002, 4}, {10000003, 44.2f}, {10000004, 26.5f}, {10000005, 42.9f}};
+    std::vector<int> team = {81201};
+    for (const auto& [id, height] : heights) team.push_back(id);
+    const Ref<BXBattleManager> manager = openBattle(team, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    std::optional<Vec2> plain;
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        const Vec2 at = knight->nameText->object().localPosition();
+        const auto named = std::ranges::find(heights, knight->getUnitID(), &std::pair<int, float>::first);
+        if (named == heights.end()) {
+            plain = at;
+            continue;
+        }
+        EXPECT_EQ(at, (Vec2{0, named->second})) << knight->getUnitID();
+    }
+    ASSERT_TRUE(plain);
+    EXPECT_NE(*plain, (Vec2{0, 10}));
+
+    BXBattleUnit& archer = *manager->allHeroUnits.front();
+    EXPECT_FLOAT_EQ(archer.bulletOffsetX, 0.2f);
+    EXPECT_FLOAT_EQ(archer.bulletOffsetY, 0.3f);
+    const Ref<BXBattleUnit> target = manager->allEnermyUnits.front();
+    const Vec2 from = archer.BulletPlayPos->worldPosition();
+    auto flight = archer.IEplayBulletCastAnimation(Template{"skills/bullets/fireball"}, target, 0.4f);
+    archer.run(std::move(flight));
+    const Ref<Object> fired = archer.object().parent()->find("fireball");
+    ASSERT_TRUE(fired);
+    EXPECT_NEAR(fired->worldPosition().x, from.x + 0.2f, 1e-4f);
+    EXPECT_NEAR(fired->worldPosition().y, from.y - 0.3f, 1e-4f);
+}
+
+// The first five named knights' skill buttons take the gilded pictures; the sixth and seventh keep the plain ones.
+TEST_F(UnitDisplay, TheFirstFiveNamedKnightsSkillButtonsAreGilded) {
+    const Ref<BXBattleManager> manager = openBattle({10000003, 10000006, 81201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    for (const Ref<BXBattleUnit>& knight : manager->allHeroUnits) {
+        const bool gilded = knight->getUnitID() == 10000003;
+        int skills = 0;
+        for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups) {
+            if (skill->object().name == "Attack") continue;
+            const std::string picture = skill->object().find("Icon")->get<Image>()->sprite().name();
+            EXPECT_EQ(picture.ends_with("_2"), gilded) << knight->getUnitID() << " " << picture;
+            ++skills;
+        }
+        EXPECT_GT(skills, 0) << knight->getUnitID();
+    }
+}
+
+// A sleeping unit's icon stays where it fell asleep while its marker travels the strip in its place; when the unit
+// wakes the icon jumps to the marker, which goes back into the icon.
+TEST_F(UnitDisplay, ASleepersMarkerTravelsTheStripAndTheIconJumpsToItOnWaking) {
+    const Ref<BXBattleManager> manager = openBattle({81201}, 3);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXBattleUnit& knight = *manager->currentActionUnit;
+    setRoundFigures(*manager, knight);
+    const Ref<BXBattleUnit> sleeper = manager->allEnermyUnits.back();
+    Ref<BXActionUnit> icon;
+    for (const Ref<BXActionUnit>& each : manager->actionBarManager->allActionUnit)
+        if (each->_battleUnit == sleeper) icon = each;
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(icon->sleepGo && icon->sleepEffect) << "the icon template carries the sleep marker and its effect";
+
+    sleeper->_currentSleepState = BXConstants::SleepType::Sleep;
+    sleeper->sleepStateLastTimes = 2;
+    sleeper->showSleepState();
+    ASSERT_TRUE(icon->isSleep);
+    EXPECT_TRUE(icon->sleepGo->activeSelf());
+    EXPECT_TRUE(icon->sleepEffect->activeSelf());
+    EXPECT_EQ(icon->sleepGo->parent(), icon->object().parent()) << "the marker leaves the icon";
+    const Vec2 asleepAt = icon->object().canvasPosition();
+    EXPECT_EQ(icon->sleepGo->canvasPosition(), asleepAt);
+
+    ASSERT_EQ(castByTap(*manager, *skillOf(knight, "Attack"), manager->allEnermyUnits.front()), 1);
+    stepSeconds(0.3f);
+    const Vec2 markerAt = icon->sleepGo->canvasPosition();
+    EXPECT_EQ(icon->object().canvasPosition(), asleepAt) << "the icon stays";
+    EXPECT_GT(markerAt.x, asleepAt.x) << "the marker runs";
+
+    sleeper->hideSleepState(false);
+    EXPECT_FALSE(icon->isSleep);
+    EXPECT_EQ(icon->object().canvasPosition(), markerAt) << "the icon jumps to the marker";
+    EXPECT_EQ(icon->sleepGo->parent(), Ref<Object>(&icon->object()));
+    EXPECT_FALSE(icon->sleepGo->activeSelf());
+    EXPECT_FALSE(icon->sleepEffect->activeSelf());
 }
 
 TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {
