@@ -306,6 +306,24 @@ TEST_F(Home, TheCrossPromotionShowsAndClosesThoughItNeverStarted) {
     stepSeconds(0.5f);
     EXPECT_FALSE(promo->window->activeSelf());
     EXPECT_EQ(frameTime().scale, 1);
+
+    // The back key closes it, and only it: the home stays.
+    stepSeconds(1);
+    promo->Show();
+    stepSeconds(0.5f);
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->isShow());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    // The next press is the player's own again: it leaves the home.
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    step();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "Open");
 }
 
 TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
