@@ -17,6 +17,7 @@
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "progression/levels/level_select.h"
+#include "services/online/vs_cross_promo_panel.h"
 #include "shop/eh_purchase_panel.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
@@ -290,6 +291,39 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
             EXPECT_FALSE(c.panel->activeSelf());
         }
     }
+}
+
+// The cross-promotion dialog lies inactive in the home and nothing opens it yet; showing it must still work.
+TEST_F(Home, TheCrossPromotionShowsAndClosesThoughItNeverStarted) {
+    enter();
+    const Ref<VSCrossPromoPanel> promo = VSCrossPromoPanel::instance();
+    ASSERT_TRUE(promo);
+    promo->Show();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(promo->window->activeInHierarchy());
+    EXPECT_EQ(frameTime().scale, 0) << "it holds the game while shown";
+    promo->Cancel();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->window->activeSelf());
+    EXPECT_EQ(frameTime().scale, 1);
+
+    // The back key closes it, and only it: the home stays.
+    stepSeconds(1);
+    promo->Show();
+    stepSeconds(0.5f);
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->isShow());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    // The next press is the player's own again: it leaves the home.
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    step();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "Open");
 }
 
 TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
