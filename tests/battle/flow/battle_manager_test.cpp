@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "battle/bar/action_bar.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
@@ -12,6 +14,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/services.h"
 #include "skills/panels/skill_panels.h"
@@ -300,6 +303,48 @@ TEST(KnightSkills, ByCareerAndStars) {
         BXBattleUnit unit;
         unit.addSkillByCareerType(c.career, c.stars);
         EXPECT_EQ(unit.skills, c.skills) << c.career << " at " << c.stars;
+    }
+}
+
+// The acting knight's card is one knight's: whenever it shows a name, HP and MP, the face is that knight's, through the
+// turns of a fight by hand and of one in auto.
+TEST_F(BattleManagerTest, TheActingCardShowsOneKnightsFaceNameAndBars) {
+    for (const bool automatic : {false, true}) {
+        // A level of several enemies, so that both knights act before the wave falls; auto is open from level 10.
+        BXDataManager::Instance().SetNewBestLevel(10);
+        BXGameManager::Instance().prepareRun(GameType::Normal, 5, Number(0));
+        BXDataManager::Instance().settingData->isAutoBattle(automatic);
+        scenes().loadNow("GameScene");
+        manager = BXGameController::Instance()->_battleManager;
+        BXBattleManager& battle = *manager;
+        const Ref<Object> status = battle.heroStatusInfoPanel;
+        const Ref<Image> face = battle.actionBarManager->portrait;
+        ASSERT_TRUE(status && face);
+        int shown = 0;
+        int mismatched = 0;
+        std::set<std::string> names;
+        for (int frame = 0; frame < 60 * 40 && (names.size() < 2 || frame % 600 != 0); ++frame) {
+            if (!automatic && battle.isWaitingPlayerAction && frame % 30 == 0 && !battle.remainingEnermyUnits.empty())
+                battle.unitTouched(battle.remainingEnermyUnits[0]);
+            step();
+            if (!status->activeSelf()) continue;
+            // The knight the card names.
+            const std::string name = status->find("upview/name")->get<Text>()->text();
+            Ref<BXBattleUnit> named;
+            for (const Ref<BXBattleUnit>& hero : battle.allHeroUnits)
+                if (hero && (hero->nameText ? hero->nameText->text() : hero->getUnitName()) == name) named = hero;
+            ASSERT_TRUE(named) << name;
+            const std::string expected = cardPortraitOf(*named);
+            if (expected.empty()) continue;
+            ++shown;
+            names.insert(name);
+            if (!face->object().activeSelf() || face->sprite() != Sprite::load(expected)) ++mismatched;
+        }
+        EXPECT_GT(shown, 0) << automatic;
+        EXPECT_EQ(names.size(), 2u) << "both knights took turns, auto " << automatic;
+        EXPECT_EQ(mismatched, 0) << "frames with another knight's face, auto " << automatic;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
     }
 }
 
