@@ -348,5 +348,49 @@ TEST_F(BattleManagerTest, TheActingCardShowsOneKnightsFaceNameAndBars) {
     }
 }
 
+// A fighter stands at its mark: its figure reaches this far above, and its bars and name hang below.
+constexpr float kFigureHeight = 250;
+constexpr float kFigureHalfWidth = 100;
+
+// The chosen skill's detail hides no fighter, the bottom rows included, and leaves the home button in sight: a unit
+// half under it could not be chosen as a target, and the home button under it would take taps meant for the detail.
+TEST_F(BattleManagerTest, TheSkillDetailCoversNoFighterAndNotTheHomeButton) {
+    // A full team: every row of knights stands.
+    BXDataManager& data = BXDataManager::Instance();
+    for (int seat = 2; seat < 6; ++seat) {
+        const int hash = data.getKnightUniqHashcode(fmt::format("test{}", seat));
+        data.setHeroOwned(1201 + seat, 1, Number(1), hash, "", Number(0), 0);
+        data.SetHeroTeam(seat, hash);
+    }
+    BXBattleManager& battle = fight();
+    battle.showSkillDetail(skill_ids::kAttack, 0);
+    stepSeconds(0.6f);
+    ASSERT_TRUE(battle.skillDetail->object().activeSelf());
+    const Rect detail = battle.skillDetail->object().canvasBounds();
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    // How far below its feet a knight's name reaches, from the knights on the field.
+    float below = 0;
+    for (const Ref<BXBattleUnit>& hero : battle.allHeroUnits)
+        if (hero->nameText)
+            below = std::max(below, hero->object().canvasPosition().y - hero->nameText->object().canvasBounds().min.y);
+    EXPECT_GT(below, 0);
+    // Every mark of both sides, the bottom row of monsters too, whether or not this wave fills it.
+    const Ref<Object> marks = scenes().active().root().find("GameScene/Field/Marks");
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->children().size(), 11u);
+    for (const Ref<Object>& mark : marks->children()) {
+        const Vec2 feet = mark->canvasPosition();
+        const Rect body{{feet.x - kFigureHalfWidth, feet.y - below},
+                        {feet.x + kFigureHalfWidth, feet.y + kFigureHeight}};
+        EXPECT_TRUE(apart(detail, body)) << mark->name << " " << body.min.y << ".." << body.max.y
+                                         << " under the detail " << detail.min.y << ".." << detail.max.y;
+    }
+    const Ref<Object> home = scenes().active().root().find("GameScene/HomeButton");
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(apart(detail, home->canvasBounds()));
+}
+
 }  // namespace
 }  // namespace tw
