@@ -75,6 +75,33 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_EQ(requiredKingdomLevel(19), 0);
 }
 
+// A locked tab, side button or panel control keeps its art and shows a grey tag with a padlock and the level that opens
+// it, until the kingdom reaches that level.
+TEST_F(Home, LockedFeaturesShowTheirPadlockAndLevel) {
+    BXHomeScene& home = enter();
+    const auto tag = [](const char* name) {
+        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+            if (lock->object().name == name) return lock->object().find("Locked");
+        return Ref<Object>();
+    };
+    // The forge's upgrade tab and the tavern's new classes sit on panels that are yet to open.
+    const std::pair<const char*, int> locks[] = {
+        {"lock", 2}, {"PowersLock", 3}, {"UpgradeLock", 8}, {"NewClassLock", 5}};
+    home.refreshAllLockState();
+    for (const auto& [path, level] : locks) {
+        const Ref<Object> locked = tag(path);
+        ASSERT_TRUE(locked) << path;
+        EXPECT_TRUE(locked->activeSelf()) << path;
+        EXPECT_EQ(locked->find("Need")->get<Text>()->text(), "Lv." + std::to_string(level)) << path;
+    }
+    player().kingdomLv(2);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_EQ(tag(path)->activeSelf(), level > 3) << path;
+    player().kingdomLv(7);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_FALSE(tag(path)->activeSelf()) << path;
+}
+
 TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
     BXHomeScene& home = enter();
     home.ForgeBtnTapped();

@@ -175,6 +175,8 @@ void BXBattleManager::NextActionUnit() {
         currentActionUnit = allUnits.front();
         std::rotate(allUnits.begin(), allUnits.begin() + 1, allUnits.end());
         if (!living(currentActionUnit)) continue;
+        // The card changes with the turn, in the same frame.
+        refreshHeroStatusInfo();
 
         if (abilityAttack > 0) --abilityAttack;
         dropSpentPowers();
@@ -627,8 +629,11 @@ void BXBattleManager::startUsePotion(const std::string& functionName) {
 }
 
 void BXBattleManager::refreshHeroStatusInfo() {
-    if (!heroStatusInfoPanel) return;
     const Ref<BXBattleUnit> unit = currentActionUnit;
+    // One unit for the whole card: the face follows the unit whose turn it is, as its name and bars do, not the icon
+    // that reached the bar's end a moment earlier.
+    if (actionBarManager && !actionBarManager->showsCardOf(unit)) actionBarManager->RefreshCurrentUnitInfo(unit);
+    if (!heroStatusInfoPanel) return;
     const bool shown = unit && unit->isHero() && unit->_hpController && unit->_mpController;
     if (heroStatusInfoPanel->activeSelf() != shown) heroStatusInfoPanel->setActive(shown);
     if (!shown) return;
