@@ -127,7 +127,8 @@ void BXHeroesSelect::heroesInit() {
     heroInfo->object().setActive(false);
     battleBtn->setActive(false);
     if (confirmBtn) confirmBtn->setActive(false);
-    if (itemsCount > 0) previewKnight(*items[0]);
+    // Where a tap is the choice, nothing is marked before the player taps.
+    if (itemsCount > 0 && !chosenByTap(mode)) previewKnight(*items[0]);
     resetScollViewPosition();
 }
 
