@@ -50,9 +50,12 @@ bool choosesForTraining(KnightSelectType mode) {
            mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
 }
 
-// In these modes a tap on a knight is the choice, so neither button has anything to do.
+// In these modes a tap on a knight is the choice, so neither button has anything to do; the battle button would seat
+// the knight in the battle team.
 bool chosenByTap(KnightSelectType mode) {
-    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion;
+    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion ||
+           mode == KnightSelectType::Replace || mode == KnightSelectType::Promote ||
+           mode == KnightSelectType::PromoteConsume;
 }
 
 }  // namespace
