@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <fmt/chrono.h>
 
@@ -51,7 +52,7 @@ const bool kMiddleSave = addProcessBody("middleSave", [](Counters&) {
     // since the benchmarks play on the real clock; and the lessons of the first fights behind it.
     const std::time_t now = std::time(nullptr);
     driver.run(fmt::format("set playerData.kingdomName Lakeholm\nset settings.lastSignUpTime {:%Y%m%d}\n"
-                           "set settings.tut_introFIGHT 1\nset settings.tut_introHUT 1\n"
+                           "set settings.tut_introFIGHT 1\nset settings.tut_introHUT 1\nset settings.Intro_Help 1\n"
                            "set settings.tut_introMOUNTAIN 1\n",
                            fmt::localtime(now)),
                "the middle save's name");
@@ -160,7 +161,13 @@ void OnScreen::launchToHome() {
 
 double OnScreen::frame() {
     const auto start = std::chrono::steady_clock::now();
+    const long shownBefore = service<Display>().framesShown();
     _window->runFrame(kFrameSeconds);
+    // A frame that shows nothing new does not wait for the screen's turn; the window's loop then waits a frame's time,
+    // which is counted as the frame's, as the wait for the screen is.
+    if (service<Display>().framesShown() == shownBefore) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+    }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

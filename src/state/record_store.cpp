@@ -1,10 +1,8 @@
 #include "state/record_store.h"
 
 #include <array>
-#include <chrono>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "engine/resources/resources.h"
 #include "platform/analytics.h"
@@ -40,10 +38,9 @@ constexpr std::array<std::string_view, 11> kOldInstallFolders = {
     "storage/emulated/0/Android/data/",
 };
 
-/// How often a file that is there but cannot be read is tried, and the pause between tries: a read may fail for a
-/// moment (a busy or failing disk), and a file that cannot be read is no proof that the kingdom is gone.
+/// How often a file that is there but cannot be read is tried: a read may fail for a moment (a failing card, a busy
+/// disk), and a file that cannot be read is no proof that the kingdom is gone.
 constexpr int kReadAttempts = 3;
-constexpr auto kReadRetryPause = std::chrono::milliseconds(20);
 
 struct Store {
     SavedLayer masterData;
@@ -121,7 +118,6 @@ std::optional<std::string> readPatiently(const fs::path& file) {
         } catch (const std::system_error& error) {
             if (attempt == kReadAttempts) throw;
             logWarning("{} cannot be read, and is tried again: {}", file.string(), error.what());
-            std::this_thread::sleep_for(kReadRetryPause);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "progression/levels/level_select.h"
+#include "services/online/vs_cross_promo_panel.h"
 #include "shop/eh_purchase_panel.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
@@ -72,6 +73,33 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_TRUE(locked(home, lock_index::kField));
     EXPECT_EQ(requiredKingdomLevel(13), 102);
     EXPECT_EQ(requiredKingdomLevel(19), 0);
+}
+
+// A locked tab, side button or panel control keeps its art and shows a grey tag with a padlock and the level that opens
+// it, until the kingdom reaches that level.
+TEST_F(Home, LockedFeaturesShowTheirPadlockAndLevel) {
+    BXHomeScene& home = enter();
+    const auto tag = [](const char* name) {
+        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+            if (lock->object().name == name) return lock->object().find("Locked");
+        return Ref<Object>();
+    };
+    // The forge's upgrade tab and the tavern's new classes sit on panels that are yet to open.
+    const std::pair<const char*, int> locks[] = {
+        {"lock", 2}, {"PowersLock", 3}, {"UpgradeLock", 8}, {"NewClassLock", 5}};
+    home.refreshAllLockState();
+    for (const auto& [path, level] : locks) {
+        const Ref<Object> locked = tag(path);
+        ASSERT_TRUE(locked) << path;
+        EXPECT_TRUE(locked->activeSelf()) << path;
+        EXPECT_EQ(locked->find("Need")->get<Text>()->text(), "Lv." + std::to_string(level)) << path;
+    }
+    player().kingdomLv(2);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_EQ(tag(path)->activeSelf(), level > 3) << path;
+    player().kingdomLv(7);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_FALSE(tag(path)->activeSelf()) << path;
 }
 
 TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
@@ -290,6 +318,39 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
             EXPECT_FALSE(c.panel->activeSelf());
         }
     }
+}
+
+// The cross-promotion dialog lies inactive in the home and nothing opens it yet; showing it must still work.
+TEST_F(Home, TheCrossPromotionShowsAndClosesThoughItNeverStarted) {
+    enter();
+    const Ref<VSCrossPromoPanel> promo = VSCrossPromoPanel::instance();
+    ASSERT_TRUE(promo);
+    promo->Show();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(promo->window->activeInHierarchy());
+    EXPECT_EQ(frameTime().scale, 0) << "it holds the game while shown";
+    promo->Cancel();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->window->activeSelf());
+    EXPECT_EQ(frameTime().scale, 1);
+
+    // The back key closes it, and only it: the home stays.
+    stepSeconds(1);
+    promo->Show();
+    stepSeconds(0.5f);
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->isShow());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    // The next press is the player's own again: it leaves the home.
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    step();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "Open");
 }
 
 TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {

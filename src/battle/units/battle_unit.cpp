@@ -562,8 +562,9 @@ Sequence BXBattleUnit::IEDie() {
     hideStatusAndShadow();
     if (manager && manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
         manager->actionBarManager->ShowUnitDieAnim(me);
-    // The blow lands first; the fall follows.
+    // The blow lands first; the fall follows, unless the unit was raised meanwhile.
     co_await waitSeconds(DAMAGE_ANIM_TIME);
+    if (!isDead) co_return;
 
     logInfo("{} die.", object().name);
     const Ref<BXBattleManager> still = _battleManager;
@@ -588,6 +589,7 @@ Sequence BXBattleUnit::IEDie() {
         logInfo("{}", lost ? "hero die game lose" : "hero die not lose");
     }
     co_await waitSeconds(0.2f);
+    if (!isDead) co_return;
 
     if (_hpController) {
         if (_hpController->damageText) _hpController->damageText->object().setActive(false);

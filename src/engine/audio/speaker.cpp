@@ -31,6 +31,14 @@ int mixerVolume(float volume, float gain) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * gain * MIX_MAX_VOLUME));
 }
 
+// A change of volume, such as a switch turned off, is spread over a few frames: SDL_mixer applies a volume at once,
+// and a sound that drops to nothing mid-wave clicks.
+constexpr int kVolumeStepPerFrame = MIX_MAX_VOLUME / 8;
+
+int eased(int current, int target) {
+    return std::clamp(target, current - kVolumeStepPerFrame, current + kVolumeStepPerFrame);
+}
+
 /// Holds back the standard error while it lives. The sound libraries that SDL tries in turn each write their own
 /// failure there, several lines apiece on a machine without a sound card; the game's one line says it better.
 class QuietStandardError {
@@ -98,10 +106,10 @@ public:
         if (voice == _tune.voice) {
             _tune.volume = mixerVolume(volume, kTuneGain);
             if (!_tune.begun) return beginTuneOnceFree();
-            Mix_VolumeMusic(_tune.volume);
+            Mix_VolumeMusic(eased(Mix_VolumeMusic(-1), _tune.volume));
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         } else if (const int channel = channelOf(voice); channel < kChannels) {
-            Mix_Volume(channel, mixerVolume(volume, kEffectGain));
+            Mix_Volume(channel, eased(Mix_Volume(channel, -1), mixerVolume(volume, kEffectGain)));
             paused ? Mix_Pause(channel) : Mix_Resume(channel);
         }
     }

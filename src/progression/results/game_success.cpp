@@ -212,18 +212,23 @@ void BXGameSuccess::payHutReward() {
 }
 
 void BXGameSuccess::showDrops() {
+    bonusBGTrans->setActive(!showRunDrops(*pageController, scrollRect, *this));
+}
+
+bool showRunDrops(EHPageController& page, const Ref<ScrollView>& scroll, Component& owner) {
     // The page is hidden by a fill that found nothing; a later fill of the same panel starts from it shown.
-    if (const Ref<Object> page = pageController->object().parent()) page->setActive(true);
-    pageController->type = BXConstants::BagItemsType::Material;
-    const bool dropped = pageController->showDropMaterials();
-    if (BXGameManager::Instance().gameType == GameType::Mountain) pageController->showDropProps();
-    bonusBGTrans->setActive(!dropped);
+    if (const Ref<Object> holder = page.object().parent()) holder->setActive(true);
+    page.type = BXConstants::BagItemsType::Material;
+    const bool dropped = page.showDropMaterials();
+    if (BXGameManager::Instance().gameType == GameType::Mountain) page.showDropProps();
     // Once now and once more when the page has laid out its cells.
-    UIEffectManager::Instance().ScrollToTopNoDelay(scrollRect);
-    const Ref<ScrollView> scroll = scrollRect;
-    after(kScrollResetSeconds, [scroll] {
-        if (scroll) UIEffectManager::Instance().ScrollToTopNoDelay(scroll);
-    });
+    if (scroll) {
+        UIEffectManager::Instance().ScrollToTopNoDelay(scroll);
+        owner.after(kScrollResetSeconds, [scroll] {
+            if (scroll) UIEffectManager::Instance().ScrollToTopNoDelay(scroll);
+        });
+    }
+    return dropped;
 }
 
 void BXGameSuccess::checkLastDoubleCoinTime() {

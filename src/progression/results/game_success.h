@@ -87,6 +87,10 @@ public:
     void replayBtnTapped();
 };
 
+/// Fills a result panel's drop page with the run's materials and, after a Mountain run, grants and shows its potions;
+/// scrolls the page to its top now and once more a second later, on `owner`'s time. Answers whether a material
+/// dropped: otherwise the page is hidden.
+bool showRunDrops(EHPageController& page, const Ref<ScrollView>& scroll, Component& owner);
 /// Shows a result layer as the battle ends the run, filled with the run's gold.
 void showRunResult(Ref<Object> layer);
 /// A defeat: the revive offer when the run may have one, else the fail layer.

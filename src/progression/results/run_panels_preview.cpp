@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
 #include "progression/results/game_success.h"
 #include "progression/rewards/bonus_chests.h"
@@ -35,6 +36,8 @@ void RunPanelsPreview::start() {
     if (!panel) return;
     UIEffectManager::Instance().showAnimFadeIn(panel);
     if (const Ref<BXGameSuccess> result = panel->get<BXGameSuccess>()) result->initGameSuccessPanel(goldGotInRun());
+    if (const Ref<EHBossGameSuccess> boss = panel->get<EHBossGameSuccess>())
+        boss->initGameSuccessPanel(goldGotInRun(), boss->isSuccessLayer);
     if (const Ref<EHGameRevive> revive = panel->get<EHGameRevive>()) revive->initGameRevive();
     if (const Ref<BXBonus> chests = panel->get<BXBonus>()) chests->InitAllBonus();
 }

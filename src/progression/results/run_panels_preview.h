@@ -8,7 +8,8 @@
 namespace tw {
 
 /// A dev scene's opener for the panels that end a run, so that they can be looked at and tapped without fighting:
-/// "GameSuccessLayer", "GameFailLayer", "GameReviveLayer" or "BonusLayer", as the battle would open them.
+/// "GameSuccessLayer", "GameFailLayer", "GameReviveLayer", "BonusLayer" or a dimension boss's
+/// "GameSuccessDimensionBossLayer" and "GameFailDimensionBossLayer", as the battle would open them.
 class RunPanelsPreview : public Component {
 public:
     std::string show;

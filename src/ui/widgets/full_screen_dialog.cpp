@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 
@@ -101,7 +102,11 @@ void FullScreenDialogBase::Hide(std::function<void()> action) {
 }
 
 void FullScreenDialogBase::update() {
-    if (input().keyDown(Key::Escape) && m_ESCEnable && m_IsShow) Cancel();
+    if (input().keyDown(Key::Escape) && m_ESCEnable && m_IsShow) {
+        Cancel();
+        // The press was this dialog's; the scene's back key must not act on it as well.
+        EHAndroidBackController::Instance().backKeyTaken();
+    }
     if (m_IsShow && input().keyDown(Key::Tab)) ChangeActiveInput();
 }
 

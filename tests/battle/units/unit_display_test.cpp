@@ -135,24 +135,26 @@ TEST_F(UnitDisplay, AKnightsDeathWaitsThenFallsAndTheLastHidesTheEnemyBars) {
     EXPECT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 0) << "no knight is left to see the enemies' HP";
 }
 
-// A boss's flash and shake wait with its fall, and the last boss, which only quakes at a blow, still falls.
+// A boss's flash waits with its fall, and the last boss, which only quakes at a blow, still falls. An ordinary
+// enemy, one of a wave of four so that the wave goes on, falls without a flash.
 TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
-    for (const int level : {10, 100}) {
+    for (const int level : {10, 100, 3}) {
         SCOPED_TRACE(level);
         const Ref<BXBattleManager> manager = openBattle({81201}, level);
         ASSERT_TRUE(manager && awaitKnightTurn(*manager));
-        BXBattleUnit& boss = *manager->allEnermyUnits.front();
-        ASSERT_NE(boss._enemyType, EnemyType::Normal);
-        ASSERT_TRUE(boss.armature);
+        BXBattleUnit& enemy = *manager->allEnermyUnits.front();
+        const bool boss = enemy._enemyType != EnemyType::Normal;
+        ASSERT_EQ(boss, level % 10 == 0);
+        ASSERT_TRUE(enemy.armature);
         const Ref<Image> flash = BXGameController::Instance()->whiteEffectImage;
         ASSERT_TRUE(flash);
-        boss._hpController->getDamaged(Number(1000000000), false, {}, false);
-        stepBattleSeconds(boss.DAMAGE_ANIM_TIME - 0.1f);
+        enemy._hpController->getDamaged(Number(1000000000), false, {}, false);
+        stepBattleSeconds(enemy.DAMAGE_ANIM_TIME - 0.1f);
         EXPECT_FALSE(flash->object().activeSelf()) << "the flash waits with the fall";
-        EXPECT_FALSE(falling(boss));
+        EXPECT_FALSE(falling(enemy));
         stepBattleSeconds(0.2f);
-        EXPECT_TRUE(flash->object().activeSelf());
-        EXPECT_TRUE(falling(boss));
+        EXPECT_EQ(flash->object().activeSelf(), boss);
+        EXPECT_TRUE(falling(enemy));
     }
 }
 
@@ -244,6 +246,21 @@ TEST_F(UnitDisplay, ASleepersMarkerTravelsTheStripAndTheIconJumpsToItOnWaking) {
     EXPECT_EQ(icon->sleepGo->parent(), Ref<Object>(&icon->object()));
     EXPECT_FALSE(icon->sleepGo->activeSelf());
     EXPECT_FALSE(icon->sleepEffect->activeSelf());
+}
+
+// A knight raised while its fall still waits stays up: the rest of its death sequence does not run.
+TEST_F(UnitDisplay, AKnightRaisedBeforeItsFallStaysUp) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXBattleUnit& knight = *manager->allHeroUnits.back();
+    knight._hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepBattleSeconds(0.3f);
+    knight.revive(Number(10), Number(0));
+    stepBattleSeconds(1);
+    EXPECT_FALSE(knight.isDead);
+    EXPECT_FALSE(falling(knight));
+    EXPECT_TRUE(knight._hpController->object().activeSelf());
+    EXPECT_EQ(std::ranges::count(manager->remainingHeroUnits, Ref<BXBattleUnit>(&knight)), 1);
 }
 
 TEST_F(UnitDisplay, AFallenFigureKeepsItsFallUntilRevived) {

@@ -121,8 +121,9 @@ protected:
     std::string file = (std::filesystem::temp_directory_path() / fmt::format("heard-{}.raw", getpid())).string();
 };
 
-// A tune's first samples ring with its own last notes, so a cold start clicks, and so does a cut.
-TEST_F(HeardTest, ANewTuneSwellsInAfterTheOldOneDiesAway) {
+// A tune's first samples ring with its own last notes, so a cold start clicks, and so does a cut, whether by a change
+// of tune or by the music switch.
+TEST_F(HeardTest, TunesSwellInAndDieAwayWithoutAClick) {
     source->clip = AudioClip::load("Sound/musicMapScene");
     source->loop = true;
     source->play();
@@ -130,6 +131,8 @@ TEST_F(HeardTest, ANewTuneSwellsInAfterTheOldOneDiesAway) {
     source->clip = AudioClip::load("Sound/musicHomeScene");
     source->play();
     playFor(std::chrono::milliseconds(900));
+    source->volume = 0;
+    playFor(std::chrono::milliseconds(400));
     const std::vector<float> heard = peaks();
 
     constexpr float kSilent = -60;
