@@ -161,7 +161,6 @@ protected:
 TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EHStartScene& scene = title();
     EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
-    EXPECT_FALSE(scene.animControl->firePoint->object().activeSelf()) << "no fire before the story";
     EXPECT_FALSE(scene.CanStartCheck());
     EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
     EXPECT_FALSE(settings()->hasReadPrivacy());
@@ -222,6 +221,22 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
     }
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
+}
+
+// The fire point is part of the title animation: it lights at its moment whether or not the story was played.
+TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
+    for (const int played : {0, 1}) {
+        settings()->openSceneAnimPlayed(played);
+        scenes().loadNow("Open");
+        step();
+        const EHStartScene& scene = *scenes().findFirst<EHStartScene>(Search::All);
+        const Object& fire = scene.animControl->firePoint->object();
+        stepSeconds(scene.animControl->firePointShowTime - 0.2f);
+        EXPECT_FALSE(fire.activeSelf()) << played;
+        stepSeconds(0.4f);
+        EXPECT_TRUE(fire.activeSelf()) << played;
+        EXPECT_TRUE(scene.animControl->firePoint->enabled()) << played;
+    }
 }
 
 // The notice's link opens the policy shipped with the game, in the player's language, and closes again.

@@ -6,6 +6,7 @@
 #include "data/career_fields.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
@@ -221,6 +222,26 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     info.hireBtnTapped();
     EXPECT_EQ(owned(), 0);
     EXPECT_EQ(manager().GetCoin(), Number(1000));
+}
+
+// A card shows its candidate's fight force, the one that its preview shows, in place of a price; a hired card keeps
+// its knight, marked and untappable.
+TEST_F(TavernTest, SlotCardsShowTheCandidatesPowerAndLevel) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    EHSingleHireItem& first = *tavern->hireItems[0];
+    ASSERT_EQ(tavern->heroInfo->currentSelectHeroId, first.employerID);
+    EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
+    EXPECT_NE(first.fightForceText->text(), tavern->heroInfo->buyprice_gold.ToString());
+    for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+        EXPECT_TRUE(card->fightForceText->object().activeInHierarchy());
+        EXPECT_EQ(card->employerLvText->text(), "lv." + std::to_string(manager().getLevelByExp(card->employerExp)));
+    }
+    manager().setEmployerHired(0);
+    first.updateEmployer();
+    EXPECT_TRUE(first.HiredGo->activeSelf());
+    EXPECT_FALSE(first.object().get<Button>()->interactable);
+    EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
 }
 
 TEST_F(TavernTest, ClosingAnAnimatedPreviewTakesItOffTheBackKeysStack) {

@@ -2,21 +2,40 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
+#include "knights/improve/eh_knights_up_panel.h"
+#include "knights/roster/bx_hero_detail.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "progression/levels/level_select.h"
+#include "services/online/vs_cross_promo_panel.h"
+#include "shop/eh_purchase_panel.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
+
+/// Counts the redraws that the home is asked for.
+struct RefreshCounter : Component {
+    int heard = 0;
+    void RefreshState() { ++heard; }
+};
+TW_COMPONENT(RefreshCounter) {
+    TW_OPERATION(RefreshState);
+}
+
 namespace {
 
 class Home : public RulesTest {
@@ -245,6 +264,93 @@ TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {
     player().maxPassLevel(61);
     league->checkShowHint();
     EXPECT_FALSE(league->HintParent->activeSelf());
+}
+
+template <class Panel>
+Ref<Panel> homePanel() {
+    const Ref<Panel> panel = scenes().findFirst<Panel>(Search::All);
+    EXPECT_TRUE(panel);
+    return panel;
+}
+
+// However a panel closes, by its own button or by the back key, the home redraws what it changed (here the castle's
+// level, raised while the panel was open), and hears of it once.
+TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
+    BXHomeScene& home = enter();
+    const Ref<RefreshCounter> counter = Object::create("Counter")->add<RefreshCounter>();
+    NotificationCenter::DefaultCenter().AddObserver(counter, notices::RefreshState);
+    const Ref<EHPurchasePanel> store = homePanel<EHPurchasePanel>();
+    const Ref<EHKnightsUpPanel> hub = homePanel<EHKnightsUpPanel>();
+    // The knight's detail lies in the knights' list, which stays open behind it.
+    const Ref<EHKnightManagePanel> list = homePanel<EHKnightManagePanel>();
+    list->object().setActive(true);
+    const Ref<BXHeroDetail> detail = list->heroDetail;
+    struct Case {
+        const char* what;
+        Ref<Object> panel;
+        std::function<void()> closeBtn;
+    };
+    const Case cases[] = {
+        {"store", Ref<Object>(store->object()), [store] { store->closeBtnTapped(); }},
+        {"knights-up hub", Ref<Object>(hub->object()), [hub] { hub->closeBtnTapped(); }},
+        {"hero detail", Ref<Object>(detail->object()), [detail] { detail->closeBtnTapped(); }},
+    };
+    int level = 0;
+    for (const bool byBackKey : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (byBackKey ? " by the back key" : " by its button"));
+            UIEffectManager::Instance().showAnimFadeIn(c.panel);
+            stepSeconds(0.5f);
+            ASSERT_TRUE(c.panel->activeInHierarchy());
+            player().kingdomLv(++level);
+            counter->heard = 0;
+            if (byBackKey) {
+                input().sendKeyDown(Key::Escape);
+                step();
+                input().sendKeyUp(Key::Escape);
+                step();
+            } else {
+                c.closeBtn();
+            }
+            EXPECT_EQ(counter->heard, 1);
+            EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
+            stepSeconds(0.5f);
+            EXPECT_FALSE(c.panel->activeSelf());
+        }
+    }
+}
+
+// The cross-promotion dialog lies inactive in the home and nothing opens it yet; showing it must still work.
+TEST_F(Home, TheCrossPromotionShowsAndClosesThoughItNeverStarted) {
+    enter();
+    const Ref<VSCrossPromoPanel> promo = VSCrossPromoPanel::instance();
+    ASSERT_TRUE(promo);
+    promo->Show();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(promo->window->activeInHierarchy());
+    EXPECT_EQ(frameTime().scale, 0) << "it holds the game while shown";
+    promo->Cancel();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->window->activeSelf());
+    EXPECT_EQ(frameTime().scale, 1);
+
+    // The back key closes it, and only it: the home stays.
+    stepSeconds(1);
+    promo->Show();
+    stepSeconds(0.5f);
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->isShow());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    // The next press is the player's own again: it leaves the home.
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    step();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "Open");
 }
 
 TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {

@@ -497,6 +497,23 @@ void BXBattleManager::chooseRandomHeroToAttack() {
     targetUnitTag = HERO_TAG;
 }
 
+Ref<BXBattleUnit> BXBattleManager::FindOrderBattleTarget(int targetIndex) {
+    if (targetIndex == -1 && targetUnit) return targetUnit;
+    currentSkill = currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    const bool knights = currentSkill && currentSkill->TargetTag == HERO_TAG;
+    const std::vector<Ref<BXBattleUnit>>& side = knights ? remainingHeroUnits : remainingEnermyUnits;
+    targetUnitTag = knights ? HERO_TAG : ENERMY_TAG;
+    if (targetIndex < 0 || targetIndex >= static_cast<int>(side.size()) || !side[targetIndex]) {
+        logError("order target is null");
+        return {};
+    }
+    return side[targetIndex];
+}
+
+void BXBattleManager::chooseOrderBattleTarget(int targetIndex) {
+    if (const Ref<BXBattleUnit> unit = FindOrderBattleTarget(targetIndex)) targetUnit = unit;
+}
+
 void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
     _touched = unit;
     _touchPending = true;

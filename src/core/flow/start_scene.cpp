@@ -180,14 +180,6 @@ void EHStartScene::PopoutLowVersionAlert() {
         "Windows/PopoutForgeUnlockConfirmCon");
 }
 
-void EHStartScene::refreshFire() {
-    const bool played = settings()->openSceneAnimPlayed() == 1;
-    if (animControl && animControl->firePoint) {
-        animControl->firePoint->setEnabled(played);
-        animControl->firePoint->object().setActive(played);
-    }
-}
-
 bool EHStartScene::checkKTLogin() const {
     return BXGameManager::Instance().isKTLogin;
 }
@@ -396,8 +388,6 @@ Sequence LogoAnimControl::IEStartAnimation() {
     firePoint->object().setActive(true);
     if (fire) tween::fade(fire, 1, kFireFadeSeconds);
     firePoint->play("firepoint");
-    // The fire burns in the glade only once the story has been told.
-    startScene->refreshFire();
     startScene->refreshBottomPanel();
 }
 

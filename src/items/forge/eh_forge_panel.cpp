@@ -6,7 +6,6 @@
 #include "ui/topbar/wm_player_info_controller.h"
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -282,8 +281,6 @@ void EHForgePanel::onDisable() {
 }
 
 void EHForgePanel::closeBtnTapped() {
-    // The home's badges, the forge's among them, see what the forging used up.
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 

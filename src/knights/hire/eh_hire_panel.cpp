@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -278,7 +277,6 @@ void EHHirePanel::closeBtnTapped() {
         if (knightManagePanel) knightManagePanel->knightsInit(false, true);
     }
     UIEffectManager::Instance().hideAnimFadeOut(object());
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
 }
 
 }  // namespace tw

@@ -5,10 +5,12 @@
 #include <set>
 
 #include "battle/bar/action_bar.h"
+#include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
@@ -74,6 +76,31 @@ TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
 }
 
 // The auto button's glow waits for level 10 and goes once the button was used; the badge hint comes once, at 50.
+// The tutorial's ordered target comes from the side the selected skill aims at; -1 keeps a chosen target, and an
+// index outside the side's list finds none and leaves the target alone.
+TEST_F(BattleManagerTest, AnOrderedTargetComesFromTheSideTheSkillAimsAt) {
+    BXBattleManager& battle = fight();
+    BXActionPanelController& panel = *battle.currentActionPanel;
+    EXPECT_EQ(battle.FindOrderBattleTarget(0), battle.remainingEnermyUnits[0]) << "the attack aims at the enemies";
+    EXPECT_EQ(battle.targetUnitTag, BXBattleManager::ENERMY_TAG);
+
+    Ref<BXBasicSkillController> onKnights;
+    for (const Ref<BXBattleUnit>& knight : battle.allHeroUnits)
+        for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups)
+            if (skill->TargetTag == BXBattleManager::HERO_TAG) onKnights = skill;
+    ASSERT_TRUE(onKnights);
+    panel._currentSkill = onKnights;
+    battle.chooseOrderBattleTarget(1);
+    EXPECT_EQ(battle.targetUnit, battle.remainingHeroUnits[1]);
+    EXPECT_EQ(battle.targetUnitTag, BXBattleManager::HERO_TAG);
+    EXPECT_EQ(battle.currentSkill, onKnights);
+    EXPECT_EQ(battle.FindOrderBattleTarget(-1), battle.remainingHeroUnits[1]);
+
+    battle.chooseOrderBattleTarget(5);
+    EXPECT_EQ(battle.targetUnit, battle.remainingHeroUnits[1]);
+    EXPECT_EQ(takeErrors(), std::vector<std::string>{"order target is null"});
+}
+
 TEST_F(BattleManagerTest, TheLevelStartHintsShowOnlyWhenTheyTeachSomething) {
     fight();
     BXGameController& controller = *BXGameController::Instance();
