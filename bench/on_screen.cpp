@@ -1,16 +1,23 @@
 #include "on_screen.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <fmt/chrono.h>
+
+#include "drive/drive_options.h"
+#include "drive/driver.h"
 #include "drive/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "tapper/tapper.h"
 
 namespace tw {
 namespace {
@@ -19,12 +26,38 @@ constexpr double kSixtiethMs = 1000.0 / 60;
 constexpr Vec2 kScreenSize{540, 960};
 /// A tap waits for its target to stand still this long at most, as the driver does.
 constexpr int kMostSettlingFrames = 120;
+constexpr float kMostOpeningSeconds = 60;
+constexpr float kOpeningEntranceSeconds = 2;
+/// Where a process that `runPlayed` starts finds the middle save.
+constexpr const char* kSaveVariable = "TARNWICK_BENCH_SAVE";
+/// A file for the screen as it was when a wait was given up, to see what stood in the way.
+constexpr const char* kFailureShotVariable = "TARNWICK_BENCH_SHOT";
 
 std::vector<Vec2> posesOf(const std::string& name) {
     std::vector<Vec2> poses;
     for (const Ref<Object>& object : activeObjectsNamed(name)) poses.push_back(object->canvasBounds().centre());
     return poses;
 }
+
+/// Plays the script of the middle save into the folder that the environment names.
+const bool kMiddleSave = addProcessBody("middleSave", [](Counters&) {
+    const std::string setup(startScript(TapperStart::Middle));
+    const std::size_t firstEnd = setup.find('\n');
+    DriveOptions options;
+    options.readFirstLine(setup.substr(0, firstEnd));
+    options.dataDir = std::getenv(kSaveVariable);
+    Driver driver(options);
+    driver.run(setup.substr(firstEnd + 1), "the middle save", 2);
+    // Named, as a kingdom that was started on the title is, so that the title goes straight home; today's gift taken,
+    // since the benchmarks play on the real clock; and the lessons of the first fights behind it.
+    const std::time_t now = std::time(nullptr);
+    driver.run(fmt::format("set playerData.kingdomName Lakeholm\nset settings.lastSignUpTime {:%Y%m%d}\n"
+                           "set settings.tut_introFIGHT 1\nset settings.tut_introHUT 1\nset settings.Intro_Help 1\n"
+                           "set settings.tut_introMOUNTAIN 1\n",
+                           fmt::localtime(now)),
+               "the middle save's name");
+    driver.close();
+});
 
 }  // namespace
 
@@ -45,10 +78,14 @@ double FrameFigures::shareOverSixtieth() const {
            static_cast<double>(frames.size());
 }
 
-void FrameFigures::report(benchmark::State& state, const std::string& prefix) const {
-    state.counters[prefix + "median_ms"] = median();
-    state.counters[prefix + "worst_ms"] = worst();
-    state.counters[prefix + "over_16.7ms"] = benchmark::Counter(shareOverSixtieth(), benchmark::Counter::kDefaults);
+void FrameFigures::report(Counters& counters, const std::string& prefix) const {
+    counters[prefix + "median_ms"] = median();
+    counters[prefix + "worst_ms"] = worst();
+    counters[prefix + "over_16.7ms"] = shareOverSixtieth();
+}
+
+void report(benchmark::State& state, const Counters& counters) {
+    for (const auto& [name, value] : counters) state.counters[name] = value;
 }
 
 double peakResidentMegabytes() {
@@ -59,17 +96,33 @@ double peakResidentMegabytes() {
     return 0;
 }
 
-void resetPeakResident() {
-    // What an earlier game freed is given back first, so that it is not counted again. Linux then resets the peak to
-    // what is resident now.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+std::filesystem::path middleSaveFolder() {
+    if (const char* given = std::getenv(kSaveVariable)) return given;
+    struct Made {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("tarnwick-bench-middle-" + std::to_string(getpid()));
+        Made() {
+            std::filesystem::remove_all(folder);
+            runInOwnProcess("middleSave", {{kSaveVariable, folder.string()}});
+        }
+        ~Made() { std::filesystem::remove_all(folder); }
+    };
+    static const Made made;
+    return made.folder;
 }
 
-OnScreen::OnScreen(std::vector<std::string> overrides)
+void runPlayed(benchmark::State& state, const std::string& name) {
+    guardedBench(state, [&] {
+        const std::filesystem::path save = middleSaveFolder();
+        for ([[maybe_unused]] auto run : state) report(state, runInOwnProcess(name, {{kSaveVariable, save.string()}}));
+    });
+}
+
+OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     : _data(std::filesystem::temp_directory_path() / ("tarnwick-bench-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(_data);
-    resetPeakResident();
+    if (save == Save::Middle)
+        std::filesystem::copy(middleSaveFolder(), _data, std::filesystem::copy_options::recursive);
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
     _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png");
     if (service<Display>().screenSize() != kScreenSize) {
@@ -89,9 +142,32 @@ void OnScreen::start(const std::string& scene) {
     _game->start(scene);
 }
 
+void OnScreen::launchToHome() {
+    _game->start();
+    // From a third launch the opening offers to be skipped, as a returning player does; else it plays out.
+    until([&] { return visible("Skip") || visible("buttonStart"); }, "the title", kMostOpeningSeconds);
+    if (visible("Skip")) {
+        // It takes taps once the opening's first page has come in.
+        frames(kOpeningEntranceSeconds);
+        tap("Skip");
+    }
+    until([&] { return visible("buttonStart") && !visible("buttonStartLoading"); }, "the title's start",
+          kMostOpeningSeconds);
+    // The save was made past the title, so the title asks once for the consent that a player gave on a first launch.
+    if (visible("privacyToggle")) tap("privacyToggle");
+    tap("buttonStart");
+    until([&] { return visible("GuildTab"); }, "the home");
+}
+
 double OnScreen::frame() {
     const auto start = std::chrono::steady_clock::now();
+    const long shownBefore = service<Display>().framesShown();
     _window->runFrame(kFrameSeconds);
+    // A frame that shows nothing new does not wait for the screen's turn; the window's loop then waits a frame's time,
+    // which is counted as the frame's, as the wait for the screen is.
+    if (service<Display>().framesShown() == shownBefore) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+    }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -104,7 +180,10 @@ FrameFigures OnScreen::frames(float seconds) {
 FrameFigures OnScreen::until(const std::function<bool()>& condition, const std::string& what, float seconds) {
     FrameFigures figures;
     for (long left = std::lround(seconds / kFrameSeconds); !condition(); --left) {
-        if (left <= 0) throw std::runtime_error("waited in vain for " + what);
+        if (left <= 0) {
+            if (const char* shot = std::getenv(kFailureShotVariable)) service<Display>().saveScreenshot(shot);
+            throw std::runtime_error("waited in vain for " + what);
+        }
         figures.frames.push_back(frame());
     }
     return figures;
@@ -112,10 +191,19 @@ FrameFigures OnScreen::until(const std::function<bool()>& condition, const std::
 
 FrameFigures OnScreen::tap(const std::string& name) {
     FrameFigures figures;
+    const auto reachable = [&] {
+        try {
+            Screen().aimAt(name, Screen::Gesture::Tap);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    // It also waits, as long, for what covers it on the way in (a scene's shade, a panel's entrance) to go.
     for (int settling = 0; settling < kMostSettlingFrames; ++settling) {
         const auto before = posesOf(name);
         figures.frames.push_back(frame());
-        if (posesOf(name) == before) break;
+        if (posesOf(name) == before && reachable()) break;
     }
     const Vec2 point = Screen().aimAt(name, Screen::Gesture::Tap);
     input().sendPress(point);

@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "engine/window/window.h"
+#include "own_process.h"
 
 namespace tw {
 
@@ -21,25 +22,41 @@ struct FrameFigures {
     double worst() const;
     /// The share of frames slower than a sixtieth of a second.
     double shareOverSixtieth() const;
-    void report(benchmark::State& state, const std::string& prefix = "") const;
+    void report(Counters& counters, const std::string& prefix = "") const;
 };
 
-/// The most memory resident at once since the process started, or since `resetPeakResident`.
+/// The most memory resident at once since the process started.
 double peakResidentMegabytes();
-void resetPeakResident();
+/// Sets the benchmark's counters to those reported.
+void report(benchmark::State& state, const Counters& counters);
+
+/// The data folder of a kingdom around level 50 that the played benchmarks start from: made once, in a process of its
+/// own, the first time it is asked for, and removed as the program ends. A process that `runPlayed` starts finds it
+/// through its environment.
+std::filesystem::path middleSaveFolder();
+/// Runs the named body in a process of its own that can find the middle save, and sets the counters it reports.
+void runPlayed(benchmark::State& state, const std::string& name);
 
 /// A whole game in a real window, stepped a sixtieth of a second at a time and drawn as the window's own loop does,
 /// each frame timed. It needs a display (a virtual one will do) and a fresh data folder of its own.
 class OnScreen {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
+    enum class Save {
+        /// A first launch, with no save.
+        None,
+        /// A copy of `middleSaveFolder()`.
+        Middle,
+    };
 
-    explicit OnScreen(std::vector<std::string> overrides = {});
+    explicit OnScreen(std::vector<std::string> overrides = {}, Save save = Save::None);
     ~OnScreen();
     OnScreen(const OnScreen&) = delete;
     OnScreen& operator=(const OnScreen&) = delete;
 
     void start(const std::string& scene);
+    /// Starts the game as a player does, at the logo, and plays through the opening and the title to the home.
+    void launchToHome();
     /// One frame; answers how long it took, in milliseconds.
     double frame();
     FrameFigures frames(float seconds);

@@ -1,8 +1,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <time.h>
 
 #include <array>
 #include <chrono>
@@ -15,13 +13,18 @@
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "drive/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
+#include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "on_screen.h"
 #include "state/record_store.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
-
-extern char** environ;
+#include "state/records/town.h"
 
 // Everything here plays in a real window at 540 x 960, so it needs a display: see docs/performance.md for the command
 // that runs it on a virtual one with the software renderer.
@@ -29,62 +32,41 @@ extern char** environ;
 namespace tw {
 namespace {
 
-constexpr const char* kLaunchVariable = "TARNWICK_BENCH_LAUNCH";
 constexpr float kMeasuredSeconds = 10;
 constexpr float kPanelSeconds = 1.5f;
+constexpr float kStillSeconds = 10;
 
 long monotonicNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-/// In the process that the launch bench starts: opens the game as a player's launch does, shows the first frame, writes
-/// the moment it was shown and ends at once. It runs before `main`, so nothing of the benchmarks comes first.
-const bool kLaunchChild = [] {
-    if (!std::getenv(kLaunchVariable)) return false;
-    {
-        OnScreen game;
-        game.start("");
-        game.frame();
-        fmt::print("{}\n", monotonicNanoseconds());
-    }
-    std::fflush(stdout);
-    std::_Exit(EXIT_SUCCESS);
-}();
+/// The processor time of every thread of the process, the renderer's own included, in seconds.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// In a process of its own: opens the game as a player's first launch does, shows the first frame and reports the
+/// moment it was shown.
+const bool kLaunch = addProcessBody("launch", [](Counters& counters) {
+    OnScreen game;
+    game.start("");
+    game.frame();
+    counters["shown_ns"] = static_cast<double>(monotonicNanoseconds());
+});
 
 /// From starting the program to its first frame in the window: the goal is 0.35 s. A new process each time, on a fresh
 /// data folder, as a first launch.
 void launchToFirstFrameShown(benchmark::State& state) {
-    for ([[maybe_unused]] auto run : state) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) return state.SkipWithError("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        std::string variable = fmt::format("{}=1", kLaunchVariable);
-        std::vector<char*> environment{variable.data()};
-        for (char** each = environ; *each; ++each) environment.push_back(*each);
-        environment.push_back(nullptr);
-        std::array<char*, 2> arguments{const_cast<char*>("tarnwick-bench"), nullptr};
-
-        const long started = monotonicNanoseconds();
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments.data(), environment.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe[1]);
-        std::string answer;
-        std::array<char, 64> buffer{};
-        for (ssize_t got; (got = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) answer.append(buffer.data(), got);
-        ::close(pipe[0]);
-        int status = 0;
-        if (spawned == 0) waitpid(child, &status, 0);
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.empty()) {
-            return state.SkipWithError("the launched game did not show a frame");
+    guardedBench(state, [&] {
+        for ([[maybe_unused]] auto run : state) {
+            const long started = monotonicNanoseconds();
+            const Counters counters = runInOwnProcess("launch");
+            state.SetIterationTime((counters.at("shown_ns") - static_cast<double>(started)) / 1e9);
         }
-        state.SetIterationTime(static_cast<double>(std::stol(answer) - started) / 1e9);
-    }
+    });
 }
 BENCHMARK(launchToFirstFrameShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -114,14 +96,16 @@ void sceneLoad(benchmark::State& state, const std::string& scene, std::vector<st
         }
     });
 }
-const std::vector<std::string> kBattleTeam{"BXGameController.devTeamIds=1201,301201,101201,201201,401201,501201",
-                                           "BXGameController.devLevel=8"};
+/// Six knights, one of each career.
+constexpr std::array kFullTeam{1201, 301201, 101201, 201201, 401201, 501201};
 BENCHMARK_CAPTURE(sceneLoad, Logo, "Logo", {})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(sceneLoad, open, "open", {})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(sceneLoad, Open, "Open", {})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(sceneLoad, new, "new", {})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(sceneLoad, HomeScene, "HomeScene", {})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK_CAPTURE(sceneLoad, GameScene, "GameScene", kBattleTeam)
+BENCHMARK_CAPTURE(sceneLoad, GameScene, "GameScene",
+                  {"BXGameController.devTeamIds=1201,301201,101201,201201,401201,501201",
+                   "BXGameController.devLevel=8"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
@@ -130,32 +114,57 @@ BENCHMARK_CAPTURE(sceneLoad, WMLoadScene, "WMLoadScene", {})
     ->UseManualTime()
     ->Iterations(3);
 
+/// The game as a player has it: launched at the logo with the middle save, through the opening and the title.
 void openHome(OnScreen& game) {
-    game.start("HomeScene");
-    game.until([&] { return game.visible("GuildTab"); }, "the home");
+    game.launchToHome();
     // The scene's own entrance ends before the measurement starts.
     game.frames(2);
 }
 
-/// Ten seconds at home: every frame within a sixtieth of a second, and at most 200 MB resident.
+/// Frames for a while, with the processor time that they took and the frames that were shown.
+FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
+    const long shownBefore = service<Display>().framesShown();
+    const double processorBefore = processorSeconds();
+    FrameFigures figures = game.frames(seconds);
+    counters["cpu_s"] = processorSeconds() - processorBefore;
+    counters["shown"] = static_cast<double>(service<Display>().framesShown() - shownBefore);
+    return figures;
+}
+
+/// Ten seconds at home: every frame within a sixtieth of a second, and at most 150 MB resident since the launch.
+const bool kHomeFrames = addProcessBody("homeFrames", [](Counters& counters) {
+    OnScreen game({}, OnScreen::Save::Middle);
+    openHome(game);
+    measured(game, kMeasuredSeconds, counters).report(counters);
+    counters["peak_MB"] = peakResidentMegabytes();
+});
 void homeFrames(benchmark::State& state) {
-    guardedBench(state, [&] {
-        for ([[maybe_unused]] auto run : state) {
-            OnScreen game;
-            openHome(game);
-            resetPeakResident();
-            const FrameFigures figures = game.frames(kMeasuredSeconds);
-            figures.report(state);
-            state.counters["peak_MB"] = peakResidentMegabytes();
-        }
-    });
+    runPlayed(state, "homeFrames");
 }
 BENCHMARK(homeFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Six knights against five enemies in auto battle, with nobody falling, so that skills fly for as long as it is
-/// played. The enemies must still be given back their mortality with `endFullBattle`.
+/// The middle save seats fewer knights than a full battle has: six more are owned and seated, one of each career.
+void seatFullTeam() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.RemoveAllKnightFBT();
+    int seat = 0;
+    for (const int id : kFullTeam) {
+        const auto base = data.GetHeroDataByID(id, 0);
+        const int hash = data.getKnightUniqHashcode(fmt::format("bench{}-{}", id, seat));
+        data.setHeroOwned(id, base.starNum, Number(1), hash, base.name, Number(0), 0);
+        data.SetHeroTeam(seat++, hash);
+    }
+}
+
+/// Into battle from the home, through the level select, as a player goes; then six knights against five
+/// enemies in auto battle, with nobody falling, so that skills fly for as long as it is played.
 void startFullBattle(OnScreen& game) {
-    game.start("GameScene");
+    openHome(game);
+    game.tap("BattleButton");
+    game.until([&] { return game.visible("Level5"); }, "the level select");
+    seatFullTeam();
+    game.tap("Level5");
+    game.until([&] { return scenes().active().name() == "GameScene" && BXGameController::Instance(); }, "the battle");
     BXDataManager::Instance().settingData->isAutoBattle(true);
     BXGameManager::Instance().DEBUG_GODLIKE = true;
     const Ref<BXGameController> controller = BXGameController::Instance();
@@ -169,74 +178,197 @@ void startFullBattle(OnScreen& game) {
         enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = Number(1'000'000'000);
 }
 
+/// The enemies are given back their mortality, for a game that goes on in this process.
 void endFullBattle() {
     BXGameManager::Instance().DEBUG_GODLIKE = false;
 }
 
-/// The full battle for ten seconds: every frame within a sixtieth of a second, and at most 200 MB resident.
+/// The full battle for ten seconds: every frame within a sixtieth of a second, and at most 170 MB resident since the
+/// launch.
+const bool kBattleFrames = addProcessBody("battleFrames", [](Counters& counters) {
+    OnScreen game({}, OnScreen::Save::Middle);
+    startFullBattle(game);
+    measured(game, kMeasuredSeconds, counters).report(counters);
+    counters["peak_MB"] = peakResidentMegabytes();
+    const Ref<BXBattleManager> manager = BXGameController::Instance()->_battleManager;
+    counters["knights"] = static_cast<double>(manager->allHeroUnits.size());
+    counters["enemies"] = static_cast<double>(manager->allEnermyUnits.size());
+    counters["turns"] = manager->turnsStarted;
+});
 void battleFrames(benchmark::State& state) {
-    guardedBench(state, [&] {
-        for ([[maybe_unused]] auto run : state) {
-            OnScreen game(kBattleTeam);
-            startFullBattle(game);
-            resetPeakResident();
-            const FrameFigures figures = game.frames(kMeasuredSeconds);
-            figures.report(state);
-            state.counters["peak_MB"] = peakResidentMegabytes();
-            const Ref<BXGameController> controller = BXGameController::Instance();
-            const Ref<BXBattleManager> manager = controller->_battleManager;
-            state.counters["knights"] = static_cast<double>(manager->allHeroUnits.size());
-            state.counters["enemies"] = static_cast<double>(manager->allEnermyUnits.size());
-            state.counters["turns"] = manager->turnsStarted;
-            endFullBattle();
-        }
-    });
+    runPlayed(state, "battleFrames");
 }
 BENCHMARK(battleFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// The worst frame from the first tap on the way to a panel until it has stood open for a while: the goal is 33 ms.
-/// Each opens on a home that has shown nothing else, as the first opening after a launch.
-void panelOpen(benchmark::State& state, std::vector<std::string> taps, std::string shown) {
-    guardedBench(state, [&] {
-        for ([[maybe_unused]] auto run : state) {
-            OnScreen game;
-            openHome(game);
-            FrameFigures figures;
-            const auto keep = [&](const FrameFigures& more) {
-                figures.frames.insert(figures.frames.end(), more.frames.begin(), more.frames.end());
-            };
-            for (const std::string& name : taps) {
-                keep(game.until([&] { return game.visible(name); }, name));
-                keep(game.tap(name));
-            }
-            keep(game.until([&] { return game.visible(shown); }, shown));
-            keep(game.frames(kPanelSeconds));
-            figures.report(state);
-            state.counters["peak_MB"] = peakResidentMegabytes();
-        }
-    });
+/// Taps the way to a panel and plays until it is shown; answers the frames from the first tap.
+FrameFigures openPanel(OnScreen& game, const std::vector<std::string>& taps, const std::string& shown) {
+    FrameFigures figures;
+    const auto keep = [&](const FrameFigures& more) {
+        figures.frames.insert(figures.frames.end(), more.frames.begin(), more.frames.end());
+    };
+    for (const std::string& name : taps) {
+        keep(game.until([&] { return game.visible(name); }, name));
+        keep(game.tap(name));
+    }
+    keep(game.until([&] { return game.visible(shown); }, shown));
+    return figures;
 }
-#define TW_PANEL(name, shown, ...)                                                   \
-    BENCHMARK_CAPTURE(panelOpen, name, std::vector<std::string>{__VA_ARGS__}, shown) \
-        ->Unit(benchmark::kMillisecond)                                              \
-        ->Iterations(1)
-TW_PANEL(guild, "HireWay", "GuildTab");
-TW_PANEL(tavern, "Card0", "GuildTab", "HireWay");
-TW_PANEL(bag, "CountPlate", "GuildTab", "BagWay");
-TW_PANEL(council, "Npc0", "GuildTab", "CouncilWay");
-TW_PANEL(knights, "KnightManagePanel", "GuildTab", "KnightsWay");
-TW_PANEL(train, "KnightsUpPanel", "GuildTab", "TrainWay");
-TW_PANEL(decoration, "DecorationPanel", "GuildTab", "DecorationWay");
-TW_PANEL(store, "SubscribeButton", "AddGems");
-TW_PANEL(settings, "musicImage", "SettingsButton");
-TW_PANEL(levelSelect, "Level9", "BattleButton");
+
+struct PanelWay {
+    const char* name;
+    /// What shows once it is open.
+    const char* shown;
+    std::vector<std::string> taps;
+};
+const std::vector<PanelWay> kPanels{
+    {"guild", "HireWay", {"GuildTab"}},
+    {"tavern", "Card0", {"GuildTab", "HireWay"}},
+    {"bag", "CountPlate", {"GuildTab", "BagWay"}},
+    {"council", "Npc0", {"GuildTab", "CouncilWay"}},
+    {"knights", "KnightManagePanel", {"GuildTab", "KnightsWay"}},
+    {"train", "KnightsUpPanel", {"GuildTab", "TrainWay"}},
+    {"decoration", "DecorationPanel", {"GuildTab", "DecorationWay"}},
+    {"store", "SubscribeButton", {"AddGems"}},
+    {"settings", "musicImage", {"SettingsButton"}},
+    {"levelSelect", "Level5", {"BattleButton"}},
+};
+
+/// `panelOpen/NAME`: the worst frame from the first tap on the way to a panel until it has stood open for a while; the
+/// goal is 33 ms. Each opens on a home that has shown nothing else, as the first opening after a launch.
+/// `stillPanel/NAME`: the processor time of ten seconds with the panel open and nothing moving, after it has stood for
+/// a while; the goal is a tenth of what a screen painted whole every frame took.
+const bool kPanelBenchmarks = [] {
+    for (const PanelWay& panel : kPanels) {
+        const std::string opening = std::string("panelOpen/") + panel.name;
+        addProcessBody(opening, [panel](Counters& counters) {
+            OnScreen game({}, OnScreen::Save::Middle);
+            openHome(game);
+            FrameFigures figures = openPanel(game, panel.taps, panel.shown);
+            const FrameFigures standing = game.frames(kPanelSeconds);
+            figures.frames.insert(figures.frames.end(), standing.frames.begin(), standing.frames.end());
+            figures.report(counters);
+            counters["peak_MB"] = peakResidentMegabytes();
+        });
+        benchmark::RegisterBenchmark(opening.c_str(), [opening](benchmark::State& state) { runPlayed(state, opening); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        const std::string still = std::string("stillPanel/") + panel.name;
+        addProcessBody(still, [panel](Counters& counters) {
+            OnScreen game({}, OnScreen::Save::Middle);
+            openHome(game);
+            openPanel(game, panel.taps, panel.shown);
+            game.frames(kPanelSeconds);
+            measured(game, kStillSeconds, counters).report(counters);
+            counters["peak_MB"] = peakResidentMegabytes();
+        });
+        benchmark::RegisterBenchmark(still.c_str(), [still](benchmark::State& state) { runPlayed(state, still); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+/// The full battle paused under its settings: ten seconds of nothing moving.
+const bool kStillBattle = addProcessBody("stillBattle", [](Counters& counters) {
+    OnScreen game({}, OnScreen::Save::Middle);
+    startFullBattle(game);
+    game.frames(kPanelSeconds);
+    game.tap("SettingsButton");
+    game.frames(kPanelSeconds);
+    measured(game, kStillSeconds, counters).report(counters);
+    counters["peak_MB"] = peakResidentMegabytes();
+});
+void stillBattle(benchmark::State& state) {
+    runPlayed(state, "stillBattle");
+}
+BENCHMARK(stillBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The largest roster: fifty knights, drawn and stored as the tavern's hires are.
+void fillRoster() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->league()->maxKnightNum(BXConstants::emberhallHeroesNumPerPage);
+    const Ref<Object> holder = Object::create("HireBlock");
+    const Ref<BXHero> block = holder->add<BXHero>();
+    for (int knight = data.GetHeroOwned().count(); knight < BXConstants::emberhallHeroesNumPerPage; ++knight) {
+        const int rarity = knight % 5 + 1;
+        storeDrawnKnight(
+            *block,
+            hire::DrawnKnight{.id = hire::drawKnightId(knight % 6, rarity), .rarity = rarity, .exp = hire::drawExp(1)});
+    }
+    holder->destroy();
+}
+
+/// The bag's hand-held pieces at their largest room: a stack of each of the first hundred of the table.
+void fillBag() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->handheldUnlockedNum(BXConstants::bagMaxNumPerPage);
+    const TableList table = data.ReadFromCSV("handheld");
+    for (int row = data.GetAllUnequipHandheld(true).size(); row < BXConstants::bagMaxNumPerPage; ++row) {
+        const TableRow& piece = table[static_cast<std::size_t>(row)];
+        const auto type = piece.find("type");
+        data.addHandheld(DataTables::getInteger(piece, "id"), std::max(1, DataTables::getInteger(piece, "level")), 0,
+                         static_cast<int>(DataTables::getHandheldTypeByString(type == piece.end() ? "" : type->second)),
+                         1);
+    }
+}
+
+struct ListWay {
+    const char* name;
+    std::vector<std::string> overrides;
+    /// The scroll view of the list.
+    const char* list;
+    std::vector<std::string> taps;
+};
+const std::vector<ListWay> kLists{
+    {"knights", {}, "Roster", {"GuildTab", "KnightsWay"}},
+    {"picker", {}, "HeroesSelectPanel/Window/Body/List", {"GuildTab", "TrainWay", "ChooseTarget"}},
+    {"bag", {}, "Grid", {"GuildTab", "BagWay"}},
+};
+
+/// `listFrames/NAME`: a full list opened and run through to its end and back by the wheel, three notches at a time;
+/// the goal is no frame above 33 ms, as for a panel's opening.
+const bool kListBenchmarks = [] {
+    constexpr int kFramesBetweenTurns = 6;
+    constexpr float kNotches = 3;
+    constexpr int kTurnsEachWay = 30;
+    for (const ListWay& way : kLists) {
+        const std::string name = std::string("listFrames/") + way.name;
+        addProcessBody(name, [way](Counters& counters) {
+            OnScreen game(way.overrides, OnScreen::Save::Middle);
+            openHome(game);
+            fillRoster();
+            fillBag();
+            // Each panel on the way opens in full before the next tap.
+            for (const std::string& tap : way.taps) {
+                game.until([&] { return game.visible(tap); }, tap);
+                game.tap(tap);
+                game.frames(kPanelSeconds);
+            }
+            game.until([&] { return game.visible(way.list); }, way.list);
+            input().sendMove(Screen().aimAt(way.list, Screen::Gesture::Drag));
+            FrameFigures figures;
+            for (const float turn : {-kNotches, kNotches}) {
+                for (int step = 0; step < kTurnsEachWay; ++step) {
+                    input().sendWheel({0, turn});
+                    for (int frame = 0; frame < kFramesBetweenTurns; ++frame) figures.frames.push_back(game.frame());
+                }
+            }
+            figures.report(counters);
+            counters["peak_MB"] = peakResidentMegabytes();
+        });
+        benchmark::RegisterBenchmark(name.c_str(), [name](benchmark::State& state) { runPlayed(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
 
 /// The work of drawing one frame of a screen that stands still, without the wait for the screen's turn that hides it
 /// in the figures above: each frame is drawn into the window and read back (`drawEmptyFrame` shows what reading back
 /// an empty one costs). For comparing changes to the drawing; there is no goal.
 void screenWork(benchmark::State& state, bool battle, std::vector<std::string> taps, std::string shown) {
     guardedBench(state, [&] {
-        OnScreen game(battle ? kBattleTeam : std::vector<std::string>{});
+        OnScreen game({}, OnScreen::Save::Middle);
         if (battle) {
             startFullBattle(game);
         } else {
@@ -264,37 +396,33 @@ TW_SCREEN(battle, true, "");
 
 /// A minimised or hidden window shows no frame, and shows them again once restored. Minimising is told to the game
 /// the way the desktop tells it; hiding is done for real.
+const bool kMinimised = addProcessBody("minimisedDrawsNothing", [](Counters& counters) {
+    OnScreen game({}, OnScreen::Save::Middle);
+    openHome(game);
+    const Display& display = service<Display>();
+    SDL_Window* window = game.window().sdlWindow();
+    const auto framesWhile = [&](auto&& change) {
+        change();
+        const long before = display.framesShown();
+        game.frames(1);
+        return static_cast<double>(display.framesShown() - before);
+    };
+    const auto tell = [&](Uint8 change) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window);
+        event.window.event = change;
+        SDL_PushEvent(&event);
+    };
+    counters["minimised"] = framesWhile([&] { tell(SDL_WINDOWEVENT_MINIMIZED); });
+    counters["restored"] = framesWhile([&] { tell(SDL_WINDOWEVENT_RESTORED); });
+    counters["hidden"] = framesWhile([&] { SDL_HideWindow(window); });
+    counters["shown"] = framesWhile([&] { SDL_ShowWindow(window); });
+    if (counters["minimised"] != 0 || counters["hidden"] != 0) throw std::runtime_error("an unseen window drew frames");
+    if (counters["restored"] == 0 || counters["shown"] == 0) throw std::runtime_error("a restored window drew nothing");
+});
 void minimisedDrawsNothing(benchmark::State& state) {
-    guardedBench(state, [&] {
-        for ([[maybe_unused]] auto run : state) {
-            OnScreen game;
-            openHome(game);
-            const Display& display = service<Display>();
-            SDL_Window* window = game.window().sdlWindow();
-            const auto framesWhile = [&](auto&& change) {
-                change();
-                const long before = display.framesShown();
-                game.frames(1);
-                return display.framesShown() - before;
-            };
-            const auto tell = [&](Uint8 change) {
-                SDL_Event event{};
-                event.type = SDL_WINDOWEVENT;
-                event.window.windowID = SDL_GetWindowID(window);
-                event.window.event = change;
-                SDL_PushEvent(&event);
-            };
-            state.counters["minimised"] = static_cast<double>(framesWhile([&] { tell(SDL_WINDOWEVENT_MINIMIZED); }));
-            state.counters["restored"] = static_cast<double>(framesWhile([&] { tell(SDL_WINDOWEVENT_RESTORED); }));
-            state.counters["hidden"] = static_cast<double>(framesWhile([&] { SDL_HideWindow(window); }));
-            state.counters["shown"] = static_cast<double>(framesWhile([&] { SDL_ShowWindow(window); }));
-            if (state.counters["minimised"] != 0 || state.counters["hidden"] != 0) {
-                state.SkipWithError("an unseen window drew frames");
-            } else if (state.counters["restored"] == 0 || state.counters["shown"] == 0) {
-                state.SkipWithError("a restored window drew nothing");
-            }
-        }
-    });
+    runPlayed(state, "minimisedDrawsNothing");
 }
 BENCHMARK(minimisedDrawsNothing)->Iterations(1);
 

@@ -233,7 +233,8 @@ TEST_F(Goals, AnAchievementPaysItsGemsOnceAndSinksToTheEnd) {
     EXPECT_EQ(deeds.rows[0]->achievementId, 1);
     EXPECT_TRUE(deeds.rows[0]->claimBtn->activeSelf());
     const int gems = manager().GetGem();
-    deeds.claimAchievement(2);  // 7 days: not yet
+    deeds.claimAchievement(2);                                              // 7 days: not yet
+    for (const int unknown : {0, 987654}) deeds.claimAchievement(unknown);  // no such deed: nothing is paid
     deeds.rows[0]->claimBtnTapped();
     deeds.rows[0]->claimBtnTapped();
     stepSeconds(1);

@@ -186,7 +186,7 @@ TEST_F(Rides, RefusalsChangeNothing) {
     const Ref<EHSingleRide> card = useCard(Ride::ride1);
     EXPECT_EQ(card->coinText->text(), T("C7PassLv7"));
     card->useBtnTapped();
-    EXPECT_EQ(lastToast(), T("Ride_NotOwned"));
+    EXPECT_EQ(lastToast(), T("C7ForgeText9"));
     own(Ride::ride1, 0);
     card->useBtnTapped();
     EXPECT_EQ(lastToast(), T("CoinsNotEnough"));

@@ -113,6 +113,27 @@ TEST_F(Widgets, AFullScreenDialogTakesTheBackKeyAndCyclesItsFields) {
     EXPECT_FALSE(root.find("Dialog/Window")->activeSelf());
 }
 
+// A dialog placed inactive has never started; showing and hiding it must work all the same.
+TEST_F(Widgets, AFullScreenDialogThatNeverStartedShowsAndHides) {
+    Object& root = loadScene(R"(<object name="Dialog" anchor="fill" active="false">
+        <FullScreenDialogBase background="Backdrop" window="Window" useAnimation="false" showWithPause="true"/>
+        <image name="Backdrop" anchor="fill"><CanvasGroup/></image>
+        <object name="Window" size="600 600"/></object>)");
+    step();
+    const Ref<FullScreenDialogBase> dialog = root.find("Dialog")->get<FullScreenDialogBase>();
+    dialog->Hide({});
+    dialog->Show();
+    step(2);
+    EXPECT_TRUE(dialog->isShow());
+    EXPECT_TRUE(root.find("Dialog")->activeSelf());
+    EXPECT_TRUE(root.find("Dialog/Window")->activeSelf()) << "its late start leaves it shown";
+    EXPECT_EQ(frameTime().scale, 0);
+    dialog->Cancel();
+    EXPECT_FALSE(dialog->isShow());
+    EXPECT_FALSE(root.find("Dialog/Window")->activeSelf());
+    EXPECT_EQ(frameTime().scale, 1);
+}
+
 TEST_F(Widgets, TheMergeKeepsALineForEveryRowOfTheTranslations) {
     const DataTable a(Table{{{"Key", "Hi"}, {"Type", "Text"}, {"English", "Hello"}},
                             {{"Key", "Gone"}, {"English", "Lost"}},

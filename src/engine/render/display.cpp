@@ -104,8 +104,11 @@ SdlPainter& Display::paint() {
 }
 
 void Display::drawFrame() {
-    paint().present();
-    ++_framesShown;
+    if (paint().present()) ++_framesShown;
+}
+
+void Display::showAgain() {
+    if (_painter) _painter->showAgain();
 }
 
 Bitmap Display::capture() {

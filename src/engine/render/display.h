@@ -38,8 +38,12 @@ public:
     /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
     /// met.
     void prepare(const Sprite& sprite) { _prepared.push_back(sprite); }
-    /// Draws the loaded scenes and shows them.
+    /// Draws the loaded scenes and shows them, unless the window shows the same picture already: a screen where
+    /// nothing moves costs only the walk through what it draws.
     void drawFrame();
+    /// The next `drawFrame` shows its picture even if it is the same, since what the window showed may have been lost
+    /// (uncovered, restored, resized).
+    void showAgain();
     /// How many frames `drawFrame` has shown.
     long framesShown() const { return _framesShown; }
     /// Draws the loaded scenes and gives the canvas's pixels.

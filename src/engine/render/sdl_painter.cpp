@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/display.h"
@@ -38,6 +40,23 @@ SDL_Color premultiplied(Color color, const PaintState& state, bool asFlash) {
             toByte(state.additive ? 0 : alpha)};
 }
 
+/// Drawings that cover more than this share of the window are painted straight into it.
+constexpr float kMostDamageForPicture = 0.5f;
+/// Around what a drawing's vertices enclose: a pixel whose centre lies outside is not painted, but rounding may reach
+/// it.
+constexpr float kDamageMargin = 1;
+/// Damaged rectangles nearer than this are painted as one, and there are at most so many: each is a pass over the
+/// batches that reach it.
+constexpr float kDamageJoin = 8;
+constexpr std::size_t kMostDamaged = 6;
+
+Rect unite(const Rect& one, const Rect& other) {
+    if (one.empty()) return other;
+    if (other.empty()) return one;
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
 SDL_Rect wholePixels(const Rect& rect) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
@@ -47,7 +66,9 @@ SDL_Rect wholePixels(const Rect& rect) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Window* window, Pace pace)
-    : _renderer(createRenderer(window, pace), SDL_DestroyRenderer), _textures(_renderer.get()) {}
+    : _renderer(createRenderer(window, pace), SDL_DestroyRenderer),
+      _textures(_renderer.get()),
+      _picture(nullptr, SDL_DestroyTexture) {}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -59,28 +80,225 @@ void SdlPainter::beginFrame() {
     _area = canvasAreaIn(Vec2(width, height));
     _canvasToWindow = Affine::of(_area.centre(), 0, {_area.width() / kCanvasSize.x, -_area.height() / kCanvasSize.y});
     _textures.wanting = true;
-    clear();
+    _batchTexture = nullptr;
+    _batchBounds = {};
+    _frame.clear();
+    _frame.area = _area;
 }
 
 bool SdlPainter::makeWantedTextures() {
     _textures.wanting = false;
     if (!_textures.hasWanted()) return false;
-    // The frame will be drawn again, so what was drawn of it need not be filled in.
-    flush();
+    // The frame will be drawn again, so what was drawn of it is dropped.
     _textures.makeWanted();
-    clear();
+    _batchTexture = nullptr;
+    _batchBounds = {};
+    _frame.clear();
     return true;
 }
 
-void SdlPainter::clear() {
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(_renderer.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(_renderer.get());
+void SdlPainter::Frame::clear() {
+    batches.clear();
+    vertices.clear();
+    indices.clear();
+    drawings.clear();
 }
 
-void SdlPainter::present() {
-    flush();
-    SDL_RenderPresent(_renderer.get());
+bool SdlPainter::sameDrawing(const Drawing& one, const Drawing& kept) const {
+    if (one.texture != kept.texture || one.clip != kept.clip || _textures.written().contains(one.texture) ||
+        one.verticesEnd - one.verticesStart != kept.verticesEnd - kept.verticesStart ||
+        one.indicesEnd - one.indicesStart != kept.indicesEnd - kept.indicesStart) {
+        return false;
+    }
+    const auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+               a.color.b == b.color.b && a.color.a == b.color.a;
+    };
+    for (std::size_t i = 0; i < one.verticesEnd - one.verticesStart; ++i) {
+        if (!sameVertex(_frame.vertices[one.verticesStart + i], _kept.vertices[kept.verticesStart + i])) return false;
+    }
+    for (std::size_t i = 0; i < one.indicesEnd - one.indicesStart; ++i) {
+        if (_frame.indices[one.indicesStart + i] - one.firstIndex !=
+            _kept.indices[kept.indicesStart + i] - kept.firstIndex) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<SDL_Rect> SdlPainter::damage() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    const SDL_Rect whole{0, 0, width, height};
+    if (_kept.area != _frame.area) return {whole};
+    const std::vector<Drawing>& now = _frame.drawings;
+    const std::vector<Drawing>& before = _kept.drawings;
+    // The drawings that stayed the same at the start and at the end; nothing is looked for between them.
+    std::size_t same = 0;
+    while (same < now.size() && same < before.size() && sameDrawing(now[same], before[same])) ++same;
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < now.size() - same && sameAtEnd < before.size() - same &&
+           sameDrawing(now[now.size() - 1 - sameAtEnd], before[before.size() - 1 - sameAtEnd])) {
+        ++sameAtEnd;
+    }
+    std::vector<Rect> damaged;
+    if (now.size() == before.size()) {
+        // As many drawings as before, in the same order: a pixel that only those which stayed the same cover is the
+        // same as before.
+        for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) {
+            if (sameDrawing(now[i], before[i])) continue;
+            addDamage(damaged, now[i].bounds);
+            addDamage(damaged, before[i].bounds);
+        }
+    } else {
+        for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) addDamage(damaged, now[i].bounds);
+        for (std::size_t i = same; i < before.size() - sameAtEnd; ++i) addDamage(damaged, before[i].bounds);
+    }
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& rect : damaged) {
+        // Out to whole pixels, and one more: a pixel is painted when its centre lies inside, which rounding may move.
+        const auto low = [](float value) { return static_cast<int>(std::floor(value - kDamageMargin)); };
+        const auto high = [](float value) { return static_cast<int>(std::ceil(value + kDamageMargin)); };
+        const SDL_Rect wide{low(rect.min.x), low(rect.min.y), high(rect.max.x) - low(rect.min.x),
+                            high(rect.max.y) - low(rect.min.y)};
+        SDL_Rect within;
+        if (SDL_IntersectRect(&wide, &whole, &within)) pixels.push_back(within);
+    }
+    return pixels;
+}
+
+void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
+    if (rect.empty()) return;
+    // Rectangles that touch become one, and so do the two that grow least by it while there are too many.
+    for (auto other = damaged.begin(); other != damaged.end();) {
+        const Rect near{other->min - Vec2(kDamageJoin, kDamageJoin), other->max + Vec2(kDamageJoin, kDamageJoin)};
+        if (near.overlaps(rect)) {
+            rect = unite(rect, *other);
+            damaged.erase(other);
+            other = damaged.begin();
+        } else {
+            ++other;
+        }
+    }
+    damaged.push_back(rect);
+    if (damaged.size() <= kMostDamaged) return;
+    const auto areaOf = [](const Rect& one) { return one.width() * one.height(); };
+    std::size_t bestOne = 0;
+    std::size_t bestOther = 1;
+    float leastGrowth = std::numeric_limits<float>::max();
+    for (std::size_t one = 0; one < damaged.size(); ++one) {
+        for (std::size_t other = one + 1; other < damaged.size(); ++other) {
+            const float growth =
+                areaOf(unite(damaged[one], damaged[other])) - areaOf(damaged[one]) - areaOf(damaged[other]);
+            if (growth < leastGrowth) {
+                leastGrowth = growth;
+                bestOne = one;
+                bestOther = other;
+            }
+        }
+    }
+    const Rect joined = unite(damaged[bestOne], damaged[bestOther]);
+    damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(bestOther));
+    damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(bestOne));
+    addDamage(damaged, joined);
+}
+
+void SdlPainter::paintFrame(const SDL_Rect* within) {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    if (within) {
+        SDL_RenderSetClipRect(renderer, within);
+        SDL_BlendMode blend;
+        SDL_GetRenderDrawBlendMode(renderer, &blend);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, within);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    }
+    std::size_t verticesStart = 0;
+    std::size_t indicesStart = 0;
+    for (const Batch& batch : _frame.batches) {
+        SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
+        const SDL_Rect reach{static_cast<int>(std::floor(batch.bounds.min.x)),
+                             static_cast<int>(std::floor(batch.bounds.min.y)),
+                             static_cast<int>(std::ceil(batch.bounds.max.x) - std::floor(batch.bounds.min.x)),
+                             static_cast<int>(std::ceil(batch.bounds.max.y) - std::floor(batch.bounds.min.y))};
+        if (within && !(SDL_IntersectRect(&clip, within, &clip) && SDL_HasIntersection(&clip, &reach))) {
+            clip = {};
+        }
+        if (!SDL_RectEmpty(&clip)) {
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
+                               static_cast<int>(batch.verticesEnd - verticesStart), &_frame.indices[indicesStart],
+                               static_cast<int>(batch.indicesEnd - indicesStart));
+        }
+        verticesStart = batch.verticesEnd;
+        indicesStart = batch.indicesEnd;
+    }
+}
+
+bool SdlPainter::paintKept(const std::vector<SDL_Rect>& damage) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    const Vec2 size(width, height);
+    if (!_picture || _pictureSize != size) {
+        _picture.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        _pictureSize = size;
+        _pictureHoldsKept = false;
+        if (!_picture) return false;
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) return false;
+    if (_pictureHoldsKept) {
+        for (const SDL_Rect& rect : damage) paintFrame(&rect);
+    } else {
+        paintFrame(nullptr);
+    }
+    return true;
+}
+
+void SdlPainter::keep(bool inPicture) {
+    std::swap(_frame, _kept);
+    _frame.clear();
+    _textures.forgetWritten();
+    _pictureHoldsKept = inPicture;
+}
+
+bool SdlPainter::present() {
+    endBatch();
+    SDL_Renderer* renderer = _renderer.get();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const std::vector<SDL_Rect> damaged = damage();
+    if (damaged.empty() && _windowShowsKept) {
+        _frame.clear();
+        _textures.forgetWritten();
+        return false;
+    }
+    float damagedArea = 0;
+    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    const bool most = damagedArea > kMostDamageForPicture * static_cast<float>(width) * static_cast<float>(height);
+    if (most || !paintKept(damaged)) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        paintFrame(nullptr);
+        keep(false);
+    } else {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
+        keep(true);
+    }
+    SDL_RenderPresent(renderer);
+    _windowShowsKept = true;
+    return true;
 }
 
 void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -116,50 +334,55 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     if (place.texture != _batchTexture || state.clip != _batchClip) endBatch();
     _batchTexture = place.texture;
     _batchClip = state.clip;
-    const int first = static_cast<int>(_vertices.size() - (_batches.empty() ? 0 : _batches.back().verticesEnd));
-    for (const int index : indices) _indices.push_back(first + index);
+    std::vector<Batch>& batches = _frame.batches;
+    const int first = static_cast<int>(_frame.vertices.size() - (batches.empty() ? 0 : batches.back().verticesEnd));
+    for (const int index : indices) _frame.indices.push_back(first + index);
+    Drawing drawing{place.texture,
+                    state.clip,
+                    _frame.vertices.size(),
+                    0,
+                    _frame.indices.size() - indices.size(),
+                    _frame.indices.size(),
+                    first,
+                    {}};
     const Rect& part = place.part;
+    Vec2 lowest{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 highest = -lowest;
     for (const Vertex& vertex : vertices) {
         const Vec2 position = toWindow.apply(vertex.position);
         // Within the sprite's own part of the texture: SDL refuses a whole batch that reaches past the texture, and a
         // shared one holds other pictures there.
         const Vec2 within{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
-        _vertices.push_back({{position.x, position.y},
-                             premultiplied(vertex.color, state, asFlash),
-                             {part.min.x + within.x * part.width(), part.min.y + within.y * part.height()}});
+        _frame.vertices.push_back({{position.x, position.y},
+                                   premultiplied(vertex.color, state, asFlash),
+                                   {part.min.x + within.x * part.width(), part.min.y + within.y * part.height()}});
+        lowest = {std::min(lowest.x, position.x), std::min(lowest.y, position.y)};
+        highest = {std::max(highest.x, position.x), std::max(highest.y, position.y)};
     }
+    drawing.verticesEnd = _frame.vertices.size();
+    // A drawing as thin as a line still covers the pixels it touches.
+    drawing.bounds = Rect{lowest, highest + Vec2(1, 1)}.intersection(_canvasToWindow.bounds(state.clip));
+    _frame.drawings.push_back(drawing);
+    _batchBounds = unite(_batchBounds, drawing.bounds);
 }
 
 void SdlPainter::endBatch() {
-    if (_indices.size() == (_batches.empty() ? 0 : _batches.back().indicesEnd)) return;
-    _batches.push_back({_batchTexture, _batchClip, _vertices.size(), _indices.size()});
-}
-
-void SdlPainter::flush() {
-    endBatch();
-    // Once a texture is wanted the frame will be drawn again, so none of this drawing need be filled in.
-    if (!_textures.hasWanted()) {
-        std::size_t verticesStart = 0;
-        std::size_t indicesStart = 0;
-        for (const Batch& batch : _batches) {
-            const SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
-            if (!SDL_RectEmpty(&clip)) {
-                SDL_RenderSetClipRect(_renderer.get(), &clip);
-                SDL_RenderGeometry(_renderer.get(), batch.texture, &_vertices[verticesStart],
-                                   static_cast<int>(batch.verticesEnd - verticesStart), &_indices[indicesStart],
-                                   static_cast<int>(batch.indicesEnd - indicesStart));
-            }
-            verticesStart = batch.verticesEnd;
-            indicesStart = batch.indicesEnd;
-        }
-    }
-    _batches.clear();
-    _vertices.clear();
-    _indices.clear();
+    std::vector<Batch>& batches = _frame.batches;
+    if (_frame.indices.size() == (batches.empty() ? 0 : batches.back().indicesEnd)) return;
+    batches.push_back({_batchTexture, _batchClip, _frame.vertices.size(), _frame.indices.size(), _batchBounds});
+    _batchBounds = {};
 }
 
 Bitmap SdlPainter::readPixels() {
-    flush();
+    endBatch();
+    // Read from the kept picture, painted as a shown frame would be, so that what is read is what a window would show.
+    const bool inPicture = paintKept(damage());
+    if (!inPicture) {
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        paintFrame(nullptr);
+    }
+    keep(inPicture);
+    _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
     Bitmap bitmap(area.w, area.h);
     // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
@@ -167,6 +390,7 @@ Bitmap SdlPainter::readPixels() {
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
     return bitmap;
 }

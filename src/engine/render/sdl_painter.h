@@ -6,6 +6,8 @@
 #include "engine/render/painter.h"
 #include "engine/render/texture_cache.h"
 
+struct SDL_Rect;
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
 
@@ -15,6 +17,14 @@ namespace tw {
 /// frame's batches go out together when it is shown or read. Until then a texture can be written to without waiting
 /// for the renderer: a glyph made halfway through a frame would otherwise stall it until all drawn before was filled
 /// in.
+///
+/// Only what changed is painted again. Each frame is kept, as a list of drawings (one a `drawTriangles` call, with its
+/// texture, clip and vertices), beside its picture in a texture of the window's size. The next frame is held against
+/// it: the drawings that are the same at its start and at its end are taken to be the same, and what lies between, in
+/// either frame, is the damage, with every drawing from a texture written to since. Within the damage the whole frame
+/// is painted again, clipped to it, and the kept picture then copied to the window. A frame with no damage is not shown
+/// at all: the window keeps the picture it has. When most of the window changes, the frame is painted straight into
+/// it, as the copy would cost more than it saves.
 class SdlPainter final : public Painter {
 public:
     enum class Pace { Free, WithScreen };
@@ -22,12 +32,16 @@ public:
     SdlPainter(SDL_Window* window, Pace pace);
     ~SdlPainter() override;
 
-    /// Fits the canvas into the window as it is now, and clears it.
+    /// Fits the canvas into the window as it is now, and starts a frame.
     void beginFrame();
-    /// Makes at once the textures that the frame drawn since `beginFrame` went without, and clears it again. Answers
+    /// Makes at once the textures that the frame drawn since `beginFrame` went without, and starts it again. Answers
     /// whether there were any: the frame is then to be drawn again, and textures are made as they are met.
     bool makeWantedTextures();
-    void present();
+    /// Shows the frame drawn since `beginFrame`, unless the window shows the same already. Answers whether it did.
+    bool present();
+    /// The next frame is painted whole and shown even if it is the same: what the window showed may have been lost
+    /// (uncovered, restored).
+    void showAgain() { _windowShowsKept = _pictureHoldsKept = false; }
     /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
     void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
 
@@ -43,14 +57,48 @@ private:
         /// Where its vertices and indices end; each starts where the one before ends.
         std::size_t verticesEnd;
         std::size_t indicesEnd;
+        /// What its drawings may cover, in the window's pixels.
+        Rect bounds;
+    };
+    /// What one call drew.
+    struct Drawing {
+        const SDL_Texture* texture;
+        Rect clip;
+        std::size_t verticesStart;
+        std::size_t verticesEnd;
+        std::size_t indicesStart;
+        std::size_t indicesEnd;
+        /// Its indices count from this vertex of its batch.
+        int firstIndex;
+        /// What it may cover, in the window's pixels.
+        Rect bounds;
+    };
+    struct Frame {
+        std::vector<Batch> batches;
+        /// Of all the batches; each batch's indices count from its own first vertex.
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Drawing> drawings;
+        /// The canvas in the window's pixels, y down.
+        Rect area;
+
+        void clear();
     };
 
     void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash);
     void endBatch();
-    /// Hands the frame's batches to the renderer.
-    void flush();
-    void clear();
+    bool sameDrawing(const Drawing& one, const Drawing& kept) const;
+    /// What differs between this frame and the kept one, in the window's pixels; none if nothing does.
+    std::vector<SDL_Rect> damage() const;
+    static void addDamage(std::vector<Rect>& damaged, Rect rect);
+    /// Paints the frame within `within`, or all of it, into the render target set now.
+    void paintFrame(const SDL_Rect* within);
+    /// Paints the damage into the kept picture, which then holds this frame, or all of the frame if it held another.
+    /// Answers false if there can be no kept picture.
+    bool paintKept(const std::vector<SDL_Rect>& damage);
+    /// Makes this frame the one kept.
+    void keep(bool inPicture);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     TextureCache _textures;
@@ -60,10 +108,15 @@ private:
 
     SDL_Texture* _batchTexture = nullptr;
     Rect _batchClip;
-    std::vector<Batch> _batches;
-    /// Of all the batches; each batch's indices count from its own first vertex.
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    Rect _batchBounds;
+    Frame _frame;
+
+    /// The last frame painted, and whether the picture and the window hold it.
+    Frame _kept;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
+    Vec2 _pictureSize;
+    bool _pictureHoldsKept = false;
+    bool _windowShowsKept = false;
 };
 
 }  // namespace tw

@@ -173,6 +173,7 @@ SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
         const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
         SDL_UpdateTexture(texture, &area, &atlas.at(patch.x, patch.y), atlas.width * sizeof(Bitmap::Pixel));
+        _written.insert(texture);
     }
     return texture;
 }
@@ -184,6 +185,7 @@ TextureCache::Texture TextureCache::makeTexture(int width, int height) const {
         logWarning("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
         return {};
     }
+    _written.insert(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_BlendMode premultiplied;
     SDL_GetRenderDrawBlendMode(_renderer, &premultiplied);
@@ -193,7 +195,8 @@ TextureCache::Texture TextureCache::makeTexture(int width, int height) const {
 
 TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
     Texture texture = makeTexture(bitmap.width, bitmap.height);
-    if (texture) SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
+    if (!texture) return texture;
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Bitmap::Pixel));
     return texture;
 }
 
@@ -218,6 +221,7 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
     }
     const SDL_Rect area{_shared.x, _shared.rowTop, width, height};
     SDL_UpdateTexture(_shared.texture.get(), &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
+    _written.insert(_shared.texture.get());
     const Vec2 corner(_shared.x + kSharedBorder, _shared.rowTop + kSharedBorder);
     const Vec2 size(bitmap.width, bitmap.height);
     _shared.x += width;

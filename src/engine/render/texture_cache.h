@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -43,6 +44,10 @@ public:
     void prepare(const Sprite& sprite, float scale);
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
+    /// The textures made or written to since `forgetWritten`: the same triangles drawn from any other texture give the
+    /// same pixels as before.
+    const std::unordered_set<const SDL_Texture*>& written() const { return _written; }
+    void forgetWritten() { _written.clear(); }
 
 private:
     using Texture = std::shared_ptr<SDL_Texture>;
@@ -100,6 +105,7 @@ private:
     std::vector<Wanted> _wanted;
     SharedPage _shared;
     long _frame = 0;
+    mutable std::unordered_set<const SDL_Texture*> _written;
 };
 
 }  // namespace tw

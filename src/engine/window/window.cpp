@@ -18,6 +18,7 @@ using Stopwatch = std::chrono::steady_clock;
 // A little under a sixtieth of a second, so that a screen's own pace is never missed.
 constexpr std::chrono::milliseconds kShortestFrame{15};
 constexpr std::chrono::milliseconds kShortestUnseenFrame{33};
+constexpr std::chrono::microseconds kStillFrame{16'667};
 constexpr float kShareOfDesktop = 0.9f;
 constexpr Vec2 kSmallestSize{270, 480};
 constexpr Vec2 kFallbackSize{540, 960};
@@ -55,6 +56,19 @@ std::optional<WindowChange> changeOf(Uint8 windowEvent) {
         case SDL_WINDOWEVENT_SHOWN: return WindowChange::Shown;
         case SDL_WINDOWEVENT_EXPOSED: return WindowChange::Exposed;
         default: return std::nullopt;
+    }
+}
+
+/// Whether the window may have lost the picture that it showed, or shows it at another size.
+bool losesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
     }
 }
 
@@ -112,8 +126,13 @@ void Window::run() {
     Stopwatch::time_point frameStart = Stopwatch::now();
     while (true) {
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
+        const long shownBefore = service<Display>().framesShown();
         if (!runFrame(std::chrono::duration<float>(frameStart - previous).count())) return;
-        std::this_thread::sleep_until(frameStart + (seen() ? kShortestFrame : kShortestUnseenFrame));
+        // A frame that was not shown did not wait for the screen's turn, so it waits a whole frame of its own.
+        const bool shown = service<Display>().framesShown() != shownBefore;
+        std::this_thread::sleep_until(frameStart + (!seen() ? kShortestUnseenFrame
+                                                    : shown ? kShortestFrame
+                                                            : kStillFrame));
     }
 }
 
@@ -156,6 +175,7 @@ void Window::handle(const SDL_Event& event) {
                 engine().setFocused(false);
             }
             if (const std::optional<WindowChange> change = changeOf(event.window.event)) _sight.follow(*change);
+            if (losesPicture(event.window.event)) service<Display>().showAgain();
             break;
         default: break;
     }

@@ -55,6 +55,16 @@ int drawKnightId(int career, int rarity) {
     return knightId(career, randomRange((rarity - 1) * kIdsPerRarity, rarity * kIdsPerRarity));
 }
 
+int neighbourKnightId(int id, int step) {
+    // A prime stride visits every id of the block before it comes back.
+    constexpr int kStride = 7919;
+    const int draw = id % kIdsPerCareer;
+    const int block = draw / kIdsPerRarity * kIdsPerRarity;
+    const int moved = block + (draw - block + step % kIdsPerRarity * kStride) % kIdsPerRarity;
+    const int next = id - draw + moved;
+    return next == 0 ? 1 : next;
+}
+
 Number drawExp(int maxUnlockLv) {
     if (maxUnlockLv < 1 || maxUnlockLv > static_cast<int>(kExpBands.size())) return Number(0);
     const ExpBand band = kExpBands[maxUnlockLv - 1];

@@ -32,6 +32,9 @@ std::vector<int> drawableCareers(std::vector<int> careers);
 int knightId(int career, int draw);
 /// A uniform id in the rarity's block.
 int drawKnightId(int career, int rarity);
+/// The `step`th other knight of `id`'s career and rarity block, on a fixed walk through the block: a new face for a
+/// seat whose name is taken, which leaves the game's generator where it was.
+int neighbourKnightId(int id, int step);
 /// A uniform exp in the band of the career's highest hire grade.
 Number drawExp(int maxUnlockLv);
 /// The rarity weights of a slot of this knight level under a castle of this level.

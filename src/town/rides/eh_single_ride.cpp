@@ -152,7 +152,7 @@ bool EHSingleRide::buyBtnTapped() {
 void EHSingleRide::useBtnTapped() {
     readRecord();
     if (!isSold) {
-        toastKey("Ride_NotOwned");
+        toastKey("C7ForgeText9");
         return;
     }
     // A card that is still cooling down takes no second use.

@@ -357,8 +357,8 @@ void EHTutsController::showDiaTarget() {
         self->refreshTransformsShowState();
         self->moveHomeMap({0, 0}, kTargetMapSeconds);
         self->showMainTarget();
-        // The back key stays off until the next scene change.
-        backButtonOff();
+        // The first run's last story is told: the back key closes panels at home again.
+        EHAndroidBackController::Instance().enableBackBtn = true;
     });
 }
 

@@ -392,17 +392,14 @@ void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
     };
     switch (current.touchType) {
         case ActionType::ChangeTarget: {
-            const auto index = static_cast<std::size_t>(std::max(0, current.targetIndex));
+            const int index = current.targetIndex;
             current.onWillShowAction = [battle, aim, index] {
-                if (battle && index < battle->remainingEnermyUnits.size())
-                    aim(Ref<Object>(battle->remainingEnermyUnits[index]->object()));
+                if (!battle) return;
+                if (const Ref<BXBattleUnit> unit = battle->FindOrderBattleTarget(index))
+                    aim(Ref<Object>(unit->object()));
             };
             current.onTouchAction = [battle, index] {
-                if (!battle || index >= battle->remainingEnermyUnits.size()) return;
-                battle->currentSkill = battle->currentActionPanel ? battle->currentActionPanel->_currentSkill
-                                                                  : Ref<BXBasicSkillController>();
-                battle->targetUnit = battle->remainingEnermyUnits[index];
-                battle->targetUnitTag = BXBattleManager::ENERMY_TAG;
+                if (battle) battle->chooseOrderBattleTarget(index);
             };
             break;
         }

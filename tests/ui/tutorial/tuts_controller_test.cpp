@@ -280,5 +280,25 @@ TEST_F(HomeTutorial, TheProfileGivesItsLessonWhenThePlayerFirstOpensIt) {
     EXPECT_FALSE(spotlight.isRunning());
 }
 
+// The first run holds the back key from the castle chapter to its last story; once the quest board's story is read,
+// Escape closes panels again without waiting for a scene change.
+TEST_F(HomeTutorial, TheBackKeyComesBackWhenTheFirstRunsLastStoryEnds) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(0);
+    EHTutsController& tutorial = enter();
+    tutorial.checkTutDialoge();
+    EXPECT_FALSE(EHAndroidBackController::Instance().enableBackBtn);
+    readList();
+    settings().tut_deco(1);
+    tutorial.showDiaTarget();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(EHAndroidBackController::Instance().enableBackBtn);
+    readList();
+    EXPECT_EQ(box()->dialogName(), "dialogs_target");
+    EXPECT_FALSE(layerShown());
+    EXPECT_TRUE(EHAndroidBackController::Instance().enableBackBtn);
+}
+
 }  // namespace
 }  // namespace tw
