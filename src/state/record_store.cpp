@@ -342,7 +342,10 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
         if (!bytes) throw SaveFormatError("the downloaded text is not a save");
         SavedLayer layer = layerIn(*bytes);
         if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, *bytes);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
+            clearTheWay(file);
+            service<FileSystem>().replace(file, *bytes);
+        }
         store().modifiedData = std::move(layer);
         return true;
     } catch (const std::exception& error) {
