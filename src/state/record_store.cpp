@@ -146,9 +146,10 @@ void setAside(const fs::path& file) {
 /// Makes way for a write of the file: a held one is moved aside now, or the write fails.
 void clearTheWay(const fs::path& file) {
     if (!store().held.contains(file)) return;
-    if (!service<FileSystem>().exists(file)) return static_cast<void>(store().held.erase(file));
-    logWarning("the save {} that did not load was moved to {}", file.string(),
-               service<FileSystem>().setAside(file).string());
+    if (service<FileSystem>().exists(file)) {
+        logWarning("the save {} that did not load was moved to {}", file.string(),
+                   service<FileSystem>().setAside(file).string());
+    }
     store().held.erase(file);
 }
 
