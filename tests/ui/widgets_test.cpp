@@ -150,7 +150,6 @@ TEST_F(Widgets, TheMergeKeepsALineForEveryRowOfTheTranslations) {
               "Quote,,,Q,,,\n");
 }
 
-
 // Screens by their pixels: a 4:3 and a 16:10 tablet, the bounds of the narrower layout, phones, and landscape tablets.
 TEST(ScreenShapes, TabletsAndTallPhonesAreKnownByTheirRatios) {
     struct Case {
@@ -160,7 +159,7 @@ TEST(ScreenShapes, TabletsAndTallPhonesAreKnownByTheirRatios) {
         bool tall;
     };
     const Case cases[] = {
-        {{1536, 2048}, true, 0, false}, {{1600, 2560}, true, 1, false}, {{1000, 1500}, true, 0, false},
+        {{1536, 2048}, true, 0, false}, {{1600, 2560}, true, 1, false},  {{1000, 1500}, true, 0, false},
         {{1000, 1650}, true, 1, false}, {{1080, 1920}, false, 0, false}, {{1080, 2340}, false, 0, true},
         {{2048, 1536}, true, 0, false}, {{1000, 1199}, false, 0, false}, {{1920, 1080}, false, 0, false},
     };
