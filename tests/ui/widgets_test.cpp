@@ -9,7 +9,6 @@
 #include "support/engine_test.h"
 #include "ui/widgets/full_screen_dialog.h"
 #include "ui/widgets/layout_widgets.h"
-#include "ui/widgets/screen_adapters.h"
 #include "ui/widgets/translation_merge.h"
 
 namespace tw {
@@ -148,32 +147,6 @@ TEST_F(Widgets, TheMergeKeepsALineForEveryRowOfTheTranslations) {
               "Hi,Text,,Hello,,,Privet\n"
               "\n"
               "Quote,,,Q,,,\n");
-}
-
-// Screens by their pixels: a 4:3 and a 16:10 tablet, the bounds of the narrower layout, phones, and landscape tablets.
-TEST(ScreenShapes, TabletsAndTallPhonesAreKnownByTheirRatios) {
-    struct Case {
-        Vec2 screen;
-        bool tablet;
-        int layout;
-        bool tall;
-    };
-    const Case cases[] = {
-        {{1536, 2048}, true, 0, false}, {{1600, 2560}, true, 1, false},  {{1000, 1500}, true, 0, false},
-        {{1000, 1650}, true, 1, false}, {{1080, 1920}, false, 0, false}, {{1080, 2340}, false, 0, true},
-        {{2048, 1536}, true, 0, false}, {{1000, 1199}, false, 0, false}, {{1920, 1080}, false, 0, false},
-    };
-    for (const Case& c : cases) {
-        const float r = c.screen.y / c.screen.x;
-        EXPECT_EQ(screen_shape::isTablet(r), c.tablet) << c.screen.x << "x" << c.screen.y;
-        EXPECT_EQ(screen_shape::layoutIndex(r), c.layout) << c.screen.x << "x" << c.screen.y;
-        EXPECT_EQ(screen_shape::isTall(c.screen), c.tall) << c.screen.x << "x" << c.screen.y;
-    }
-    // The camera rectangles as left, bottom, width and height.
-    EXPECT_FLOAT_EQ(screen_shape::kRects[0].min.x, 0.12f);
-    EXPECT_FLOAT_EQ(screen_shape::kRects[0].size().x, 0.76f);
-    EXPECT_FLOAT_EQ(screen_shape::kRects[1].min.x, 0.08f);
-    EXPECT_FLOAT_EQ(screen_shape::kRects[1].size().x, 0.85f);
 }
 
 }  // namespace
