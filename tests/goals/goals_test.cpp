@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
@@ -145,6 +147,20 @@ TEST_F(Goals, TheKingdomLevelFollowsTheBestLevelWithGemsAndPotions) {
     EXPECT_EQ(EHSharePanel::applyKingdomLevel(), -2);
     EXPECT_EQ(player().kingdomLv(), 8);
     EXPECT_EQ(manager().GetGem(), 0);
+}
+
+TEST_F(Goals, ASaveFarAheadTakesItsHundredMillionKingdomLevelsAtOnce) {
+    home();
+    player().kingdomLv(10);
+    player().newBestLevel(2'000'000'000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(EHSharePanel::applyKingdomLevel(), 99'999'990);
+    // Under a second as built for players, some under the sanitizers; the work of a stack for each level took 25.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+        << "no work for each level but its draw";
+    const int potions = manager().getPotionNum(goals::kKingdomPotionId);
+    EXPECT_GE(potions, 99'999'990);
+    EXPECT_LE(potions, 3 * 99'999'990);
 }
 
 TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {
