@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures another game beside ours, as a yardstick, under one virtual screen with the software renderer and no sound:
+# Measures another game beside ours, as a yardstick, on virtual screens with the software renderer and no sound:
 # Debian's flare-game (a different game: an open-source RPG, whose title menu has moving art), then the window
 # benchmarks of the home, a still panel and the battle. Nothing of it is timed in the tests.
 #
@@ -28,20 +28,20 @@ measure() {
     echo "cpu_s=$(echo "scale=2; ($after - $before) / $ticks" | bc) peak_MB=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")"
 }
 
-flare_run() {
-    local home
+# Inside the virtual screen: Flare at its menu.
+if [ "$seconds" = --flare-inside ]; then
+    seconds=$2
     home=$(mktemp -d)
     HOME=$home XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home "$flare" >/dev/null 2>&1 &
-    local pid=$!
+    pid=$!
     sleep 5
     echo "flare, menu, $seconds s: $(measure "$seconds" "$pid")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$home"
-}
-export -f measure flare_run
-export flare seconds
+    exit 0
+fi
 
 # Flare opens at 640 x 480, wider than the screen that opens our window at 540 x 960, so each has its own.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c flare_run
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --flare-inside "$seconds"
 xvfb-run -a -s "-screen 0 600x1067x24" "$bench" --benchmark_filter='homeFrames|stillPanel/bag/|battleFrames|stillBattle'
