@@ -13,11 +13,18 @@
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/stat_holders.h"
+#include "drive/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
+#include "knights/hire/hire_rules.h"
+#include "knights/hire/knight_grant.h"
 #include "on_screen.h"
 #include "state/record_store.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
+#include "state/records/town.h"
 
 // Everything here plays in a real window at 540 x 960, so it needs a display: see docs/performance.md for the command
 // that runs it on a virtual one with the software renderer.
@@ -275,6 +282,90 @@ void stillBattle(benchmark::State& state) {
     runPlayed(state, "stillBattle");
 }
 BENCHMARK(stillBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The largest roster: fifty knights, drawn and stored as the tavern's hires are.
+void fillRoster() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->league()->maxKnightNum(BXConstants::emberhallHeroesNumPerPage);
+    const Ref<Object> holder = Object::create("HireBlock");
+    const Ref<BXHero> block = holder->add<BXHero>();
+    for (int knight = data.GetHeroOwned().count(); knight < BXConstants::emberhallHeroesNumPerPage; ++knight) {
+        const int rarity = knight % 5 + 1;
+        storeDrawnKnight(
+            *block,
+            hire::DrawnKnight{.id = hire::drawKnightId(knight % 6, rarity), .rarity = rarity, .exp = hire::drawExp(1)});
+    }
+    holder->destroy();
+}
+
+/// The bag's hand-held pieces at their largest room: a stack of each of the first hundred of the table.
+void fillBag() {
+    BXDataManager& data = BXDataManager::Instance();
+    data.playerData->handheldUnlockedNum(BXConstants::bagMaxNumPerPage);
+    const TableList table = data.ReadFromCSV("handheld");
+    for (int row = data.GetAllUnequipHandheld(true).size(); row < BXConstants::bagMaxNumPerPage; ++row) {
+        const TableRow& piece = table[static_cast<std::size_t>(row)];
+        const auto type = piece.find("type");
+        data.addHandheld(DataTables::getInteger(piece, "id"), std::max(1, DataTables::getInteger(piece, "level")), 0,
+                         static_cast<int>(DataTables::getHandheldTypeByString(type == piece.end() ? "" : type->second)),
+                         1);
+    }
+}
+
+struct ListWay {
+    const char* name;
+    std::vector<std::string> overrides;
+    /// The scroll view of the list.
+    const char* list;
+    std::vector<std::string> taps;
+};
+const std::vector<ListWay> kLists{
+    {"knights", {}, "Roster", {"GuildTab", "KnightsWay"}},
+    {"picker", {}, "HeroesSelectPanel/Window/Body/List", {"GuildTab", "TrainWay", "ChooseTarget"}},
+    {"bag", {}, "Grid", {"GuildTab", "BagWay"}},
+};
+
+/// `listFrames/NAME`: a full list opened and run through to its end and back by the wheel, three notches at a time;
+/// the goal is no frame above 33 ms, as for a panel's opening.
+constexpr int kFramesBetweenTurns = 6;
+constexpr float kNotches = 3;
+constexpr int kTurnsEachWay = 30;
+const bool kListBenchmarks = [] {
+    for (const ListWay& way : kLists) {
+        const std::string name = std::string("listFrames/") + way.name;
+        addProcessBody(name, [way](Counters& counters) {
+            OnScreen game(way.overrides, OnScreen::Save::Middle);
+            openHome(game);
+            fillRoster();
+            fillBag();
+            // Each panel on the way opens in full before the next tap.
+            for (const std::string& tap : way.taps) {
+                game.until([&] { return game.visible(tap); }, tap);
+                game.tap(tap);
+                game.frames(kPanelSeconds);
+            }
+            game.until([&] { return game.visible(way.list); }, way.list);
+            input().sendMove(Screen().aimAt(way.list, Screen::Gesture::Drag));
+            // The way down meets each cell for the first time; the way back finds what it draws already made.
+            FrameFigures figures;
+            for (const auto& [turn, prefix] : {std::pair(-kNotches, "down_"), std::pair(kNotches, "back_")}) {
+                FrameFigures way;
+                for (int step = 0; step < kTurnsEachWay; ++step) {
+                    input().sendWheel({0, turn});
+                    for (int frame = 0; frame < kFramesBetweenTurns; ++frame) way.frames.push_back(game.frame());
+                }
+                way.report(counters, prefix);
+                figures.frames.insert(figures.frames.end(), way.frames.begin(), way.frames.end());
+            }
+            figures.report(counters);
+            counters["peak_MB"] = peakResidentMegabytes();
+        });
+        benchmark::RegisterBenchmark(name.c_str(), [name](benchmark::State& state) { runPlayed(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
 
 /// The work of painting one whole frame of a screen that stands still, without the wait for the screen's turn that
 /// hides it in the figures above: each frame is painted whole into the window and read back (`drawEmptyFrame` shows

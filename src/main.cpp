@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/game.h"
+#include "engine/audio/audio.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
         tw::Window window("Tarnwick", "Sprites/app-icon.png");
+        // Only the windowed game is heard; a machine without a sound device plays on silently.
+        tw::service<tw::Audio>().openDevice();
         game.start(scene);
         window.run();
         return EXIT_SUCCESS;

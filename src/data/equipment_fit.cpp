@@ -70,13 +70,9 @@ const std::vector<Names> kHandheldTexts = {
 
 std::string fitText(const std::vector<Names>& texts, int type, Names otherwise) {
     const Names& names = type >= 0 && type < static_cast<int>(texts.size()) ? texts[type] : otherwise;
+    // Every name, the first too, follows one blank, so the colon never touches a word.
     std::string text = BXGameManager::T("SUIT_CAREER") + ":";
-    bool first = true;
-    for (const char* key : names) {
-        if (!first) text += " ";
-        text += BXGameManager::T(key);
-        first = false;
-    }
+    for (const char* key : names) text += " " + BXGameManager::T(key);
     return text;
 }
 

@@ -114,13 +114,16 @@ void EHAchievementPanel::resetScollViewPosition() {
 }
 
 void EHAchievementPanel::claimAchievement(int id) {
+    // A row that was never filled, or an id from a message, may name no deed; without a goal it would count as done.
+    const TableRow* row = achievementRow(id);
+    if (!row) return;
     const Progress progress = progressOf(id);
     if (progress.received) return;
     if (!progress.finished()) {
         WMPopoutController::CreatePopoutMessage(T("Achieve_NotDone"), kToastOrder);
         return;
     }
-    const int gems = DataTables::getInteger(*achievementRow(id), "rewardDiamond") * BXConstants::achieveGemRatio;
+    const int gems = DataTables::getInteger(*row, "rewardDiamond") * BXConstants::achieveGemRatio;
     const auto payAndGrant = [id, gems] {
         // Marked received before the gems go in, so a second claim finds nothing to pay.
         if (progressOf(id).received) return;

@@ -44,14 +44,21 @@ json toJson(const CloudObject& object) {
     return {{"className", object.className}, {"updatedAt", object.updatedAt}, {"fields", fields}};
 }
 
+/// The object, or nothing when the text is not one: whatever its parts hold, nothing here throws.
 std::optional<CloudObject> fromJson(const std::string& text, const std::string& id) {
     const json parsed = json::parse(text, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("fields") || !parsed["fields"].is_object()) return std::nullopt;
+    if (!parsed.is_object()) return std::nullopt;
+    const auto fields = parsed.find("fields");
+    if (fields == parsed.end() || !fields->is_object()) return std::nullopt;
     CloudObject object;
     object.objectId = id;
-    object.className = parsed.value("className", "");
-    object.updatedAt = parsed.value("updatedAt", "");
-    for (const auto& [name, value] : parsed["fields"].items()) {
+    for (auto [name, into] : {std::pair("className", &object.className), std::pair("updatedAt", &object.updatedAt)}) {
+        const auto found = parsed.find(name);
+        if (found == parsed.end()) continue;
+        if (!found->is_string()) return std::nullopt;
+        *into = found->get<std::string>();
+    }
+    for (const auto& [name, value] : fields->items()) {
         if (value.is_number_integer()) {
             object.fields[name] = value.get<int>();
         } else if (value.is_string()) {
@@ -89,21 +96,29 @@ std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& clas
     if (base.empty() || !safeName(className)) return std::nullopt;
     const fs::path classFolder = base / className;
     std::vector<CloudObject> objects;
-    std::error_code error;
-    if (!fs::exists(classFolder, error)) return objects;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(classFolder, error)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    if (error) return std::nullopt;
-    // File names begin with the time of creation, so their order is the order of creation.
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        const std::optional<std::string> text = service<FileSystem>().read(file);
-        std::optional<CloudObject> object = text ? fromJson(*text, file.stem().string()) : std::nullopt;
-        // A damaged object makes the whole answer unusable, as a server's broken reply would.
-        if (!object) return std::nullopt;
-        objects.push_back(std::move(*object));
+    // A damaged object, or anything in the folder that is named like one and is not, makes the whole answer unusable,
+    // as a server's broken reply would; it never throws out of a request.
+    try {
+        std::error_code error;
+        if (!fs::exists(classFolder, error)) return objects;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(classFolder, error)) {
+            if (entry.path().extension() != ".json") continue;
+            if (!entry.is_regular_file()) return std::nullopt;
+            files.push_back(entry.path());
+        }
+        if (error) return std::nullopt;
+        // File names begin with the time of creation, so their order is the order of creation.
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::optional<std::string> text = service<FileSystem>().read(file);
+            std::optional<CloudObject> object = text ? fromJson(*text, file.stem().string()) : std::nullopt;
+            if (!object) return std::nullopt;
+            objects.push_back(std::move(*object));
+        }
+    } catch (const std::exception& error) {
+        logWarning("the cloud stand-in could not read {}: {}", classFolder.string(), error.what());
+        return std::nullopt;
     }
     return objects;
 }

@@ -1,12 +1,13 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -46,15 +47,30 @@ fs::path temporaryFileFor(const fs::path& file) {
     return temporary;
 }
 
-std::optional<std::string> FileSystem::read(const fs::path& file) const {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        if (!exists(file)) return std::nullopt;
+std::optional<std::string> FileSystem::read(const fs::path& file) {
+    beforeStep(Step::Read, file);
+    // Read by the system's calls, which report a failure in the middle of the file; a stream would end there as if
+    // the file did, and half a save would look like a damaged one.
+    Descriptor in;
+    // Without blocking, so that a pipe or a device under the file's name is found to be no file rather than waited on.
+    in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         fail("cannot open", file);
     }
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) fail("cannot read", file);
-    return bytes;
+    struct stat status {};
+    if (::fstat(in.fd, &status) != 0) fail("cannot read", file);
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail("cannot read", file);
+        if (got == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 bool FileSystem::exists(const fs::path& file) const {
@@ -104,6 +120,7 @@ void FileSystem::replace(const fs::path& file, std::string_view bytes) {
 }
 
 void FileSystem::remove(const fs::path& file) {
+    beforeStep(Step::Remove, file);
     std::error_code error;
     fs::remove(file, error);
     if (error) throw std::system_error(error, "cannot remove " + file.string());
@@ -119,6 +136,7 @@ fs::path damagedNameFor(const fs::path& file) {
 }
 
 fs::path FileSystem::setAside(const fs::path& file) {
+    beforeStep(Step::SetAside, file);
     const fs::path aside = damagedNameFor(file);
     std::error_code error;
     fs::rename(file, aside, error);

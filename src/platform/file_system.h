@@ -14,13 +14,14 @@ namespace tw {
 /// rename throws `std::system_error`; a failed flush of the folder after it is logged, as the file is written.
 class FileSystem {
 public:
-    /// The steps of a replacement, in order. A test may fail or stop the write before any of them.
-    enum class Step { Open, Write, WriteRest, Flush, Close, Rename, FlushFolder };
+    /// The steps of a replacement, in order, then the other calls that touch the disk. A test may fail or stop the
+    /// program before any of them.
+    enum class Step { Open, Write, WriteRest, Flush, Close, Rename, FlushFolder, Read, Remove, SetAside };
 
     virtual ~FileSystem() = default;
 
-    /// The whole file, or nothing when there is none.
-    std::optional<std::string> read(const std::filesystem::path& file) const;
+    /// The whole file, or nothing when there is none. Throws `std::system_error` when it is there and cannot be read.
+    std::optional<std::string> read(const std::filesystem::path& file);
     bool exists(const std::filesystem::path& file) const;
     /// Writes `bytes` in place of the file, making its folder if need be. On failure the file is as it was.
     void replace(const std::filesystem::path& file, std::string_view bytes);
@@ -30,7 +31,7 @@ public:
     std::filesystem::path setAside(const std::filesystem::path& file);
 
 protected:
-    /// Called before each step of a replacement.
+    /// Called before each step of a replacement and before each read, removal and setting aside.
     virtual void beforeStep(Step /*step*/, const std::filesystem::path& /*file*/) {}
 };
 

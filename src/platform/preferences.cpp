@@ -10,6 +10,13 @@ namespace tw {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// How often a file that is there is tried before it counts as unreadable: a read may fail for a moment.
+constexpr int kReadAttempts = 3;
+
+}  // namespace
+
 fs::path PlayerPrefs::file() const {
     const fs::path& folder = service<LaunchOptions>().dataDir;
     return folder.empty() ? fs::path() : folder / kFileName;
@@ -21,10 +28,22 @@ void PlayerPrefs::open() {
     const fs::path path = file();
     if (path.empty()) return;
     std::optional<std::string> text;
-    try {
-        text = service<FileSystem>().read(path);
-    } catch (const std::exception& error) {
-        logWarning("the preferences cannot be read: {}", error.what());
+    for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
+        try {
+            text = service<FileSystem>().read(path);
+            break;
+        } catch (const std::exception& error) {
+            logWarning("the preferences cannot be read: {}", error.what());
+            if (attempt < kReadAttempts) continue;
+            // They may hold the save's copy: kept for whoever can mend them, and never written over.
+            try {
+                logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
+            } catch (const std::exception& moveError) {
+                logWarning("the preferences cannot be moved, and are not written over: {}", moveError.what());
+                _held = true;
+            }
+            return;
+        }
     }
     if (!text) return;
     try {
@@ -45,7 +64,9 @@ void PlayerPrefs::open() {
             logWarning("the damaged preferences were moved to {}: {}", service<FileSystem>().setAside(path).string(),
                        error.what());
         } catch (const std::exception& moveError) {
-            logWarning("the preferences are damaged and cannot be moved: {}", moveError.what());
+            logWarning("the preferences are damaged and cannot be moved, and are not written over: {}",
+                       moveError.what());
+            _held = true;
         }
     }
 }
@@ -104,10 +125,21 @@ void PlayerPrefs::DeleteAll() {
     _values.clear();
 }
 
+void PlayerPrefs::MoveFileAside() {
+    open();
+    const fs::path path = file();
+    if (path.empty()) return;
+    if (service<FileSystem>().exists(path)) {
+        logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
+    }
+    _held = false;
+}
+
 void PlayerPrefs::Save() {
     open();
     const fs::path path = file();
     if (path.empty()) return;
+    if (_held) MoveFileAside();
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);

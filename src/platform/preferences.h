@@ -29,6 +29,9 @@ public:
     /// Writes the file now. Throws `std::system_error` when it cannot, and the file keeps what it had. A text's bytes
     /// that are not UTF-8 are written, and so read back, as U+FFFD.
     void Save();
+    /// Moves the file aside, so that what it holds is read no more; the values stay, and go into the next file that
+    /// `Save` writes. Throws `std::system_error` when it cannot.
+    void MoveFileAside();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -37,6 +40,8 @@ private:
     std::filesystem::path file() const;
 
     bool _opened = false;
+    /// The file could be neither read nor moved aside: it is not written over until it can be moved.
+    bool _held = false;
     std::map<std::string, Value, std::less<>> _values;
 };
 

@@ -96,8 +96,14 @@ bool EHPurchasePanel::adRewardReady(int viewsToday, int cap, const std::string& 
     return elapsed.totalHours() >= 1 || elapsed.totalMinutes() >= coolDownMinutes;
 }
 
-void EHPurchasePanel::wake() {
+// Other pages fill and sell through this panel while it is closed, before it ever woke.
+Purchaser& EHPurchasePanel::store() {
     if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
+    return *purchaser;
+}
+
+void EHPurchasePanel::wake() {
+    store();
     EHTimeManager::Instance().checkRealNetTime(true);
     BXGameManager::Instance().inPurchaseStorePanelGP = Ref<EHPurchasePanel>(this);
     onLanguageChange(*this, [this] {
@@ -106,7 +112,7 @@ void EHPurchasePanel::wake() {
 }
 
 void EHPurchasePanel::initInPurchaseStore() {
-    purchaser->InitializePurchasing();
+    store().InitializePurchasing();
     showTab(0);
     star5Joined->setActive(false);
     for (const Ref<EHSpecialHire>& offer : scenes().findAll<EHSpecialHire>(Search::All)) offer->refreshState();
@@ -159,9 +165,7 @@ void EHPurchasePanel::closeBtnTapped() {
 }
 
 void EHPurchasePanel::buySubscribeBtnTapped() {
-    // Other pages sell the subscription through this panel while it is closed, before it ever woke.
-    if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
-    purchaser->InitializePurchasing();
+    store().InitializePurchasing();
     if (BXDataManager::Instance().GetSubscibeState() || purchaser->waiting()) return;
     if (refusedByClock()) return;
     AFHelper::trackEvent("ClickEvent", "Subscribe");
@@ -177,8 +181,7 @@ void EHPurchasePanel::buySubscribeBtnTapped() {
 }
 
 void EHPurchasePanel::buyStar5KnightBtnTapped() {
-    if (!purchaser) purchaser = Ref<Purchaser>(&Purchaser::Instance());
-    purchaser->InitializePurchasing();
+    store().InitializePurchasing();
     if (star5pack::boughtToday() || purchaser->waiting()) return;
     if (refusedByClock()) return;
     // The hires' rule: a knight needs a free place in the roster.

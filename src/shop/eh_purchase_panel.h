@@ -69,6 +69,8 @@ public:
 
 private:
     void wake() override;
+    /// The purchaser, taken on first use.
+    Purchaser& store();
     void showTab(int index);
     Sequence IEShowStar5Joined();
 

@@ -21,8 +21,8 @@ bool holdsTheSave() {
 }  // namespace
 
 void EHSaveDataPerMin::update() {
-    // Real time, so that neither the battle's speed nor a pause changes the pace.
-    const float seconds = frameTime().realDelta;
+    // The wall clock's time, so that neither the battle's speed, a pause nor a slow frame changes the pace.
+    const float seconds = frameTime().wallDelta;
     if (holdsTheSave()) {
         t -= seconds;
         if (t <= 0) {
@@ -38,7 +38,7 @@ void EHSaveDataPerMin::update() {
 }
 
 void CalculateOnlineTime::update() {
-    t -= frameTime().realDelta;
+    t -= frameTime().wallDelta;
     if (t > 0) return;
     // What is left of the frame is dropped, so the count runs a little behind the wall clock.
     t = 1;

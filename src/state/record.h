@@ -149,7 +149,7 @@ private:
         if (value) takeStored(*value);
     }
     void takeStored(const SavedValue& value) override {
-        const std::string* key = std::get_if<std::string>(&value);
+        const SavedText* key = std::get_if<SavedText>(&value);
         if (!key || (_record && _record->Key() == *key)) return;
         _record = key->empty() ? nullptr : makeRecord<Record>(*key);
     }

@@ -1,6 +1,8 @@
 #include "state/record_store.h"
 
 #include <array>
+#include <set>
+#include <system_error>
 
 #include "engine/resources/resources.h"
 #include "platform/analytics.h"
@@ -36,6 +38,10 @@ constexpr std::array<std::string_view, 11> kOldInstallFolders = {
     "storage/emulated/0/Android/data/",
 };
 
+/// How often a file that is there but cannot be read is tried: a read may fail for a moment (a failing card, a busy
+/// disk), and a file that cannot be read is no proof that the kingdom is gone.
+constexpr int kReadAttempts = 3;
+
 struct Store {
     SavedLayer masterData;
     SavedLayer modifiedData;
@@ -44,6 +50,12 @@ struct Store {
     bool loaded = false;
     bool canSaveFile = true;
     bool sealed = false;
+    /// Files that could be neither read nor moved aside at the start. Nothing is written over them: a write tries to
+    /// move them aside first, and fails while it cannot.
+    std::set<fs::path> held;
+    /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save.
+    bool failureToTell = false;
+    bool failureTold = false;
 };
 
 Store& store() {
@@ -98,21 +110,47 @@ fs::path fileToLoad() {
     return {};
 }
 
+/// The file's bytes, or nothing when there is none. A read that fails is tried again; the last failure is thrown.
+std::optional<std::string> readPatiently(const fs::path& file) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return service<FileSystem>().read(file);
+        } catch (const std::system_error& error) {
+            if (attempt == kReadAttempts) throw;
+            logWarning("{} cannot be read, and is tried again: {}", file.string(), error.what());
+        }
+    }
+}
+
 SavedLayer layerIn(std::string_view bytes) {
     std::optional<SavedLayer> layer = deserializeLayer(bytes);
     if (!layer) throw SaveFormatError("the save holds no map of items");
     return std::move(*layer);
 }
 
-/// A copy that did not load is kept for whoever can mend it, and out of the way of the next save.
+/// A copy that did not load is kept for whoever can mend it, and out of the way of the next save. One that cannot be
+/// moved is held: no save writes over it.
 void setAside(const fs::path& file) {
-    // An older install's file is not ours to move.
+    // An older install's file is not ours to move, and no save writes there.
     if (file != inDataFolder(GDEDataManager::kSaveFile) && file != inDataFolder(GDEDataManager::kBackupFile)) return;
     try {
-        logWarning("the damaged save {} was moved to {}", file.string(), service<FileSystem>().setAside(file).string());
+        logWarning("the save {} that did not load was moved to {}", file.string(),
+                   service<FileSystem>().setAside(file).string());
     } catch (const std::exception& error) {
-        logWarning("the damaged save {} cannot be moved: {}", file.string(), error.what());
+        logWarning("the save {} that did not load cannot be moved, and nothing is written over it: {}", file.string(),
+                   error.what());
+        store().held.insert(file);
     }
+}
+
+/// Makes way for a write of the file: a held one is moved aside now, or the write fails.
+void clearTheWay(const fs::path& file) {
+    if (!store().held.contains(file)) return;
+    if (service<FileSystem>().exists(file)) {
+        logWarning("the save {} that did not load was moved to {}", file.string(),
+                   service<FileSystem>().setAside(file).string());
+    }
+    store().held.erase(file);
 }
 
 void setAsidePreferenceCopy(std::string text) {
@@ -153,31 +191,54 @@ void loadModData() {
     logInfo("the save file is {}", file.string());
     if (!file.empty()) {
         try {
-            const std::optional<std::string> bytes = service<FileSystem>().read(file);
+            const std::optional<std::string> bytes = readPatiently(file);
             if (bytes) {
                 layer = layerIn(*bytes);
                 loaded = true;
             }
-        } catch (const SaveFormatError& error) {
+        } catch (const std::exception& error) {
+            // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
+            // next save.
             logWarning("{} {}", kLoadError, error.what());
             setAside(file);
-        } catch (const std::exception& error) {
-            // A file that cannot be read now is no damaged file, and stays where it is.
-            logWarning("{} {}", kLoadError, error.what());
         }
     }
     if (loaded && !layer.empty()) return;
 
     const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
     try {
-        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : service<FileSystem>().read(backup);
+        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : readPatiently(backup);
         layer = bytes ? layerIn(*bytes) : SavedLayer();
         if (bytes) logInfo("the save was loaded from its backup");
-    } catch (const SaveFormatError& error) {
-        logWarning("{} {}", kLoadError, error.what());
-        setAside(backup);
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
+        setAside(backup);
+    }
+}
+
+/// Writes the preference copy, after the save file. A copy that cannot be written would be older than the file and
+/// win over it at the next start, so the one on the disk is withdrawn: the preferences are written without it, a much
+/// smaller file, or else moved aside whole. In memory the new copy stays, for the next write of the preferences.
+/// Throws when the new copy is not on the disk.
+void storePreferenceCopy(std::string text) {
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    prefs.SetString(GDEDataManager::kPreferenceKey, text);
+    try {
+        prefs.Save();
+    } catch (const std::exception&) {
+        prefs.DeleteKey(GDEDataManager::kPreferenceKey);
+        try {
+            prefs.Save();
+        } catch (const std::exception&) {
+            try {
+                prefs.MoveFileAside();
+            } catch (const std::exception& moveError) {
+                logWarning("the preference copy of the save is older than the save file and cannot be withdrawn: {}",
+                           moveError.what());
+            }
+        }
+        prefs.SetString(GDEDataManager::kPreferenceKey, std::move(text));
+        throw;
     }
 }
 
@@ -185,7 +246,9 @@ void writeBackup(std::string_view name) {
     if (!store().canSaveFile || store().sealed) return;
     try {
         const fs::path file = inDataFolder(name);
-        if (!file.empty()) service<FileSystem>().replace(file, serializeLayer(store().modifiedData));
+        if (file.empty()) return;
+        clearTheWay(file);
+        service<FileSystem>().replace(file, serializeLayer(store().modifiedData));
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
     }
@@ -235,15 +298,26 @@ void GDEDataManager::Save() {
     if (!store().loaded || store().sealed) return;
     try {
         const std::string bytes = serializeLayer(store().modifiedData);
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, bytes);
-        PlayerPrefs& prefs = service<PlayerPrefs>();
-        prefs.SetString(kPreferenceKey, bytesToHexText(bytes));
-        prefs.Save();
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
+            clearTheWay(file);
+            service<FileSystem>().replace(file, bytes);
+        }
+        storePreferenceCopy(bytesToHexText(bytes));
         store().canSaveFile = true;
+        store().failureToTell = false;
+        store().failureTold = false;
     } catch (const std::exception& error) {
         store().canSaveFile = false;
+        if (!store().failureTold) store().failureToTell = true;
         logWarning("{} {}", kSaveError, error.what());
     }
+}
+
+bool GDEDataManager::TakeSaveFailure() {
+    if (!store().failureToTell) return false;
+    store().failureToTell = false;
+    store().failureTold = true;
+    return true;
 }
 
 void GDEDataManager::SaveBackup() {
@@ -270,7 +344,10 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
         if (!bytes) throw SaveFormatError("the downloaded text is not a save");
         SavedLayer layer = layerIn(*bytes);
         if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, *bytes);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
+            clearTheWay(file);
+            service<FileSystem>().replace(file, *bytes);
+        }
         store().modifiedData = std::move(layer);
         return true;
     } catch (const std::exception& error) {

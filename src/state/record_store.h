@@ -38,6 +38,8 @@ public:
     static void Save();
     /// False from a failed `Save` to the next good one. No backup is written meanwhile.
     static bool canSaveFile();
+    /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run.
+    static bool TakeSaveFailure();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();

@@ -262,7 +262,7 @@ private:
             case 0: primitive(kInt32); return int32(std::get<int>(value));
             case 1: primitive(kBoolean); return byte(std::get<bool>(value) ? 1 : 0);
             case 2: primitive(kSingle); return int32(std::bit_cast<std::int32_t>(std::get<float>(value)));
-            case 3: return string(std::get<std::string>(value));
+            case 3: return string(std::get<SavedText>(value).str());
             case 4: return list(Kind::IntList, std::get<SharedList<int>>(value).get());
             case 5: return list(Kind::BoolList, std::get<SharedList<bool>>(value).get());
             default: return list(Kind::TextList, std::get<SharedList<std::string>>(value).get());
@@ -358,6 +358,13 @@ private:
 /// Records within records: more than this is no save of ours.
 constexpr int kDeepestNesting = 32;
 
+/// What the layer may take in memory, in bytes for each byte read. A save that the game wrote needs about five; a
+/// stream that names one part of it over and over would need any number, and is refused before it fills the memory.
+constexpr std::int64_t kMemoryPerByteRead = 64;
+constexpr std::int64_t kMemoryFloor = 64 * 1024;
+/// About what one field takes in the layer, besides the texts of its key and value.
+constexpr std::int64_t kEntryCost = 64;
+
 [[noreturn]] void broken(const char* why) {
     throw SaveFormatError(fmt::format("the save is damaged: {}", why));
 }
@@ -369,11 +376,19 @@ struct Value {
     std::int32_t number = 0;
 };
 
+/// The members that the layer is read from. Their places in a layout are found once, when it is read, so that a class
+/// of many members costs no search for each object of it.
+enum Known : std::uint8_t { kKey, kValue, kPairs, kHashSize, kItems, kSize, kKnownCount };
+constexpr std::array<std::string_view, kKnownCount> kKnownNames = {"key",      "value",  "KeyValuePairs",
+                                                                   "HashSize", "_items", "_size"};
+constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+
 struct ClassLayout {
     std::string_view name;
     std::vector<std::string_view> members;
     std::vector<std::uint8_t> kinds;
     std::vector<std::uint8_t> primitives;
+    std::array<std::uint32_t, kKnownCount> known{};
 };
 
 struct Node {
@@ -403,7 +418,7 @@ public:
             const std::optional<Value> value = record(0, Place::Top);
             if (!value) break;
         }
-        _budget = static_cast<std::int64_t>(_in.size()) + 64;
+        _budget = static_cast<std::int64_t>(_in.size()) * kMemoryPerByteRead + kMemoryFloor;
         return layer();
     }
 
@@ -531,6 +546,12 @@ private:
             }
         }
         if (hasLibrary) int32();
+        read.known.fill(kAbsent);
+        for (std::size_t i = read.members.size(); i-- > 0;) {
+            for (std::size_t k = 0; k < kKnownCount; ++k) {
+                if (read.members[i] == kKnownNames[k]) read.known[k] = static_cast<std::uint32_t>(i);
+            }
+        }
         _layouts.push_back(std::move(read));
         return static_cast<std::uint32_t>(_layouts.size() - 1);
     }
@@ -660,7 +681,7 @@ private:
     // ---- the layer
     void spend(std::int64_t amount) {
         _budget -= amount;
-        if (_budget < 0) broken("it refers to its parts too often");
+        if (_budget < 0) broken("it names its parts too often to be held in memory");
     }
 
     /// The object that a value is or refers to.
@@ -671,13 +692,10 @@ private:
         if (found == _ids.end()) broken("a reference to an object that is not there");
         return &_nodes[found->second];
     }
-    const Value* member(const Node& node, std::string_view name) const {
+    const Value* member(const Node& node, Known name) const {
         if (node.type != Node::Object) return nullptr;
-        const std::vector<std::string_view>& names = _layouts[node.layout].members;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == name) return &_values[node.first + i];
-        }
-        return nullptr;
+        const std::uint32_t at = _layouts[node.layout].known[name];
+        return at == kAbsent ? nullptr : &_values[node.first + at];
     }
     const Node* text(const Value* value) const {
         const Node* node = value ? resolve(*value) : nullptr;
@@ -688,18 +706,23 @@ private:
     template <class Entry>
     bool eachPair(const Node* map, Entry entry) {
         if (!map || map->type != Node::Object) return false;
-        const Value* pairs = member(*map, "KeyValuePairs");
-        if (!pairs) return member(*map, "HashSize") != nullptr;
+        const Value* pairs = member(*map, kPairs);
+        if (!pairs) {
+            // Only a map that never held an entry is written without its pairs; any other is damaged, and taken as
+            // empty it would cost the whole save.
+            const Value* hashSize = member(*map, kHashSize);
+            return hashSize && hashSize->type == Value::Int && hashSize->number == 0;
+        }
         if (pairs->type == Value::Null) return true;
         const Node* array = resolve(*pairs);
         if (!array || array->type != Node::Array) return false;
         for (std::uint32_t i = 0; i < array->count; ++i) {
             const Node* pair = resolve(_values[array->first + i]);
             if (!pair) return false;
-            const Node* key = text(member(*pair, "key"));
-            const Value* value = member(*pair, "value");
+            const Node* key = text(member(*pair, kKey));
+            const Value* value = member(*pair, kValue);
             if (!key || !value) return false;
-            spend(1);
+            spend(kEntryCost + static_cast<std::int64_t>(key->bytes.size()));
             if (!entry(key->bytes, *value)) return false;
         }
         return true;
@@ -734,9 +757,17 @@ private:
             default: return std::nullopt;
         }
         const Node* node = resolve(value);
-        if (node->type == Node::Text) return std::string(node->bytes);
-        if (node->type != Node::Object) return std::nullopt;
         const auto index = static_cast<std::uint32_t>(node - _nodes.data());
+        if (node->type == Node::Text) {
+            // Every field that names one text shares it.
+            auto [known, added] = _texts.try_emplace(index);
+            if (added) {
+                spend(static_cast<std::int64_t>(node->bytes.size()));
+                known->second = SavedText(node->bytes);
+            }
+            return known->second;
+        }
+        if (node->type != Node::Object) return std::nullopt;
         if (const auto known = _lists.find(index); known != _lists.end()) return known->second;
         std::optional<SavedValue> list = listValue(*node);
         if (list) _lists.emplace(index, *list);
@@ -744,8 +775,8 @@ private:
     }
 
     std::optional<SavedValue> listValue(const Node& node) {
-        const Value* size = member(node, "_size");
-        const Value* items = member(node, "_items");
+        const Value* size = member(node, kSize);
+        const Value* items = member(node, kItems);
         if (!size || !items || size->type != Value::Int || size->number < 0) return std::nullopt;
         const std::string_view name = _layouts[node.layout].name;
         const auto is = [name](std::string_view element) {
@@ -754,9 +785,9 @@ private:
         const std::int32_t length = size->number;
         const Node* array = items->type == Value::Null ? nullptr : resolve(*items);
         if (length > 0 && (!array || array->length < length)) return std::nullopt;
-        spend(length);
         if (is("Int32") || is("Boolean")) {
             const bool ints = is("Int32");
+            spend(static_cast<std::int64_t>(length) * (ints ? 4 : 1));
             if (array && (array->type != Node::Primitives || array->primitive != (ints ? kInt32 : kBoolean))) {
                 return std::nullopt;
             }
@@ -775,6 +806,7 @@ private:
         }
         if (!is("String")) return std::nullopt;
         if (array && array->type != Node::Array) return std::nullopt;
+        spend(static_cast<std::int64_t>(length) * static_cast<std::int64_t>(sizeof(std::string)));
         auto list = std::make_shared<SavedList<std::string>>();
         list->reserve(static_cast<std::size_t>(length));
         for (std::uint32_t i = 0; array && i < array->count && list->count() < length; ++i) {
@@ -786,6 +818,7 @@ private:
             }
             const Node* element = resolve(entry);
             if (!element || element->type != Node::Text) return std::nullopt;
+            spend(static_cast<std::int64_t>(element->bytes.size()));
             list->emplace_back(element->bytes);
         }
         return list;
@@ -801,6 +834,7 @@ private:
     std::unordered_map<std::int32_t, std::uint32_t> _ids;
     std::unordered_map<std::int32_t, std::uint32_t> _layoutOf;
     std::unordered_map<std::uint32_t, SavedValue> _lists;
+    std::unordered_map<std::uint32_t, SavedText> _texts;
 };
 
 constexpr std::string_view kDigits = "0123456789ABCDEF";

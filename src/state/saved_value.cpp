@@ -43,7 +43,7 @@ struct ToNumber {
             return static_cast<T>(value);
         }
     }
-    std::optional<T> operator()(const std::string& text) const { return parsed<T>(text); }
+    std::optional<T> operator()(const SavedText& text) const { return parsed<T>(text.str()); }
     template <class Entry>
     std::optional<T> operator()(const SharedList<Entry>&) const {
         return std::nullopt;
@@ -51,6 +51,7 @@ struct ToNumber {
 };
 
 struct ToText {
+    std::string operator()(const SavedText& text) const { return text.str(); }
     template <class T>
     std::string operator()(const T& value) const {
         return fmt::format("{}", value);
@@ -67,9 +68,10 @@ struct ToText {
 
 template <class T>
 std::optional<T> convertValue(const SavedValue& value) {
-    if (const T* same = std::get_if<T>(&value)) return *same;
     if constexpr (std::is_same_v<T, std::string>) {
         return std::visit(ToText(), value);
+    } else if (const T* same = std::get_if<T>(&value)) {
+        return *same;
     } else {
         return std::visit(ToNumber<T>(), value);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,9 +27,32 @@ public:
 template <class T>
 using SharedList = std::shared_ptr<SavedList<T>>;
 
+/// A text that a field holds. It never changes, so copies share one buffer: a save may name one text from any number
+/// of fields, and reading it must not copy it for each.
+class SavedText {
+public:
+    SavedText() : SavedText(std::string()) {}
+    SavedText(std::string text) : _text(std::make_shared<const std::string>(std::move(text))) {}
+    SavedText(std::string_view text) : SavedText(std::string(text)) {}
+    SavedText(const char* text) : SavedText(std::string(text)) {}
+
+    const std::string& str() const { return *_text; }
+    operator const std::string&() const { return *_text; }
+    bool empty() const { return _text->empty(); }
+    /// Whether the two share one buffer.
+    bool sameAs(const SavedText& other) const { return _text == other._text; }
+
+    friend bool operator==(const SavedText& a, const SavedText& b) { return a.str() == b.str(); }
+    friend bool operator==(const SavedText& a, std::string_view b) { return a.str() == b; }
+    friend bool operator==(const SavedText& a, const char* b) { return a.str() == b; }
+
+private:
+    std::shared_ptr<const std::string> _text;
+};
+
 /// What one field holds in the store. Another record is held as its item key.
 using SavedValue =
-    std::variant<int, bool, float, std::string, SharedList<int>, SharedList<bool>, SharedList<std::string>>;
+    std::variant<int, bool, float, SavedText, SharedList<int>, SharedList<bool>, SharedList<std::string>>;
 /// Values by field key.
 using SavedItem = std::map<std::string, SavedValue, std::less<>>;
 /// Items by item key: the defaults, or everything that a save holds.

@@ -167,8 +167,9 @@ TEST_F(EquipmentTest, CareersWearWhatTheirRulesAllow) {
     EXPECT_THAT(idsAndCounts(manager().GetAllUnequipHandheldsByCareerType(C::Mage, false)),
                 ElementsAre(P{601, 1}, P{603, 1}));
 
-    const std::string prefix = BXGameManager::T("SUIT_CAREER") + ":";
-    EXPECT_EQ(manager().getArmorSuitCareerText(3), prefix);
+    // A blank parts the colon from the names that follow it.
+    const std::string prefix = BXGameManager::T("SUIT_CAREER") + ": ";
+    EXPECT_EQ(manager().getArmorSuitCareerText(3), BXGameManager::T("SUIT_CAREER") + ":");
     EXPECT_EQ(manager().getHandheldSuitCareerText(9), prefix + BXGameManager::T("NONE"));
     EXPECT_EQ(
         manager().getHandheldSuitCareerText(1),

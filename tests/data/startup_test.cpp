@@ -21,7 +21,7 @@ std::map<std::string, std::string> snapshot() {
             values[key + "." + field] = std::visit(
                 [](const auto& v) -> std::string {
                     using V = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<V, std::string>) {
+                    if constexpr (std::is_same_v<V, SavedText>) {
                         return v;
                     } else if constexpr (std::is_arithmetic_v<V>) {
                         return std::to_string(v);

@@ -6,11 +6,14 @@
 #include "core/flow/start_scene.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -83,6 +86,33 @@ TEST_F(FlowTest, TheBlackLookShowsNeitherHintNorMonster) {
     EXPECT_EQ(loader()->mainUI->alpha, 0);
 }
 
+// The black cover between the opening and the title carries the game's logo, so the screen is never only black for
+// longer than the cover takes to come up.
+TEST_F(FlowTest, TheBlackCoverIsNeverEmptyForLong) {
+    scenes().loadNow("open");
+    step();
+    scenes().findFirst<EHOpenScene>()->gotoSwordInTheStoneScene();
+    int longest = 0;
+    int run = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 60 * 8 && (frame < 30 || loader()); ++frame) {
+        step();
+        if (!loader()) {
+            run = 0;
+            continue;
+        }
+        const WMLoadingSceneController& cover = *loader();
+        const bool black = cover.blackLayer->object().activeSelf() && cover.blackLayer->color.a >= 0.99f;
+        const bool logo = cover.blackLogo && cover.blackLogo->object().activeSelf() && cover.blackLogo->color.a > 0.5f;
+        covered = covered || black;
+        run = black && cover.mainUI->alpha < 0.01f && !logo ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(scenes().active().name(), "Open");
+    EXPECT_LE(longest * kFrameSeconds, 0.2f);
+}
+
 TEST_F(FlowTest, AnOverlayThatDiesMidChangeDoesNotBlockLaterChanges) {
     scenes().loadNow("Logo");
     WMLoadingSceneController::LoadScene("open");
@@ -131,7 +161,6 @@ protected:
 TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EHStartScene& scene = title();
     EXPECT_TRUE(EHTimeManager::Instance().flag) << "the device clock is trusted from the title on";
-    EXPECT_FALSE(scene.animControl->firePoint->object().activeSelf()) << "no fire before the story";
     EXPECT_FALSE(scene.CanStartCheck());
     EXPECT_FALSE(scene.kingdomNamePanel->activeSelf());
     EXPECT_FALSE(settings()->hasReadPrivacy());
@@ -156,6 +185,28 @@ TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EXPECT_TRUE(scene.flag);
 }
 
+// The refusal of an empty name goes as soon as a name is there, whether the dice or the keyboard wrote it.
+TEST_F(TitleTest, TheMissingNameHintGoesOnceANameIsWritten) {
+    EHStartScene& scene = title();
+    consent();
+    scene.CanStartCheck();
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.getRandomNameBtnTapped();
+    step();
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "the dice";
+
+    scene.inputField->setText("");
+    scene.confirmNameBtnTapped();
+    ASSERT_TRUE(scene.kingdomNameHint->object().activeSelf());
+    scene.inputField->focus();
+    input().sendText("A");
+    step();
+    EXPECT_EQ(scene.inputField->text(), "A");
+    EXPECT_FALSE(scene.kingdomNameHint->object().activeSelf()) << "typing";
+    EXPECT_EQ(player()->kingdomName(), "") << "nothing is kept before the confirm";
+}
+
 TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
     for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
         service<Localization>().setLanguage(language);
@@ -170,6 +221,41 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
     }
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
+}
+
+// The fire point is part of the title animation: it lights at its moment whether or not the story was played.
+TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
+    for (const int played : {0, 1}) {
+        settings()->openSceneAnimPlayed(played);
+        scenes().loadNow("Open");
+        step();
+        const EHStartScene& scene = *scenes().findFirst<EHStartScene>(Search::All);
+        const Object& fire = scene.animControl->firePoint->object();
+        stepSeconds(scene.animControl->firePointShowTime - 0.2f);
+        EXPECT_FALSE(fire.activeSelf()) << played;
+        stepSeconds(0.4f);
+        EXPECT_TRUE(fire.activeSelf()) << played;
+        EXPECT_TRUE(scene.animControl->firePoint->enabled()) << played;
+    }
+}
+
+// The notice's link opens the policy shipped with the game, in the player's language, and closes again.
+TEST_F(TitleTest, TheNoticesLinkOpensThePolicyText) {
+    EHStartScene& scene = title();
+    const Ref<EHPrivacy> notice = scene.privacy->get<EHPrivacy>();
+    ASSERT_TRUE(notice && notice->policyPanel);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
+    notice->object().find("PolicyLink")->get<Button>()->tap();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(notice->policyPanel->activeSelf());
+    const Ref<Object> text = notice->policyPanel->find("Window/Body/Page/PolicyText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->get<Text>()->text(), T("PRIVACY_POLICY_TEXT"));
+    EXPECT_THAT(T("PRIVACY_POLICY_TEXT"), testing::HasSubstr("sends nothing"));
+    EXPECT_FALSE(settings()->hasReadPrivacy()) << "reading the policy is not agreeing to it";
+    notice->closePolicy();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(notice->policyPanel->activeSelf());
 }
 
 TEST_F(TitleTest, APlayedStoryLeadsHomeAndALaterTapIsIgnored) {

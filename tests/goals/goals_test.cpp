@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +14,7 @@
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
 #include "knights/roster/bx_hero_select.h"
+#include "platform/random.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -147,6 +150,28 @@ TEST_F(Goals, TheKingdomLevelFollowsTheBestLevelWithGemsAndPotions) {
     EXPECT_EQ(manager().GetGem(), 0);
 }
 
+TEST_F(Goals, ASaveFarAheadTakesItsHundredMillionKingdomLevelsAtOnce) {
+    constexpr int kLevels = 99'999'990;
+    home();
+    player().kingdomLv(10);
+    player().newBestLevel(2'000'000'000);
+    // The draws alone, one for each level, measure what the machine does in the time.
+    const auto drawsStart = std::chrono::steady_clock::now();
+    long drawn = 0;
+    for (int level = 0; level < kLevels; ++level) drawn += randomRange(1, 4);
+    const auto draws = std::chrono::steady_clock::now() - drawsStart;
+    ASSERT_GT(drawn, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(EHSharePanel::applyKingdomLevel(), kLevels);
+    // Looking the stack up and storing the list for each level took some forty times the draws.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4 * draws + std::chrono::seconds(1))
+        << "no work for each level but its draw";
+    const int potions = manager().getPotionNum(goals::kKingdomPotionId);
+    EXPECT_GE(potions, kLevels);
+    EXPECT_LE(potions, 3 * kLevels);
+}
+
 TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {
     player().newBestLevel(20);
     const int gems = player().gem();
@@ -217,7 +242,8 @@ TEST_F(Goals, AnAchievementPaysItsGemsOnceAndSinksToTheEnd) {
     EXPECT_EQ(deeds.rows[0]->achievementId, 1);
     EXPECT_TRUE(deeds.rows[0]->claimBtn->activeSelf());
     const int gems = manager().GetGem();
-    deeds.claimAchievement(2);  // 7 days: not yet
+    deeds.claimAchievement(2);                                              // 7 days: not yet
+    for (const int unknown : {0, 987654}) deeds.claimAchievement(unknown);  // no such deed: nothing is paid
     deeds.rows[0]->claimBtnTapped();
     deeds.rows[0]->claimBtnTapped();
     stepSeconds(1);

@@ -136,6 +136,18 @@ TEST_F(BagTest, AnEmptyKindSaysWhyInPlaceOfTheGrid) {
     EXPECT_EQ(bag->numText->text(), "Room: 0/12");
     EXPECT_FALSE(bag->typeBtns[2]->interactable) << "the current tab cannot be tapped again";
     EXPECT_TRUE(bag->typeBtns[0]->interactable);
+
+    // Materials and keys show their grid of places even when empty, never the hint; keys keep the last count.
+    ASSERT_TRUE(manager().getMaterials().empty());
+    bag->materialTypeBtnTapped();
+    EXPECT_FALSE(bag->emptyEquipPanel->activeSelf());
+    EXPECT_TRUE(bag->scrollRect->object().activeSelf());
+    EXPECT_EQ(bag->numText->text(), "Room: 0/" + std::to_string(manager().getMaterialUnlockedNum()));
+    bag->stoneTypeBtnTapped();
+    bag->keyTypeBtnTapped();
+    EXPECT_FALSE(bag->emptyEquipPanel->activeSelf());
+    EXPECT_TRUE(bag->scrollRect->object().activeSelf());
+    EXPECT_EQ(bag->numText->text(), "Room: 0/12");
 }
 
 TEST_F(BagTest, AQuickSalePaysWhatTheOverlayShowsAndADoubleTapSellsOnce) {

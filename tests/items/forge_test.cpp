@@ -336,5 +336,25 @@ TEST_F(Forge, ClosingWithTheBackKeyClearsTheUpgradeFlag) {
     EXPECT_FALSE(BXGameManager::Instance().isStrengthenEquip);
 }
 
+// Each material of a recipe says where a player gets it: the hunting materials name their battle levels, and planks
+// and ingots, which no battle drops, name the exchange page that trades them.
+TEST_F(Forge, EachMaterialSaysWhereItComesFrom) {
+    EHForgePanel& panel = open();
+    EHForgeMaterial& recipe = *panel.forgeMaterialLayer;
+    // The first weapon recipe: a chipped tooth, three pine planks and two copper ingots.
+    ASSERT_GE(recipe.needs().size(), 3u);
+    ASSERT_EQ(recipe.needs()[0].id, 10006);
+    ASSERT_EQ(recipe.needs()[1].id, 10048);
+    ASSERT_EQ(recipe.needs()[2].id, 10053);
+    recipe.material1HintTapped();
+    recipe.material2HintTapped();
+    recipe.material3HintTapped();
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Found in battles of levels 1 to 60",
+                                                  "No battle drops this: trade for it on the Planks page of the Mines' "
+                                                  "Exchange",
+                                                  "No battle drops this: trade for it on the Ingots page of the Mines' "
+                                                  "Exchange"}));
+}
+
 }  // namespace
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
+#include "knights/roster/eh_knight_select.h"
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
@@ -33,9 +34,13 @@ protected:
 
 TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     addKnight(11, 100001);
-    addKnight(22, 300001, 1, 1);
+    addKnight(22, 300001, 1, 1).n_exp("5000");
     manage->showPanel();
     EXPECT_EQ(manage->knightNumText->text(), BXGameManager::T("KnightNumber") + "2/3");
+    // A knight cell's level is the bare number.
+    const int level = manager().getLevelByExp(Number(5000));
+    ASSERT_GT(level, 1);
+    EXPECT_EQ(manage->items[1]->levelText->text(), std::to_string(level));
     EXPECT_TRUE(detail().object().activeSelf());
     EXPECT_EQ(detail().heroHashcode, 11);
     EXPECT_FALSE(detail().removeFromTeamBtn->activeSelf()) << "an idle knight has no team to leave";
@@ -45,6 +50,19 @@ TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     manage->items[1]->BtnTapped();
     EXPECT_EQ(detail().heroHashcode, 22);
     EXPECT_TRUE(detail().removeFromTeamBtn->activeSelf());
+}
+
+// A detail that has shown no knight yet (the seat's, before any seat is tapped) refuses its slot buttons quietly.
+TEST_F(HeroDetailTest, ASlotOfADetailThatShowsNoKnightDoesNothing) {
+    addKnight(11, 100001);
+    const Ref<BXHeroDetail> seat = scenes().findFirst<EHKnightSelect>(Search::All)->heroDetail;
+    ASSERT_EQ(seat->heroHashcode, 0);
+    seat->showArmorDetailPanel();
+    seat->showMasterHandheldDetailPanel();
+    seat->showSlaveHandheldDetailPanel();
+    seat->showStone1DetailPanel();
+    seat->showStone2DetailPanel();
+    EXPECT_FALSE(box());
 }
 
 // The two sort buttons reorder the cards, highest first; opening the list again shows the hiring order.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/game_manager.h"
 #include "data/career_fields.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
@@ -11,6 +14,7 @@
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/roster/knight_portraits.h"
+#include "platform/clock.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
@@ -28,6 +32,22 @@ TEST(HireRules, NoDrawMakesTheEmptyIdAndNoCareerListIsEmpty) {
     EXPECT_EQ(hire::knightId(10, 0), 2400000);
     EXPECT_EQ(hire::drawableCareers({}), std::vector<int>{0});
     EXPECT_EQ(hire::drawableCareers({3, 5}), (std::vector<int>{3, 5}));
+}
+
+TEST(HireRules, ANeighbourKeepsTheCareerAndTheRarityBlock) {
+    for (const int id : {100000, 119999, 140007, 2300005, 2499999}) {
+        const int block = id % hire::kIdsPerCareer / hire::kIdsPerRarity;
+        std::set<int> seen;
+        for (int step = 1; step <= 40; ++step) {
+            const int next = hire::neighbourKnightId(id, step);
+            EXPECT_EQ(next / hire::kIdsPerCareer, id / hire::kIdsPerCareer) << id << " " << step;
+            EXPECT_EQ(next % hire::kIdsPerCareer / hire::kIdsPerRarity, block) << id << " " << step;
+            EXPECT_NE(next, id);
+            seen.insert(next);
+        }
+        EXPECT_EQ(seen.size(), 40u) << id;
+    }
+    EXPECT_EQ(hire::neighbourKnightId(1, 2321), 1) << "the walk passes 0, which is no knight";
 }
 
 TEST(HireRules, SlotOddsFollowTheCastleAndTheOpeningTutorial) {
@@ -97,6 +117,20 @@ TEST_F(TavernTest, TheFirstOpeningTopsUpTheCoinsDrawsNineAndPreviewsTheFirst) {
     EXPECT_TRUE(tavern->employerDetailPanel->activeSelf());
     EXPECT_EQ(tavern->heroInfo->currentSelectHeroId, manager().getEmployer(0)->employerId());
     EXPECT_EQ(BXGameManager::Instance().currentEmployerIndex, 0);
+}
+
+// Forty-one names a sex and nine seats make a shared name likely in a plain draw; no offer ever shows one twice.
+TEST_F(TavernTest, NoOfferNamesTwoKnightsAlike) {
+    tavern->showPanel();
+    step();
+    for (int offer = 0; offer < 60; ++offer) {
+        tavern->refreshEmployers();
+        std::set<std::string> names;
+        for (int i = 0; i < hire::kEmployerSlots; ++i) {
+            const std::string name = manager().GetHeroDataByID(manager().getEmployer(i)->employerId(), 0).name;
+            EXPECT_TRUE(names.insert(name).second) << "offer " << offer << " repeats " << name;
+        }
+    }
 }
 
 TEST_F(TavernTest, ASaveAfterTheFirstHireWithSlotsNeverDrawnFillsTheTavernOnceWithoutAGiftOrARefresh) {
@@ -191,6 +225,26 @@ TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {
     EXPECT_EQ(manager().GetCoin(), Number(1000));
 }
 
+// A card shows its candidate's fight force, the one that its preview shows, in place of a price; a hired card keeps
+// its knight, marked and untappable.
+TEST_F(TavernTest, SlotCardsShowTheCandidatesPowerAndLevel) {
+    tavern->showPanel();
+    stepSeconds(0.5f);
+    EHSingleHireItem& first = *tavern->hireItems[0];
+    ASSERT_EQ(tavern->heroInfo->currentSelectHeroId, first.employerID);
+    EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
+    EXPECT_NE(first.fightForceText->text(), tavern->heroInfo->buyprice_gold.ToString());
+    for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+        EXPECT_TRUE(card->fightForceText->object().activeInHierarchy());
+        EXPECT_EQ(card->employerLvText->text(), "lv." + std::to_string(manager().getLevelByExp(card->employerExp)));
+    }
+    manager().setEmployerHired(0);
+    first.updateEmployer();
+    EXPECT_TRUE(first.HiredGo->activeSelf());
+    EXPECT_FALSE(first.object().get<Button>()->interactable);
+    EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
+}
+
 TEST_F(TavernTest, ClosingAnAnimatedPreviewTakesItOffTheBackKeysStack) {
     EHAndroidBackController& back = EHAndroidBackController::Instance();
     back.clearStack();
@@ -204,6 +258,8 @@ TEST_F(TavernTest, ClosingAnAnimatedPreviewTakesItOffTheBackKeysStack) {
 }
 
 TEST_F(TavernTest, TheFreeRefreshComesTenMinutesAfterTheLastAndRestartsTheWait) {
+    // A stopped clock: on a slow machine a running one may pass a whole second between the stamp and the check.
+    service<Clock>().set(localNow());
     settings().tut_hire(1);  // until the first hire every opening draws afresh
     settings().RefreshEmployersOnce(0);
     const auto stampAgo = [](double seconds) {

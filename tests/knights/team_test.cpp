@@ -1,6 +1,10 @@
+#include <functional>
+
+#include "core/constants.h"
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/roster/bx_hero_detail.h"
@@ -9,10 +13,15 @@
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
 #include "state/records/knights.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
 
 class TeamTest : public RulesTest {
 protected:
@@ -91,6 +100,72 @@ TEST_F(TeamTest, ThePickerListsKnightsOutOfTheTeamAndSeatsTheChosenOne) {
     team->heroBtnTapped(3);
     EXPECT_EQ(picker->itemsCount, 0);
     EXPECT_TRUE(picker->emptyKnightPanel->activeSelf());
+}
+
+// The largest roster in every mode: the picker lists each knight that the mode asks for, in roster order, and scrolls
+// far enough that its last knight stands whole in the list, clear of the knight's card below it.
+TEST_F(TeamTest, EveryModeListsTheLargestRosterToItsLastKnight) {
+    constexpr int kRoster = BXConstants::emberhallHeroesNumPerPage;
+    const auto star = [](int hash) { return 1 + hash % 6; };
+    const auto state = [](int hash) { return hash % 7 == 0 ? 1 : hash % 11 == 0 ? 2 : 0; };
+    for (int hash = 1; hash <= kRoster; ++hash) addKnight(hash, 100001, star(hash), state(hash));
+    const std::vector<int> chosen{3, 4};
+    constexpr int kTarget = 12;
+
+    struct Case {
+        KnightSelectType mode;
+        std::function<void()> fill;
+        std::function<bool(int)> listed;
+    };
+    const auto init = [this] { picker->heroesInit(); };
+    const auto notChosen = [&](int hash) { return hash != kTarget && std::ranges::find(chosen, hash) == chosen.end(); };
+    const Case cases[] = {
+        {KnightSelectType::Battle, init, [&](int h) { return state(h) != 1; }},
+        {KnightSelectType::Dispatch, init, [&](int h) { return state(h) != 2; }},
+        {KnightSelectType::UsePotion, init, [](int) { return true; }},
+        {KnightSelectType::Train, init, [](int) { return true; }},
+        {KnightSelectType::StarUp, init, [&](int h) { return star(h) < 5; }},
+        {KnightSelectType::Wake, init, [&](int h) { return star(h) >= 5; }},
+        {KnightSelectType::Replace, init, [&](int h) { return star(h) >= 5; }},
+        {KnightSelectType::Promote, init, [&](int h) { return star(h) >= 5; }},
+        {KnightSelectType::TrainConsume, [&] { picker->trainKnightsInit(chosen, kTarget); }, notChosen},
+        {KnightSelectType::PromoteConsume, [&] { picker->promoteKnightsInit(chosen, kTarget, 6); },
+         [&](int h) { return notChosen(h) && star(h) == 6; }},
+        {KnightSelectType::NewClass, [&] { picker->trainKnightsInit(chosen, 0); },
+         [&](int h) { return std::ranges::find(chosen, h) == chosen.end(); }},
+    };
+    UIEffectManager::Instance().showAnimFadeIn(picker->object());
+    stepSeconds(0.6f);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.mode));
+        BXGameManager::Instance().isSelectKnight = true;
+        BXGameManager::Instance().knightSelectType = each.mode;
+        each.fill();
+        step();
+        std::vector<int> wanted;
+        for (int hash = 1; hash <= kRoster; ++hash) {
+            if (each.listed(hash)) wanted.push_back(hash);
+        }
+        std::vector<int> shown;
+        Ref<BXSingleItem> last;
+        for (const Ref<BXSingleItem>& cell : picker->items) {
+            if (!cell->object().activeSelf()) continue;
+            shown.push_back(cell->itemHashcode);
+            last = cell;
+        }
+        ASSERT_EQ(shown, wanted);
+        EXPECT_EQ(picker->itemsCount, static_cast<int>(wanted.size()));
+        EXPECT_FALSE(picker->emptyKnightPanel->activeSelf());
+
+        // It opens at the top, and the bottom of the list is the last knight, whole and above the card.
+        const Rect view = picker->scrollRect->object().canvasBounds();
+        EXPECT_TRUE(holds(view, picker->items[0]->object().canvasBounds()));
+        picker->scrollRect->setVerticalPosition(0);
+        step();
+        const Rect lastCell = last->object().canvasBounds();
+        EXPECT_TRUE(holds(view, lastCell));
+        EXPECT_GE(lastCell.min.y, picker->heroInfo->object().canvasBounds().max.y);
+    }
 }
 
 TEST_F(TeamTest, ASeatedKnightOpensInFullAndLeavingTheTeamEmptiesItsSeat) {

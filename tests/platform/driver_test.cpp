@@ -78,5 +78,20 @@ TEST(DriverTest, IncludeNamesAMissingFileALoopAndTheFailingLine) {
     driver.close();
 }
 
+// The gallery's list of twelve rows shows two and a part: the wheel brings the last one whole into view, and a row
+// that the list cuts across is not whole.
+TEST(DriverTest, TheWheelScrollsAListAndWholeSeesWhatItCutsOff) {
+    Driver driver(DriveOptions{.scene = "Gallery"});
+    driver.run("expect whole Row1\nexpect visible Row3");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"expect whole Row3", "Row3\" is cut off"},
+        {"expect whole Row12", "\"Row12\" is out of view"},
+        {"expect whole Nothing", "no active object is named \"Nothing\""},
+    };
+    expectRefused(driver, cases);
+    driver.run("wheel View 20\nexpect whole Row12\nexpect hidden Row1\nwheel View -20\nexpect whole Row1");
+    driver.close();
+}
+
 }  // namespace
 }  // namespace tw

@@ -2,6 +2,8 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_page_controller.h"
+#include "items/bag/eh_single_bag_item.h"
 #include "platform/preferences.h"
 #include "progression/dimension/eh_dimension_boss.h"
 #include "ui/panels/eh_android_back_controller.h"
@@ -115,6 +117,27 @@ TEST_F(BossResultTest, ADefeatChangesNothingAndTheVideoCapIsFiveADay) {
     settings().doubleCoinTimes(7);
     lost->initGameSuccessPanel(Number(10), false);
     EXPECT_FALSE(lost->doubleCoinBtn->activeSelf());
+}
+
+TEST_F(BossResultTest, TheBossPanelShowsWhatTheBossDropped) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.gameType = GameType::DimensionBoss;
+    game.dropMaterials.assign(100, 0);
+    game.dropMaterials[24] = 2;  // a badge
+    game.dropMaterials[4] = 1;
+    won->object().setActive(true);
+    won->initGameSuccessPanel(Number(40), true);
+    std::vector<std::string> shown;
+    for (const Ref<EHSingleBagItem>& cell : won->pageController->items)
+        if (cell->object().activeSelf()) shown.push_back(std::to_string(cell->itemId) + cell->numText->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"10005X1", "10025X2"}));
+    EXPECT_FALSE(won->bonusBGTrans->activeSelf());
+
+    game.dropMaterials.assign(100, 0);
+    lost->object().setActive(true);
+    lost->initGameSuccessPanel(Number(10), false);
+    EXPECT_TRUE(lost->bonusBGTrans->activeSelf());
+    game.gameType = GameType::Normal;
 }
 
 }  // namespace

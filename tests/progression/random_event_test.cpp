@@ -1,5 +1,7 @@
 #include "battle/damage/mp_controller.h"
+#include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
+#include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "progression/dimension/bx_random_event.h"
@@ -17,11 +19,8 @@ protected:
     RandomEventTest() {
         battle = openBattle({kPaladin, kPaladin}, kLevel);
         awaitKnightTurn(*battle);
-        Object& root = loadScene("<object name='Events' anchor='fill'><progression.EventLayer/></object>");
-        doors = root.find("Events/EventLayer")->get<BXRandomEvent>();
-        doors->battleManager = battle;
-        doors->object().setActive(true);
-        doors->InitEvent();
+        BXGameController::Instance()->showEventLayer();
+        doors = scenes().findFirst<BXRandomEvent>();
         first = battle->remainingHeroUnits.at(0);
         second = battle->remainingHeroUnits.at(1);
     }
@@ -93,6 +92,19 @@ TEST_F(RandomEventTest, OneDoorAtATimeAndALuckyKnightMeansAGoodEvent) {
     EXPECT_EQ(first->_currentSleepState, BXConstants::SleepType::None);
     EXPECT_EQ(second->_currentSleepState, BXConstants::SleepType::None);
     BXGameManager::Instance().alwaysGoodEvent = false;
+}
+
+TEST_F(RandomEventTest, TheBattleShowsTheDoorsAndTheGoldEventPaysNinetyNineThenTheBattleGoesOn) {
+    ASSERT_TRUE(doors) << "the battle's own layer, shown";
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
+    EXPECT_TRUE(doors->eventSelectPanel->activeSelf());
+    const Number before = BXDataManager::Instance().GetCoin();
+    doors->getGoldBonus();
+    stepSeconds(doors->skillLastTime + 0.1f);
+    EXPECT_FALSE(doors->object().activeSelf()) << "the event's end hides the layer";
+    EXPECT_FALSE(BXGameManager::Instance().isGamePaused);
+    stepSeconds(4);
+    EXPECT_EQ(BXDataManager::Instance().GetCoin(), before + Number(99)) << "three coins of 33";
 }
 
 }  // namespace

@@ -2,18 +2,23 @@
 
 #include <climits>
 
+#include "core/flow/scene_loader.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
+#include "progression/dimension/eh_dimension_boss.h"
 #include "progression/rebirth/eh_reborn_info.h"
 #include "progression/rebirth/eh_relic_panel.h"
 #include "progression/rebirth/rebirth_yield.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
+#include "town/home/eh_league.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
+#include "ui/story/dialogs.h"
 
 namespace tw {
 namespace {
@@ -109,6 +114,7 @@ protected:
             "<object name='Panels' anchor='fill'>"
             "<image name='RebirthButton' size='140 140'><BXReactiveDoor door='.' relicPanel='RelicPanel' "
             "unlockTip='RebirthTip'/><image name='RebirthTip'/></image>"
+            "<object name='BossButton'><EHDimensionBoss/></object>"
             "<progression.RelicPanel/><progression.RebirthOverlay/></object>");
         door = root.find("Panels/RebirthButton")->get<BXReactiveDoor>();
         panel = root.find("Panels/RelicPanel")->get<EHRelicPanel>();
@@ -288,6 +294,57 @@ TEST_F(RebirthPanelTest, TheWidgetShowsTheStoreAfterTheFirstRebirthAndIntroduces
     settings().IsShowCrossTip(false);
     widget->initRebornInfoPanel();
     EXPECT_FALSE(settings().IsShowCrossTip()) << "the introduction comes once";
+}
+
+/// The home as it ships, its rebirth panel wired to the dimension boss's entry.
+class HomeRebirthTest : public RulesTest {
+protected:
+    HomeRebirthTest() {
+        settings().tut_reborn(1);
+        settings().tut_hire(1);
+        settings().tut_start_game(1);
+        settings().tut_deco(1);
+        player().dimension(1);
+        player().maxPassLevel(520);
+        player().newBestLevel(520);
+        WMLoadingSceneController::isTransitingScene = false;
+        scenes().loadNow("HomeScene");
+        stepSeconds(1);
+        door = scenes().findFirst<BXReactiveDoor>(Search::All);
+        panel = scenes().findFirst<EHRelicPanel>(Search::All);
+    }
+
+    static Ref<Object> dialogLayer() { return EHHomeUIController::Instance()->dialogLayer; }
+
+    Ref<BXReactiveDoor> door;
+    Ref<EHRelicPanel> panel;
+};
+
+TEST_F(HomeRebirthTest, ARebirthThatOpensAChapterFirstPlaysTheChaptersEndDialog) {
+    ASSERT_TRUE(panel->dimensionBoss) << "the panel reaches the boss's entry";
+    door->initReactiveDoor();
+    ASSERT_TRUE(door->isCanUnlockChapter);
+    door->activeBtnTapped();
+    stepSeconds(0.5f);
+    panel->ConfirmReactiveBtnTapped();
+    stepSeconds(1);
+    const Ref<WMDialogManager> box = dialogLayer()->inChildren<WMDialogManager>();
+    ASSERT_TRUE(dialogLayer()->activeInHierarchy());
+    EXPECT_EQ(box->content->text(), T("DIA_DBOSS_END_0"));
+    stepSeconds(EHRelicPanel::kAnimSeconds + 1);
+    EXPECT_EQ(manager().getUnlockedChapter(), 0) << "the rebirth waits for the dialog";
+    EXPECT_FALSE(panel->isProcessReactive);
+
+    for (int line = 0; line < 8 && dialogLayer()->activeSelf(); ++line) {
+        box->DialogButtoTapped();
+        stepSeconds(1);
+    }
+    EXPECT_FALSE(dialogLayer()->activeSelf());
+    EXPECT_TRUE(panel->isProcessReactive);
+    stepSeconds(EHRelicPanel::kAnimSeconds);
+    EXPECT_EQ(manager().getUnlockedChapter(), 1);
+    EXPECT_EQ(player().killDimensionBoss(), 1);
+    EXPECT_EQ(player().maxPassLevel(), 501);
 }
 
 }  // namespace

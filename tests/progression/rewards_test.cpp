@@ -28,10 +28,17 @@ TEST(CoinRules, EachCoinCarriesItsShareAndAShareBeyondAnIntIsKeptWhole) {
     EXPECT_EQ(coinPieces(EnemyType::Normal), 3);
     EXPECT_EQ(coinPieces(EnemyType::FinalBoss), 16);
     EXPECT_EQ(coinPieces(EnemyType::None), 0);
-    EXPECT_EQ(coinShare(Number(2), 3), Number(2));  // fewer gold than coins: each carries it all
-    EXPECT_EQ(coinShare(Number(1200), 12), Number(100));
-    const Number huge = Number(std::int64_t{30'000'000'000});
-    EXPECT_EQ(coinShare(huge, 3), Number(std::int64_t{10'000'000'000}));
+    // A share is the gold times the single-precision 1 / pieces, rounded half away from zero; fewer gold than coins
+    // gives each coin the whole amount.
+    struct Case {
+        std::int64_t gold;
+        int pieces;
+        std::int64_t share;
+    };
+    for (const Case& c : {Case{2, 3, 2}, Case{3, 3, 3}, Case{1200, 12, 100}, Case{100, 8, 13}, Case{30, 12, 3},
+                          Case{10, 3, 3}, Case{11, 3, 4}, Case{30'000'000'000, 3, 10'000'000'298}}) {
+        EXPECT_EQ(coinShare(Number(c.gold), c.pieces), Number(c.share)) << c.gold << " in " << c.pieces;
+    }
     EXPECT_FLOAT_EQ(counterBounce(Number(50)), 0.05f);
     EXPECT_FLOAT_EQ(counterBounce(Number(51)), 0.15f);
 }
@@ -203,6 +210,11 @@ TEST_F(CoinTest, TheGoldRisesOnlyWhenTheCoinsReachTheCounterAndEachPaysOnce) {
     EXPECT_EQ(flying(), 3);
     stepSeconds(4.5f);
     EXPECT_EQ(manager().GetCoin(), Number(1206));
+
+    // Each coin carries the rounded share, so a mini boss worth 100 pays eight coins of 13.
+    coins->showGold(Number(100), EnemyType::MiniBoss);
+    stepSeconds(4.5f);
+    EXPECT_EQ(manager().GetCoin(), Number(1206 + 104));
 }
 
 class DropTest : public RulesTest {

@@ -95,6 +95,36 @@ TEST_F(AdsTest, OneAdvertAtATimeAndNoneWhenTheNetworkHasNone) {
     EXPECT_FALSE(BXGameManager::Instance().isGamePaused) << "saying no unpauses the battle too";
 }
 
+// The partner edition has no rewarded adverts, whatever the network says; the switch that skips adverts counts them
+// ready elsewhere.
+TEST_F(AdsTest, ReadinessFollowsTheEdition) {
+    struct Case {
+        ChannelType edition;
+        bool networkReady;
+        bool skipSwitch;
+        bool ready;
+    };
+    BXGameManager& game = BXGameManager::Instance();
+    for (const Case& c :
+         {Case{ChannelType::GP, true, false, true}, Case{ChannelType::GP, false, false, false},
+          Case{ChannelType::IOS, false, true, true}, Case{ChannelType::ADSONLY, true, false, true},
+          Case{ChannelType::ORLISK, true, false, false}, Case{ChannelType::ORLISK, true, true, false}}) {
+        SCOPED_TRACE(enumName(c.edition));
+        game.channelType = c.edition;
+        game.DEBUG_SKIP_ADS_AND_PAY = c.skipSwitch;
+        ads->ready = c.networkReady;
+        EXPECT_EQ(EHAdsInit::rewardedReady(), c.ready);
+    }
+    game.DEBUG_SKIP_ADS_AND_PAY = false;
+    ads->ready = true;
+    game.channelType = ChannelType::ORLISK;
+    EXPECT_FALSE(EHAdsInit::Instance().request(AdsRewardType::GoodsRefresh));
+    EXPECT_EQ(ads->showing(), 0);
+    EXPECT_FALSE(EHAdsInit::Instance().waiting());
+    game.channelType = ChannelType::GP;
+    EXPECT_TRUE(EHAdsInit::Instance().request(AdsRewardType::GoodsRefresh));
+}
+
 TEST_F(AdsTest, TheStandInScreenPaysOnlyAfterItsCountdownAndNothingWhenClosed) {
     askForFreeCoin();
     Ref<EHAdStandIn> screen = scenes().findFirst<EHAdStandIn>();

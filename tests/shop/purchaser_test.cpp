@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "data/rules_fixture.h"
+#include "engine/scene/object.h"
 #include "platform/purchase_store.h"
 #include "shop/eh_purchase_panel.h"
 #include "shop/purchaser.h"
@@ -56,6 +57,16 @@ TEST_F(PurchaserTest, APackThatComesWithNoStoreOnScreenIsGivenAllTheSame) {
     ASSERT_EQ(player().heroesOwned().size(), 1u);
     EXPECT_EQ(player().heroesOwned()[0]->lv(), 5);
     EXPECT_EQ(settings().lastBuyStar5Time(), BXDataManager::getMyCurrTime().dayStamp());
+}
+
+// The store is placed inactive and wakes only when first shown; filling it before then must work all the same.
+TEST_F(PurchaserTest, TheStoreFillsItsPagesBeforeItWasEverShown) {
+    Object& root = loadScene("<object name='Panels' anchor='fill'><shop.InPurchaseStore/></object>");
+    EHPurchasePanel& panel = *root.find("Panels/InPurchaseStore")->get<EHPurchasePanel>();
+    ASSERT_FALSE(panel.object().activeSelf());
+    panel.initInPurchaseStore();
+    EXPECT_EQ(store->initializations(), 1);
+    EXPECT_TRUE(panel.pages[0]->activeSelf());
 }
 
 TEST_F(PurchaserTest, ADailyAdvertWaitsForItsCapAndTheEditionsCoolDown) {

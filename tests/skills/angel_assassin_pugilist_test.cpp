@@ -272,5 +272,22 @@ TEST_F(AngelAssassinPugilistSkills, PassivesMarksAndAutoChoices) {
     }
 }
 
+// A Pugilist's attack on an enemy struck three times in a row takes the combo temple's raised value: Skill1 is 250 + 10
+// per level, so two levels make 270 % of the 800 left after the 20 % resisted.
+TEST_F(AngelAssassinPugilistSkills, TheComboFollowsItsTemple) {
+    for (int level = 0; level < 2; ++level)
+        BXDataManager::Instance().addTempleLevelByType(CareerType::Pugilist, DataBuffs::TempleType::Skill1);
+    const Ref<BXBattleManager> manager = openBattle({kPugilist}, kWaveLevel);
+    ASSERT_TRUE(awaitKnightTurn(*manager));
+    BXBattleUnit& pugilist = *manager->currentActionUnit;
+    setRoundFigures(*manager, pugilist);
+    const Ref<BXBattleUnit> target = manager->remainingEnermyUnits.front();
+    target->battleTimes = 3;
+    pugilist.lastBattleUnit = target;
+    const Number before = target->_hpController->CurrentHp;
+    ASSERT_EQ(castByTap(*manager, *skillOf(pugilist, "Attack"), target), 1);
+    EXPECT_EQ(before - target->_hpController->CurrentHp, Number(2160));
+}
+
 }  // namespace
 }  // namespace tw

@@ -158,7 +158,7 @@ TEST_F(SpecialAttacks, SelfHarmThatFellsThePerformerLeavesItFallen) {
     EXPECT_EQ(manager->turnsHandedBack, handedBack + 1);
     EXPECT_TRUE(knight->isDead);
     ASSERT_TRUE(knight->armature);
-    EXPECT_EQ(knight->armature->currentAnimation(), "die");
+    EXPECT_EQ(knight->armature->currentAnimation(), "destory") << "it lies in its fall";
     Number dealt;
     for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
         dealt += Number(kRoundEnemyHp) - enemy->_hpController->CurrentHp;

@@ -4,6 +4,7 @@
 
 #include "data/data_test.h"
 
+#include <map>
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -22,6 +23,14 @@ struct FullDisk final : FileSystem {
     void beforeStep(Step, const fs::path& file) override {
         if (file.filename() == GDEDataManager::kSaveFile) throw std::system_error(ENOSPC, std::generic_category());
     }
+};
+
+/// A disk that counts the files it has put in place, by name.
+struct CountingDisk final : FileSystem {
+    void beforeStep(Step step, const fs::path& file) override {
+        if (step == Step::Rename) ++replaced[file.filename().string()];
+    }
+    std::map<std::string, int> replaced;
 };
 
 class AutosaveTest : public EngineTest {
@@ -95,6 +104,17 @@ TEST_F(AutosaveTest, BacksUpEvery401SecondsOnlyWhileSavesSucceed) {
     EXPECT_EQ(saver->backupt, EHSaveDataPerMin::kBackupSeconds);
 }
 
+TEST_F(AutosaveTest, FramesLongerThanTheEnginesLongestStillCountInFull) {
+    // 402 frames of a whole second each: saves at 60, 120 ... 360 s and one backup at 401 s.
+    const auto disk = std::make_shared<CountingDisk>();
+    provide<FileSystem>(disk);
+    gold(1);
+    for (int frame = 0; frame < 402; ++frame) engine().step(1);
+    EXPECT_EQ(disk->replaced[std::string(GDEDataManager::kSaveFile)], 6);
+    EXPECT_EQ(disk->replaced[std::string(GDEDataManager::kBackupFile)], 1);
+    EXPECT_FLOAT_EQ(frameTime().realDelta, Engine::kLongestFrameSeconds) << "what animates still takes the cap";
+}
+
 using OnlineTime = DataTest;
 
 TEST_F(OnlineTime, CountsSecondsOfRealTimeWhateverTheGameSpeed) {
@@ -108,6 +128,11 @@ TEST_F(OnlineTime, CountsSecondsOfRealTimeWhateverTheGameSpeed) {
         EXPECT_EQ(player().onlineTime() - total, 10);
         EXPECT_EQ(settings().onlineTimeToday() - today, 10);
     }
+    // A slow frame is not cut short: 402 frames of a second add 402 seconds.
+    frameTime().scale = 1;
+    const int total = player().onlineTime();
+    for (int frame = 0; frame < 402; ++frame) engine().step(1);
+    EXPECT_EQ(player().onlineTime() - total, 402);
 }
 
 }  // namespace

@@ -114,15 +114,15 @@ TEST(SaveFormat, EveryKindOfValueComesBack) {
     EXPECT_EQ(std::get<int>(hero.at("level")), -7);
     EXPECT_TRUE(std::get<bool>(hero.at("isNew")));
     EXPECT_EQ(std::get<float>(hero.at("rate")), 1.25f);
-    EXPECT_EQ(std::get<std::string>(hero.at("name")), "骑士 Knight");
-    EXPECT_EQ(std::get<std::string>(hero.at("empty")), "");
+    EXPECT_EQ(std::get<SavedText>(hero.at("name")), "骑士 Knight");
+    EXPECT_EQ(std::get<SavedText>(hero.at("empty")), "");
     const auto& team = std::get<SharedList<int>>(hero.at("team"));
     EXPECT_THAT(*team, ElementsAre(4, -5));
     EXPECT_EQ(team, std::get<SharedList<int>>(hero.at("teamAgain"))) << "one list object, read as one list";
     EXPECT_THAT(*std::get<SharedList<bool>>(hero.at("flags")), ElementsAre(true, false, true));
     EXPECT_THAT(*std::get<SharedList<std::string>>(hero.at("keys")), ElementsAre("a", "", "Hero"));
     EXPECT_TRUE(std::get<SharedList<int>>(hero.at("none"))->empty());
-    EXPECT_EQ(std::get<std::string>(read->at("hero2").at("name")), "Knight");
+    EXPECT_EQ(std::get<SavedText>(read->at("hero2").at("name")), "Knight");
     EXPECT_TRUE(read->at("blank").empty());
     EXPECT_EQ(deserializeLayer(serializeLayer({})), SavedLayer());
 }
@@ -152,7 +152,7 @@ TEST(SaveFormat, ReadsOtherEncodingsOfTheGraph) {
     ASSERT_TRUE(read);
     const SavedItem& item = read->at("settings");
     EXPECT_FALSE(item.contains("_gdeSchema"));
-    EXPECT_EQ(std::get<std::string>(item.at("music")), "on");
+    EXPECT_EQ(std::get<SavedText>(item.at("music")), "on");
     EXPECT_THAT(*std::get<SharedList<int>>(item.at("team")), ElementsAre(1, 2, 3));
     EXPECT_THAT(*std::get<SharedList<std::string>>(item.at("names")), ElementsAre("on", "Knight"));
     EXPECT_FALSE(item.contains("gone"));
@@ -228,6 +228,67 @@ TEST(SaveFormat, AnObjectReferredToOverAndOverCannotFillTheMemory) {
     for (int i = 1; i < kCount; ++i)
         s.b(1).i(-100000 - i).i(-100000).string(100000 + i, fmt::format("f{}", i)).b(8).b(8).i(i);
     EXPECT_THROW(deserializeLayer(s.end().bytes), SaveFormatError);
+}
+
+TEST(SaveFormat, AMapWithoutItsPairsIsEmptyOnlyWhenItNeverHeldAnEntry) {
+    // One flipped bit in a member's name must not read as an empty kingdom: the root's map and the items' maps.
+    const std::string good = serializeLayer({{"hero1", {{"_gdeSchema", std::string("Hero")}}},
+                                             {"playerData", {{"_gdeSchema", std::string("Player")}, {"gem", 5}}}});
+    const std::size_t root = good.find("KeyValuePairs");
+    const std::size_t item = good.find("KeyValuePairs", root + 1);
+    ASSERT_NE(item, std::string::npos);
+    for (const std::size_t at : {root, item}) {
+        std::string flipped = good;
+        flipped[at] ^= 0x01;  // "JeyValuePairs"
+        std::optional<SavedLayer> read;
+        try {
+            read = deserializeLayer(flipped);
+        } catch (const SaveFormatError&) {
+        }
+        EXPECT_EQ(read, std::nullopt) << at;
+    }
+}
+
+/// One long text, and a stream of `count` fields that all name it: as values in one item, as the key of a field in
+/// items that share one map, or as the elements of one text list.
+std::string namedOverAndOver(std::string_view as, int count) {
+    const std::string longText(100'000, 'x');
+    Stream s;
+    if (as == "value") {
+        s = oneItem("x", count);
+        s.itemPair(-2).string(7, "f0").string(8, longText);
+        for (int i = 1; i < count; ++i) s.b(1).i(-2 - i).i(-2).string(10 + i, fmt::format("f{}", i)).ref(8);
+    } else if (as == "key") {
+        s.header().map(1, kRootMap, kRootPair, count, 2, 3).comparer(2).pairArray(3, kRootPair, count);
+        s.rootPair(-1).string(4, "item0").ref(5);
+        for (int i = 1; i < count; ++i) s.b(1).i(-1 - i).i(-1).string(10 + i, fmt::format("item{}", i)).ref(5);
+        s.map(5, kItemMap, kItemPair, 1, 2, 6).pairArray(6, kItemPair, 1);
+        s.itemPair(-100000).string(100000, longText).b(8).b(8).i(1);
+    } else {
+        s = oneItem("x", 1);
+        s.itemPair(-2).string(7, "list").ref(8);
+        s.b(4).i(8).t(kTextList).i(3).t("_items").t("_size").t("_version").b(6).b(0).b(0).b(8).b(8);
+        s.ref(9).i(count).i(0);
+        s.b(17).i(9).i(count).string(10, longText);
+        for (int i = 1; i < count; ++i) s.ref(10);
+    }
+    return s.end().bytes;
+}
+
+TEST(SaveFormat, ATextNamedOverAndOverIsSharedOrRefused) {
+    // 2000 fields that name one text of 100 kB: 130 kB of stream, 200 MB if each took a copy.
+    constexpr int kCount = 2000;
+    const std::optional<SavedLayer> read = deserializeLayer(namedOverAndOver("value", kCount));
+    ASSERT_TRUE(read);
+    const SavedItem& item = read->at("x");
+    ASSERT_EQ(item.size(), std::size_t(kCount));
+    const SavedText& first = std::get<SavedText>(item.at("f0"));
+    EXPECT_EQ(first.str().size(), 100'000u);
+    for (const auto& [field, value] : item) EXPECT_TRUE(std::get<SavedText>(value).sameAs(first)) << field;
+
+    // A map's key and a list's element are copies, so that many of them are no save.
+    EXPECT_THROW(deserializeLayer(namedOverAndOver("key", kCount)), SaveFormatError);
+    EXPECT_THROW(deserializeLayer(namedOverAndOver("element", kCount)), SaveFormatError);
 }
 
 TEST(SaveFormat, TheTwoTextReadings) {

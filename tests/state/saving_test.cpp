@@ -42,6 +42,41 @@ private:
     int _seen = -1;
 };
 
+/// Fails the first `count` reads of one file, as a disk that fails for a moment or a file without read permission.
+class UnreadableFile final : public FileSystem {
+public:
+    UnreadableFile(std::string name, int count, int error = EIO)
+        : _name(std::move(name)), _left(count), _error(error) {}
+
+protected:
+    void beforeStep(Step step, const fs::path& file) override {
+        if (step != Step::Read || file.filename() != _name || _left == 0) return;
+        --_left;
+        throw std::system_error(_error, std::generic_category(), "injected");
+    }
+
+private:
+    std::string _name;
+    int _left;
+    int _error;
+};
+
+/// A disk with room for `room` bytes in a new file: larger ones fail as the disk fills.
+class NearlyFullDisk final : public FileSystem {
+public:
+    explicit NearlyFullDisk(std::uintmax_t room) : _room(room) {}
+
+protected:
+    void beforeStep(Step step, const fs::path& file) override {
+        if (step == Step::Flush && fs::file_size(temporaryFileFor(file)) > _room) {
+            throw std::system_error(ENOSPC, std::generic_category(), "injected");
+        }
+    }
+
+private:
+    std::uintmax_t _room;
+};
+
 constexpr FileSystem::Step kSteps[] = {
     FileSystem::Step::Open,  FileSystem::Step::Write,  FileSystem::Step::WriteRest,  FileSystem::Step::Flush,
     FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
@@ -174,6 +209,108 @@ TEST_F(SavingTest, DamagedPreferencesAreSetAsideAndTheSaveFileLoads) {
         EXPECT_EQ(gold(), 2);
     }
     EXPECT_TRUE(fs::exists(file("preferences.json.damaged1")));
+}
+
+TEST_F(SavingTest, ACopyThatCannotBeReadIsTriedAgainThenSetAsideNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        bool preferenceCopy;
+        std::string unreadable;
+        int failures;
+        int error;
+        int gold;
+        const char* setAside;
+    };
+    const std::vector<Case> cases = {
+        {"one failed read of the save file", false, std::string(GDEDataManager::kSaveFile), 1, EIO, 2, nullptr},
+        {"two failed reads of the preferences", true, std::string(PlayerPrefs::kFileName), 2, EIO, 1, nullptr},
+        {"a save file without read permission", false, std::string(GDEDataManager::kSaveFile), 1000, EACCES, 3,
+         "gde_mod_data.bytes.damaged1"},
+        {"preferences that cannot be read", true, std::string(PlayerPrefs::kFileName), 1000, EIO, 2,
+         "preferences.json.damaged1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        if (!c.preferenceCopy) damagePreferenceCopy("");
+        const std::string unreadable = read(file(c.unreadable));
+        {
+            Run run(folder, std::make_shared<UnreadableFile>(c.unreadable, c.failures, c.error));
+            EXPECT_EQ(gold(), c.gold);
+            gold(9);
+            GDEDataManager::Save();
+            GDEDataManager::SaveBackup();
+        }
+        if (c.setAside) {
+            EXPECT_EQ(read(file(c.setAside)), unreadable) << "the unreadable file is kept as it was";
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), 9);
+    }
+}
+
+TEST_F(SavingTest, AFileThatCanBeNeitherReadNorMovedIsNotWrittenOver) {
+    /// Reads of the save file fail, and so do the moves aside until the disk recovers.
+    class StuckFile final : public FileSystem {
+    public:
+        bool recovered = false;
+
+    protected:
+        void beforeStep(Step step, const fs::path& file) override {
+            if (recovered || file.filename() != GDEDataManager::kSaveFile) return;
+            if (step == Step::Read || step == Step::SetAside) throw std::system_error(EIO, std::generic_category());
+        }
+    };
+    threeCopies();
+    damagePreferenceCopy("");
+    auto files = std::make_shared<StuckFile>();
+    Run run(folder, files);
+    EXPECT_EQ(gold(), 3) << "the backup";
+    gold(4);
+    GDEDataManager::Save();
+    EXPECT_FALSE(GDEDataManager::canSaveFile());
+    EXPECT_EQ(read(file(GDEDataManager::kSaveFile)), saveOf(2));
+    files->recovered = true;
+    GDEDataManager::Save();
+    EXPECT_TRUE(GDEDataManager::canSaveFile());
+    EXPECT_EQ(read(file("gde_mod_data.bytes.damaged1")), saveOf(2));
+    EXPECT_EQ(read(file(GDEDataManager::kSaveFile)), saveOf(4));
+}
+
+TEST_F(SavingTest, OnANearlyFullDiskTheStalePreferenceCopyNeverWinsAndThePlayerIsToldOnce) {
+    {
+        Run run(folder);
+        gold(1);
+        GDEDataManager::Save();
+        // Room for the save file, not for the preference copy, which is three times its size.
+        const std::uintmax_t room = fs::file_size(file(GDEDataManager::kSaveFile)) + 64;
+        provide<FileSystem>(std::make_shared<NearlyFullDisk>(room));
+        for (const int attempt : {2, 3}) {
+            gold(attempt);
+            GDEDataManager::Save();
+            EXPECT_FALSE(GDEDataManager::canSaveFile());
+            EXPECT_EQ(GDEDataManager::TakeSaveFailure(), attempt == 2) << "told once, at the first failure";
+        }
+        EXPECT_EQ(read(file(GDEDataManager::kSaveFile)), saveOf(3));
+    }
+    {
+        Run run(folder);
+        EXPECT_EQ(gold(), 3) << "the newer save file, not the stale preference copy";
+        provide<FileSystem>(std::make_shared<NearlyFullDisk>(0));
+        GDEDataManager::Save();
+        EXPECT_TRUE(GDEDataManager::TakeSaveFailure());
+        provide<FileSystem>(std::make_shared<FileSystem>());
+        gold(4);
+        GDEDataManager::Save();
+        EXPECT_TRUE(GDEDataManager::canSaveFile());
+        provide<FileSystem>(std::make_shared<NearlyFullDisk>(0));
+        GDEDataManager::Save();
+        EXPECT_TRUE(GDEDataManager::TakeSaveFailure()) << "a new run of failures is told again";
+    }
+    Run run(folder);
+    EXPECT_EQ(gold(), 4);
+    EXPECT_EQ(service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey), bytesToHexText(saveOf(4)));
 }
 
 TEST_F(SavingTest, WithoutASaveFileTheFirstOldInstallPathThatHasOneLoads) {

@@ -5,6 +5,7 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/text.h"
 #include "state/records/town.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -141,6 +142,27 @@ TEST_F(Castle, AutoUpgradeEndsAtTheFirstShortage) {
     EXPECT_EQ(coins(), Number(20));
     EXPECT_EQ(toasts().back(), T("CoinsNotEnough"));
     EXPECT_EQ(toasts().size(), 2u);
+}
+
+// The castle's list and the tavern's hiring conditions name the same buildings, so they share one name in each
+// language.
+TEST_F(Castle, EachBuildingHasOneNameInEveryLanguage) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Deco_Wall", "Walls"},
+        {"Deco_Garden", "Garden"},
+        {"Deco_CongressHall", "Concil"},
+        {"Deco_KnightResidence", "KnightsRooms"},
+        {"Deco_KnightRestaurant", "DiningHall"},
+        {"Deco_Altar", "ALTAR"},
+        {"Deco_Stable", "Stable"},
+        {"Deco_UtilityRoom", "LumberRoom"},
+        {"Deco_MageHall", "MagicianHall"},
+    };
+    const auto& terms = service<Localization>().terms();
+    for (const auto& [castle, tavern] : names) {
+        ASSERT_TRUE(terms.contains(castle) && terms.contains(tavern)) << castle;
+        EXPECT_EQ(terms.at(castle), terms.at(tavern)) << castle << " / " << tavern;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -7,6 +8,7 @@
 #include "knights/hire/eh_hero_info.h"
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "knights/roster/bx_single_item.h"
 #include "state/records/player.h"
 #include "town/quests/fighting_tavern_panel.h"
 #include "town/quests/shadow_hall_panel.h"
@@ -110,18 +112,30 @@ TEST_F(ClassQuests, SentKnightsAddTheirStarsUpTo100AndARedrawForgetsTheChoice) {
     addKnight(12, 100001, 2);
     addKnight(13, 100001, 3);
     addKnight(14, 100001, 4);
-    // Each add button opens the picker, which lists the knights not chosen yet and hands the chosen one back.
-    for (const int hashcode : {11, 12, 13}) {
-        EXPECT_FALSE(FightingTavernPanel::asksBeforeSending(hashcode));
-        hall.AddHeroBtnTapped(hashcode - 11);
+    // Each add button opens the picker, which lists the knights not chosen yet; a tap hands the tapped knight back
+    // and closes it, and its confirm button chooses nothing.
+    for (const int slot : {0, 1, 2}) {
+        hall.AddHeroBtnTapped(slot);
+        stepSeconds(0.5f);
         BXHeroesSelect& picker = *hall.heroesSelectPanel;
-        EXPECT_EQ(picker.itemsCount, 4 - (hashcode - 11));
-        picker.heroInfo->currentSelectHeroHashCode = hashcode;
+        EXPECT_EQ(picker.itemsCount, 4 - slot);
         picker.ConfirmBtnClick();
-        step();
+        EXPECT_EQ(hall.knightHashcodeArr.size(), static_cast<std::size_t>(slot)) << "confirm sends nothing";
+        EXPECT_FALSE(picker.confirmBtn->activeSelf());
+        EXPECT_FALSE(picker.battleBtn->activeSelf());
+        EXPECT_FALSE(picker.heroInfo->object().activeSelf()) << "no knight is shown as chosen before a tap";
+        EXPECT_FALSE(picker.items[0]->select->activeSelf());
+        BXSingleItem& last = *picker.items[static_cast<std::size_t>(picker.itemsCount - 2)];
+        const int hashcode = last.itemHashcode;
+        EXPECT_FALSE(FightingTavernPanel::asksBeforeSending(hashcode));
+        last.BtnTapped();
+        EXPECT_EQ(hall.heroes[static_cast<std::size_t>(slot)]->itemHashcode, hashcode);
+        EXPECT_FALSE(BXGameManager::Instance().isSelectKnight);
+        stepSeconds(0.5f);
+        EXPECT_FALSE(picker.object().activeSelf());
     }
     EXPECT_TRUE(FightingTavernPanel::asksBeforeSending(14));
-    EXPECT_EQ(hall.knightHashcodeArr, (std::vector<int>{11, 12, 13}));
+    EXPECT_EQ(hall.knightHashcodeArr, (std::vector<int>{13, 12, 11}));
 
     hall.SendKnightBtnTapped();
     confirm();

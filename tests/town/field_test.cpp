@@ -1,7 +1,14 @@
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "data/data_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "progression/rewards/drop_cell.h"
+#include "town/field/eh_field_panel.h"
 #include "town/field/house_rules.h"
+#include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
@@ -88,6 +95,19 @@ TEST_F(Houses, EachDungeonKeepsItsOwnDayOfEntries) {
     EXPECT_EQ(field::entriesToday(settings(), "MOUNTAIN"), 2);
     EXPECT_EQ(field::entriesToday(settings(), "CAVE"), 0);
     EXPECT_FALSE(field::resetEntriesIfNewDay(settings(), "CAVE", "20270228"));
+}
+
+TEST_F(Houses, TheHutShowsTheFiveOathstonesItPaysAndExplainsEach) {
+    Object& root = loadScene("<object name='Panels' anchor='fill'><town.FieldHouses/></object>");
+    EHHousePanel& hut = *root.find("Panels/FieldHouses/HutPanel")->get<EHHousePanel>();
+    hut.initDrops();
+    std::vector<int> shown;
+    for (const Ref<EHSingleDrop>& cell : hut.drops) shown.push_back(cell->itemId);
+    EXPECT_EQ(shown, (std::vector<int>{10068, 10069, 10070, 10071, 10072}));
+    hut.drops[4]->object().get<Button>()->tap();
+    const Ref<WMPopoutController> box = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->messageText->text(), BXDataManager::getFiveRareKnightStoneDes(10072));
 }
 
 }  // namespace

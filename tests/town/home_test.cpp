@@ -2,19 +2,40 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
+#include "knights/improve/eh_knights_up_panel.h"
+#include "knights/roster/bx_hero_detail.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "progression/levels/level_select.h"
+#include "services/online/vs_cross_promo_panel.h"
+#include "shop/eh_purchase_panel.h"
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
+
+/// Counts the redraws that the home is asked for.
+struct RefreshCounter : Component {
+    int heard = 0;
+    void RefreshState() { ++heard; }
+};
+TW_COMPONENT(RefreshCounter) {
+    TW_OPERATION(RefreshState);
+}
+
 namespace {
 
 class Home : public RulesTest {
@@ -52,6 +73,33 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_TRUE(locked(home, lock_index::kField));
     EXPECT_EQ(requiredKingdomLevel(13), 102);
     EXPECT_EQ(requiredKingdomLevel(19), 0);
+}
+
+// A locked tab, side button or panel control keeps its art and shows a grey tag with a padlock and the level that opens
+// it, until the kingdom reaches that level.
+TEST_F(Home, LockedFeaturesShowTheirPadlockAndLevel) {
+    BXHomeScene& home = enter();
+    const auto tag = [](const char* name) {
+        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+            if (lock->object().name == name) return lock->object().find("Locked");
+        return Ref<Object>();
+    };
+    // The forge's upgrade tab and the tavern's new classes sit on panels that are yet to open.
+    const std::pair<const char*, int> locks[] = {
+        {"lock", 2}, {"PowersLock", 3}, {"UpgradeLock", 8}, {"NewClassLock", 5}};
+    home.refreshAllLockState();
+    for (const auto& [path, level] : locks) {
+        const Ref<Object> locked = tag(path);
+        ASSERT_TRUE(locked) << path;
+        EXPECT_TRUE(locked->activeSelf()) << path;
+        EXPECT_EQ(locked->find("Need")->get<Text>()->text(), "Lv." + std::to_string(level)) << path;
+    }
+    player().kingdomLv(2);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_EQ(tag(path)->activeSelf(), level > 3) << path;
+    player().kingdomLv(7);
+    home.RefreshState();
+    for (const auto& [path, level] : locks) EXPECT_FALSE(tag(path)->activeSelf()) << path;
 }
 
 TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
@@ -132,7 +180,7 @@ TEST_F(Home, KingdomAndChapterProgress) {
 TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     BXHomeScene& home = enter();
     EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 1%");
-    EXPECT_EQ(home.mainCastleLvText->text(), T("Guild") + ":" + T("LV.") + "1");
+    EXPECT_EQ(home.mainCastleLvText->text(), "Castle: Lv.1");
     EXPECT_EQ(home.knightNumText->text(), "0/3");
     EXPECT_TRUE(home.startGame_arrow->activeSelf());
     EXPECT_FALSE(home.kindomAnim->activeSelf());
@@ -218,6 +266,93 @@ TEST_F(Home, TheGuildHubShowsItsCloseButtonLateAndAHintOnlyToNewPlayers) {
     EXPECT_FALSE(league->HintParent->activeSelf());
 }
 
+template <class Panel>
+Ref<Panel> homePanel() {
+    const Ref<Panel> panel = scenes().findFirst<Panel>(Search::All);
+    EXPECT_TRUE(panel);
+    return panel;
+}
+
+// However a panel closes, by its own button or by the back key, the home redraws what it changed (here the castle's
+// level, raised while the panel was open), and hears of it once.
+TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
+    BXHomeScene& home = enter();
+    const Ref<RefreshCounter> counter = Object::create("Counter")->add<RefreshCounter>();
+    NotificationCenter::DefaultCenter().AddObserver(counter, notices::RefreshState);
+    const Ref<EHPurchasePanel> store = homePanel<EHPurchasePanel>();
+    const Ref<EHKnightsUpPanel> hub = homePanel<EHKnightsUpPanel>();
+    // The knight's detail lies in the knights' list, which stays open behind it.
+    const Ref<EHKnightManagePanel> list = homePanel<EHKnightManagePanel>();
+    list->object().setActive(true);
+    const Ref<BXHeroDetail> detail = list->heroDetail;
+    struct Case {
+        const char* what;
+        Ref<Object> panel;
+        std::function<void()> closeBtn;
+    };
+    const Case cases[] = {
+        {"store", Ref<Object>(store->object()), [store] { store->closeBtnTapped(); }},
+        {"knights-up hub", Ref<Object>(hub->object()), [hub] { hub->closeBtnTapped(); }},
+        {"hero detail", Ref<Object>(detail->object()), [detail] { detail->closeBtnTapped(); }},
+    };
+    int level = 0;
+    for (const bool byBackKey : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (byBackKey ? " by the back key" : " by its button"));
+            UIEffectManager::Instance().showAnimFadeIn(c.panel);
+            stepSeconds(0.5f);
+            ASSERT_TRUE(c.panel->activeInHierarchy());
+            player().kingdomLv(++level);
+            counter->heard = 0;
+            if (byBackKey) {
+                input().sendKeyDown(Key::Escape);
+                step();
+                input().sendKeyUp(Key::Escape);
+                step();
+            } else {
+                c.closeBtn();
+            }
+            EXPECT_EQ(counter->heard, 1);
+            EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
+            stepSeconds(0.5f);
+            EXPECT_FALSE(c.panel->activeSelf());
+        }
+    }
+}
+
+// The cross-promotion dialog lies inactive in the home and nothing opens it yet; showing it must still work.
+TEST_F(Home, TheCrossPromotionShowsAndClosesThoughItNeverStarted) {
+    enter();
+    const Ref<VSCrossPromoPanel> promo = VSCrossPromoPanel::instance();
+    ASSERT_TRUE(promo);
+    promo->Show();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(promo->window->activeInHierarchy());
+    EXPECT_EQ(frameTime().scale, 0) << "it holds the game while shown";
+    promo->Cancel();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->window->activeSelf());
+    EXPECT_EQ(frameTime().scale, 1);
+
+    // The back key closes it, and only it: the home stays.
+    stepSeconds(1);
+    promo->Show();
+    stepSeconds(0.5f);
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(promo->isShow());
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "");
+    EXPECT_FALSE(WMLoadingSceneController::isTransitingScene);
+    // The next press is the player's own again: it leaves the home.
+    input().sendKeyDown(Key::Escape);
+    step();
+    input().sendKeyUp(Key::Escape);
+    step();
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "Open");
+}
+
 TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
     enter();
     EHHomeSkin& skin = *scenes().findFirst<EHHomeSkin>();
@@ -240,6 +375,57 @@ TEST_F(Home, EachDimensionHasItsOwnLookAndFlock) {
     skin.changeSkinByDimension(3);
     EXPECT_EQ(shownFlock(), third);
     EXPECT_EQ(EHHomeSkin::overlayAlpha(17), 255);
+}
+
+// The banner and the profile show the man for sex 1 and the woman for any other value, 0 (not chosen) included.
+TEST_F(Home, TheLordsPortraitFollowsTheChosenSex) {
+    BXHomeScene& home = enter();
+    EHSharePanel& profile = *scenes().findFirst<EHSharePanel>(Search::All);
+    for (const auto& [sex, sprite] :
+         {std::pair{1, "Sprites/Portrait/lord-man"}, std::pair{2, "Sprites/Portrait/lord-woman"},
+          std::pair{0, "Sprites/Portrait/lord-woman"}}) {
+        player().sex(sex);
+        home.refreshKindomName();
+        profile.initSharePanel();
+        EXPECT_EQ(home.kindomImg->sprite(), Sprite::load(sprite)) << sex;
+        EXPECT_EQ(profile.lordImg->sprite(), Sprite::load(sprite)) << sex;
+    }
+}
+
+// A building's name plate hangs below its picture, over the roofs of the row below; a tap anywhere on the plate
+// opens the building, as one on the picture does. Only the side buttons, which stand above the whole map, may take a
+// tap from a plate.
+TEST_F(Home, ABuildingsPlateTakesTapsAllOver) {
+    const BXHomeScene& home = enter();
+    stepSeconds(1);
+    const Ref<Object> ground = home.object().find("World/Ground");
+    const auto onMap = [&ground](Ref<Object> object) {
+        for (; object; object = object->parent())
+            if (object.get() == ground.get()) return true;
+        return false;
+    };
+    const Rect screen = home.object().canvasBounds();
+    int checked = 0;
+    for (const char* name : {"Guild", "Tavern", "Temple", "Forge", "Mine", "Field", "Relics", "Store"}) {
+        const Ref<Object> building = ground->find(name);
+        ASSERT_TRUE(building) << name;
+        const Ref<Object> plate = building->find("Plate");
+        ASSERT_TRUE(plate) << name;
+        const Rect bounds = plate->canvasBounds();
+        EXPECT_GE(bounds.max.y - bounds.min.y, 80) << name;
+        if (bounds.min.x < screen.min.x || bounds.max.x > screen.max.x) continue;
+        ++checked;
+        for (const Vec2 point : {bounds.min + Vec2{6, 6}, Vec2{bounds.max.x - 6, bounds.min.y + 6},
+                                 Vec2{bounds.min.x + 6, bounds.max.y - 6}, bounds.max - Vec2{6, 6},
+                                 Vec2{(bounds.min.x + bounds.max.x) / 2, bounds.min.y + 6}}) {
+            const Ref<Object> control = controlOf(objectAt(point));
+            ASSERT_TRUE(control) << name << " " << point.x << "," << point.y;
+            if (!onMap(control)) continue;
+            EXPECT_TRUE(control.get() == building.get() || control.get() == plate.get())
+                << name << " at " << point.x << "," << point.y << " answers with " << control->name;
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
 
 }  // namespace

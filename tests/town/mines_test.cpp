@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
@@ -75,6 +77,47 @@ TEST_F(Mines, TheTimeAwayIsCreditedOnceAndNeverTakesAnything) {
         EXPECT_EQ(mines().WoodNum(), 10 + 21600 + 86400) << stamp;
         EXPECT_EQ(settings().lastDispatchCalculateTime(), start.addHours(1).toString());
     }
+}
+
+TEST_F(Mines, ASecondPaidLiveIsNotPaidAgainAtTheNextOpening) {
+    settings().tut_jobs(1);
+    mines().WoodMineLv(1);
+    player().maxPassLevel(1);
+    mines().WoodNum(0);
+    const DateTime start(2027, 3, 1, 10, 0, 0);
+    settings().lastDispatchCalculateTime(start.toString());
+    EHDispatchPanel& panel = open(start);
+    // Shown: the clock and the frames go on together. A level-1 mine pays one a second, the first at once, so the
+    // stock never runs ahead of the whole seconds that have passed, plus the one being paid.
+    const auto paidAtMostOnce = [start] {
+        return mines().WoodNum() <= static_cast<int>((localNow() - start).totalSeconds()) + 1;
+    };
+    const auto play = [&](float seconds) {
+        for (int frame = static_cast<int>(std::lround(seconds * 60)); frame > 0; --frame) {
+            service<Clock>().advanceSeconds(1.0 / 60);
+            step();
+            ASSERT_TRUE(paidAtMostOnce()) << mines().WoodNum() << " after " << (localNow() - start).totalSeconds();
+        }
+    };
+    panel.object().setActive(true);
+    play(59.5f);
+    const int shown = mines().WoodNum();
+    EXPECT_GE(shown, 58);
+
+    // Closed and opened again at once: the minute was paid while shown.
+    panel.object().setActive(false);
+    panel.object().setActive(true);
+    panel.initDispatchPanel();
+    EXPECT_EQ(mines().WoodNum(), shown);
+    play(2);
+
+    // A minute away is paid at the next opening, less at most the seconds that the stamp rounds off.
+    panel.object().setActive(false);
+    service<Clock>().advanceSeconds(60);
+    panel.object().setActive(true);
+    panel.initDispatchPanel();
+    play(0.1f);
+    EXPECT_GE(mines().WoodNum(), static_cast<int>((localNow() - start).totalSeconds()) - 3);
 }
 
 TEST_F(Mines, AStockNearTheTopIsLeftWholeRatherThanWrapped) {

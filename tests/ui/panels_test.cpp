@@ -1,11 +1,14 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/flow/countdown.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
+#include "core/notification_center.h"
 #include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/layout/template.h"
+#include "engine/scene/declare.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -14,8 +17,20 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_save_manager.h"
+#include "ui/settings/eh_setting_panel.h"
 
 namespace tw {
+
+/// Counts the "RefreshState" notices.
+struct RedrawListener : Component {
+    int heard = 0;
+    void RefreshState() { ++heard; }
+};
+TW_COMPONENT(RedrawListener) {
+    TW_OPERATION(RefreshState);
+}
+
 namespace {
 
 constexpr char kPanels[] = R"xml(
@@ -120,6 +135,40 @@ TEST_F(Panels, EveryHideTakesTheTopmostEntryWhicheverPanelItHides) {
     effects().hideAnimFadeOut(shop);
     ASSERT_EQ(stack().size(), 1U);
     EXPECT_EQ(stack().front(), shop);
+}
+
+// Each kind of closing asks for a redraw once; a close ignored while the panel still moves asks for nothing (the lift
+// to the top takes the panel away at any time).
+TEST_F(Panels, EveryClosingAsksOnceForARedraw) {
+    enter("HomeScene");
+    const Ref<RedrawListener> listener = Object::create("Listener")->add<RedrawListener>();
+    NotificationCenter::DefaultCenter().AddObserver(listener, notices::RefreshState);
+    using Move = void (UIEffectManager::*)(Ref<Object>);
+    struct Case {
+        Move show, hide;
+    };
+    const Case moves[] = {
+        {&UIEffectManager::showAnimFadeIn, &UIEffectManager::hideAnimFadeOut},
+        {&UIEffectManager::showAnimFadeInByXaxis, &UIEffectManager::hideAnimFadeOutByXaxis},
+        {&UIEffectManager::showAnimFadeInByScale, &UIEffectManager::hideAnimFadeOutByScale},
+        {&UIEffectManager::showAnimFromTop, &UIEffectManager::hideAnimToTop},
+    };
+    for (const auto& [show, hide] : moves) {
+        (effects().*show)(bag);
+        if (hide != &UIEffectManager::hideAnimToTop) {
+            (effects().*hide)(bag);
+            EXPECT_EQ(listener->heard, 0) << "still opening";
+        }
+        stepSeconds(0.5f);
+        (effects().*hide)(bag);
+        EXPECT_EQ(listener->heard, 1);
+        stepSeconds(0.5f);
+        listener->heard = 0;
+    }
+    effects().showAnimFadeIn(bag);
+    stepSeconds(0.5f);
+    pressBack();
+    EXPECT_EQ(listener->heard, 1) << "the back key closes the same way";
 }
 
 TEST_F(Panels, ASlideRunsOnGameTimeAndAPopOnRealTime) {
@@ -275,6 +324,26 @@ TEST_F(Panels, APartnerExitBoxLostWithItsSceneCanBeOfferedAgain) {
     EXPECT_TRUE(reaches("Open"));
     EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
     EXPECT_FALSE(WMPopoutController::shared().isShowingPopout);
+}
+
+// Declining the partner's exit at home opens the settings with the cloud upload, the way to keep the progress.
+TEST_F(Panels, DecliningThePartnersExitAtHomeOpensTheCloudSettings) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    pressBack();
+    const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    ask->CancelTapped();
+    stepSeconds(0.5f);
+    const Ref<EHSettingPanel> settings = scenes().findFirst<EHSettingPanel>(Search::All);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->object().activeInHierarchy());
+    const Ref<EHSaveManager> cloud = settings->object().get<EHSaveManager>();
+    ASSERT_TRUE(cloud && cloud->uploadCD);
+    EXPECT_TRUE(cloud->uploadCD->object().activeInHierarchy());
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
 }
 
 }  // namespace

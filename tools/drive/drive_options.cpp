@@ -36,6 +36,8 @@ std::unique_ptr<CLI::App> parserFor(DriveOptions& options) {
     const auto setSize = [&options](const std::string& text) { options.shotSize = readSize(text); };
     app->add_option_function<std::string>("--size", setSize, "The size of screenshots")->type_name("WxH");
     app->add_option("--shots", options.shotFolder, "Save screenshots named without a folder here")->type_name("DIR");
+    app->add_flag("--listen", options.listen,
+                  "Play in real time with the sound device open, writing each line's time to standard error");
     app->add_option("SCRIPT", options.script, "A file of commands, or - for standard input");
     return app;
 }

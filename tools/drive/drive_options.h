@@ -22,6 +22,8 @@ struct DriveOptions {
     std::filesystem::path shotFolder;
     /// A file, or "-" for standard input.
     std::string script;
+    /// Plays in real time with the sound device open, so that SDL's disk driver can record what a player hears.
+    bool listen = false;
 
     /// Sets what the arguments give and keeps the rest. Throws `DriveError` for a wrong one.
     void read(const std::vector<std::string>& arguments);

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "core/game.h"
 #include "drive/record_commands.h"
 #include "drive/screen.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +29,8 @@ constexpr int kMostSettlingFrames = 60;
 constexpr int kDragFrames = 12;
 // The finger rests before it lifts, so that the content stays where it was put.
 constexpr float kDragRestSeconds = 0.4f;
+// Long enough for a turn of the wheel to finish its glide.
+constexpr float kWheelGlideSeconds = 1;
 
 /// Where the objects of this name are and how opaque: equal from frame to frame once they have come to rest.
 std::vector<std::pair<Rect, float>> posesOf(const std::string& name) {
@@ -98,6 +102,11 @@ void Driver::launch() {
     if (_scriptClock) service<Clock>().set(*_scriptClock);
     service<Display>().offscreenSize = _options.shotSize;
     if (_prepare) _prepare();
+    if (_options.listen) {
+        service<Audio>().openDevice();
+        if (_listenStart == std::chrono::steady_clock::time_point()) _listenStart = std::chrono::steady_clock::now();
+        _nextFrame = std::chrono::steady_clock::now();
+    }
     _game->start(_options.scene);
     step();
 }
@@ -113,6 +122,10 @@ std::string Driver::run(std::string_view script, std::string_view source, int fi
     for (const std::string& text : split(script, '\n')) {
         try {
             ScriptLine line(text);
+            if (_options.listen && !line.empty()) {
+                const std::chrono::duration<double> since = std::chrono::steady_clock::now() - _listenStart;
+                fmt::print(stderr, "{:8.2f} {}\n", since.count(), trimmed(text));
+            }
             if (!line.empty()) execute(line);
             failOnErrors();
         } catch (const std::exception& error) {
@@ -129,6 +142,7 @@ void Driver::execute(ScriptLine& line) {
         {"type", &Driver::type},   {"back", &Driver::back},     {"wait", &Driver::wait},
         {"until", &Driver::until}, {"expect", &Driver::expect}, {"language", &Driver::language},
         {"tree", &Driver::tree},   {"shot", &Driver::shot},     {"include", &Driver::include},
+        {"wheel", &Driver::wheel},
     };
     if (line.accept("restart")) return restart(line);
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
@@ -151,6 +165,11 @@ void Driver::step() {
     if (_scriptClock) {
         _scriptClock = _scriptClock->addSeconds(kFrameSeconds);
         service<Clock>().set(*_scriptClock);
+    }
+    if (_options.listen) {
+        _nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(kFrameSeconds));
+        std::this_thread::sleep_until(_nextFrame);
     }
     _game->step(kFrameSeconds);
     failOnErrors();
@@ -215,6 +234,18 @@ void Driver::drag(ScriptLine& line) {
     step();
 }
 
+void Driver::wheel(ScriptLine& line) {
+    const std::string name = line.word("NAME");
+    // Counted towards the player, as a page is read: positive notches show what lies below.
+    const float notches = line.number("NOTCHES");
+    line.end();
+    settle(name);
+    input().sendMove(Screen().aimAt(name, Screen::Gesture::Drag));
+    step();
+    input().sendWheel({0, -notches});
+    stepSeconds(kWheelGlideSeconds);
+}
+
 void Driver::type(ScriptLine& line) {
     const std::string text = line.rest("TEXT");
     if (!input().textFocus) throw DriveError("no text input has the focus: tap one first");
@@ -258,6 +289,9 @@ Driver::Condition Driver::readCondition(ScriptLine& line) {
         return [name = line.rest("NAME")]() -> std::string {
             return Screen().visible(name).empty() ? "" : fmt::format("\"{}\" is visible", name);
         };
+    }
+    if (line.accept("whole")) {
+        return [name = line.rest("NAME")] { return Screen().wholeness(name); };
     }
     if (line.accept("text")) {
         const std::string name = line.word("NAME");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ private:
     void tap(ScriptLine& line);
     void hold(ScriptLine& line);
     void drag(ScriptLine& line);
+    void wheel(ScriptLine& line);
     void type(ScriptLine& line);
     void back(ScriptLine& line);
     void wait(ScriptLine& line);
@@ -88,6 +90,9 @@ private:
     std::vector<std::filesystem::path> _including;
     /// A script's clock starts at the same time on every run and moves with the frames, restarts included, so that
     /// what is seeded from the time (the enemies of a wave, the day's goods) plays the same; `clock` stops it.
+    /// With `--listen`, when the first game started and when the next frame is due, in real time.
+    std::chrono::steady_clock::time_point _listenStart;
+    std::chrono::steady_clock::time_point _nextFrame;
     std::optional<DateTime> _scriptClock = DateTime::parseExact("20270104090000", DateTime::kStampPattern);
 };
 

@@ -1,6 +1,9 @@
 // Gestures at points of the canvas rather than at named objects, and a jump of the clock: what a random player does,
-// written so that a script of them plays the same again.
+// written so that a script of them plays the same again. `aim` goes the other way, for a test that taps a real window.
+#include <fmt/format.h>
+
 #include "drive/driver.h"
+#include "drive/screen.h"
 #include "engine/input/input.h"
 
 namespace tw {
@@ -52,6 +55,13 @@ const bool jumpAdded = Driver::addCommand("jump", [](Driver& driver, ScriptLine&
     line.end();
     driver.moveClock(seconds);
     driver.step();
+});
+
+// The canvas point that `tap NAME` would press, printed as "NAME X Y".
+const bool aimAdded = Driver::addCommand("aim", [](Driver& driver, ScriptLine& line) {
+    const std::string name = line.rest("NAME");
+    const Vec2 point = Screen().aimAt(name, Screen::Gesture::Tap);
+    driver.print(fmt::format("{} {} {}\n", name, std::lround(point.x), std::lround(point.y)));
 });
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/draw_order.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 
 namespace tw {
 namespace {
 
 constexpr float kFaintestSeen = 0.01f;
+/// Less than this of a cut or a cover is a rounding, not a fault: canvas units.
+constexpr float kWholeTolerance = 1;
 /// Where on an object a finger is tried, in fractions of it.
 constexpr Vec2 kAimPoints[] = {{0.5f, 0.5f},   {0.25f, 0.5f},  {0.75f, 0.5f},  {0.5f, 0.25f},  {0.5f, 0.75f},
                                {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}, {0.5f, 0.01f}};
@@ -33,6 +36,17 @@ bool isInsideOut(const Rect& rect) {
     return rect.width() < 0 || rect.height() < 0;
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+    if (isInsideOut(a)) return b;
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool covers(const Rect& over, const Rect& under) {
+    const Rect shared = over.intersection(under);
+    return shared.width() > kWholeTolerance && shared.height() > kWholeTolerance;
+}
+
 std::string shownText(const Text& text) {
     return text.richText ? plainText(text.text()) : text.text();
 }
@@ -50,14 +64,30 @@ Screen::Screen() {
     for (std::size_t index = 0; index < items.size(); ++index) {
         const auto& [graphic, rect, state] = items[index];
         if (!graphic) continue;
-        const Rect area = state.paint.transform.bounds(rect).intersection(state.paint.clip);
+        const Rect full = state.paint.transform.bounds(rect);
+        const Rect area = full.intersection(state.paint.clip);
         const bool seen = !isInsideOut(area) && (rect.empty() || !area.empty()) && state.paint.alpha > kFaintestSeen &&
                           (graphic->color.a > kFaintestSeen || graphic->takesTaps);
+        const Vec2 lost = full.size() - area.intersection(kCanvasRect).size();
+        // An empty text shows nothing, whatever the size of its box.
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        const bool shown = seen && !(text && text->text().empty());
+        const bool cut = shown && (lost.x > kWholeTolerance || lost.y > kWholeTolerance);
+        if (shown) _seen.push_back({index, Seen{&graphic->object(), area}});
         for (const Object* holder = &graphic->object(); holder; holder = holder->parent().get()) {
             Drawn& drawn = _drawn.try_emplace(holder, Drawn{index}).first->second;
             const bool isOwn = holder == &graphic->object();
             if (isOwn) drawn.own = index;
             if (!seen) continue;
+            if (shown) {
+                drawn.highest = index;
+                drawn.bounds = unite(drawn.bounds, full);
+            }
+            if (cut && !drawn.cut) {
+                drawn.cut = true;
+                drawn.cutAt = &graphic->object();
+                drawn.cutBy = lost;
+            }
             if (isOwn || !drawn.seen) drawn.area = area;
             drawn.seen = true;
             drawn.ownSeen = drawn.ownSeen || isOwn;
@@ -146,6 +176,37 @@ Vec2 Screen::aimAt(Object& object, Gesture gesture) const {
         throw DriveError(fmt::format("\"{}\" lets taps through", object.path()));
     }
     throw DriveError(fmt::format("\"{}\" is covered by \"{}\"", object.path(), cover->path()));
+}
+
+std::string Screen::wholeness(const Object& object) const {
+    const auto drawn = _drawn.find(&object);
+    if (drawn == _drawn.end() || !drawn->second.seen) return fmt::format("\"{}\" draws nothing", object.path());
+    if (drawn->second.cut) {
+        return fmt::format("\"{}\" is cut off: \"{}\" loses {:.0f} x {:.0f}", object.path(),
+                           drawn->second.cutAt->path(), drawn->second.cutBy.x, drawn->second.cutBy.y);
+    }
+    // Neighbours in the same list may overlap a little at their edges; what matters is what lies over the list.
+    const Ref<ScrollView> list = object.inParents<ScrollView>();
+    for (const auto& [index, seen] : _seen) {
+        if (index <= drawn->second.highest || seen.object->isWithin(object)) continue;
+        if (list && seen.object->isWithin(list->object())) continue;
+        if (covers(seen.area, drawn->second.bounds)) {
+            return fmt::format("\"{}\" is partly under \"{}\"", object.path(), seen.object->path());
+        }
+    }
+    return "";
+}
+
+std::string Screen::wholeness(std::string_view name) const {
+    std::string reasons;
+    for (const Ref<Object>& object : visible(name)) {
+        const std::string reason = wholeness(*object);
+        if (reason.empty()) return "";
+        reasons += (reasons.empty() ? "" : "; ") + reason;
+    }
+    if (!reasons.empty()) return reasons;
+    if (activeObjectsNamed(name).empty()) return fmt::format("no active object is named \"{}\"", name);
+    return fmt::format("\"{}\" is out of view", name);
 }
 
 Vec2 Screen::aimAt(std::string_view name, Gesture gesture) const {

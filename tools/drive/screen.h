@@ -29,6 +29,9 @@ public:
     Vec2 aimAt(std::string_view name, Gesture gesture) const;
     /// The same for one object.
     Vec2 aimAt(Object& object, Gesture gesture) const;
+    /// Why no visible object of this name is shown whole, or "" when one is: none of what it draws is cut off by a
+    /// scroll view or the screen's edge, and nothing drawn over it covers any of it (its neighbours in a list aside).
+    std::string wholeness(std::string_view name) const;
 
 private:
     /// Of an object and everything below it.
@@ -40,13 +43,28 @@ private:
         bool ownSeen = false;
         /// The part in view of its own graphic, or else of the first one below it.
         Rect area;
+        /// The place of the highest graphic below it, all that it draws, and whether any of that is cut off.
+        std::size_t highest = 0;
+        Rect bounds{{1, 1}, {0, 0}};
+        bool cut = false;
+        /// The first graphic below it that is cut off, and by how much.
+        const Object* cutAt = nullptr;
+        Vec2 cutBy;
     };
+    struct Seen {
+        const Object* object;
+        Rect area;
+    };
+
+    std::string wholeness(const Object& object) const;
 
     bool isOwnGraphicSeen(const Object& object) const;
     bool reaches(const Object& object, const Ref<Object>& hit, Gesture gesture) const;
     void describe(const Object& parent, int depth, std::string& lines) const;
 
     std::unordered_map<const Object*, Drawn> _drawn;
+    /// The graphics seen, in the drawing order.
+    std::vector<std::pair<std::size_t, Seen>> _seen;
 };
 
 }  // namespace tw

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the save's reader and its two text readings. Built by hand, not by the project:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc tools/fuzz/save_reader_fuzz.cpp \
-//       src/state/save_format.cpp src/state/saved_value.cpp -lfmt -o /tmp/save-reader-fuzz
+// Feeds arbitrary bytes to the save's reader and its two text readings. tools/fuzz/run.sh builds it and runs it on
+// the seeds in tools/fuzz/corpus (written by make_corpus.py) under a memory limit that a reader whose memory is not
+// bounded by its input breaks; CI runs it for half a minute.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -51,7 +51,7 @@ bool isStock(std::string_view field) {
 std::optional<std::string> negativeText(const SavedValue& value) {
     if (const int* number = std::get_if<int>(&value); number && *number < 0) return std::to_string(*number);
     if (const float* number = std::get_if<float>(&value); number && *number < 0) return fmt::format("{}", *number);
-    if (const std::string* text = std::get_if<std::string>(&value); text && text->starts_with('-')) return *text;
+    if (const SavedText* text = std::get_if<SavedText>(&value); text && text->str().starts_with('-')) return *text;
     if (const SharedList<int>* list = std::get_if<SharedList<int>>(&value); list && *list) {
         if (std::ranges::any_of(**list, [](int entry) { return entry < 0; }))
             return fmt::format("{}", fmt::join(**list, ","));

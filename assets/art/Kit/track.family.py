@@ -1,8 +1,8 @@
-"""The pieces of the level track and the turn-order strip: beads, the boss node, hollow portrait rings and the turn
-pointer."""
+"""The pieces of the level track and the turn-order strip: beads, the boss node, hollow portrait rings, the turn
+pointer and the sleep marker."""
 
-from lib.draw import document, fill, flat, form, glint, stroke
-from lib.palette import BLUE, GOLD, GREEN, INK, RED, lighten
+from lib.draw import document, fill, flat, form, glint, group, stroke
+from lib.palette import BLUE, DUSK, GOLD, GREEN, INK, LAMPLIGHT, PURPLE, RED, SUNLIGHT, lighten, mix
 from lib.shapes import circle, ellipse
 
 RINGS = {"blue": BLUE, "red": RED, "gold": GOLD, "green": GREEN}
@@ -30,6 +30,17 @@ def pointer():
     return document(24, 28, form("M-8 -11L10 0L-8 11Z", GOLD, 3), origin=(12, 14), density=2)
 
 
+def sleep_marker():
+    """What runs the strip in a sleeping unit's place: a night-blue token with a crescent moon and a star."""
+    moon = "M20 -40A44 44 0 1 0 40 24A36 36 0 1 1 20 -40Z"
+    star = "M0 -7L2 -2L7 0L2 2L0 7L-2 2L-7 0L-2 -2Z"
+    night = mix(PURPLE, DUSK, 0.55)
+    return document(64, 64, form(circle(0, 0, 27), night, 4),
+                    group(form(moon, LAMPLIGHT, 7), x=-3, y=2, scale=0.42),
+                    group(fill(star, SUNLIGHT), x=13, y=7), group(fill(star, SUNLIGHT), x=15, y=-11, scale=0.6),
+                    glint(-12, -14, 4), origin=(32, 32), density=2)
+
+
 def generate(out):
     out.sprite("Kit/dot-on", bead(GOLD, True))
     out.sprite("Kit/dot-off", bead("#5b4d6b", False))
@@ -37,3 +48,4 @@ def generate(out):
     for name, colour in RINGS.items():
         out.sprite(f"Kit/portrait-ring-{name}", portrait_ring(colour))
     out.sprite("Kit/pointer", pointer())
+    out.sprite("Kit/sleep-marker", sleep_marker())

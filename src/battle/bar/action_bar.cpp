@@ -221,30 +221,43 @@ void BXActionBarManager::CharacterIcon(int heroId, BXActionUnit& unit) {
     unit.characterIcon->setActive(true);
 }
 
-void BXActionBarManager::RefreshCurrentUnitInfo() {
-    const Ref<BXBattleUnit> unit = _currentActionUnit ? _currentActionUnit->_battleUnit : Ref<BXBattleUnit>();
+std::string cardPortraitOf(const BXBattleUnit& unit) {
+    const TableRow* row = BXDataManager::Instance().ReadCharatorImageItem(unit.characterId);
+    if (!row) return {};
+    // The card picture of the look stands for the figure, as in the knights' lists.
+    const KnightPortrait card = portraitOfModel(DataTables::getInteger(*row, "modelid") % kKnightModelBlock);
+    return card.portrait.empty() ? std::string() : "Sprites/" + card.portrait;
+}
+
+bool BXActionBarManager::showsCardOf(const Ref<BXBattleUnit>& unit) const {
+    if (_cardUnit != unit) return false;
+    return !unit || unit->characterId == _cardCharacterId;
+}
+
+void BXActionBarManager::RefreshCurrentUnitInfo(const Ref<BXBattleUnit>& unit) {
+    _cardUnit = unit;
+    _cardCharacterId = unit ? unit->characterId : 0;
     if (!unit || !unit->isHero()) {
         if (portrait) portrait->object().setActive(false);
         if (heroInfo) heroInfo->setActive(false);
         return;
     }
-    _currentActionUnit->characterId = unit->characterId;
-    BXDataManager& data = BXDataManager::Instance();
-    const TableRow* row = data.ReadCharatorImageItem(unit->characterId);
     const CareerType career = DataKnights::careerOfKnight(unit->getUnitID());
     // The new classes lie beyond the figure bands and carry busts of their own.
     const bool ownBust = career == CareerType::Assassin || career == CareerType::Pugilist;
-    if (!row && !ownBust) return;
-    // The card picture of the look stands for the figure, as in the knights' lists.
-    const KnightPortrait card =
-        row ? portraitOfModel(DataTables::getInteger(*row, "modelid") % kKnightModelBlock) : KnightPortrait{};
+    const std::string card = cardPortraitOf(*unit);
+    if (card.empty() && !ownBust) {
+        // No picture is better than the last knight's face over this one's name.
+        if (portrait) portrait->object().setActive(false);
+        return;
+    }
     if (portrait) {
-        if (!card.portrait.empty()) {
-            portrait->setSprite("Sprites/" + card.portrait);
+        if (!card.empty()) {
+            portrait->setSprite(card);
         } else if (ownBust) {
             tw::CharacterIcon(unit->getUnitID(), portrait.get(), nullptr);
         }
-        portrait->object().setActive(!card.portrait.empty() || ownBust);
+        portrait->object().setActive(true);
     }
     const int stars = std::min(unit->getUnitLEVEL(), kMostStars);
     for (std::size_t i = 0; i < heroStars.size(); ++i)
@@ -297,7 +310,7 @@ void BXActionBarManager::update() {
         }
         stopAction();
         _currentActionUnit = icon;
-        RefreshCurrentUnitInfo();
+        icon->characterId = unit->characterId;
         icon->isActed = true;
         logInfo("Level{}:{}start action", BXGameManager::Instance().currentLevel, unit->object().name);
         if (_battleManager) _battleManager->showNextActionUnit();

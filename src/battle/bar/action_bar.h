@@ -52,14 +52,23 @@ public:
     void EnemyIcon(int characterId, BXActionUnit& unit, BXConstants::BattleEnvironment environment,
                    EnemyType enemyType);
     void CharacterIcon(int heroId, BXActionUnit& unit);
-    void RefreshCurrentUnitInfo();
+    /// Shows the acting knight's portrait and stars, or hides them for an enemy or none. The battle calls it with the
+    /// unit whose name, HP and MP the card shows, so that the face always belongs to them.
+    void RefreshCurrentUnitInfo(const Ref<BXBattleUnit>& unit);
+    /// Whether the card shows this unit as it now looks: its figure may be chosen after its turn began.
+    bool showsCardOf(const Ref<BXBattleUnit>& unit) const;
 
 private:
     void start() override;
     void update() override;
     Ref<BXActionUnit> iconOf(const Ref<BXBattleUnit>& unit) const;
     bool _built = false;
+    Ref<BXBattleUnit> _cardUnit;
+    int _cardCharacterId = 0;
 };
+
+/// The card picture of a knight's look, as in the knights' lists; empty for the classes with busts of their own.
+std::string cardPortraitOf(const BXBattleUnit& unit);
 
 /// The sprite of a knight's turn icon by its look's model number, or empty for a number outside the table.
 std::string knightIconName(int modelNumber);

@@ -32,6 +32,9 @@ constexpr std::array<const char*, BXActionPanelController::kSkillTemplates> kSki
     "Protect", "Cure",        "Sleep",    "HeavenSword", "Immortality",  "Revive",      "Weakness",
     "BackWay", "DarkMonster", "Focus",    "FistOfAnger", "FistOfJustice"};
 
+constexpr int kSixthNamedKnight = 10000006;
+constexpr int kSeventhNamedKnight = 10000007;
+
 // The panel sits under the field on the acting knight's turn and is parked out of sight otherwise.
 constexpr float kParkedY = -4000;
 
@@ -74,8 +77,11 @@ void BXActionPanelController::addSkill(const std::string& skill, const Ref<Objec
     const Ref<Object> made = button.instantiate(Ref<Object>(&object()));
     made->setScale(1);
     if (slot) made->setLocalPosition(slot->localPosition());
-    if (const Ref<BXBasicSkillController> controller = made->get<BXBasicSkillController>())
+    if (const Ref<BXBasicSkillController> controller = made->get<BXBasicSkillController>()) {
         controller->isRareKnight = DataKnights::isNamedKnight(heroId);
+        // The two named knights of the new classes keep the plain pictures; the first five have gilded ones.
+        controller->initIcon(heroId == kSixthNamedKnight || heroId == kSeventhNamedKnight);
+    }
 }
 
 void BXActionPanelController::showActionPanel() {

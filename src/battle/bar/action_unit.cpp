@@ -2,6 +2,7 @@
 
 #include "battle/units/battle_unit.h"
 #include "engine/scene/declare.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "platform/log.h"
 
@@ -49,6 +50,8 @@ void BXActionUnit::StartSleepAction() {
     sleepGo->setActive(true);
     sleepGo->setParent(object().parent());
     sleepGo->setCanvasPosition(at);
+    // Out of the icon, the marker takes the icon's place among the others.
+    if (const Ref<Canvas> own = object().get<Canvas>()) sleepGo->getOrAdd<Canvas>()->sortingOrder = own->sortingOrder;
 }
 
 void BXActionUnit::EndSleep(bool isDie) {

@@ -39,13 +39,9 @@ constexpr Color kMissColor = Color::rgb(0xc9d6e6);
 constexpr Color kHealColor = Color::rgb(0x6cc644);
 constexpr Color kCounterColor = Color::rgb(0xff9f2e);
 
-// A career skill's value at the temple level it has; temples are not upgraded yet, so level 0.
+// A career skill's value with the temple levels the player has bought, read at each hit.
 int skillBuff(CareerType career, DataBuffs::TempleType type) {
-    const auto& origin = BXDataManager::Instance().skillOriginBuffs;
-    const auto forCareer = origin.find(career);
-    if (forCareer == origin.end()) return 100;
-    const auto value = forCareer->second.find(type);
-    return value == forCareer->second.end() ? 100 : value->second;
+    return BXDataManager::Instance().getSkillBuffByType(career, type);
 }
 
 void setFill(const Ref<Object>& bar, float ratio) {
@@ -57,9 +53,25 @@ void setFill(const Ref<Object>& bar, float ratio) {
 void BXHpController::start() {
     _battleUnit = object().inParents<BXBattleUnit>();
     if (_battleUnit) _charcterType = _battleUnit->_battleUnitType;
-    for (const Ref<Text>& text : {damageText, extraDamageText, healText})
-        if (text) text->object().setActive(false);
+    const auto texts = floatingTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]) continue;
+        texts[i]->object().setActive(false);
+        _textHomes[i] = texts[i]->object().localPosition();
+    }
     initHpPanel();
+}
+
+void BXHpController::onDisable() {
+    if (!isAnimFlag) return;
+    const auto texts = floatingTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]) continue;
+        tween::kill(texts[i]->object());
+        texts[i]->object().setActive(false);
+        texts[i]->object().setLocalPosition(_textHomes[i]);
+    }
+    isAnimFlag = false;
 }
 
 void BXHpController::initHpPanel() {

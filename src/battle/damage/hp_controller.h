@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "engine/scene/component.h"
@@ -53,10 +55,15 @@ public:
 
 private:
     void start() override;
+    /// A text cut short, as when a fallen unit's bars are put away, goes home and lets the next one play.
+    void onDisable() override;
     Sequence IERefresh();
     Sequence IEHurt(Number damage, bool isMgDmg);
     Sequence IEExtraDamage(Number damage, bool isCounter);
     Sequence IEFloatText(Ref<Text> text, Number value, bool isCounter, bool isAddVal);
+    std::array<Ref<Text>, 3> floatingTexts() const { return {damageText, extraDamageText, healText}; }
+
+    std::array<Vec2, 3> _textHomes{};
 };
 
 }  // namespace tw

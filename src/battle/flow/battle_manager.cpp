@@ -175,6 +175,8 @@ void BXBattleManager::NextActionUnit() {
         currentActionUnit = allUnits.front();
         std::rotate(allUnits.begin(), allUnits.begin() + 1, allUnits.end());
         if (!living(currentActionUnit)) continue;
+        // The card changes with the turn, in the same frame.
+        refreshHeroStatusInfo();
 
         if (abilityAttack > 0) --abilityAttack;
         dropSpentPowers();
@@ -495,6 +497,23 @@ void BXBattleManager::chooseRandomHeroToAttack() {
     targetUnitTag = HERO_TAG;
 }
 
+Ref<BXBattleUnit> BXBattleManager::FindOrderBattleTarget(int targetIndex) {
+    if (targetIndex == -1 && targetUnit) return targetUnit;
+    currentSkill = currentActionPanel ? currentActionPanel->_currentSkill : Ref<BXBasicSkillController>();
+    const bool knights = currentSkill && currentSkill->TargetTag == HERO_TAG;
+    const std::vector<Ref<BXBattleUnit>>& side = knights ? remainingHeroUnits : remainingEnermyUnits;
+    targetUnitTag = knights ? HERO_TAG : ENERMY_TAG;
+    if (targetIndex < 0 || targetIndex >= static_cast<int>(side.size()) || !side[targetIndex]) {
+        logError("order target is null");
+        return {};
+    }
+    return side[targetIndex];
+}
+
+void BXBattleManager::chooseOrderBattleTarget(int targetIndex) {
+    if (const Ref<BXBattleUnit> unit = FindOrderBattleTarget(targetIndex)) targetUnit = unit;
+}
+
 void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
     _touched = unit;
     _touchPending = true;
@@ -610,8 +629,11 @@ void BXBattleManager::startUsePotion(const std::string& functionName) {
 }
 
 void BXBattleManager::refreshHeroStatusInfo() {
-    if (!heroStatusInfoPanel) return;
     const Ref<BXBattleUnit> unit = currentActionUnit;
+    // One unit for the whole card: the face follows the unit whose turn it is, as its name and bars do, not the icon
+    // that reached the bar's end a moment earlier.
+    if (actionBarManager && !actionBarManager->showsCardOf(unit)) actionBarManager->RefreshCurrentUnitInfo(unit);
+    if (!heroStatusInfoPanel) return;
     const bool shown = unit && unit->isHero() && unit->_hpController && unit->_mpController;
     if (heroStatusInfoPanel->activeSelf() != shown) heroStatusInfoPanel->setActive(shown);
     if (!shown) return;

@@ -141,6 +141,11 @@ public:
     void chooseRandomHeroToAttack();
     /// A touch on a unit, read at the next frame.
     void unitTouched(Ref<BXBattleUnit> unit);
+    /// The unit at this index of the side that the selected skill aims at (-1: the target already chosen, if any);
+    /// takes the selected skill as the current one. None, with an error, outside the side's list.
+    Ref<BXBattleUnit> FindOrderBattleTarget(int targetIndex);
+    /// Makes the unit at this index of the aimed side the target; outside the list the target stays as it was.
+    void chooseOrderBattleTarget(int targetIndex);
     /// The gold of a kill, for the run's purse.
     void earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin = {}) const;
 

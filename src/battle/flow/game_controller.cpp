@@ -65,6 +65,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(gameSuccessDimensopmBossLayer);
     TW_OPTIONAL(gameFailDimensopmBossLayer);
     TW_OPTIONAL(eventLayer);
+    TW_OPTIONAL(coinBurst);
     TW_OPTIONAL(goldText);
     TW_OPTIONAL(autoBattleHint);
     TW_OPTIONAL(badgeHint);
@@ -487,7 +488,7 @@ std::vector<Ref<BXBattleUnit>> BXGameController::placedUnits() const {
 }
 
 void BXGameController::earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin) {
-    const Ref<BXGoldController> coins = scenes().findFirst<BXGoldController>(Search::All);
+    const Ref<BXGoldController> coins = coinBurst ? coinBurst : scenes().findFirst<BXGoldController>(Search::All);
     if (coins && origin && rewards::coinPieces(enemyType) > 0) {
         coins->goldPos = origin;
         coins->showGold(gold, enemyType);

@@ -12,6 +12,7 @@
 namespace tw {
 
 class BXBattleManager;
+class BXGoldController;
 class BXBattleUnit;
 class Image;
 class LevelBarManager;
@@ -60,6 +61,8 @@ public:
     Ref<Object> gameFailDimensopmBossLayer;
     /// The random event's doors; nothing in the battle opens them yet.
     Ref<Object> eventLayer;
+    /// The coin burst of the kills; the random event has one of its own.
+    Ref<BXGoldController> coinBurst;
     Ref<Text> goldText;
     Ref<Object> autoBattleHint;
     Ref<Object> badgeHint;

@@ -25,6 +25,8 @@ namespace tw {
 
 TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoBattleText);
+    TW_OPTIONAL(autoLock);
+    TW_OPTIONAL(autoLockLevel);
     TW_FIELD(imgSpeed);
     TW_FIELD(spsSpeed);
     TW_FIELD(spsSpeedNoVip);
@@ -212,6 +214,8 @@ void BXGameUIController::labelAutoButton() {
     const bool on = settings()->isAutoBattle();
     if (autoBattleText) autoBattleText->setText(T(on ? "Auto" : "manual"));
     if (autoOnSign) autoOnSign->setActive(on);
+    if (autoLock) autoLock->setActive(!isAutoBattleUnlocked());
+    if (autoLockLevel) autoLockLevel->setText(std::to_string(kAutoBattleUnLockLv) + "F");
 }
 
 void BXGameUIController::autoBattleBtnTapped() {

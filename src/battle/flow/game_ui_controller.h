@@ -32,6 +32,9 @@ public:
     Ref<Object> speed3ModeLeftTime;
     Ref<Object> autoBattleHint;
     Ref<Object> autoOnSign;
+    /// The auto button's padlock and the level that opens it, over its label while it is locked.
+    Ref<Object> autoLock;
+    Ref<Text> autoLockLevel;
     /// The page that sells the boost for an ad, and the page that tells of the subscription.
     Ref<Object> adsPage;
     Ref<Object> VIPInfoPage;

@@ -372,7 +372,9 @@ void CMEnemy3::changeRandomSuit() {
     replaceSlotDisplay(_replaceHeadImg, _headSlot);
     replaceSlotDisplay(_replaceBodyImg, _bodySlot);
     Vec2 raise;
-    if (isModelAlignBottom && root && headRaise(_headIndex, raise)) root->setLocalPosition(raise * scaleSize);
+    // Only the height follows the family's scale; the sideways step of a band stands as it is.
+    if (isModelAlignBottom && root && headRaise(_headIndex, raise))
+        root->setLocalPosition({raise.x, raise.y * scaleSize});
 }
 
 void CMBoss1::setupSlot() {

@@ -31,12 +31,9 @@ constexpr int kLargestDigitDamage = 9999;
 constexpr int kComboTimes = 3;
 constexpr int kPugilistCode = 24;
 
+// The combo's value with the temple levels the player has bought.
 int pugilistComboBuff() {
-    const auto& origin = BXDataManager::Instance().skillOriginBuffs;
-    const auto career = origin.find(CareerType::Pugilist);
-    if (career == origin.end()) return 100;
-    const auto value = career->second.find(DataBuffs::TempleType::Skill1);
-    return value == career->second.end() ? 100 : value->second;
+    return BXDataManager::Instance().getSkillBuffByType(CareerType::Pugilist, DataBuffs::TempleType::Skill1);
 }
 
 }  // namespace

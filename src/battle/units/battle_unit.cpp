@@ -14,6 +14,7 @@
 #include "battle/effects/unit_motion.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/turn_rules.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
@@ -77,12 +78,16 @@ TW_COMPONENT(BXBattleUnit) {
     TW_FIELD(moveDistance);
     TW_FIELD(moveTime);
     TW_FIELD(DAMAGE_ANIM_TIME);
+    TW_FIELD(bulletOffsetX);
+    TW_FIELD(bulletOffsetY);
     TW_OPERATION(tapped);
 }
 
 namespace {
 
 constexpr int kModelTypeBlock = 100000;
+// The rigs' name for the fall that the death sequence plays.
+constexpr std::string_view kFallAnimation = "destory";
 constexpr int kMostNameColour = 6;
 constexpr int kPromotedFrom = 6;
 // The dressed figure's scale that stands a knight about as tall as the board's.
@@ -200,6 +205,13 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
     showName();
 }
 
+void BXBattleUnit::refreshIcons() {
+    // In order: blows resisted, spells resisted, a magic shield.
+    const bool shown[] = {physReduce > 0, magicReduce > 0, hasMagicShield};
+    for (std::size_t i = 0; i < resistIcons.size() && i < std::size(shown); ++i)
+        if (resistIcons[i]) resistIcons[i]->setActive(shown[i]);
+}
+
 void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType) {
     BXDataManager& data = BXDataManager::Instance();
     BXGameManager& game = BXGameManager::Instance();
@@ -234,10 +246,7 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         physReduce = scaled.physReduce;
         magicReduce = scaled.magicReduce;
         hasMagicShield = scaled.magicShield;
-        for (std::size_t i = 0; i < resistIcons.size(); ++i) {
-            const bool shown = i == 0 ? physReduce > 0 : i == 1 ? magicReduce > 0 : hasMagicShield;
-            if (resistIcons[i]) resistIcons[i]->setActive(shown);
-        }
+        refreshIcons();
 
         const auto modelType = data.getEnemyType(heroId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
         characterId = data.getCharatorImage(modelType, heroId, enemyType == EnemyType::MiniBoss,
@@ -321,6 +330,18 @@ void BXBattleUnit::placeModel() {
 
 void BXBattleUnit::showName() {
     if (nameText) nameText->setText(getUnitName());
+    if (nameText && isHero()) {
+        // The five named knights' figures carry their names at heights of their own.
+        struct NameHeight {
+            int knight;
+            float y;
+        };
+        static constexpr NameHeight kNamedHeights[] = {
+            {10000001, 10}, {10000002, 4}, {10000003, 44.2f}, {10000004, 26.5f}, {10000005, 42.9f}};
+        const int id = BXDataManager::Instance().getHeroIdByHashCode(unityHashcode);
+        for (const NameHeight& named : kNamedHeights)
+            if (named.knight == id) nameText->object().setLocalPosition({0, named.y});
+    }
     if (!isHero()) {
         for (const Ref<Object>& star : starImgs)
             if (star) star->setActive(false);
@@ -465,7 +486,7 @@ void BXBattleUnit::changeModelAnim(const std::string& name, bool loop, float spe
 void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed) {
     if (!armature) return;
     // A fallen unit keeps its fall: a skill that ends after its performer died must not stand it up again.
-    if (isDead && name != BXConstants::AnimName_DIE) return;
+    if (isDead && name != BXConstants::AnimName_DIE && name != kFallAnimation) return;
     std::string chosen = name;
     // Knights' rigs name their strike "attack01"; both figure kinds carry "attack" as a copy.
     if (!armature->hasAnimation(chosen)) return;
@@ -474,11 +495,7 @@ void BXBattleUnit::playOnFigure(const std::string& name, bool loop, float speed)
 }
 
 bool BXBattleUnit::canMeleeAttack() const {
-    // Figures that fight from afar: mages, priests, archers and elves; the bat, the ghost and the owl.
-    const int type = characterId / kModelTypeBlock;
-    if (isHero()) return !(type == 2 || type == 3 || type == 4 || type == 8);
-    const int variant = characterId % kModelTypeBlock;
-    return !(variant == 3 || variant == 5 || variant == 7);
+    return tw::canMeleeAttack(characterId, _enemyType);
 }
 
 void BXBattleUnit::tapped() {
@@ -491,6 +508,8 @@ UnitMotion BXBattleUnit::motion() const {
     shown.group = unit_model ? unit_model->getOrAdd<CanvasGroup>() : Ref<CanvasGroup>();
     shown.moveTime = moveTime;
     shown.moveDistance = moveDistance;
+    shown.bulletOffsetX = bulletOffsetX;
+    shown.bulletOffsetY = bulletOffsetY;
     shown.isFacingRight = isFacingRight;
     shown.modelOriginLocalPos = modelOriginLocalPos;
     return shown;
@@ -524,38 +543,58 @@ void BXBattleUnit::countKill() const {
 }
 
 Sequence BXBattleUnit::IEDie() {
-    if (_enemyType == EnemyType::FinalBoss) {
-        tween::shake(object(), 0.3f, {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = false});
-    } else {
-        playOnFigure("die", false, 1);
+    // At once the unit leaves the fight: its side's list, its marks and its bars.
+    const Ref<BXBattleManager> manager = _battleManager;
+    const Ref<BXBattleUnit> me(this);
+    bool won = false;
+    if (manager) {
+        if (isHero()) {
+            std::erase(manager->remainingHeroUnits, me);
+        } else {
+            std::erase(manager->remainingEnermyUnits, me);
+            // A later gathering of the wave by tag must not find it.
+            object().tag = "Untagged";
+            won = manager->checkBattleSuccess();
+        }
     }
     showActionSign(false);
     hideAllState();
     hideStatusAndShadow();
-    const Ref<BXBattleManager> manager = _battleManager;
-    if (!manager) co_return;
-    const Ref<BXBattleUnit> me(this);
-    std::erase(isHero() ? manager->remainingHeroUnits : manager->remainingEnermyUnits, me);
-    if (manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
+    if (manager && manager->actionBarManager && BXDataManager::Instance().settingData->battleSpeed() == 0)
         manager->actionBarManager->ShowUnitDieAnim(me);
-    if (isHero()) {
-        co_await waitSeconds(DAMAGE_ANIM_TIME);
-        if (manager) manager->checkGameLose();
-        co_return;
-    }
-    const bool won = manager->checkBattleSuccess();
-    if (isBoss && manager->gameManager) {
-        manager->gameManager->showWhiteFadeOutEffect();
-        if (const Ref<CameraShake> shake = manager->gameManager->object().inChildren<CameraShake>()) shake->shake();
-    }
+    // The blow lands first; the fall follows, unless the unit was raised meanwhile.
     co_await waitSeconds(DAMAGE_ANIM_TIME);
-    // A fallen enemy leaves the field; a fallen knight lies where it fell.
-    if (model) {
-        const Ref<CanvasGroup> group = object().getOrAdd<CanvasGroup>();
-        tween::fade(group, 0, 0.3f);
+    if (!isDead) co_return;
+
+    logInfo("{} die.", object().name);
+    const Ref<BXBattleManager> still = _battleManager;
+    if (!isHero() && _enemyType != EnemyType::Normal && still && still->gameManager) {
+        if (const Ref<CameraShake> shake = still->gameManager->object().inChildren<CameraShake>()) shake->shake();
+        still->gameManager->showWhiteFadeOutEffect();
     }
-    countKill();
-    if (won && manager) manager->BattleSuccess();
+    // Played on the rig itself: the last boss, which only quakes at other requests, falls too.
+    playOnFigure(std::string(kFallAnimation), false, 1);
+    if (!isHero()) {
+        // A fallen enemy leaves the field; a fallen knight lies where it fell.
+        if (model) tween::fade(object().getOrAdd<CanvasGroup>(), 0, 0.3f);
+        countKill();
+        if (won && still) {
+            still->BattleSuccess();
+        } else {
+            logInfo("showNextActionUnit: enemy die not success");
+        }
+    } else if (still) {
+        const bool lost = still->checkGameLose();
+        if (still->gameManager) still->gameManager->checkHeroesStatus();
+        logInfo("{}", lost ? "hero die game lose" : "hero die not lose");
+    }
+    co_await waitSeconds(0.2f);
+    if (!isDead) co_return;
+
+    if (_hpController) {
+        if (_hpController->damageText) _hpController->damageText->object().setActive(false);
+        _hpController->object().setActive(false);
+    }
 }
 
 }  // namespace tw

@@ -150,6 +150,9 @@ public:
     float moveDistance = 0.5f;
     float moveTime = 0.2f;
     float DAMAGE_ANIM_TIME = 0.7f;
+    /// A projectile leaves this far ahead of and below the launch point, and flies at the target's height less y.
+    float bulletOffsetX = 0.2f;
+    float bulletOffsetY = 0.3f;
     /// The figure's size against its rig: bosses stand larger.
     float modelScale = 1;
 
@@ -157,6 +160,8 @@ public:
 
     void initHeroController(int heroHashcode);
     void initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType);
+    /// Shows the marks of what the enemy resists: blows, spells and a magic shield.
+    void refreshIcons();
     void addSkillByCareerType(int careerType, int level);
 
     // Effective stats

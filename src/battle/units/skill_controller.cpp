@@ -41,6 +41,9 @@ TW_COMPONENT(BXBasicSkillController) {
 
 namespace {
 constexpr int kDuelSkill = 19;
+constexpr char kSkillIconFolder[] = "Sprites/EHSkillIcon_assets/";
+/// A skill picture's name is this long; its gilded twin adds "_2".
+constexpr std::size_t kSkillIconNameLength = 10;
 /// Where a unit draws among its side; a striking unit is lifted above it while it stands at its target.
 constexpr int kUnitSortingOrder = 10;
 constexpr int kStrikerSortingOrder = 12;
@@ -55,6 +58,17 @@ void BXBasicSkillController::start() {
     _heroController = object().inParents<BXHeroController>();
     _apController = object().inParents<BXActionPanelController>();
     if (_heroController) ConsumeMpPerTime = ConsumeMpPerLevel * _heroController->LEVEL;
+}
+
+void BXBasicSkillController::initIcon(bool replace) {
+    if (!isRareKnight || replace) return;
+    // The button's frame is its own image; the skill's picture is its "Icon".
+    const Ref<Object> holder = object().find("Icon");
+    const Ref<Image> icon = holder ? holder->get<Image>() : object().get<Image>();
+    if (!icon) return;
+    const std::string plain = icon->sprite().name().substr(0, kSkillIconNameLength);
+    const Sprite gilded = Sprite::load(kSkillIconFolder + plain + "_2");
+    if (!gilded.path().empty()) icon->setSprite(gilded);
 }
 
 bool BXBasicSkillController::isSkillAvailable() {

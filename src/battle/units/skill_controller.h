@@ -56,6 +56,8 @@ public:
     void BtnTapped();
     void DeactiveBtn() { isActived = false; }
     void setUnused() { isUsed = false; }
+    /// A named knight's button takes the gilded picture of its skill, unless `replace` keeps the plain one.
+    void initIcon(bool replace);
     bool ifMeetProbability(float prob);
     static float GetPausePoint(int characterId);
     /// The freeze-frame of a landed blow: the figure holds still a third of `pauseTime`, then comes back to full speed

@@ -10,6 +10,7 @@
 #include "state/record_ref.h"
 #include "state/records/settings.h"
 #include "ui/language/wm_font_manager.h"
+#include "ui/sound/wm_sound_manager.h"
 
 namespace tw {
 
@@ -51,6 +52,8 @@ Sequence EHLogoScene::IEShowLogo() {
 
 void EHOpenScene::start() {
     if (publishText) publishText->setKey("PUBLISH_BY_VOSTREL");
+    // The title's tune begins with the opening animation and plays on, unbroken, through the title and the story.
+    if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->ChangeMusicTo("musicMapScene");
 }
 
 void EHOpenScene::gotoSwordInTheStoneScene() {

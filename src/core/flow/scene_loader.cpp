@@ -22,6 +22,7 @@ namespace tw {
 
 TW_COMPONENT(WMLoadingSceneController) {
     TW_FIELD(blackLayer);
+    TW_OPTIONAL(blackLogo);
     TW_FIELD(progressBar);
     TW_FIELD(mainUI);
     TW_FIELD(loadingText);
@@ -68,6 +69,7 @@ void WMLoadingSceneController::start() {
     int logo = language == kEnglishLanguage ? 1 : 0;
     if (language == kChineseTraditional) logo = 2;
     logoImg->setSprite(logoSps[logo]);
+    if (blackLogo) blackLogo->setSprite(logoSps[logo]);
     if (sceneToLoad.empty()) return;
     run(IELoadScene());
 }
@@ -101,9 +103,15 @@ Sequence WMLoadingSceneController::IELoadScene() {
     WMFontManager::Ensure().CheckSingleFont(*loadingText);
     const Ref<Scene> own = object().scene();
     mainUI->alpha = 0;
-    blackLayer->color = Color::rgb(0x000000, 0);
+    // The cover keeps the colour it is laid out in, the look's dark well rather than pure black.
+    blackLayer->color.a = 0;
     blackLayer->object().setActive(true);
     tween::fade(blackLayer, 1, kCoverSeconds);
+    if (black && blackLogo) {
+        blackLogo->color.a = 0;
+        blackLogo->object().setActive(true);
+        tween::fade(blackLogo, 1, kCoverSeconds);
+    }
     co_await waitSeconds(kCoverSeconds);
 
     if (!black) tween::fade(mainUI, 1, kCoverSeconds);
@@ -143,6 +151,7 @@ Sequence WMLoadingSceneController::IELoadScene() {
     co_await waitSeconds(kCoverSeconds);
 
     tween::fade(blackLayer, 0, kCoverSeconds);
+    if (black && blackLogo) tween::fade(blackLogo, 0, kCoverSeconds);
     if (target) {
         for (const Ref<Object>& root : target->root().children()) {
             if (const Ref<EHTutsController> tutorial = root->inChildren<EHTutsController>(Search::All))

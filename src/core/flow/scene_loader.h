@@ -28,6 +28,8 @@ public:
     static void LoadScene(const std::string& name);
 
     Ref<Image> blackLayer;
+    /// The game's logo on the black cover, so that the screen is never bare black while a scene loads under it.
+    Ref<Image> blackLogo;
     Ref<Image> progressBar;
     Ref<CanvasGroup> mainUI;
     Ref<Text> loadingText;

@@ -107,6 +107,10 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
 }
 
 void EHStartScene::start() {
+    // The refusal of an empty name goes as soon as the player writes one.
+    inputField->onChanged.add(*this, [this](const std::string& text) {
+        if (!text.empty()) kingdomNameHint->object().setActive(false);
+    });
     startAnalytics();
     initPrivacy();
     settings()->IsDebug(false);
@@ -174,14 +178,6 @@ void EHStartScene::PopoutLowVersionAlert() {
             if (self) self->PopoutLowVersionAlert();
         },
         "Windows/PopoutForgeUnlockConfirmCon");
-}
-
-void EHStartScene::refreshFire() {
-    const bool played = settings()->openSceneAnimPlayed() == 1;
-    if (animControl && animControl->firePoint) {
-        animControl->firePoint->setEnabled(played);
-        animControl->firePoint->object().setActive(played);
-    }
 }
 
 bool EHStartScene::checkKTLogin() const {
@@ -345,6 +341,7 @@ void EHStartScene::startBtnTapped() {
 void EHStartScene::getRandomNameBtnTapped() {
     const std::vector<std::string>& names = kingdomNamesFor(currentLanguage());
     inputField->setText(names[static_cast<std::size_t>(randomIndex(names.size()))]);
+    kingdomNameHint->object().setActive(false);
 }
 
 void EHStartScene::startAnalytics() {
@@ -391,8 +388,6 @@ Sequence LogoAnimControl::IEStartAnimation() {
     firePoint->object().setActive(true);
     if (fire) tween::fade(fire, 1, kFireFadeSeconds);
     firePoint->play("firepoint");
-    // The fire burns in the glade only once the story has been told.
-    startScene->refreshFire();
     startScene->refreshBottomPanel();
 }
 

@@ -59,8 +59,6 @@ public:
     bool CanStartCheck();
     /// Signs in to the game services unless the player signed out.
     void loginGp();
-    /// Shows the fire once the story has been played.
-    void refreshFire();
     bool checkKTLogin() const;
     /// The maker's server's switches of the ads (iOS) and of the partner payment (the partner's other build).
     Sequence check();

@@ -32,6 +32,7 @@ void Audio::start(Voice voice) {
     voice.id = ++_lastVoiceId;
     if (_history.size() == kHistoryLength) _history.erase(_history.begin());
     _history.push_back({voice.clip.path, heardVolume(voice)});
+    ++_startedCount;
 
     // Copies of a clip that start together only add up to one that is too loud.
     const auto isTwin = [&](const Voice& other) { return !other.sent && !other.source && other.clip == voice.clip; };

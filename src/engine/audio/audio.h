@@ -36,6 +36,9 @@ public:
     void playOnce(const AudioClip& clip, float volume = 1);
     /// The latest clips to have been started, oldest first.
     const std::vector<Played>& history() const { return _history; }
+    /// How many clips have been started in all, so that a watcher can tell which of `history` came since it last
+    /// looked.
+    std::size_t startedCount() const { return _startedCount; }
 
     void endFrame() override;
 
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Speaker> _speaker;
     std::vector<Voice> _voices;
     std::vector<Played> _history;
+    std::size_t _startedCount = 0;
     int _lastVoiceId = 0;
 };
 

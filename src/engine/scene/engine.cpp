@@ -31,7 +31,8 @@ Engine::~Engine() {
 }
 
 void Engine::step(float realSeconds) {
-    time.realDelta = std::clamp(realSeconds, 0.0f, kLongestFrameSeconds);
+    time.wallDelta = std::max(realSeconds, 0.0f);
+    time.realDelta = std::min(time.wallDelta, kLongestFrameSeconds);
     time.delta = time.realDelta * time.scale;
     time.realNow += time.realDelta;
     time.now += time.delta;

@@ -16,7 +16,10 @@ class Sequences;
 struct FrameTime {
     float scale = 1;
     float delta = 0;
+    /// Real time, capped at the longest frame, so that a stall does not skip an animation's stage.
     float realDelta = 0;
+    /// Real time as it passed, however long the frame: for what counts the wall clock, such as saves.
+    float wallDelta = 0;
     double now = 0;
     double realNow = 0;
     long frame = 0;

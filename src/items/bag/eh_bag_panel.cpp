@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/button.h"
@@ -111,15 +110,14 @@ void EHBagPanel::initBagPanel() {
             count = static_cast<int>(dm.getPotions().size());
             showCount(count, dm.getPotionUnlockedNum());
             break;
-        case Material:
-            count = static_cast<int>(dm.getMaterials().size());
-            showCount(count, dm.getMaterialUnlockedNum());
-            break;
+        case Material: showCount(static_cast<int>(dm.getMaterials().size()), dm.getMaterialUnlockedNum()); break;
         default:
-            for (const int keys : dm.playerData->bossKeys()) count += keys != 0 ? 1 : 0;
+            // The keys leave the count of the tab before.
             break;
     }
-    refeshEmptyEquipPanel(count == 0);
+    // Materials and keys always show their places: a kind that is only empty for now needs no excuse.
+    const bool hinted = itemType != Material && itemType != Keys;
+    refeshEmptyEquipPanel(hinted && count == 0);
     pageController->type = itemType;
     pageController->ItemsInit();
     setTypeBtnActived(tab);
@@ -238,7 +236,6 @@ void EHBagPanel::RefeshSingleItem() {
 
 void EHBagPanel::closeBtnTapped() {
     if (const Ref<CommitGuard> guard = object().get<CommitGuard>(); guard && guard->holding()) return;
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), "RefreshState");
     sellOne_Btn->setActive(false);
     quickSellSign->setActive(false);
     UIEffectManager::Instance().hideAnimFadeOut(object());

@@ -6,7 +6,6 @@
 #include "ui/topbar/wm_player_info_controller.h"
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -282,8 +281,6 @@ void EHForgePanel::onDisable() {
 }
 
 void EHForgePanel::closeBtnTapped() {
-    // The home's badges, the forge's among them, see what the forging used up.
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 
@@ -346,7 +343,26 @@ void EHForgeMaterial::createMaterialDropHint(int slot) {
     const TableRow* row = dm().ReadFromCSV("material")->findById(_needs[slot].id);
     const int low = row ? std::max(1, DataTables::getInteger(*row, "minLV")) : 1;
     const int high = row ? DataTables::getInteger(*row, "maxLV") : 10;
-    toast(T("MATERIAL_DROP_HINT", low, high));
+    if (high >= low) {
+        toast(T("MATERIAL_DROP_HINT", low, high));
+        return;
+    }
+    // A range that ends before it begins is a material no battle drops: planks, ingots, stones and shards are
+    // traded for at the mines' exchange, each kind on its own page.
+    static constexpr std::pair<std::string_view, const char*> kExchangePages[] = {
+        {"wood", "Exchange_TabWood"},
+        {"steel", "Exchange_TabSteel"},
+        {"stone", "Exchange_TabStone"},
+        {"magicFragment", "Exchange_TabMagic"},
+    };
+    const auto type = row->find("materialType");
+    for (const auto& [kind, page] : kExchangePages) {
+        if (type != row->end() && type->second == kind) {
+            toast(T("MATERIAL_EXCHANGE_HINT", T(page)));
+            return;
+        }
+    }
+    toast(T("MATERIAL_NO_DROP_HINT"));
 }
 
 void EHForgeMaterial::forgeLevelReduceBtnTapped() {

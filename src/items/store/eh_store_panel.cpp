@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -368,7 +367,6 @@ void EHStorePanel::exchangeForMedal(int gem, int medal) {
 }
 
 void EHStorePanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOutByScale(Ref<Object>(object()));
 }
 

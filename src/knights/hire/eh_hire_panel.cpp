@@ -1,7 +1,8 @@
 #include "knights/hire/eh_hire_panel.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -34,6 +35,10 @@ GDESettingData& settings() {
 constexpr int kDailyHireCoins = 10000;
 constexpr int kDailyHireRarity = 3;
 constexpr float kSummonSeconds = 1.1f;
+
+std::string nameOf(int id) {
+    return dm().GetHeroDataByID(id, 0).name;
+}
 
 // Slots that were never drawn all hold id 0; a drawn slot keeps its id, hired or not.
 bool noSlotDrawn() {
@@ -140,12 +145,17 @@ void EHHirePanel::refreshEmployers() {
     careers = hire::drawableCareers(std::move(careers));
     const int castle = dm().getMainCastleLevel();
     const bool tutorialDone = settings().tut_start_game() != 0;
+    std::vector<std::string> names;
     for (int i = 0; i < hire::kEmployerSlots; ++i) {
         const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
         const Number exp = hire::drawExp(dm().getMaxCareerLv(career));
         const int level = dm().getLevelByExp(exp);
         const int rarity = hire::drawRarity(hire::slotRarityWeights(level, castle, tutorialDone));
-        dm().setEmployer(i, hire::drawKnightId(career, rarity), rarity, exp, false);
+        // The id names the knight: one whose name is already on offer gives way to a neighbour, so that two seats
+        // never look like the same knight.
+        const int id = hire::knightIdApart(hire::drawKnightId(career, rarity), names, nameOf);
+        names.push_back(nameOf(id));
+        dm().setEmployer(i, id, rarity, exp, false);
     }
     updateEmployersState();
 }
@@ -262,7 +272,6 @@ void EHHirePanel::closeBtnTapped() {
         if (knightManagePanel) knightManagePanel->knightsInit(false, true);
     }
     UIEffectManager::Instance().hideAnimFadeOut(object());
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
 }
 
 }  // namespace tw

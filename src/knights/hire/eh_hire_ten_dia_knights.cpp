@@ -1,7 +1,6 @@
 #include "knights/hire/eh_hire_ten_dia_knights.h"
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -260,7 +259,6 @@ void EHHireTenDiaKnights::getTenAllDiaKnight() {
 void EHHireTenDiaKnights::closeBtnTapped() {
     if (holding()) return;
     rareHeroInfoPanel->currentSelectHeroStarUpNum = 0;
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOut(diaHeroHirePanel);
 }
 

@@ -1,6 +1,5 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 
-#include "core/notification_center.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "knights/roster/bx_single_item.h"
@@ -65,7 +64,6 @@ void EHHireTenPanel::showKnight(int index) {
 }
 
 void EHHireTenPanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOut(object());
 }
 

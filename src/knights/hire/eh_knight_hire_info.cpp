@@ -149,7 +149,7 @@ std::string EHKnightHireInfo::getLockedCareerText() const {
 }
 
 void EHKnightHireInfo::InitKnightHireInfoPanel() {
-    guildLevelText->setText(BXGameManager::T("Guild") + ":" + BXGameManager::T("Level") +
+    guildLevelText->setText(BXGameManager::T("Guild") + ": " + BXGameManager::T("Level") +
                             std::to_string(dm().getMainCastleLevel()));
     unlockedKnightText->setText("<color=#5dc8e3>" + BXGameManager::T("CareerAvailable") + "</color>\n" +
                                 getUnlockedCareerText());

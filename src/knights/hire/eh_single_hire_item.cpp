@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "data/fight_force.h"
 #include "data/stat_holders.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/button.h"
@@ -28,8 +29,8 @@ TW_COMPONENT(EHSingleHireItem) {
     TW_FIELD(careerImg);
     TW_FIELD(employerNameText);
     TW_FIELD(employerLvText);
-    TW_FIELD(priceText);
-    TW_FIELD(priceChip);
+    TW_FIELD(fightForceText);
+    TW_FIELD(powerChip);
     TW_FIELD(HiredGo);
     TW_FIELD(select);
     TW_FIELD(knightStars);
@@ -52,18 +53,20 @@ void EHSingleHireItem::updateEmployer() {
     object().setActive(!empty);
     if (empty) return;
 
-    const Number price = growKnight(*_hero, employerID, 0, employerExp, 0, {});
+    growKnight(*_hero, employerID, 0, employerExp, 0, {});
+    const int level = dm.getLevelByExp(employerExp);
     const bool hired = record->isHired();
     HiredGo->setActive(hired);
-    priceChip->setActive(!hired);
+    powerChip->setActive(!hired);
     if (const Ref<Button> button = object().get<Button>()) button->interactable = !hired;
 
     const int rarity = std::clamp(employerLv, 1, kCardRarities);
     cardImg->setSprite("Sprites/Kit/card-rarity-" + std::to_string(rarity));
     knightStars->initStarByStarNum(employerLv);
-    employerLvText->setText("lv." + std::to_string(dm.getLevelByExp(employerExp)));
+    employerLvText->setText("lv." + std::to_string(level));
     employerNameText->setText(BXGameManager::T(_hero->Name));
-    priceText->setText(price.ToString());
+    fightForceText->setText(
+        DataFightForce::getKnightPower(_hero->HP, _hero->STR, _hero->MGDamage, _hero->MP, level).ToString());
     CharacterIcon(employerID, EmployerIcon.get(), nullptr);
     careerImg->setSprite("Sprites/Frame/career" +
                          std::to_string(hire::careerOfCode(DataKnights::getHeroCareerById(employerID))));

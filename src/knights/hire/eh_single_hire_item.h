@@ -10,7 +10,8 @@ class EHKnightStar;
 class Image;
 class Text;
 
-/// One of the tavern's nine candidate cards: bust, career, stars, level, name, price, and the hired mark.
+/// One of the tavern's nine candidate cards: bust, career, stars, level, name, fight force, and the hired mark. The
+/// price is the preview's to show.
 class EHSingleHireItem : public Component {
 public:
     int employerIndex = 0;
@@ -19,8 +20,8 @@ public:
     Ref<Image> careerImg;
     Ref<Text> employerNameText;
     Ref<Text> employerLvText;
-    Ref<Text> priceText;
-    Ref<Object> priceChip;
+    Ref<Text> fightForceText;
+    Ref<Object> powerChip;
     Ref<Object> HiredGo;
     Ref<Object> select;
     Ref<EHKnightStar> knightStars;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -129,7 +128,6 @@ void NewClassUnlockPanel::EnterBtnTapped() {
 }
 
 void NewClassUnlockPanel::CloseBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(*this), "RefreshState");
     UIEffectManager::Instance().hideAnimFadeOut(object());
 }
 

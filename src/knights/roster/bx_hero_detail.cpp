@@ -336,9 +336,11 @@ void BXHeroDetail::closeBtnTapped() {
 }
 
 void BXHeroDetail::openEquipSelect(BXConstants::EquipType type, bool isMasterHand, bool isSecondStone,
-                                   bool hasCandidates, const BXBasicProperty& worn) {
+                                   bool hasCandidates, const BXBasicProperty* worn) {
+    // A slot of a detail that shows no knight yet has nothing to change.
+    if (heroHashcode == 0 || !worn) return;
     // Every slot, the second stone's too, is refused when there is nothing to wear and nothing worn.
-    if (!hasCandidates && worn.ID < 1) {
+    if (!hasCandidates && worn->ID < 1) {
         WMPopoutController::CreatePopoutMessage(BXGameManager::T("EmptyEquip"));
         return;
     }
@@ -363,24 +365,24 @@ void BXHeroDetail::openEquipSelect(BXConstants::EquipType type, bool isMasterHan
 
 void BXHeroDetail::showArmorDetailPanel() {
     openEquipSelect(BXConstants::EquipType::Armor, true, false,
-                    !dm().GetAllUnequipArmorsByCareerType(careerType, false).empty(), *_armor);
+                    !dm().GetAllUnequipArmorsByCareerType(careerType, false).empty(), _armor.get());
 }
 void BXHeroDetail::showMasterHandheldDetailPanel() {
     openEquipSelect(BXConstants::EquipType::Handheld, true, false,
-                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), *_masterHand);
+                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), _masterHand.get());
 }
 void BXHeroDetail::showSlaveHandheldDetailPanel() {
     openEquipSelect(BXConstants::EquipType::Handheld, false, false,
-                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), *_slaveHand);
+                    !dm().GetAllUnequipHandheldsByCareerType(careerType, false).empty(), _slaveHand.get());
 }
 void BXHeroDetail::showStone1DetailPanel() {
     openEquipSelect(BXConstants::EquipType::Stone, true, false,
-                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), *_stone1);
+                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), _stone1.get());
 }
 void BXHeroDetail::showStone2DetailPanel() {
     if (!canEquipTwoStones) return;
     openEquipSelect(BXConstants::EquipType::Stone, true, true,
-                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), *_stone2);
+                    !dm().GetAllUnequipStonesByCareerType(careerType, false).empty(), _stone2.get());
 }
 
 }  // namespace tw

@@ -89,7 +89,7 @@ private:
     void fireWithDiscarding();
     void refreshNeighbours();
     void openEquipSelect(BXConstants::EquipType type, bool isMasterHand, bool isSecondStone, bool hasCandidates,
-                         const BXBasicProperty& worn);
+                         const BXBasicProperty* worn);
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/scroll_view.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/improve/eh_promote.h"
@@ -46,7 +47,15 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
 // In these modes a tap previews and the confirm button chooses.
 bool choosesForTraining(KnightSelectType mode) {
     return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume ||
-           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake || mode == KnightSelectType::NewClass;
+           mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
+}
+
+// In these modes a tap on a knight is the choice, so neither button has anything to do; the battle button would seat
+// the knight in the battle team.
+bool chosenByTap(KnightSelectType mode) {
+    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion ||
+           mode == KnightSelectType::Replace || mode == KnightSelectType::Promote ||
+           mode == KnightSelectType::PromoteConsume;
 }
 
 }  // namespace
@@ -59,7 +68,9 @@ TW_COMPONENT(BXHeroesSelect) {
     TW_OPTIONAL(heroSelectPanel);
     TW_OPTIONAL(hirePanel);
     TW_OPTIONAL(confirmBtn);
+    TW_OPTIONAL(scrollRect);
     TW_OPERATION(heroesInit);
+    TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(ChooseCurrentKnightToBattle);
     TW_OPERATION(ConfirmBtnClick);
     TW_OPERATION(closeBtnTapped);
@@ -83,7 +94,10 @@ void BXHeroesSelect::chooseKnight(int hashCode) {
     if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
     const Ref<EHPromote> promote = improveTab ? improveTab->object().get<EHPromote>() : Ref<EHPromote>();
-    if (mode == KnightSelectType::Replace) {
+    if (mode == KnightSelectType::NewClass) {
+        if (!fighterPanel) return;
+        fighterPanel->chooseKnight(hashCode);
+    } else if (mode == KnightSelectType::Replace) {
         if (!replacePanel) return;
         replacePanel->chooseKnightToReplace(hashCode);
     } else if (mode == KnightSelectType::Promote) {
@@ -116,7 +130,13 @@ void BXHeroesSelect::heroesInit() {
     heroInfo->object().setActive(false);
     battleBtn->setActive(false);
     if (confirmBtn) confirmBtn->setActive(false);
-    if (itemsCount > 0) previewKnight(*items[0]);
+    // Where a tap is the choice, nothing is marked before the player taps.
+    if (itemsCount > 0 && !chosenByTap(mode)) previewKnight(*items[0]);
+    resetScollViewPosition();
+}
+
+void BXHeroesSelect::resetScollViewPosition() {
+    if (scrollRect) scrollRect->scrollToTop();
 }
 
 void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
@@ -128,26 +148,19 @@ void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
     info.initHeroInfoPanel();
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
     const bool choosing = choosesForTraining(mode) && confirmBtn;
-    // A potion is used by a tap on a knight's cell; there is no seat to fill.
-    battleBtn->setActive(!choosing && mode != KnightSelectType::UsePotion);
+    battleBtn->setActive(!choosing && !chosenByTap(mode));
     if (confirmBtn) confirmBtn->setActive(choosing);
 }
 
 void BXHeroesSelect::ConfirmBtnClick() {
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    if (chosenByTap(mode)) return;
     if (!choosesForTraining(mode)) {
         ChooseCurrentKnightToBattle();
         return;
     }
     const int hashCode = heroInfo->currentSelectHeroHashCode;
     if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
-    if (mode == KnightSelectType::NewClass) {
-        // The Pugilist's hall asks for knights to send away.
-        if (const Ref<FightingTavernPanel> hall = scenes().findFirst<FightingTavernPanel>(Search::All))
-            hall->chooseKnight(hashCode);
-        closeBtnTapped();
-        return;
-    }
     if (mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake) {
         if (!improveTab) return;
         if (const Ref<EHStarUpPanel> starUp = improveTab->object().get<EHStarUpPanel>();

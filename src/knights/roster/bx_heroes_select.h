@@ -13,6 +13,8 @@ class EHHirePanel;
 class EHImproveTab;
 class EHReplaceKnight;
 class EHTrainPanel;
+class FightingTavernPanel;
+class ScrollView;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
 /// the tapped one, and its battle button seats that knight in the seat being filled.
@@ -30,8 +32,12 @@ public:
     Ref<EHImproveTab> improveTab;
     /// Set by the replace panel that opens the picker.
     Ref<EHReplaceKnight> replacePanel;
+    /// Set by the Pugilist's hall, which opens the picker for knights to send away.
+    Ref<FightingTavernPanel> fighterPanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
+    /// Holds the cells: one for each place of the largest roster, so every knight can be reached.
+    Ref<ScrollView> scrollRect;
     int index = 0;
     /// How many knights the last fill listed.
     int itemsCount = 0;
@@ -42,7 +48,9 @@ private:
     int _onlyStar = 0;
 
 public:
+    /// Lists the knights of the present mode from the top.
     void heroesInit();
+    void resetScollViewPosition();
     /// Lists every knight but the training's target and the fodder already chosen.
     void trainKnightsInit(std::vector<int> listed, int targetHashcode);
     /// Lists the knights of exactly `stars` stars but the promote's target and the fodder already chosen.

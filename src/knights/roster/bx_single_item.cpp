@@ -49,7 +49,7 @@ void BXSingleItem::InitBattleHero(const GDEHeroData& hero) {
     const int frame = std::clamp(star, 1, kFrames);
     frameImg->setSprite("Sprites/Frame/battle" + std::to_string(frame));
     frameBgImg->setSprite("Sprites/Frame/back" + std::to_string(frame));
-    levelText->setText("lv." + std::to_string(dm.getLevelByExp(Number(hero.n_exp()))));
+    levelText->setText(std::to_string(dm.getLevelByExp(Number(hero.n_exp()))));
     fightForceText->setText(dm.getHeroWithEquipFightForce(itemHashcode).ToString());
     const DataKnightStats::ZNHeroData t = dm.GetHeroDataByID(itemId, hero.starNumUpgradeTimes());
     nameText->setText(BXGameManager::T(t.name));
@@ -85,6 +85,7 @@ void BXSingleItem::BtnTapped() {
         case KnightSelectType::TrainConsume:
         case KnightSelectType::StarUp:
         case KnightSelectType::Wake: picker->previewKnight(*this); break;
+        case KnightSelectType::NewClass:
         case KnightSelectType::Promote:
         case KnightSelectType::PromoteConsume:
         case KnightSelectType::Replace: picker->chooseKnight(itemHashcode); break;

@@ -43,6 +43,9 @@ TW_COMPONENT(BXRandomEvent) {
 }
 
 void BXRandomEvent::InitEvent() {
+    // The layer also serves scenes without a battle (the run panels' preview), so the battle is found when it opens.
+    if (!battleManager)
+        if (const Ref<BXGameController> battle = BXGameController::Instance()) battleManager = battle->_battleManager;
     isProcessing = false;
     eventBg->object().setActive(false);
     eventSelectPanel->setActive(true);

@@ -1,5 +1,8 @@
 #include "progression/dimension/eh_dimension_boss.h"
 
+#include "items/bag/eh_page_controller.h"
+#include "progression/results/game_success.h"
+
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -7,9 +10,12 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_page_controller.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "progression/results/game_success.h"
 #include "progression/rewards/reward_rules.h"
 #include "services/online/eh_submit_controller.h"
 #include "state/records/player.h"
@@ -166,6 +172,9 @@ TW_COMPONENT(EHBossGameSuccess) {
     TW_FIELD(resSps);
     TW_FIELD(currChapterText);
     TW_FIELD(enableNextChapter);
+    TW_FIELD(pageController);
+    TW_FIELD(scrollRect);
+    TW_FIELD(bonusBGTrans);
     TW_OPERATION(doubleCoin);
     TW_OPERATION(homeBtnTapped);
 }
@@ -183,6 +192,7 @@ void EHBossGameSuccess::initGameSuccessPanel(Number goldGot, bool success) {
     goldText->setText(" " + goldGot.ToString());
     fiveGoldText->setText("  +" + (goldGot * rewards::kDoubleCoinFactor).ToString());
     BXGameManager::Instance().goldRate = 1;
+    bonusBGTrans->setActive(!showRunDrops(*pageController, scrollRect, *this));
     showFailHintText();
     failCountDown = 1;
     countDownTime = kHintSeconds;

@@ -10,7 +10,9 @@
 
 namespace tw {
 
+class EHPageController;
 class Image;
+class ScrollView;
 class Text;
 class EHHomeUIController;
 class EHTutsController;
@@ -81,6 +83,10 @@ public:
     std::array<Sprite, 6> resSps;
     Ref<Text> currChapterText;
     Ref<Text> enableNextChapter;
+    /// The drop page with the materials the boss dropped, and what shows instead when none did.
+    Ref<EHPageController> pageController;
+    Ref<ScrollView> scrollRect;
+    Ref<Object> bonusBGTrans;
 
     void initGameSuccessPanel(Number goldGot, bool success);
     void doubleCoin();

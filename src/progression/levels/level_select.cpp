@@ -2,7 +2,6 @@
 
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -194,7 +193,6 @@ void BXLevelSelect::currentStart() {
 }
 
 void BXLevelSelect::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOutByScale(object());
 }
 

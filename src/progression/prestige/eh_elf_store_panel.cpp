@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -575,7 +574,6 @@ void EHElfStorePanel::infoBtn2Tapped() {
 }
 
 void EHElfStorePanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(this, notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(object());
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshKnightsNum();
     if (const Ref<EHHireTenDiaKnights> diamond = scenes().findFirst<EHHireTenDiaKnights>(Search::All))

@@ -6,7 +6,6 @@
 #include "battle/effects/wm_game_object_pool.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -249,7 +248,6 @@ void EHRelicPanel::CheckElfStoneCompensation() {
 
 void EHRelicPanel::CloseBtnTapped() {
     if (isProcessReactive || _awaitingEndDialog) return;
-    NotificationCenter::DefaultCenter().PostNotification(this, notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(object());
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
     // Without a scene change the widget would keep counting the rebirths before this one.

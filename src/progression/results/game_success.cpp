@@ -14,11 +14,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "items/bag/eh_page_controller.h"
 #include "platform/random.h"
 #include "progression/dimension/eh_dimension_boss.h"
 #include "progression/results/game_revive.h"
-#include "progression/rewards/drop_cell.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
 #include "town/field/house_rules.h"
@@ -35,6 +36,7 @@ constexpr char kHomeScene[] = "HomeScene";
 constexpr int kResultSound = 7;
 constexpr int kFailHints = 6;
 constexpr int kSubscriberGoldRate = 2;
+constexpr float kScrollResetSeconds = 1;
 
 Ref<BXGameSuccess>& showingPanel() {
     static Ref<BXGameSuccess> panel;
@@ -79,18 +81,16 @@ void showRunDefeat(Ref<Object> failLayer) {
     showRunResult(std::move(failLayer));
 }
 
-void replayRun() {
+bool replayRun() {
     BXGameManager& game = BXGameManager::Instance();
-    // A dungeon run starts over from its first level and costs an entry; with none left the player goes home.
-    if (field::houseByGameType(game.gameType)) {
-        if (!field::replayHouseRun(game.gameType)) loadScene(kHomeScene);
-        return;
-    }
+    // A dungeon run starts over from its first level and costs an entry; with none left the panel stays.
+    if (field::houseByGameType(game.gameType)) return field::replayHouseRun(game.gameType);
     game.prepareReplay(dm().GetCoin());
     game.lastMaxPassLevel = dm().GetMaxPassLevel();
     // The result panel dropped the rate to 1; a replay never passes through the home hub that sets it again.
     game.goldRate = dm().GetSubscibeState() ? kSubscriberGoldRate : 1;
     loadScene(kBattleScene);
+    return true;
 }
 
 TW_COMPONENT(BXGameSuccess) {
@@ -103,12 +103,14 @@ TW_COMPONENT(BXGameSuccess) {
     TW_FIELD(currPassLvText);
     TW_FIELD(maxPassLvText);
     TW_FIELD(newBest);
-    TW_FIELD(dropCells);
+    TW_FIELD(pageController);
+    TW_FIELD(scrollRect);
     TW_FIELD(autoCloseText);
     TW_FIELD(failHintText);
     TW_FIELD(bonusBGTrans);
     TW_FIELD(doubleCoinTimesText);
     TW_OPTIONAL(doubleCoinTrans);
+    TW_OPTIONAL(hutTitleText);
     TW_OPERATION(initGameSuccessPanel);
     TW_OPERATION(doubleCoin);
     TW_OPERATION(doubleCoinBtnTapped);
@@ -133,6 +135,8 @@ void BXGameSuccess::initGameSuccessPanel(Number goldGot) {
     GDESettingData& record = settings();
     _paid = false;
     _leaving = false;
+    refreshHutBgAndTitle();
+    if (game.gameType == GameType::Hut) payHutReward();
     frameTime().scale = 1;
     record.battleTimes(record.battleTimes() + 1);
     if (!record.isAutoHang())
@@ -185,19 +189,46 @@ Sequence BXGameSuccess::IEPlayDoubleCoin() {
     }
 }
 
-void BXGameSuccess::showDrops() {
-    const std::vector<int>& tally = BXGameManager::Instance().dropMaterials;
-    std::size_t cell = 0;
-    for (std::size_t slot = 0; slot < tally.size() && cell < dropCells.size(); ++slot) {
-        if (tally[slot] <= 0) continue;
-        EHSingleDrop& drop = *dropCells[cell++];
-        drop.object().setActive(true);
-        drop.itemId = 10000 + static_cast<int>(slot) + 1;
-        drop.itemNum = tally[slot];
-        drop.InitDropMaterial(true);
+void BXGameSuccess::refreshHutBgAndTitle() {
+    if (!hutTitleText) return;
+    const GameType type = BXGameManager::Instance().gameType;
+    if (type == GameType::Hut) hutTitleText->setKey("SMALL_HOUSE");
+    if (type == GameType::Mountain) hutTitleText->setKey("MOUNTAIN_BACK");
+}
+
+int BXGameSuccess::getHutDropItemId() {
+    return rewards::kHutStones[static_cast<std::size_t>(randomRange(0, static_cast<int>(rewards::kHutStones.size())))];
+}
+
+void BXGameSuccess::payHutReward() {
+    BXGameManager& game = BXGameManager::Instance();
+    for (int stone = rewards::hutStoneCount(game.currentLevel - 1); stone > 0; --stone) {
+        const int id = getHutDropItemId();
+        dm().addMaterial(id, 1);
+        // The tally is what the drop page shows.
+        const auto slot = static_cast<std::size_t>(rewards::tallyIndex(id));
+        if (slot < game.dropMaterials.size()) ++game.dropMaterials[slot];
     }
-    for (std::size_t rest = cell; rest < dropCells.size(); ++rest) dropCells[rest]->object().setActive(false);
-    bonusBGTrans->setActive(cell == 0);
+}
+
+void BXGameSuccess::showDrops() {
+    bonusBGTrans->setActive(!showRunDrops(*pageController, scrollRect, *this));
+}
+
+bool showRunDrops(EHPageController& page, const Ref<ScrollView>& scroll, Component& owner) {
+    // The page is hidden by a fill that found nothing; a later fill of the same panel starts from it shown.
+    if (const Ref<Object> holder = page.object().parent()) holder->setActive(true);
+    page.type = BXConstants::BagItemsType::Material;
+    const bool dropped = page.showDropMaterials();
+    if (BXGameManager::Instance().gameType == GameType::Mountain) page.showDropProps();
+    // Once now and once more when the page has laid out its cells.
+    if (scroll) {
+        UIEffectManager::Instance().ScrollToTopNoDelay(scroll);
+        owner.after(kScrollResetSeconds, [scroll] {
+            if (scroll) UIEffectManager::Instance().ScrollToTopNoDelay(scroll);
+        });
+    }
+    return dropped;
 }
 
 void BXGameSuccess::checkLastDoubleCoinTime() {
@@ -244,7 +275,8 @@ void BXGameSuccess::replayBtnTapped() {
     if (_leaving) return;
     _leaving = true;
     stopCountDown();
-    replayRun();
+    // A refused replay leaves the panel as it was, with its way home.
+    if (!replayRun()) _leaving = false;
 }
 
 void BXGameSuccess::autoHangBtnTapped() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "core/number.h"
 #include "engine/render/sprite.h"
@@ -10,8 +9,9 @@
 namespace tw {
 
 class Button;
-class EHSingleDrop;
+class EHPageController;
 class Image;
+class ScrollView;
 class Text;
 
 /// The panel that ends every run, won or lost: the gold it earned, the materials that dropped, the level reached and a
@@ -31,8 +31,9 @@ public:
     Ref<Text> currPassLvText;
     Ref<Text> maxPassLvText;
     Ref<Object> newBest;
-    /// The drop cells, filled in order with the run's materials.
-    std::vector<Ref<EHSingleDrop>> dropCells;
+    /// The drop page: the run's materials, a Hut run's oathstones and a Mountain run's potions.
+    Ref<EHPageController> pageController;
+    Ref<ScrollView> scrollRect;
     Ref<Text> autoCloseText;
     int CDTime = 0;
     Ref<Text> failHintText;
@@ -40,6 +41,8 @@ public:
     Ref<Text> doubleCoinTimesText;
     /// The part of the 5x-gold button that wobbles.
     Ref<Object> doubleCoinTrans;
+    /// The title, which names the dungeon after a Hut or Mountain run.
+    Ref<Text> hutTitleText;
 
     /// The panel being shown in the battle scene, which a 5x-gold reward pays on.
     static Ref<BXGameSuccess> showing();
@@ -55,6 +58,8 @@ public:
     void CheckInvokeReplay();
     /// Wobbles the 5x-gold button every 1.8 s while the panel shows.
     void playDoubleCoinAnim();
+    /// One of the Hut's oathstones, each as likely.
+    static int getHutDropItemId();
 
 private:
     void onDestroy() override;
@@ -63,6 +68,8 @@ private:
     void startCountDown();
     void stopCountDown();
     void checkLastDoubleCoinTime();
+    void refreshHutBgAndTitle();
+    void payHutReward();
     void showDrops();
     Sequence CountDown();
     Sequence IEPlayDoubleCoin();
@@ -80,13 +87,18 @@ public:
     void replayBtnTapped();
 };
 
+/// Fills a result panel's drop page with the run's materials and, after a Mountain run, grants and shows its potions;
+/// scrolls the page to its top now and once more a second later, on `owner`'s time. Answers whether a material
+/// dropped: otherwise the page is hidden.
+bool showRunDrops(EHPageController& page, const Ref<ScrollView>& scroll, Component& owner);
 /// Shows a result layer as the battle ends the run, filled with the run's gold.
 void showRunResult(Ref<Object> layer);
 /// A defeat: the revive offer when the run may have one, else the fail layer.
 void showRunDefeat(Ref<Object> failLayer);
 /// Gold a run earned: never below zero.
 Number goldGotInRun();
-/// Sets up the same run again, with the subscriber's double gold, and loads the battle.
-void replayRun();
+/// Sets up the same run again, with the subscriber's double gold, and loads the battle. A dungeon run needs an entry
+/// left today and passes the dungeon's own checks; a refusal is toasted. Answers whether the battle is loading.
+bool replayRun();
 
 }  // namespace tw

@@ -75,7 +75,9 @@ std::vector<std::vector<Vec2>> BXGoldController::GetJumpPathList(int jumpTime, f
 void BXGoldController::creatGold(int num) {
     if (num < 1) return;
     const Number share = rewards::coinShare(addGoldNum, num);
-    const Ref<Object> holder = goldParent ? goldParent : Ref<Object>(coinEndPos->parent());
+    // Coins lie beside the counter they fly to, not under `goldParent`: clearing that holder (the gold event's end)
+    // leaves the coins already on their way.
+    const Ref<Object> holder = coinEndPos && coinEndPos->parent() ? Ref<Object>(coinEndPos->parent()) : goldParent;
     for (int piece = 0; piece < num; ++piece) {
         const Ref<Object> coin = goldPrefab.instantiate(holder);
         if (!coin) continue;

@@ -1,7 +1,6 @@
 #include "progression/rewards/reward_rules.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/random.h"
 
@@ -30,8 +29,7 @@ int coinPieces(EnemyType type) {
 
 Number coinShare(const Number& gold, int pieces) {
     if (pieces < 1 || gold <= Number(pieces)) return gold;
-    // Whole division while the gold fits in 64 bits; beyond that the big number's own division.
-    if (gold < Number(std::numeric_limits<std::int64_t>::max())) return Number(gold.ConvertNumberToLong() / pieces);
+    // The big number's division, which rounds: eight coins of a mini boss worth 100 carry 13 each, not 12.
     return gold / static_cast<float>(pieces);
 }
 
@@ -139,6 +137,11 @@ bool doubleCoinAllowed(std::string& lastDay, int& paidToday, int& abilityToday, 
 
 int shownBestLevel(int maxPass, int dimension) {
     return std::min(maxPass, 100 * dimension + 100);
+}
+
+int hutStoneCount(int levelsWon) {
+    constexpr int kLevelsPerStone = 10;
+    return levelsWon >= kLevelsPerStone ? levelsWon / kLevelsPerStone : 0;
 }
 
 }  // namespace tw::rewards

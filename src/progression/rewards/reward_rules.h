@@ -17,7 +17,8 @@ using BXConstants::BonusType;
 
 /// How many coins a kill bursts into, by the enemy's kind.
 int coinPieces(EnemyType type);
-/// What each coin of a burst pays: the whole gold when there are no more coins than gold, else an even share.
+/// What each coin of a burst pays: the whole gold when there are no more coins than gold, else the gold divided by the
+/// coins in big-number arithmetic, rounded, so the coins together may pay a little more or less than the kill.
 Number coinShare(const Number& gold, int pieces);
 /// How far the coin counter hops when a coin reaches it.
 float counterBounce(const Number& share);
@@ -68,5 +69,9 @@ inline constexpr int kDoubleCoinsADay = 10;
 inline constexpr int kDoubleCoinFactor = 5;
 /// The best level the result panel shows: never beyond the dimension's last page.
 int shownBestLevel(int maxPass, int dimension);
+/// The oathstones a Hut run pays at its end: one for every ten levels won, none below ten.
+int hutStoneCount(int levelsWon);
+/// The five oathstones a Hut run draws from, each as likely.
+inline constexpr std::array<int, 5> kHutStones = {10068, 10069, 10070, 10071, 10072};
 
 }  // namespace tw::rewards

@@ -32,9 +32,15 @@ RewardedAds& EHAdsInit::network() {
     return service<RewardedAds>();
 }
 
+bool EHAdsInit::rewardedReady() {
+    const BXGameManager& game = BXGameManager::Instance();
+    if (game.channelType == ChannelType::ORLISK) return false;
+    return game.DEBUG_SKIP_ADS_AND_PAY || service<RewardedAds>().isReady();
+}
+
 bool EHAdsInit::request(AdsRewardType type, Number reward) {
     RewardedAds& ads = network();
-    if (waiting() || !ads.isReady()) return false;
+    if (waiting() || !rewardedReady()) return false;
     BXGameManager::Instance().type = type;
     BXGameManager::Instance().rewardNum = reward;
     const int ticket = ads.show();

@@ -18,6 +18,9 @@ public:
     /// The stand-in screen that the local network shows.
     static constexpr char kStandInTemplate[] = "Ads/AdStandIn";
 
+    /// Whether a rewarded advert can be shown: never in the partner edition; always under the switch that skips
+    /// adverts; else when the network has one.
+    static bool rewardedReady();
     /// Asks for an advert that pays `type` (and `reward`, where the purpose has an amount). False, and nothing asked,
     /// when no advert is ready or one is on show already.
     bool request(AdsRewardType type, Number reward = {});

@@ -6,7 +6,6 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
-#include "platform/rewarded_ads.h"
 #include "services/ads/eh_ads_init.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -46,7 +45,7 @@ Number EHCommonAdsBtn::goldUpgradePrice(int itemRarity) {
 
 void EHCommonAdsBtn::initAdsBtn() {
     const int tickets = dm().getAdsTicketsNum();
-    const bool ad = tickets <= 0 && service<RewardedAds>().isReady();
+    const bool ad = tickets <= 0 && EHAdsInit::rewardedReady();
     ticketBtn->setActive(tickets > 0);
     if (tickets > 0) ticketText->setText(T("LEFT") + std::to_string(tickets));
     adsBtn->setActive(ad);

@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
 #include "state/records/settings.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/shared_records.h"
 
 namespace tw {
@@ -11,6 +12,9 @@ namespace tw {
 TW_COMPONENT(EHPrivacy) {
     TW_OPTIONAL(privacyText);
     TW_FIELD(linkColor);
+    TW_OPTIONAL(policyPanel);
+    TW_OPERATION(openPolicy);
+    TW_OPERATION(closePolicy);
 }
 
 std::string EHPrivacy::noticeText(std::string text, const std::string& color) {
@@ -27,6 +31,16 @@ void EHPrivacy::Init() {
     }
     object().setActive(true);
     if (privacyText) privacyText->setText(noticeText(T("privacyInfo"), linkColor));
+}
+
+void EHPrivacy::openPolicy() {
+    if (!policyPanel || policyPanel->activeSelf()) return;
+    // The panel's own fade, which the back key closes too.
+    UIEffectManager::Instance().showAnimFadeIn(policyPanel);
+}
+
+void EHPrivacy::closePolicy() {
+    if (policyPanel && policyPanel->activeSelf()) UIEffectManager::Instance().hideAnimFadeOut(policyPanel);
 }
 
 }  // namespace tw

@@ -1,7 +1,6 @@
 #include "town/council/eh_congress_panel.h"
 
 #include "core/constants.h"
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -416,7 +415,6 @@ void EHCongressPanel::InfoBtnTapped() {
 }
 
 void EHCongressPanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
     if (targetRedDotController) targetRedDotController->CheckRedDot();
 }

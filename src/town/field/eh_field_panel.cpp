@@ -1,6 +1,5 @@
 #include "town/field/eh_field_panel.h"
 
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -183,7 +182,6 @@ void EHFieldPanel::popWillOpenMsg() {
 }
 
 void EHFieldPanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 

@@ -330,7 +330,7 @@ void BXHomeScene::refreshLevelProgressBar() {
 }
 
 void BXHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(T("Guild") + ":" + T("LV.") +
+    mainCastleLvText->setText(T("Guild") + ": " + T("LV.") +
                               std::to_string(BXDataManager::Instance().getMainCastleLevel()));
 }
 
@@ -347,6 +347,9 @@ void BXHomeScene::refreshAllLockState() {
         singleLocks[i]->index = static_cast<int>(i);
         singleLocks[i]->initLock();
     }
+    // The padlocks of tabs, side buttons and panels that the map's list does not hold.
+    for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+        if (std::ranges::find(singleLocks, lock) == singleLocks.end()) lock->initLock();
 }
 
 void BXHomeScene::checkGuideActiveSignState() {

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -16,7 +17,9 @@ constexpr int kUnlockToastOrder = 901;
 
 TW_COMPONENT(EHSingleLock) {
     TW_FIELD(index);
+    TW_FIELD(level);
     TW_FIELD(lockImg);
+    TW_OPTIONAL(needText);
     TW_OPERATION(initLock);
 }
 
@@ -50,9 +53,10 @@ bool passFeatureGate(int index) {
 }
 
 void EHSingleLock::initLock() {
-    reqUnlockLv = requiredKingdomLevel(index);
+    reqUnlockLv = level > 0 ? level : requiredKingdomLevel(index);
     state = shownKingdomLevel() < reqUnlockLv;
     if (lockImg) lockImg->setActive(state);
+    if (needText) needText->setText("Lv." + std::to_string(reqUnlockLv));
 }
 
 }  // namespace tw

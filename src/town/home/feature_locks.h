@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class Text;
+
 /// The kingdom levels at which the features open, by lock index; compared with the shown level (`kingdomLv` + 1).
 inline constexpr std::array<int, 19> kFeatureUnlockLevels{2,  2,  3,  4,   5,   7, 8,  9, 12, 17,
                                                           22, 22, 32, 102, 102, 5, 22, 3, 5};
@@ -32,11 +34,18 @@ bool passFeatureGate(int index);
 class EHSingleLock : public Component {
 public:
     int index = 0;
+    /// A feature outside the lock table names its kingdom level here; 0 takes the table's level of `index`.
+    int level = 0;
     int reqUnlockLv = 0;
     Ref<Object> lockImg;
+    /// Shows the level that opens the feature, when the lock has such a text.
+    Ref<Text> needText;
     bool state = false;
 
     void initLock();
+
+private:
+    void start() override { initLock(); }
 };
 
 }  // namespace tw

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/notification_center.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -310,7 +309,6 @@ void EHJobsPanel::InfoBtnTapped() {
 }
 
 void EHJobsPanel::closeBtnTapped() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }
 

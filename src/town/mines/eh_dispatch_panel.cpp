@@ -24,6 +24,9 @@ namespace {
 using Mine = BXConstants::MineType;
 
 constexpr float kYieldSeconds = 1;
+// How far ahead of the clock a stamp may lie and still be a second the live yield paid ahead, rounded up; further ahead
+// the clock was set back.
+constexpr double kPaidAheadSeconds = 2 * kYieldSeconds;
 constexpr float kFloatSeconds = 0.8f;
 constexpr Vec2 kFloatRise{0, 20};
 
@@ -161,7 +164,10 @@ void EHDispatchMission::addMaterial() {
             dm().changeCopperNum(amount);
             break;
     }
-    if (dispatchPanel) dispatchPanel->refreshMaterialNum();
+    if (dispatchPanel) {
+        dispatchPanel->refreshMaterialNum();
+        dispatchPanel->paidLiveUntil(BXDataManager::getMyCurrTime().addSeconds(kYieldSeconds));
+    }
 }
 
 void EHDispatchMission::showTextAnim(const std::string& text) {
@@ -224,6 +230,15 @@ void EHDispatchPanel::checkTut() {
 }
 
 void EHDispatchPanel::updateMaterialNum() {
+    const DateTime now = BXDataManager::getMyCurrTime();
+    const std::optional<DateTime> stamp =
+        DateTime::parseExact(dm().settingData->lastDispatchCalculateTime(), DateTime::kGeneralPattern);
+    if (stamp && *stamp > now && (*stamp - now).totalSeconds() <= kPaidAheadSeconds) {
+        const auto ahead = static_cast<float>((*stamp - now).totalSeconds());
+        for (const Ref<EHDispatchMission>& row : {woodMission, stoneMission, copperMission})
+            row->waitForNextYield(ahead);
+        return;
+    }
     const int seconds = dm().getOfflineSeconds();
     const std::array<int, mines::kMineCount> yields{dm().getWoodMineSpeed(), dm().getStoneMineSpeed(),
                                                     dm().getCopperMineSpeed()};
@@ -232,7 +247,18 @@ void EHDispatchPanel::updateMaterialNum() {
     dm().changeStoneNum(gains[1]);
     dm().changeCopperNum(gains[2]);
     // One fixed form in every language, so that the next opening can always read it.
-    dm().settingData->lastDispatchCalculateTime(BXDataManager::getMyCurrTime().toString());
+    dm().settingData->lastDispatchCalculateTime(now.toString());
+}
+
+void EHDispatchPanel::paidLiveUntil(DateTime until) {
+    // The stamp keeps whole seconds: rounding down would hand part of a paid second to the next opening.
+    const std::int64_t fraction = until.ticks() % TimeSpan::kTicksPerSecond;
+    if (fraction != 0) until = until + TimeSpan{TimeSpan::kTicksPerSecond - fraction};
+    GDESettingData& settings = *dm().settingData;
+    const std::optional<DateTime> stamp =
+        DateTime::parseExact(settings.lastDispatchCalculateTime(), DateTime::kGeneralPattern);
+    if (stamp && *stamp >= until) return;
+    settings.lastDispatchCalculateTime(until.toString());
 }
 
 void EHDispatchPanel::refreshMaterialNum() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/enums.h"
 #include "engine/scene/component.h"
+#include "platform/date_time.h"
 
 namespace tw {
 
@@ -53,6 +55,8 @@ public:
     void refreshUpgradeBtnState();
     void addMaterial();
     void showTextAnim(const std::string& text);
+    /// Holds the next live yield back for at least `seconds`.
+    void waitForNextYield(float seconds) { t = std::max(t, seconds); }
 
 private:
     void update() override;
@@ -83,7 +87,12 @@ public:
     void open();
     void initDispatchPanel();
     void checkTut();
+    /// Credits the time since the stamp, up to eight hours, and moves the stamp to now; an opening within the second
+    /// that the live yield has paid ahead credits nothing and lets the rows wait for that second's end.
     void updateMaterialNum();
+    /// The live yield has paid up to `until`: the stamp moves there, rounded up to its whole second, so that no later
+    /// opening pays the same time again.
+    void paidLiveUntil(DateTime until);
     void refreshMaterialNum();
     void refreshMaterialSpeed();
     void resetScollViewPosition();

@@ -152,6 +152,7 @@ void FightingTavernPanel::AddHeroBtnTapped(int slot) {
     game.knightSelectType = KnightSelectType::NewClass;
     if (!heroesSelectPanel) heroesSelectPanel = scenes().findFirst<BXHeroesSelect>(Search::All);
     if (!heroesSelectPanel) return;
+    heroesSelectPanel->fighterPanel = Ref<FightingTavernPanel>(this);
     Ref<Object> picker(heroesSelectPanel->object());
     picker->setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(picker);

@@ -78,6 +78,10 @@ void EHAndroidBackController::clearStack() {
 }
 
 void EHAndroidBackController::update() {
+    if (_backKeyTaken && input().keyUp(Key::Escape)) {
+        _backKeyTaken = false;
+        return;
+    }
     if (cdTime > 0) {
         cdTime -= frameTime().delta;
         return;

@@ -43,6 +43,9 @@ public:
 
     /// The outcome of the exit upload, from wherever the reply arrives; the next frame acts on it.
     void uploadFinished(bool succeeded);
+    /// A layer that closes itself on the back key (a full-screen dialog) has answered the press under way: its release
+    /// moves nothing else.
+    void backKeyTaken() { _backKeyTaken = true; }
 
 private:
     void wake() override;
@@ -57,6 +60,7 @@ private:
     /// The partner's exit box while it waits for an answer.
     Ref<Object> _exitBox;
     bool _exitBoxOpen = false;
+    bool _backKeyTaken = false;
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/notification_center.h"
 #include "engine/scene/declare.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
@@ -64,6 +65,12 @@ TW_COMPONENT(UIEffectManager) {
 
 void UIEffectManager::CheckWindowFont(Object& panel) {
     if (panel.tag != tags::FontChecked) WMFontManager::Ensure().CheckPrefabFont(panel);
+}
+
+// Every closing, by a button or by the back key, comes through here: the home redraws whatever the panel changed.
+void UIEffectManager::closed() {
+    backStack().removeFromStack();
+    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
 }
 
 void UIEffectManager::showAnimFadeIn(Ref<Object> panel) {
@@ -148,7 +155,7 @@ void UIEffectManager::slideOut(const Ref<Object>& panel, Axis axis) {
         panel->tag = ownTag;
         if (group) group->interactable = true;
     });
-    backStack().removeFromStack();
+    closed();
 }
 
 void UIEffectManager::showAnimFadeInByScale(Ref<Object> panel) {
@@ -183,7 +190,7 @@ void UIEffectManager::hideAnimFadeOutByScale(Ref<Object> panel) {
             if (panel) panel->tag = ownTag;
         });
     run(settleShrunk(panel, scale, shrink));
-    backStack().removeFromStack();
+    closed();
 }
 
 Sequence UIEffectManager::settleShrunk(Ref<Object> panel, Vec2 scale, Tween shrink) {
@@ -210,7 +217,7 @@ void UIEffectManager::showAnimFromTop(Ref<Object> panel) {
 void UIEffectManager::hideAnimToTop(Ref<Object> panel) {
     tween::move(panel, tween::Space::Local, {0, offsetY}, kLiftSeconds).ease(Ease::InBack).realTime();
     run(settleLifted(panel));
-    backStack().removeFromStack();
+    closed();
 }
 
 Sequence UIEffectManager::settleLifted(Ref<Object> panel) {

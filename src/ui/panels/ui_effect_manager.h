@@ -15,7 +15,8 @@ inline constexpr char isAnim[] = "isAnim";
 
 /// Opens and closes the panels that live in their scenes: a slide from above over a darkening background, a slide from
 /// the left, a pop by scale and a drop from the top. Every opening pushes the panel on the back key's stack and every
-/// closing pops it. A panel that is still moving ignores further calls, so double taps do no harm.
+/// closing pops it and posts "RefreshState", so that whatever shows the game's state behind the panel redraws. A panel
+/// that is still moving ignores further calls, so double taps do no harm.
 class UIEffectManager : public PersistentSingleton<UIEffectManager> {
 public:
     /// Where the drop from the top starts and the lift ends.
@@ -37,6 +38,7 @@ public:
 
 private:
     enum class Axis { Y, X };
+    void closed();
     void slideIn(const Ref<Object>& panel, Axis axis);
     void slideOut(const Ref<Object>& panel, Axis axis);
     Sequence settleShrunk(Ref<Object> panel, Vec2 scale, Tween shrink);

@@ -112,6 +112,9 @@ constexpr float kContinueFade = 0.3f;
 constexpr float kScreenMargin = 24;
 // A hint key shorter than this leaves the hint box hidden.
 constexpr std::size_t kShortestHint = 2;
+// A tip that finds no room at its width tries this share of it, taller by this much for the extra lines.
+constexpr float kNarrowTipShare = 0.55f;
+constexpr float kNarrowTipGrowth = 1.6f;
 
 // By key, so that a step on screen follows a change of language.
 void showTerm(Text& text, const std::string& key) {
@@ -255,6 +258,7 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     else
         current.onWillShow();
     place(current);
+    clearHints(current);
     tween::fade(hintBoxParent, 0, r);
     if (current.isTipOnPoint) {
         showTerm(*float_tip, current.script);
@@ -354,6 +358,159 @@ Sequence WMPopoutIntro::IEDismiss() {
     object().setActive(false);
 }
 
+std::optional<Vec2> WMPopoutIntro::clearPlace(Vec2 size, const std::vector<Vec2>& candidates,
+                                              const std::vector<Rect>& keepClear, const Rect& screen) {
+    for (const Vec2 centre : candidates) {
+        const Rect box{centre - size / 2, centre + size / 2};
+        if (box.min.x < screen.min.x || box.max.x > screen.max.x || box.min.y < screen.min.y ||
+            box.max.y > screen.max.y)
+            continue;
+        const bool clear = std::ranges::none_of(keepClear, [&box](const Rect& other) {
+            return box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
+                   other.min.y < box.max.y;
+        });
+        if (clear) return centre;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The panel that holds an object: on the way down to it, the child of its scene's top object (as the guild panel
+// is of "HomeScene"). Panels under another one are out of sight.
+Ref<Object> panelOf(const Object& object) {
+    const Ref<Scene> scene = object.scene();
+    const Object* root = scene ? &scene->root() : nullptr;
+    Ref<Object> panel(const_cast<Object&>(object));
+    while (panel->parent() && panel->parent()->parent() && panel->parent()->parent().get() != root)
+        panel = panel->parent();
+    return panel;
+}
+
+}  // namespace
+
+std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
+    std::vector<Rect> rects;
+    const auto count = static_cast<int>(_currentEvents.size());
+    if (index < 0 || index >= count) return rects;
+    const Ref<Object>& target = _currentEvents[static_cast<std::size_t>(index)].positionTransform;
+    if (!target || !target->activeInHierarchy()) return rects;
+    rects.push_back(target->canvasBounds());
+    // The next step's target, when it is in sight now: on the same panel.
+    if (index + 1 < count) {
+        const Ref<Object>& next = _currentEvents[static_cast<std::size_t>(index + 1)].positionTransform;
+        if (next && next->activeInHierarchy() && next->isWithin(*panelOf(*target)))
+            rects.push_back(next->canvasBounds());
+    }
+    return rects;
+}
+
+std::vector<Rect> WMPopoutIntro::liveControls(const Object& target) const {
+    std::vector<Rect> rects;
+    const Ref<Object> panel = panelOf(target);
+    const Rect whole = object().canvasBounds();
+    // A button as large as a quarter of the screen is a backdrop that closes a panel, not a control to read.
+    const float largest = whole.width() * whole.height() / 4;
+    for (const Ref<Button>& button : scenes().findAll<Button>()) {
+        Object& control = button->object();
+        if (!control.activeInHierarchy() || control.isWithin(object()) || !control.isWithin(*panel)) continue;
+        const Rect bounds = control.canvasBounds();
+        if (bounds.width() * bounds.height() >= largest || bounds.width() <= 0 || bounds.height() <= 0) continue;
+        rects.push_back(bounds);
+    }
+    return rects;
+}
+
+void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
+    // Each step starts from the laid-out places; only a step with a target moves its hints.
+    Object& box = hintBoxParent->object();
+    Object& button = continueButton->object();
+    if (!_hintRest) _hintRest = box.canvasPosition();
+    if (!_continueRest) _continueRest = button.canvasPosition();
+    box.setCanvasPosition(*_hintRest);
+    button.setCanvasPosition(*_continueRest);
+    if (_tipSize) float_tip->object().setSize(*_tipSize);
+    if (isBattleScene || !current.positionTransform) return;
+    const Rect whole = object().canvasBounds();
+    const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
+    std::vector<Rect> targets = keepClearOf(currentEventIndex);
+    std::vector<Rect> everything = targets;
+    const std::vector<Rect> controls = liveControls(*current.positionTransform);
+    everything.insert(everything.end(), controls.begin(), controls.end());
+    // Clear of every control if it can be, else clear of what the step points at and what comes next.
+    const auto place = [&](Vec2 size, const std::vector<Vec2>& candidates) {
+        if (const auto best = clearPlace(size, candidates, everything, screen)) return best;
+        return clearPlace(size, candidates, targets, screen);
+    };
+    const Rect target = current.positionTransform->canvasBounds();
+    const float gap = kScreenMargin;
+    if (current.isTipOnPoint && current.tipOrientation != TipOrientation::NONE) {
+        Object& tip = float_tip->object();
+        if (!_tipSize) _tipSize = tip.size();
+        const Vec2 at = tip.canvasPosition();
+        const bool down = current.tipOrientation == TipOrientation::DOWN;
+        // Around the target: as placed, then nearby on the same side, then on the other side, then beside it; and
+        // the same again as a narrower, taller tip, which fits beside a wide target.
+        const auto around = [&](Vec2 size) {
+            std::vector<Vec2> candidates;
+            const float sideY[] = {down ? target.min.y - gap - size.y / 2 : target.max.y + gap + size.y / 2,
+                                   down ? target.max.y + gap + size.y / 2 : target.min.y - gap - size.y / 2};
+            for (const float y : sideY)
+                for (const float lift : {0.0f, 1.0f, 2.0f})
+                    for (const float dx : {0.0f, -size.x / 2, size.x / 2}) {
+                        const float away = (y < target.min.y ? -1.0f : 1.0f) * lift * (size.y / 2 + gap);
+                        candidates.push_back({target.centre().x + dx, y + away});
+                    }
+            candidates.push_back({target.min.x - gap - size.x / 2, target.centre().y});
+            candidates.push_back({target.max.x + gap + size.x / 2, target.centre().y});
+            return candidates;
+        };
+        const Vec2 wide = *_tipSize;
+        const Vec2 narrow{wide.x * kNarrowTipShare, wide.y * kNarrowTipGrowth};
+        std::vector<Vec2> wideCandidates = around(wide);
+        wideCandidates.insert(wideCandidates.begin(), at);
+        std::optional<Vec2> chosen = clearPlace(wide, wideCandidates, everything, screen);
+        Vec2 size = wide;
+        if (!chosen) {
+            chosen = clearPlace(narrow, around(narrow), everything, screen);
+            if (chosen) size = narrow;
+        }
+        if (!chosen) chosen = clearPlace(wide, wideCandidates, targets, screen);
+        if (chosen) {
+            tip.setSize(size);
+            tip.setCanvasPosition(*chosen);
+            const Rect box{*chosen - size / 2, *chosen + size / 2};
+            targets.push_back(box);
+            everything.push_back(box);
+        }
+    }
+    // The hint box and the continue button under it stand at the bottom; when that hides the target, both go up
+    // together until it shows, the box's words still read before the button.
+    const bool boxShown = !current.isTipOnPoint && current.script.size() >= kShortestHint;
+    const auto covers = [&target](const Rect& r) {
+        return r.min.x < target.max.x && target.min.x < r.max.x && r.min.y < target.max.y && target.min.y < r.max.y;
+    };
+    float lift = 0;
+    if (current.hasContinueButton && covers(button.canvasBounds()))
+        lift = std::max(lift, target.max.y + gap - button.canvasBounds().min.y);
+    if (boxShown && covers(box.canvasBounds())) lift = std::max(lift, target.max.y + gap - box.canvasBounds().min.y);
+    if (lift > 0) {
+        box.setCanvasPosition(*_hintRest + Vec2{0, lift});
+        button.setCanvasPosition(*_continueRest + Vec2{0, lift});
+    }
+    // A continue button alone, without the box, may still lie over a control: then it goes beside the target.
+    if (current.hasContinueButton && !boxShown) {
+        const Vec2 size = button.size();
+        const Vec2 rest = button.canvasPosition();
+        std::vector<Vec2> candidates{rest};
+        for (const float step : {0.0f, 1.0f, 2.0f}) {
+            candidates.push_back({rest.x, target.max.y + gap + size.y / 2 + step * (size.y + gap)});
+            candidates.push_back({rest.x, target.min.y - gap - size.y / 2 - step * (size.y + gap)});
+        }
+        button.setCanvasPosition(place(size, candidates).value_or(rest));
+    }
+}
+
 void WMPopoutIntro::keepOnScreen(Object& tip) const {
     // A tip beside a control at the screen's edge is moved in until the whole text shows, the screen's margin clear.
     const Rect whole = object().canvasBounds();
@@ -392,17 +549,14 @@ void WMPopoutIntro::initBattleStep(WMPopoutIntroSingleBattleEvent& current) {
     };
     switch (current.touchType) {
         case ActionType::ChangeTarget: {
-            const auto index = static_cast<std::size_t>(std::max(0, current.targetIndex));
+            const int index = current.targetIndex;
             current.onWillShowAction = [battle, aim, index] {
-                if (battle && index < battle->remainingEnermyUnits.size())
-                    aim(Ref<Object>(battle->remainingEnermyUnits[index]->object()));
+                if (!battle) return;
+                if (const Ref<BXBattleUnit> unit = battle->FindOrderBattleTarget(index))
+                    aim(Ref<Object>(unit->object()));
             };
             current.onTouchAction = [battle, index] {
-                if (!battle || index >= battle->remainingEnermyUnits.size()) return;
-                battle->currentSkill = battle->currentActionPanel ? battle->currentActionPanel->_currentSkill
-                                                                  : Ref<BXBasicSkillController>();
-                battle->targetUnit = battle->remainingEnermyUnits[index];
-                battle->targetUnitTag = BXBattleManager::ENERMY_TAG;
+                if (battle) battle->chooseOrderBattleTarget(index);
             };
             break;
         }

@@ -107,6 +107,11 @@ public:
     /// The least room between the tap-here hand and the screen's bottom edge.
     static constexpr float kHandMargin = 16;
 
+    /// Where a hint of this size goes, in canvas units: the first of the candidate centres at which it overlaps none
+    /// of the rectangles to keep clear and stays inside the screen; none when no candidate is clear.
+    static std::optional<Vec2> clearPlace(Vec2 size, const std::vector<Vec2>& candidates,
+                                          const std::vector<Rect>& keepClear, const Rect& screen);
+
     void StartTut(Ref<WMTutManager> set);
     void MaskedButtonTapped();
     void ContinueButtonTapped();
@@ -127,6 +132,12 @@ private:
     void initBattleStep(WMPopoutIntroSingleBattleEvent& current);
     bool battleAwaitsPlayer() const;
     void keepOnScreen(Object& tip) const;
+    /// What the hints of the step at this index must leave uncovered: its target and the next step's.
+    std::vector<Rect> keepClearOf(int index) const;
+    /// Every other control on show in the target's panel: a hint had best not lie over any of them either.
+    std::vector<Rect> liveControls(const Object& target) const;
+    /// Moves the floating tip and the continue button off what the player must see or tap.
+    void clearHints(const WMPopoutIntroSingleIntroEvent& current);
     void park();
     Sequence IEShowTut(int index);
     Sequence IEEndCurrentTut();
@@ -138,6 +149,9 @@ private:
     std::vector<WMPopoutIntroSingleBattleEvent> _currentBattleEvents;
     bool _running = false;
     Vec2 _defaultHoleSize;
+    std::optional<Vec2> _continueRest;
+    std::optional<Vec2> _tipSize;
+    std::optional<Vec2> _hintRest;
     std::optional<float> _handRestY;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 namespace tw {
 
@@ -29,6 +30,13 @@ TW_COMPONENT(Toast) {
 }
 
 void FullScreenDialogBase::start() {
+    prepare();
+}
+
+// A dialog that starts inactive has not started when it is first shown or hidden, so each of them prepares it too;
+// a later start then finds it ready and leaves it as it is.
+void FullScreenDialogBase::prepare() {
+    if (m_WindowCG) return;
     fadeTime = DEFAULT_TWEEN_DURATION;
     animateTime = DEFAULT_TWEEN_DURATION;
     offset = DEFAULT_OFFSET;
@@ -40,6 +48,8 @@ void FullScreenDialogBase::start() {
 }
 
 void FullScreenDialogBase::Show(float delay) {
+    prepare();
+    object().setActive(true);
     if (showWithPause) frameTime().scale = 0;
     if (m_BGImage) m_BGImage->setEnabled(true);
     background->object().setActive(true);
@@ -68,6 +78,7 @@ void FullScreenDialogBase::Hide() {
 }
 
 void FullScreenDialogBase::Hide(std::function<void()> action) {
+    prepare();
     background->alpha = 1;
     m_WindowCG->blocksTaps = false;
     tween::fade(background, 0, fadeTime).realTime().onComplete([this] { background->object().setActive(false); });
@@ -91,7 +102,11 @@ void FullScreenDialogBase::Hide(std::function<void()> action) {
 }
 
 void FullScreenDialogBase::update() {
-    if (input().keyDown(Key::Escape) && m_ESCEnable && m_IsShow) Cancel();
+    if (input().keyDown(Key::Escape) && m_ESCEnable && m_IsShow) {
+        Cancel();
+        // The press was this dialog's; the scene's back key must not act on it as well.
+        EHAndroidBackController::Instance().backKeyTaken();
+    }
     if (m_IsShow && input().keyDown(Key::Tab)) ChangeActiveInput();
 }
 

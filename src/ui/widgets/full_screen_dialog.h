@@ -43,6 +43,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void prepare();
 
     Ref<CanvasGroup> m_WindowCG;
     Ref<Image> m_BGImage;

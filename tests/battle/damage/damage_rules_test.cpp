@@ -187,6 +187,46 @@ TEST(TurnOrder, AnExchangeSortWhoseTiesFallWhereTheSwapsLeaveThem) {
     EXPECT_EQ(speedOrder({}), std::vector<int>{});
 }
 
+// Character image ids: the model number is id / 100000, the image variant id % 100000.
+TEST(TurnRules, MeleeByModelAndVariantForKnightsAndEnemiesAlike) {
+    struct Case {
+        const char* what;
+        int characterId;
+        EnemyType kind;
+        bool melee;
+    };
+    const Case cases[] = {
+        {"a Soldier", 100003, EnemyType::None, true},
+        {"a Paladin", 500001, EnemyType::None, true},
+        {"a Thief", 600002, EnemyType::None, true},
+        {"a Tramp", 700004, EnemyType::None, true},
+        {"an Angel", 900005, EnemyType::None, true},
+        {"a Mage", 200001, EnemyType::None, false},
+        {"a Priest", 300001, EnemyType::None, false},
+        {"an Archer", 400002, EnemyType::None, false},
+        {"an Elf", 800001, EnemyType::None, false},
+        {"the first named knight", 1800001, EnemyType::None, false},
+        {"the fifth named knight", 2200001, EnemyType::None, false},
+        {"the sixth named knight", 2700001, EnemyType::None, false},
+        {"the seventh named knight", 2800001, EnemyType::None, false},
+        {"an Assassin", 2400003, EnemyType::None, false},
+        {"a Pugilist", 2500002, EnemyType::None, false},
+        {"a forest monster of variant 1", 1000001, EnemyType::Normal, true},
+        {"a glacier monster of variant 6", 1100006, EnemyType::Normal, true},
+        {"a lava monster of variant 4", 1200004, EnemyType::Normal, true},
+        {"an underworld monster of variant 2", 2900002, EnemyType::Normal, true},
+        {"a heaven monster of variant 1", 3000001, EnemyType::Normal, true},
+        {"a forest monster of variant 3", 1000003, EnemyType::Normal, false},
+        {"a forest monster of variant 5", 1000005, EnemyType::Normal, false},
+        {"a forest monster of variant 8", 1000008, EnemyType::Normal, false},
+        {"a heaven monster of variant 7", 3000007, EnemyType::Normal, false},
+        {"a mini boss of any figure", 1000007, EnemyType::MiniBoss, true},
+        {"a large boss", 1300001, EnemyType::LargeBoss, true},
+        {"a final boss", 1600001, EnemyType::FinalBoss, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(canMeleeAttack(c.characterId, c.kind), c.melee) << c.what;
+}
+
 TEST(TurnIcons, NamedByModelNumber) {
     EXPECT_EQ(knightIconName(203), "archer03_action");
     EXPECT_EQ(knightIconName(2402), "pugilist02_action");

@@ -1,5 +1,7 @@
 #include "battle/damage/hp_controller.h"
 
+#include <fmt/format.h>
+
 #include "battle/damage/mp_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
@@ -69,6 +71,43 @@ TEST_F(DamagePipeline, ReducesInOrderCapsAndKills) {
     }
 }
 
+// Taunt and Weakness take their temple's raised value: Soldier Skill1 is 60 - 5 per level, Assassin Skill1 200 + 15 per
+// level. The taunt runs with or without reductions; Weakness only with them, on a unit under 30 % of its HP.
+TEST_F(DamagePipeline, TauntAndWeaknessFollowTheirTemples) {
+    struct Case {
+        int soldierLevels, assassinLevels;
+        long long tauntTaken, weakTaken;
+    };
+    const Case cases[] = {
+        {0, 0, 600, 200},
+        {2, 2, 500, 230},
+        {10, 4, 100, 260},
+    };
+    using Temple = DataBuffs::TempleType;
+    BXDataManager& data = BXDataManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("temple levels {} and {}", c.soldierLevels, c.assassinLevels));
+        while (data.getTempleLevelByType(CareerType::Soldier, Temple::Skill1) < c.soldierLevels)
+            data.addTempleLevelByType(CareerType::Soldier, Temple::Skill1);
+        while (data.getTempleLevelByType(CareerType::Assassin, Temple::Skill1) < c.assassinLevels)
+            data.addTempleLevelByType(CareerType::Assassin, Temple::Skill1);
+
+        const Ref<BXBattleUnit> taunting = enemy();
+        taunting->_hpController->MaxHp = taunting->_hpController->CurrentHp = Number(10000);
+        taunting->_currentTauntState = BXConstants::TauntType::Taunt;
+        EXPECT_EQ(taunting->_hpController->getDamaged(1000, false, nullptr, true), Number(c.tauntTaken));
+        EXPECT_EQ(taunting->_hpController->getDamaged(1000, false, nullptr, false), Number(c.tauntTaken))
+            << "the taunt needs no reductions";
+
+        const Ref<BXBattleUnit> assassin = enemy();
+        assassin->PassiveSkills.push_back(BXConstants::PassiveSkill::Weakness);
+        const Ref<BXBattleUnit> weak = enemy();
+        weak->_hpController->MaxHp = Number(10000);
+        weak->_hpController->CurrentHp = Number(2999);
+        EXPECT_EQ(weak->_hpController->getDamaged(100, false, assassin, true), Number(c.weakTaken));
+    }
+}
+
 TEST_F(DamagePipeline, TheMagicShieldTakesMagicAndTurnsPhysicalHitsAside) {
     const Ref<BXBattleUnit> unit = enemy();
     unit->hasMagicShield = true;
@@ -84,6 +123,43 @@ TEST_F(DamagePipeline, TheMagicShieldTakesMagicAndTurnsPhysicalHitsAside) {
     EXPECT_EQ(hp.CurrentHp, Number(100));
     hp.getExtraDamaged(30, true);
     EXPECT_EQ(hp.CurrentHp, Number(70)) << "reflected damage goes past every defence";
+}
+
+// An enemy shows what it resists beside its bars, and a magic shield as a bar over its HP that magic wears down; the
+// breaking hit takes the shield's mark away. Below scaling level 501 no enemy resists anything.
+TEST_F(DamagePipeline, ResistancesAndTheMagicShieldShowBesideTheBars) {
+    struct Case {
+        int level, enemyId;
+        bool phys, magic, shield;
+    };
+    // 10003 resists blows, 10004 spells, and 10021 carries a magic shield.
+    const Case cases[] = {
+        {1006, 10003, true, false, false},
+        {1005, 10004, false, true, false},
+        {1046, 10021, false, false, true},
+        {446, 10021, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("enemy {} at level {}", c.enemyId, c.level));
+        BXGameManager::Instance().currentLevel = c.level;
+        const Ref<Object> made = instantiate("battle/Enemy", field);
+        const Ref<BXBattleUnit> unit = made->get<BXBattleUnit>();
+        unit->initEnemyController(c.enemyId, BXConstants::BattleEnvironment::Forest, EnemyType::Normal);
+        ASSERT_EQ(unit->resistIcons.size(), 3u);
+        EXPECT_EQ(unit->resistIcons[0]->activeSelf(), c.phys);
+        EXPECT_EQ(unit->resistIcons[1]->activeSelf(), c.magic);
+        EXPECT_EQ(unit->resistIcons[2]->activeSelf(), c.shield);
+        stepSeconds(0.6f);
+        BXHpController& hp = *unit->_hpController;
+        ASSERT_TRUE(hp.foreShieldImage);
+        EXPECT_FLOAT_EQ(hp.foreShieldImage->scale.x, c.shield ? 1 : 0);
+        if (!c.shield) continue;
+        hp.getDamaged(hp.MaxMShieldHp * 0.4f, true, nullptr, true);
+        EXPECT_NEAR(hp.foreShieldImage->scale.x, 0.6f, 0.01f);
+        hp.getDamaged(hp.MaxMShieldHp, true, nullptr, true);
+        EXPECT_FLOAT_EQ(hp.foreShieldImage->scale.x, 0);
+        EXPECT_FALSE(unit->resistIcons[2]->activeSelf()) << "the broken shield's mark goes";
+    }
 }
 
 TEST_F(DamagePipeline, AnEnemysDodgeIsHalvedAndWithoutReduceNoneApplies) {

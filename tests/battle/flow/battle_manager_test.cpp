@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "battle/bar/action_bar.h"
+#include "battle/bar/action_panel.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
+#include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/services.h"
 #include "skills/panels/skill_panels.h"
@@ -71,6 +76,31 @@ TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
 }
 
 // The auto button's glow waits for level 10 and goes once the button was used; the badge hint comes once, at 50.
+// The tutorial's ordered target comes from the side the selected skill aims at; -1 keeps a chosen target, and an
+// index outside the side's list finds none and leaves the target alone.
+TEST_F(BattleManagerTest, AnOrderedTargetComesFromTheSideTheSkillAimsAt) {
+    BXBattleManager& battle = fight();
+    BXActionPanelController& panel = *battle.currentActionPanel;
+    EXPECT_EQ(battle.FindOrderBattleTarget(0), battle.remainingEnermyUnits[0]) << "the attack aims at the enemies";
+    EXPECT_EQ(battle.targetUnitTag, BXBattleManager::ENERMY_TAG);
+
+    Ref<BXBasicSkillController> onKnights;
+    for (const Ref<BXBattleUnit>& knight : battle.allHeroUnits)
+        for (const Ref<BXBasicSkillController>& skill : knight->_apController->skillGroups)
+            if (skill->TargetTag == BXBattleManager::HERO_TAG) onKnights = skill;
+    ASSERT_TRUE(onKnights);
+    panel._currentSkill = onKnights;
+    battle.chooseOrderBattleTarget(1);
+    EXPECT_EQ(battle.targetUnit, battle.remainingHeroUnits[1]);
+    EXPECT_EQ(battle.targetUnitTag, BXBattleManager::HERO_TAG);
+    EXPECT_EQ(battle.currentSkill, onKnights);
+    EXPECT_EQ(battle.FindOrderBattleTarget(-1), battle.remainingHeroUnits[1]);
+
+    battle.chooseOrderBattleTarget(5);
+    EXPECT_EQ(battle.targetUnit, battle.remainingHeroUnits[1]);
+    EXPECT_EQ(takeErrors(), std::vector<std::string>{"order target is null"});
+}
+
 TEST_F(BattleManagerTest, TheLevelStartHintsShowOnlyWhenTheyTeachSomething) {
     fight();
     BXGameController& controller = *BXGameController::Instance();
@@ -301,6 +331,92 @@ TEST(KnightSkills, ByCareerAndStars) {
         unit.addSkillByCareerType(c.career, c.stars);
         EXPECT_EQ(unit.skills, c.skills) << c.career << " at " << c.stars;
     }
+}
+
+// The acting knight's card is one knight's: whenever it shows a name, HP and MP, the face is that knight's, through the
+// turns of a fight by hand and of one in auto.
+TEST_F(BattleManagerTest, TheActingCardShowsOneKnightsFaceNameAndBars) {
+    for (const bool automatic : {false, true}) {
+        // A level of several enemies, so that both knights act before the wave falls; auto is open from level 10.
+        BXDataManager::Instance().SetNewBestLevel(10);
+        BXGameManager::Instance().prepareRun(GameType::Normal, 5, Number(0));
+        BXDataManager::Instance().settingData->isAutoBattle(automatic);
+        scenes().loadNow("GameScene");
+        manager = BXGameController::Instance()->_battleManager;
+        BXBattleManager& battle = *manager;
+        const Ref<Object> status = battle.heroStatusInfoPanel;
+        const Ref<Image> face = battle.actionBarManager->portrait;
+        ASSERT_TRUE(status && face);
+        int shown = 0;
+        int mismatched = 0;
+        std::set<std::string> names;
+        for (int frame = 0; frame < 60 * 40 && (names.size() < 2 || frame % 600 != 0); ++frame) {
+            if (!automatic && battle.isWaitingPlayerAction && frame % 30 == 0 && !battle.remainingEnermyUnits.empty())
+                battle.unitTouched(battle.remainingEnermyUnits[0]);
+            step();
+            if (!status->activeSelf()) continue;
+            // The knight the card names.
+            const std::string name = status->find("upview/name")->get<Text>()->text();
+            Ref<BXBattleUnit> named;
+            for (const Ref<BXBattleUnit>& hero : battle.allHeroUnits)
+                if (hero && (hero->nameText ? hero->nameText->text() : hero->getUnitName()) == name) named = hero;
+            ASSERT_TRUE(named) << name;
+            const std::string expected = cardPortraitOf(*named);
+            if (expected.empty()) continue;
+            ++shown;
+            names.insert(name);
+            if (!face->object().activeSelf() || face->sprite() != Sprite::load(expected)) ++mismatched;
+        }
+        EXPECT_GT(shown, 0) << automatic;
+        EXPECT_EQ(names.size(), 2u) << "both knights took turns, auto " << automatic;
+        EXPECT_EQ(mismatched, 0) << "frames with another knight's face, auto " << automatic;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
+    }
+}
+
+// A fighter stands at its mark: its figure reaches this far above, and its bars and name hang below.
+constexpr float kFigureHeight = 250;
+constexpr float kFigureHalfWidth = 100;
+
+// The chosen skill's detail hides no fighter, the bottom rows included, and leaves the home button in sight: a unit
+// half under it could not be chosen as a target, and the home button under it would take taps meant for the detail.
+TEST_F(BattleManagerTest, TheSkillDetailCoversNoFighterAndNotTheHomeButton) {
+    // A full team: every row of knights stands.
+    BXDataManager& data = BXDataManager::Instance();
+    for (int seat = 2; seat < 6; ++seat) {
+        const int hash = data.getKnightUniqHashcode(fmt::format("test{}", seat));
+        data.setHeroOwned(1201 + seat, 1, Number(1), hash, "", Number(0), 0);
+        data.SetHeroTeam(seat, hash);
+    }
+    BXBattleManager& battle = fight();
+    battle.showSkillDetail(skill_ids::kAttack, 0);
+    stepSeconds(0.6f);
+    ASSERT_TRUE(battle.skillDetail->object().activeSelf());
+    const Rect detail = battle.skillDetail->object().canvasBounds();
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    // How far below its feet a knight's name reaches, from the knights on the field.
+    float below = 0;
+    for (const Ref<BXBattleUnit>& hero : battle.allHeroUnits)
+        if (hero->nameText)
+            below = std::max(below, hero->object().canvasPosition().y - hero->nameText->object().canvasBounds().min.y);
+    EXPECT_GT(below, 0);
+    // Every mark of both sides, the bottom row of monsters too, whether or not this wave fills it.
+    const Ref<Object> marks = scenes().active().root().find("GameScene/Field/Marks");
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->children().size(), 11u);
+    for (const Ref<Object>& mark : marks->children()) {
+        const Vec2 feet = mark->canvasPosition();
+        const Rect body{{feet.x - kFigureHalfWidth, feet.y - below},
+                        {feet.x + kFigureHalfWidth, feet.y + kFigureHeight}};
+        EXPECT_TRUE(apart(detail, body)) << mark->name << " " << body.min.y << ".." << body.max.y
+                                         << " under the detail " << detail.min.y << ".." << detail.max.y;
+    }
+    const Ref<Object> home = scenes().active().root().find("GameScene/HomeButton");
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(apart(detail, home->canvasBounds()));
 }
 
 }  // namespace

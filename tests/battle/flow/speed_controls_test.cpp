@@ -28,8 +28,9 @@ protected:
             "<object name='Strip'><BXGameUIController imgSpeed='Speed' spsSpeed='Kit/button-orange, "
             "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
             "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel' debugPanel='Debug' "
-            "debugObjs='DebugButton'/><image name='Speed'/><text name='Label'/><text name='Left'/>"
-            "<text name='AutoLabel'/><object name='Debug'/><object name='DebugButton'/></object>");
+            "debugObjs='DebugButton' autoLock='AutoLock' autoLockLevel='AutoLock/Need'/><image name='Speed'/>"
+            "<text name='Label'/><text name='Left'/><text name='AutoLabel'/><object name='Debug'/>"
+            "<object name='DebugButton'/><object name='AutoLock' active='false'><text name='Need'/></object></object>");
         step();
         controls = root.find("Strip")->get<BXGameUIController>();
         return *controls;
@@ -126,6 +127,9 @@ TEST_F(SpeedControlsTest, TheDebugControlsShowOnlyInDebugMode) {
 
 TEST_F(SpeedControlsTest, AutoBattleOpensAtLevelTenAndWaitsForAPotionTarget) {
     BXGameUIController& ui = open(9);
+    // Locked, the button says so itself: a padlock and the floor that opens it, not only a passing toast.
+    EXPECT_TRUE(ui.autoLock->activeSelf());
+    EXPECT_EQ(ui.autoLockLevel->text(), "10F");
     ui.autoBattleBtnTapped();
     EXPECT_FALSE(BXDataManager::Instance().settingData->isAutoBattle());
     takeErrors();
@@ -135,6 +139,7 @@ TEST_F(SpeedControlsTest, AutoBattleOpensAtLevelTenAndWaitsForAPotionTarget) {
     EXPECT_TRUE(BXDataManager::Instance().settingData->isAutoBattle());
     EXPECT_EQ(BXDataManager::Instance().settingData->autoBattleHint(), 1);
     EXPECT_EQ(ui.autoBattleText->text(), "Auto");
+    EXPECT_FALSE(ui.autoLock->activeSelf());
 
     BXGameManager::Instance().isUsingPotion = true;
     ui.autoBattleBtnTapped();

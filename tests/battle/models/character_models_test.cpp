@@ -3,6 +3,7 @@
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
+#include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/image.h"
@@ -188,6 +189,30 @@ TEST_F(CharacterModelsTest, AnEnemyFigureComesFromItsLandAndDiesFrozen) {
     figure->changeModelAnim("die", false);
     stepSeconds(1.5f);
     EXPECT_FALSE(figure->_armatureComp->isPlaying());
+}
+
+// A bottom-aligned lava monster is raised by its head's band: x as it stands, y times the family's 0.75. Below level
+// 50 of a hundred the head keeps the index it was given.
+TEST_F(CharacterModelsTest, ALavaMonsterIsRaisedByItsHeadBandScaledUpOnly) {
+    BXGameManager::Instance().currentLevel = 30;
+    CharacterModelController& seat = controller();
+    seat.isModelAlignBottom = true;
+    seat.initCharacterModelById(10001, CharacterAnimType::Enemy, 0.6f, true, BattleEnvironment::Lava,
+                                EnemyType::Normal);
+    const auto figure = seat.currentCharacterModel();
+    ASSERT_TRUE(dynamic_cast<CMEnemy3*>(figure.get()));
+    EXPECT_EQ(figure->root->localPosition(), Vec2{}) << "a new figure's head index of -1 raises nothing";
+    struct Case {
+        int head;
+        Vec2 raised;
+    };
+    for (const Case& c : {Case{7, {-15.5f, 43.101f * 0.75f}}, Case{12, {0, 58.5f}}, Case{30, {0, 27}}}) {
+        figure->_headIndex = c.head;
+        for (int dressing = 0; dressing < 2; ++dressing) {
+            figure->changeRandomSuit();
+            EXPECT_EQ(figure->root->localPosition(), c.raised) << "head " << c.head << ", dressing " << dressing;
+        }
+    }
 }
 
 TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {

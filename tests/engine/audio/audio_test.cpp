@@ -1,6 +1,11 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/speaker.h"
@@ -72,6 +77,82 @@ TEST_F(AudioTest, WithoutADeviceItPlaysOnSilently) {
     source->play();
     step();
     EXPECT_TRUE(source->isPlaying());
+}
+
+/// What the device played, through SDL's disk driver: 16-bit stereo at 44.1 kHz, in real time.
+class HeardTest : public AudioTest {
+protected:
+    HeardTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        audio.openDevice();
+    }
+    ~HeardTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        std::filesystem::remove(file);
+    }
+
+    /// Plays on in real time, stepping the engine as a window would.
+    void playFor(std::chrono::milliseconds length) {
+        const auto end = std::chrono::steady_clock::now() + length;
+        while (std::chrono::steady_clock::now() < end) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
+    /// Closes the device and answers the peak of each 5 ms of what it played, in dBFS.
+    std::vector<float> peaks() {
+        audio.attach(nullptr);
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::int16_t> samples(std::filesystem::file_size(file) / sizeof(std::int16_t));
+        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+        constexpr std::size_t kBlock = 2 * 44100 / 200;
+        std::vector<float> found;
+        for (std::size_t start = 0; start + kBlock <= samples.size(); start += kBlock) {
+            int peak = 0;
+            for (std::size_t at = start; at < start + kBlock; ++at) peak = std::max(peak, std::abs(int{samples[at]}));
+            found.push_back(peak == 0 ? -120.0f : 20 * std::log10(peak / 32768.0f));
+        }
+        return found;
+    }
+
+    std::string file = (std::filesystem::temp_directory_path() / fmt::format("heard-{}.raw", getpid())).string();
+};
+
+// A tune's first samples ring with its own last notes, so a cold start clicks, and so does a cut, whether by a change
+// of tune or by the music switch.
+TEST_F(HeardTest, TunesSwellInAndDieAwayWithoutAClick) {
+    source->clip = AudioClip::load("Sound/musicMapScene");
+    source->loop = true;
+    source->play();
+    playFor(std::chrono::milliseconds(700));
+    source->clip = AudioClip::load("Sound/musicHomeScene");
+    source->play();
+    playFor(std::chrono::milliseconds(900));
+    source->volume = 0;
+    playFor(std::chrono::milliseconds(400));
+    const std::vector<float> heard = peaks();
+
+    constexpr float kSilent = -60;
+    constexpr float kLoud = -30;
+    int sounding = 0;
+    int longestGap = 0;
+    for (std::size_t block = 1, gap = 0; block < heard.size(); ++block) {
+        EXPECT_FALSE(heard[block - 1] < kSilent && heard[block] > kLoud) << "a click in at " << block * 5 << " ms";
+        EXPECT_FALSE(heard[block - 1] > kLoud && heard[block] < kSilent) << "a cut at " << block * 5 << " ms";
+        if (heard[block] < kSilent) {
+            ++gap;
+        } else {
+            if (sounding > 0) longestGap = std::max(longestGap, static_cast<int>(gap));
+            gap = 0;
+            ++sounding;
+        }
+    }
+    // Both tunes were heard, with no more than a breath between them.
+    EXPECT_GT(sounding, 200);
+    EXPECT_LT(longestGap * 5, 300);
 }
 
 }  // namespace

@@ -187,6 +187,18 @@ TEST(Account, ACloudThatFailsLeavesTheLocalSaveAsItWas) {
         cloud.save(object, [](CloudReply) {});
         cloud.pump();
     };
+    const auto aSave = [&](LocalCloud& cloud) { storeObject(cloud, "", "1.0.0"); };
+    // The stored object changed as a hostile server would change it, between the question and its confirm.
+    const auto hostile = [](std::string from, std::string to) {
+        return [from, to](LocalCloud& cloud) {
+            for (const auto& entry : fs::directory_iterator(cloud.folder() / "gameData")) {
+                std::string text = *FileSystem().read(entry.path());
+                const std::size_t at = text.find(from);
+                ASSERT_NE(at, std::string::npos) << text;
+                FileSystem().replace(entry.path(), text.replace(at, from.size(), to));
+            }
+        };
+    };
     const std::vector<Case> cases = {
         {"down", [&](LocalCloud& cloud) { storeObject(cloud, "", "1.0.0"); },
          [](LocalCloud& cloud) { cloud.down = true; }, "That did not work. Please try again later."},
@@ -196,6 +208,13 @@ TEST(Account, ACloudThatFailsLeavesTheLocalSaveAsItWas) {
          "That did not work. Please try again later."},
         {"fields gone", [&](LocalCloud& cloud) { storeObject(cloud, "", "1.0.0"); },
          [](LocalCloud& cloud) { cloud.garbage = true; }, "That did not work. Please try again later."},
+        {"a numeric class name", aSave, hostile("\"className\":\"gameData\"", "\"className\":7"),
+         "That did not work. Please try again later."},
+        {"a numeric update time", aSave, hostile("\"updatedAt\":\"", "\"updatedAt\":7,\"x\":\""),
+         "That did not work. Please try again later."},
+        {"a folder named like an object", aSave,
+         [](LocalCloud& cloud) { fs::create_directories(cloud.folder() / "gameData" / "0-folder.json"); },
+         "That did not work. Please try again later."},
         {"bad version",
          [&](LocalCloud& cloud) { storeObject(cloud, "", "one"); },
          {},

@@ -1,6 +1,7 @@
 #include "ui/story/select_sex.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "state/record_ref.h"
@@ -48,6 +49,18 @@ TEST_F(LordChoiceTest, TheManIsPreselectedAndAChoiceHoldsFromTheStartOfTheFlip) 
     choice->femaleBtnTapped();
     choice->confirmBtnTapped();
     EXPECT_EQ(sex(), EHSelectSex::kWoman) << "confirmed during the flip";
+}
+
+// The ruler may be either sex, and the default edition never asks, so no text addresses the ruler as one of them.
+TEST_F(LordChoiceTest, NoTextAddressesTheRulerAsOneSex) {
+    const std::vector<std::string> words{"my lord", "my lady", "my king", "my queen", "his majesty", "her majesty"};
+    for (const auto& [key, texts] : service<Localization>().terms()) {
+        std::string english = texts[0];
+        std::transform(english.begin(), english.end(), english.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        for (const std::string& word : words)
+            EXPECT_EQ(english.find(word), std::string::npos) << key << ": " << texts[0];
+    }
 }
 
 }  // namespace

@@ -28,6 +28,19 @@ protected:
                       isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
               </WMTutManager>
             </object>
+            <object name="Screen" anchor="fill">
+              <object name="Panel" anchor="fill">
+                <image name="Near" pos="0 0" size="160 90"><Button/></image>
+                <image name="Neighbour" pos="-400 -700" size="200 90"><Button/></image>
+              </object>
+            </object>
+            <object name="Crowded">
+              <WMTutManager>
+                <step script="TUT_ONE" positionTransform="Near" isTipOnPoint="true"
+                      isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
+                <step script="TUT_TWO" positionTransform="Neighbour" hasContinueButton="true"/>
+              </WMTutManager>
+            </object>
             <object name="Intro" anchor="fill" active="false">
               <WMPopoutIntro canvasGroup="."/>
               <spotlight name="maskedBackground" anchor="fill" hole="maskObject"/>
@@ -39,7 +52,9 @@ protected:
               <image name="arrow" sprite="Kit/arrow"/>
               <object name="hintBoxParent"><CanvasGroup/><text name="hintText" size="600 100"/></object>
               <text name="float_tip" size="300 80"/>
-              <image name="continueButton" sprite="Kit/button-green"><Button onTap="ContinueButtonTapped"/></image>
+              <image name="continueButton" sprite="Kit/button-green" anchor="bottom" pos="0 260" size="380 130">
+                <Button onTap="ContinueButtonTapped"/>
+              </image>
             </object>)xml");
         intro = scenes().findFirst<WMPopoutIntro>(Search::All);
         set = scenes().findFirst<WMTutManager>(Search::All);
@@ -116,6 +131,47 @@ TEST_F(SpotlightTest, DestroyingTheOverlayMidSetEndsTheTutorialState) {
     intro->object().destroy();
     step();
     EXPECT_FALSE(introInProgress());
+}
+
+TEST(SpotlightPlace, TheFirstCandidateClearOfEverythingAndOnTheScreenWins) {
+    const Rect screen{{-500, -900}, {500, 900}};
+    const std::vector<Rect> keep{{{-100, -50}, {100, 50}}, {{200, 200}, {400, 300}}};
+    struct Case {
+        std::vector<Vec2> candidates;
+        std::optional<Vec2> chosen;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {0, 200}}, Vec2{0, 200}},            // the first lies over the first rectangle
+        {{{300, 250}, {-300, 250}}, Vec2{-300, 250}},  // over the second
+        {{{480, 600}, {0, -300}}, Vec2{0, -300}},      // half off the screen's edge
+        {{{0, 40}, {250, 260}}, std::nullopt},         // nowhere clear
+        {{{0, 110}}, Vec2{0, 110}},                    // touching is not covering
+    };
+    for (const Case& c : cases) EXPECT_EQ(WMPopoutIntro::clearPlace({200, 120}, c.candidates, keep, screen), c.chosen);
+}
+
+// A hint never lies over what its step points at, what comes next or a control beside it: a tip that would cover
+// the next target goes elsewhere, and the continue button leaves its place when the target stands there.
+TEST_F(SpotlightTest, HintsLeaveTheTargetTheNextTargetAndTheirNeighboursUncovered) {
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    const Rect screen = intro->object().canvasBounds();
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    const Ref<Object> neighbour = root->find("Screen/Panel/Neighbour");
+    // The next target stands where a tip below the first one would go, and the continue button rests on the next.
+    target->setCanvasPosition({0, 0});
+    neighbour->setCanvasPosition({0, -150});
+    intro->StartTut(root->find("Crowded")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    const Rect tip = intro->float_tip->object().canvasBounds();
+    EXPECT_TRUE(apart(tip, target->canvasBounds()));
+    EXPECT_TRUE(apart(tip, neighbour->canvasBounds())) << "the next target is in sight";
+    intro->MaskedButtonTapped();
+    neighbour->setCanvasPosition({0, screen.min.y + 260});
+    stepSeconds(1.2f);
+    ASSERT_TRUE(intro->continueButton->object().activeSelf());
+    EXPECT_TRUE(apart(intro->continueButton->object().canvasBounds(), neighbour->canvasBounds()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
 #include "knights/improve/eh_star_up_panel.h"
+#include "progression/rebirth/eh_relic_panel.h"
 #include "state/records/goals.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
@@ -224,6 +225,13 @@ TEST_F(HomeTutorial, TheRebirthStoryRepeatsUntilItsSecondPartIsTold) {
     EXPECT_EQ(settings().tut_reborn(), 1);
     EXPECT_EQ(box()->dialogName(), "dialogs_pass100_part2");
     readList();
+    // The story ends at the rebirth door, which lets the player through on this visit already.
+    const Ref<BXReactiveDoor> door = scenes().findFirst<BXReactiveDoor>(Search::All);
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->isDoorActive);
+    door->activeBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(door->relicPanel->activeSelf());
     tutorial.checkTutDialoge();
     stepSeconds(0.5f);
     EXPECT_FALSE(layerShown());
@@ -278,6 +286,26 @@ TEST_F(HomeTutorial, TheProfileGivesItsLessonWhenThePlayerFirstOpensIt) {
     profile.open();
     stepSeconds(0.5f);
     EXPECT_FALSE(spotlight.isRunning());
+}
+
+// The first run holds the back key from the castle chapter to its last story; once the quest board's story is read,
+// Escape closes panels again without waiting for a scene change.
+TEST_F(HomeTutorial, TheBackKeyComesBackWhenTheFirstRunsLastStoryEnds) {
+    settings().tut_hire(1);
+    settings().tut_start_game(1);
+    settings().tut_deco(0);
+    EHTutsController& tutorial = enter();
+    tutorial.checkTutDialoge();
+    EXPECT_FALSE(EHAndroidBackController::Instance().enableBackBtn);
+    readList();
+    settings().tut_deco(1);
+    tutorial.showDiaTarget();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(EHAndroidBackController::Instance().enableBackBtn);
+    readList();
+    EXPECT_EQ(box()->dialogName(), "dialogs_target");
+    EXPECT_FALSE(layerShown());
+    EXPECT_TRUE(EHAndroidBackController::Instance().enableBackBtn);
 }
 
 }  // namespace

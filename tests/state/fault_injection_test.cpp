@@ -1,0 +1,217 @@
+// A session of play on a hostile disk: each call to the disk in turn fails, or stops the game, and the next start on
+// a sound disk must find the last kingdom that was saved.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "platform/file_system.h"
+#include "platform/launch_options.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "state/record_store.h"
+#include "state/save_format.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKilledExit = 41;
+
+enum class Fault { None, FailOnce, FailFromThenOn, ReadsFailFromThenOn, Kill };
+
+const char* nameOf(Fault fault) {
+    switch (fault) {
+        case Fault::None: return "none";
+        case Fault::FailOnce: return "one call fails";
+        case Fault::FailFromThenOn: return "every call fails from then on";
+        case Fault::ReadsFailFromThenOn: return "every read fails from then on";
+        case Fault::Kill: return "the game is stopped";
+    }
+    return "";
+}
+
+/// Counts the calls to the disk, and fails or stops the program from the `at`th.
+class HostileDisk final : public FileSystem {
+public:
+    HostileDisk(Fault fault, int at) : _fault(fault), _at(at) {}
+
+    int calls() const { return _calls; }
+
+protected:
+    void beforeStep(Step step, const fs::path&) override {
+        const int call = ++_calls;
+        const bool fails = (_fault == Fault::FailOnce && call == _at) ||
+                           (_fault == Fault::FailFromThenOn && call >= _at) ||
+                           (_fault == Fault::ReadsFailFromThenOn && call >= _at && step == Step::Read);
+        if (_fault == Fault::Kill && call == _at) _exit(kKilledExit);
+        if (fails) throw std::system_error(step == Step::Read ? EIO : ENOSPC, std::generic_category(), "injected");
+    }
+
+private:
+    Fault _fault;
+    int _at;
+    int _calls = 0;
+};
+
+/// One start of the game on its own services, up to the load of the save.
+struct Start {
+    Start(const fs::path& folder, std::shared_ptr<FileSystem> files) {
+        service<Log>().printFrom = Log::Level::Silent;
+        service<LaunchOptions>().dataDir = folder;
+        provide<FileSystem>(std::move(files));
+        GDEDataManager::SetOldInstallRoot(folder / "old");
+        GDEDataManager::InitFromText("{}");
+    }
+
+    Services services;
+};
+
+constexpr std::string_view kKingdom = "Tarn";
+
+/// The kingdom's history: the number of each save that it went through, in order.
+std::optional<std::string> historyOf(const SavedLayer& layer) {
+    const auto player = layer.find("playerData");
+    if (player == layer.end()) return std::nullopt;
+    const auto name = player->second.find("kingdomName");
+    if (name == player->second.end() || std::get<SavedText>(name->second) != kKingdom) return std::nullopt;
+    return std::get<SavedText>(player->second.at("history")).str();
+}
+
+/// Adds a save to the history and saves; answers the history when the save went through.
+std::optional<std::string> save(int number) {
+    const std::string history = GDEDataManager::GetString("playerData", "history", "") + fmt::format("{},", number);
+    GDEDataManager::SetString("playerData", "history", history);
+    GDEDataManager::Save();
+    return GDEDataManager::canSaveFile() ? std::optional(history) : std::nullopt;
+}
+
+/// The kingdom after two saves, the backup after the first; `withCopy` false leaves the preferences without the
+/// save's copy, as an install from before the copy was kept.
+constexpr std::string_view kSavedHistory = "1,2,";
+void newKingdom(const fs::path& folder, bool withCopy) {
+    fs::remove_all(folder);
+    Start start(folder, std::make_shared<FileSystem>());
+    GDEDataManager::SetString("playerData", "kingdomName", std::string(kKingdom));
+    save(1);
+    GDEDataManager::SaveBackup();
+    save(2);
+    if (!withCopy) {
+        service<PlayerPrefs>().DeleteKey(GDEDataManager::kPreferenceKey);
+        service<PlayerPrefs>().SetInt("music", 1);
+        service<PlayerPrefs>().Save();
+    }
+}
+
+/// A session of two launches: each starts, saves, backs up and saves as it closes. A start that did not find the
+/// kingdom plays a new one. Calls `written` with the history of each save of the kingdom that went through.
+void session(const fs::path& folder, const std::shared_ptr<FileSystem>& files,
+             const std::function<void(const std::string&)>& written) {
+    int number = 10;
+    for (int launch = 0; launch < 2; ++launch) {
+        Start start(folder, files);
+        const bool kingdom = historyOf(GDEDataManager::ModifiedData()).has_value();
+        for (const bool backup : {false, true, false}) {
+            if (backup) {
+                GDEDataManager::SaveBackup();
+            } else if (const std::optional<std::string> history = save(++number); history && kingdom) {
+                written(*history);
+            }
+        }
+    }
+}
+
+/// The copies that were set aside, as layers: a file of the save, or preferences that hold its copy.
+std::vector<SavedLayer> setAside(const fs::path& folder) {
+    std::vector<SavedLayer> layers;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") == std::string::npos) continue;
+        std::string bytes = *FileSystem().read(entry.path());
+        try {
+            if (name.starts_with(PlayerPrefs::kFileName)) {
+                bytes = hexTextToBytes(nlohmann::json::parse(bytes).value(GDEDataManager::kPreferenceKey, ""));
+            }
+            if (std::optional<SavedLayer> layer = deserializeLayer(bytes)) layers.push_back(std::move(*layer));
+        } catch (const std::exception&) {
+        }
+    }
+    return layers;
+}
+
+TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
+    // Some thousands of files are written and flushed: in memory, where a flush costs nothing, when the system has it.
+    const fs::path memory = "/dev/shm";
+    std::string name = ((fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "faults-XXXXXX").string();
+    const fs::path folder = mkdtemp(name.data());
+    for (const bool withCopy : {true, false}) {
+        newKingdom(folder, withCopy);
+        auto counter = std::make_shared<HostileDisk>(Fault::None, 0);
+        session(folder, counter, [](const std::string&) {});
+        const int calls = counter->calls();
+        ASSERT_GT(calls, 60) << "every save touches the disk seven times for each file";
+
+        std::vector<std::string> lost;
+        int points = 0;
+        for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn, Fault::ReadsFailFromThenOn, Fault::Kill}) {
+            for (int at = 1; at <= calls; ++at) {
+                ++points;
+                newKingdom(folder, withCopy);
+                // Every save of the kingdom that went through: the kingdom found later must have gone through each.
+                std::vector<std::string> written = {std::string(kSavedHistory)};
+                const auto wrote = [&written](const std::string& history) { written.push_back(history); };
+                if (fault == Fault::Kill) {
+                    int pipeEnds[2];
+                    ASSERT_EQ(pipe(pipeEnds), 0);
+                    const pid_t child = fork();
+                    ASSERT_GE(child, 0);
+                    if (child == 0) {
+                        close(pipeEnds[0]);
+                        session(folder, std::make_shared<HostileDisk>(fault, at), [&](const std::string& history) {
+                            const std::string line = history + "\n";
+                            (void)!write(pipeEnds[1], line.data(), line.size());
+                        });
+                        _exit(0);
+                    }
+                    close(pipeEnds[1]);
+                    std::string lines;
+                    char buffer[256];
+                    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, got);
+                    close(pipeEnds[0]);
+                    for (std::size_t from = 0, end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
+                        wrote(lines.substr(from, end - from));
+                    int status = 0;
+                    ASSERT_EQ(waitpid(child, &status, 0), child);
+                    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kKilledExit) << "stopped at call " << at;
+                } else {
+                    session(folder, std::make_shared<HostileDisk>(fault, at), wrote);
+                }
+
+                Start next(folder, std::make_shared<FileSystem>());
+                const auto holdsAllWritten = [&written](const SavedLayer& layer) {
+                    const std::optional<std::string> history = historyOf(layer);
+                    return history && std::ranges::all_of(written, [&](const std::string& saved) {
+                               return history->starts_with(saved);
+                           });
+                };
+                bool found = holdsAllWritten(GDEDataManager::ModifiedData());
+                // A disk that cannot read lets the session start anew, but what it could not read is kept aside.
+                if (!found && fault == Fault::ReadsFailFromThenOn) {
+                    found = std::ranges::any_of(setAside(folder), holdsAllWritten);
+                }
+                if (!found) lost.push_back(fmt::format("{} at call {}", nameOf(fault), at));
+            }
+        }
+        EXPECT_THAT(lost, testing::IsEmpty())
+            << (withCopy ? "with" : "without") << " the preference copy: " << lost.size() << " of " << points
+            << " points lost the kingdom";
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tw
