@@ -327,10 +327,10 @@ const std::vector<ListWay> kLists{
 
 /// `listFrames/NAME`: a full list opened and run through to its end and back by the wheel, three notches at a time;
 /// the goal is no frame above 33 ms, as for a panel's opening.
+constexpr int kFramesBetweenTurns = 6;
+constexpr float kNotches = 3;
+constexpr int kTurnsEachWay = 30;
 const bool kListBenchmarks = [] {
-    constexpr int kFramesBetweenTurns = 6;
-    constexpr float kNotches = 3;
-    constexpr int kTurnsEachWay = 30;
     for (const ListWay& way : kLists) {
         const std::string name = std::string("listFrames/") + way.name;
         addProcessBody(name, [way](Counters& counters) {
@@ -346,12 +346,16 @@ const bool kListBenchmarks = [] {
             }
             game.until([&] { return game.visible(way.list); }, way.list);
             input().sendMove(Screen().aimAt(way.list, Screen::Gesture::Drag));
+            // The way down meets each cell for the first time; the way back finds what it draws already made.
             FrameFigures figures;
-            for (const float turn : {-kNotches, kNotches}) {
+            for (const auto& [turn, prefix] : {std::pair(-kNotches, "down_"), std::pair(kNotches, "back_")}) {
+                FrameFigures way;
                 for (int step = 0; step < kTurnsEachWay; ++step) {
                     input().sendWheel({0, turn});
-                    for (int frame = 0; frame < kFramesBetweenTurns; ++frame) figures.frames.push_back(game.frame());
+                    for (int frame = 0; frame < kFramesBetweenTurns; ++frame) way.frames.push_back(game.frame());
                 }
+                way.report(counters, prefix);
+                figures.frames.insert(figures.frames.end(), way.frames.begin(), way.frames.end());
             }
             figures.report(counters);
             counters["peak_MB"] = peakResidentMegabytes();

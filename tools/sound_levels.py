@@ -74,10 +74,11 @@ def longest_gap(samples):
 def print_mixed(path, window_seconds):
     samples = read_mixed(path)
     window = max(1, int(MIXED_RATE * window_seconds)) * MIXED_CHANNELS
+    places = 1 if window_seconds >= 0.1 else 2
     print(f"{'from s':>7} {'rms':>7} {'peak':>7} {'clipped':>8}")
     for start in range(0, len(samples), window):
         rms, peak, clipped = stretch_levels(samples[start:start + window])
-        print(f"{start / MIXED_CHANNELS / MIXED_RATE:7.1f} {rms:7.1f} {peak:7.1f} {clipped:8.3%}")
+        print(f"{start / MIXED_CHANNELS / MIXED_RATE:7.{places}f} {rms:7.1f} {peak:7.1f} {clipped:8.3%}")
     rms, peak, clipped = stretch_levels(samples)
     seconds = len(samples) / MIXED_CHANNELS / MIXED_RATE
     print(f"{'all':>7} {rms:7.1f} {peak:7.1f} {clipped:8.3%}  {seconds:.1f} s, longest gap {longest_gap(samples):.2f} s")

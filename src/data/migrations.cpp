@@ -83,10 +83,11 @@ void DataMigrations::fixEquipmentsBug() {
             record->equipType(old ? old->equipType() : 0);
             record->equipFightForce(old ? old->equipFightForce() : 0);
             p.equipments().push_back(record);
-            p.Set_equipments();
             field(record);
         }
     }
+    // Stored once: storing the list for each slot took time in the square of the knights.
+    p.Set_equipments();
 }
 
 void DataMigrations::removeOldMainTarget() {

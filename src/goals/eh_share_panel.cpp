@@ -1,6 +1,8 @@
 #include "goals/eh_share_panel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/notification_center.h"
 #include "core/translate.h"
@@ -103,9 +105,16 @@ int EHSharePanel::applyKingdomLevel() {
     player.kingdomLv(from + step);
     if (step > 0) {
         dm().ChangeGem(goals::kGemsPerKingdomLevel * step);
+        // Each level draws its potions, and they go into the stack at once: a save that is many levels ahead would
+        // otherwise look the stack up and store the list once for each level.
+        std::int64_t potions = 0;
         for (int level = from + 1; level <= from + step; ++level) {
             if (level + 1 < goals::kPotionFromShownLevel) continue;
-            dm().addPotion(goals::kKingdomPotionId, false, randomRange(kMinPotions, kMaxPotions + 1));
+            potions += randomRange(kMinPotions, kMaxPotions + 1);
+        }
+        if (potions > 0) {
+            dm().addPotion(goals::kKingdomPotionId, false,
+                           static_cast<int>(std::min<std::int64_t>(potions, std::numeric_limits<int>::max())));
         }
     } else {
         // A fall takes back the gems of each level lost, but never more gems than the player has.

@@ -64,7 +64,9 @@ void PlayerPrefs::open() {
             logWarning("the damaged preferences were moved to {}: {}", service<FileSystem>().setAside(path).string(),
                        error.what());
         } catch (const std::exception& moveError) {
-            logWarning("the preferences are damaged and cannot be moved: {}", moveError.what());
+            logWarning("the preferences are damaged and cannot be moved, and are not written over: {}",
+                       moveError.what());
+            _held = true;
         }
     }
 }
@@ -126,8 +128,10 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::MoveFileAside() {
     open();
     const fs::path path = file();
-    if (path.empty() || !service<FileSystem>().exists(path)) return;
-    logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
+    if (path.empty()) return;
+    if (service<FileSystem>().exists(path)) {
+        logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
+    }
     _held = false;
 }
 

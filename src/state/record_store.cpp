@@ -146,8 +146,10 @@ void setAside(const fs::path& file) {
 /// Makes way for a write of the file: a held one is moved aside now, or the write fails.
 void clearTheWay(const fs::path& file) {
     if (!store().held.contains(file)) return;
-    logWarning("the save {} that did not load was moved to {}", file.string(),
-               service<FileSystem>().setAside(file).string());
+    if (service<FileSystem>().exists(file)) {
+        logWarning("the save {} that did not load was moved to {}", file.string(),
+                   service<FileSystem>().setAside(file).string());
+    }
     store().held.erase(file);
 }
 
@@ -342,7 +344,10 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
         if (!bytes) throw SaveFormatError("the downloaded text is not a save");
         SavedLayer layer = layerIn(*bytes);
         if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) service<FileSystem>().replace(file, *bytes);
+        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
+            clearTheWay(file);
+            service<FileSystem>().replace(file, *bytes);
+        }
         store().modifiedData = std::move(layer);
         return true;
     } catch (const std::exception& error) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace tw {
 namespace {
 
@@ -62,6 +64,22 @@ TEST_F(Migrations, SlotsAreRekeyedByTheKnightsIndex) {
     EXPECT_EQ(player().equipments().size(), slots + 5) << "the same keys again; the list never shrinks";
     EXPECT_EQ(data().GetHeroEquipArmor(1)->equipId(), 101);
     EXPECT_EQ(data().GetHeroEquipArmor(1)->equipFightForce(), 9);
+}
+
+TEST_F(Migrations, ThousandsOfKnightsAreRekeyedInTimeInProportionToTheirNumber) {
+    // A save of many knights once took the square of their number here: twenty thousand took minutes.
+    constexpr int kKnights = 4000;
+    for (int index = 1; index <= kKnights; ++index) {
+        RecordRef<GDEHeroData> knight = makeRecord<GDEHeroData>(fmt::format("hero{}", index));
+        knight->index(index);
+        player().heroesOwned().push_back(std::move(knight));
+    }
+    player().Set_heroesOwned();
+    const std::size_t slots = player().equipments().size();
+    const auto start = std::chrono::steady_clock::now();
+    data().fixEquipmentsBug();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_EQ(player().equipments().size(), slots + 5 * kKnights);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +14,7 @@
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
 #include "knights/roster/bx_hero_select.h"
+#include "platform/random.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -145,6 +148,28 @@ TEST_F(Goals, TheKingdomLevelFollowsTheBestLevelWithGemsAndPotions) {
     EXPECT_EQ(EHSharePanel::applyKingdomLevel(), -2);
     EXPECT_EQ(player().kingdomLv(), 8);
     EXPECT_EQ(manager().GetGem(), 0);
+}
+
+TEST_F(Goals, ASaveFarAheadTakesItsHundredMillionKingdomLevelsAtOnce) {
+    constexpr int kLevels = 99'999'990;
+    home();
+    player().kingdomLv(10);
+    player().newBestLevel(2'000'000'000);
+    // The draws alone, one for each level, measure what the machine does in the time.
+    const auto drawsStart = std::chrono::steady_clock::now();
+    long drawn = 0;
+    for (int level = 0; level < kLevels; ++level) drawn += randomRange(1, 4);
+    const auto draws = std::chrono::steady_clock::now() - drawsStart;
+    ASSERT_GT(drawn, 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(EHSharePanel::applyKingdomLevel(), kLevels);
+    // Looking the stack up and storing the list for each level took some forty times the draws.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4 * draws + std::chrono::seconds(1))
+        << "no work for each level but its draw";
+    const int potions = manager().getPotionNum(goals::kKingdomPotionId);
+    EXPECT_GE(potions, kLevels);
+    EXPECT_LE(potions, 3 * kLevels);
 }
 
 TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {

@@ -332,6 +332,10 @@ TEST_F(ImproveTest, ReplaceKeepsWhatWasInvestedAndPaysOnce) {
     clearBoxes();
 
     replace->chooseKnightToReplaceBtnTapped();
+    // A tap is the choice here; no button is offered that would seat the knight in the battle team instead.
+    ASSERT_GT(picker->itemsCount, 0);
+    EXPECT_FALSE(picker->battleBtn->activeSelf());
+    EXPECT_FALSE(picker->confirmBtn->activeSelf());
     picker->chooseKnight(88);
     ASSERT_EQ(replace->traiKnightHashcode, 88);
     replace->startReplaceBtnTapped();

@@ -14,6 +14,7 @@
 #include "knights/hire/eh_single_hire_item.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/roster/knight_portraits.h"
+#include "platform/clock.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
 #include "ui/panels/commit_guard.h"
@@ -257,6 +258,8 @@ TEST_F(TavernTest, ClosingAnAnimatedPreviewTakesItOffTheBackKeysStack) {
 }
 
 TEST_F(TavernTest, TheFreeRefreshComesTenMinutesAfterTheLastAndRestartsTheWait) {
+    // A stopped clock: on a slow machine a running one may pass a whole second between the stamp and the check.
+    service<Clock>().set(localNow());
     settings().tut_hire(1);  // until the first hire every opening draws afresh
     settings().RefreshEmployersOnce(0);
     const auto stampAgo = [](double seconds) {

@@ -123,6 +123,8 @@ TEST_F(ClassQuests, SentKnightsAddTheirStarsUpTo100AndARedrawForgetsTheChoice) {
         EXPECT_EQ(hall.knightHashcodeArr.size(), static_cast<std::size_t>(slot)) << "confirm sends nothing";
         EXPECT_FALSE(picker.confirmBtn->activeSelf());
         EXPECT_FALSE(picker.battleBtn->activeSelf());
+        EXPECT_FALSE(picker.heroInfo->object().activeSelf()) << "no knight is shown as chosen before a tap";
+        EXPECT_FALSE(picker.items[0]->select->activeSelf());
         BXSingleItem& last = *picker.items[static_cast<std::size_t>(picker.itemsCount - 2)];
         const int hashcode = last.itemHashcode;
         EXPECT_FALSE(FightingTavernPanel::asksBeforeSending(hashcode));

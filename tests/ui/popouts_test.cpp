@@ -6,6 +6,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
+#include "platform/purchase_store.h"
+#include "shop/purchaser.h"
 #include "support/engine_test.h"
 #include "ui/widgets/congress_pop_reward.h"
 
@@ -209,6 +211,22 @@ TEST_F(Popouts, TheCouncilsBoxShowsItsStripOnlyForAnOpenMission) {
     EXPECT_EQ(open->congressPopReward->coin->text(), "12.5K");
     EXPECT_FLOAT_EQ(open->object().scale.x, 1);
     EXPECT_FALSE(council(0)->congressPopReward->object().activeSelf());
+}
+
+// A template may carry a price label for a product of the store; it shows the store's price whenever the box shows.
+TEST_F(Popouts, APriceLabelShowsTheStoresPriceOfItsProduct) {
+    provide<PurchaseStore>(std::make_shared<LocalPurchaseStore>());
+    Purchaser::Instance().InitializePurchasing();
+    service<Layouts>().add("fixture-priced.xml", fmt::format(R"(<template name="Windows/FixturePriced">
+        <object name="Priced"><WMPopoutController rootCanvas="Canvas" alertWindow="Window" titleText="Title"
+            messageText="Message" price="Price" id="{}"/>
+          <object name="Canvas"><Canvas/><object name="Window"><CanvasGroup/>
+            <text name="Title"/><text name="Message"/><text name="Price"/></object></object>
+        </object></template>)",
+                                                             Purchaser::subscriptionId()));
+    const Ref<WMPopoutController> priced = WMPopoutController::CreatePopoutAlertByFile(
+        "Tip", "Subscribe?", 901, true, Type::ConfrimOrCancel, {}, "Windows/FixturePriced");
+    EXPECT_EQ(priced->price->text(), "US$4.99");
 }
 
 }  // namespace

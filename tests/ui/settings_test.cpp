@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "platform/device.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
@@ -155,6 +156,18 @@ TEST_F(SettingPage, TheReviewButtonPaysOnceAndGoesAway) {
     EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
     EXPECT_EQ(service<Device>().openedUrls().size(), 2U);
     EXPECT_EQ(BXDataManager::Instance().GetGem(), gems + 20);
+}
+
+// A badge shown at an earlier opening is judged again at each one: signed out, nobody can have been invited.
+TEST_F(SettingPage, EachOpeningChecksTheInviteBadgesAgain) {
+    EHSettingPanel& page = enter("HomeScene");
+    ASSERT_TRUE(page.inviteRedDot1 && page.inviteRedDot2);
+    ASSERT_FALSE(page.object().get<EHSaveManager>()->isPlayerLogin());
+    page.inviteRedDot1->showRedDot();
+    page.inviteRedDot2->showRedDot();
+    page.initSettingPanel();
+    EXPECT_FALSE(page.inviteRedDot1->isShowRedDot);
+    EXPECT_FALSE(page.inviteRedDot2->isShowRedDot);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "goals/red_dots.h"
 #include "support/engine_test.h"
 #include "ui/widgets/full_screen_dialog.h"
 #include "ui/widgets/layout_widgets.h"
@@ -147,6 +148,37 @@ TEST_F(Widgets, TheMergeKeepsALineForEveryRowOfTheTranslations) {
               "Hi,Text,,Hello,,,Privet\n"
               "\n"
               "Quote,,,Q,,,\n");
+}
+
+// The fold-out starts open and folds at once; the badge on it goes when the player has seen what it marks.
+TEST_F(Widgets, AFoldOutFoldsAtStartAndClearsItsBadgeOnceItHasMoved) {
+    Object& root = loadScene(R"(<object name="Fold" size="200 160">
+        <EHShowTopDownAnim redDotController="Badge"/>
+        <image name="viewport" anchor="fill"/>
+        <image name="button" size="96 100"><image name="Arrow" size="64 64"/></image>
+        <object name="Badge"><EHBasicRedDotController/><image name="RedDot" active="false"/></object>
+      </object>)");
+    step();
+    const Ref<EHShowTopDownAnim> fold = root.find("Fold")->get<EHShowTopDownAnim>();
+    const Ref<EHBasicRedDotController> badge = root.find("Fold/Badge")->get<EHBasicRedDotController>();
+    EXPECT_FALSE(fold->showState);
+    stepSeconds(0.2f);
+    badge->showRedDot();
+    fold->TopDownBtnTapped();
+    EXPECT_TRUE(fold->showState);
+    stepSeconds(0.1f);
+    EXPECT_TRUE(badge->isShowRedDot) << "the opening takes 0.15 s";
+    stepSeconds(0.1f);
+    EXPECT_FALSE(badge->isShowRedDot);
+    EXPECT_NEAR(root.find("Fold/button")->localPosition().y, -80, 0.01f);
+    EXPECT_NEAR(root.find("Fold/viewport")->sizeDelta.y, 100, 0.01f);
+
+    badge->showRedDot();
+    fold->TopDownBtnTapped();
+    stepSeconds(0.1f);
+    EXPECT_FALSE(badge->isShowRedDot) << "the folding clears it half way";
+    stepSeconds(0.1f);
+    EXPECT_NEAR(root.find("Fold/button")->localPosition().y, 30, 0.01f);
 }
 
 }  // namespace

@@ -29,5 +29,9 @@ trap 'rm -rf "$found"' EXIT
 cd build/fuzz
 # The sanitizer keeps freed memory a while to catch late uses; a smaller quarantine keeps it clear of the limit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=64
-./save-reader-fuzz -max_total_time="$seconds" -rss_limit_mb="$memory_mb" -malloc_limit_mb="$memory_mb" \
-    -timeout="$seconds_per_input" -print_final_stats=1 "$found" ../../tools/fuzz/corpus
+limits=(-rss_limit_mb="$memory_mb" -malloc_limit_mb="$memory_mb" -timeout="$seconds_per_input")
+# Each seed whole, once: the large ones are those that name their parts over and over.
+./save-reader-fuzz "${limits[@]}" ../../tools/fuzz/corpus/*
+# Then mutations of inputs up to the size of a small save, which run some hundred times faster.
+./save-reader-fuzz "${limits[@]}" -max_len=4096 -max_total_time="$seconds" -print_final_stats=1 "$found" \
+    ../../tools/fuzz/corpus

@@ -32,11 +32,13 @@ int mixerVolume(float volume, float gain) {
 }
 
 // A change of volume, such as a switch turned off, is spread over a few frames: SDL_mixer applies a volume at once,
-// and a sound that drops to nothing mid-wave clicks.
-constexpr int kVolumeStepPerFrame = MIX_MAX_VOLUME / 8;
+// and a sound that drops to nothing mid-wave clicks. Each frame moves it by a third of where it stands (at least this
+// much, of 128), so that it dies away evenly in about ten frames and its last step to silence is far too small to hear.
+constexpr int kLeastVolumeStep = 2;
 
 int eased(int current, int target) {
-    return std::clamp(target, current - kVolumeStepPerFrame, current + kVolumeStepPerFrame);
+    const int step = std::max(kLeastVolumeStep, current / 3);
+    return std::clamp(target, current - step, current + step);
 }
 
 /// Holds back the standard error while it lives. The sound libraries that SDL tries in turn each write their own

@@ -50,9 +50,12 @@ bool choosesForTraining(KnightSelectType mode) {
            mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
 }
 
-// In these modes a tap on a knight is the choice, so neither button has anything to do.
+// In these modes a tap on a knight is the choice, so neither button has anything to do; the battle button would seat
+// the knight in the battle team.
 bool chosenByTap(KnightSelectType mode) {
-    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion;
+    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion ||
+           mode == KnightSelectType::Replace || mode == KnightSelectType::Promote ||
+           mode == KnightSelectType::PromoteConsume;
 }
 
 }  // namespace
@@ -127,7 +130,8 @@ void BXHeroesSelect::heroesInit() {
     heroInfo->object().setActive(false);
     battleBtn->setActive(false);
     if (confirmBtn) confirmBtn->setActive(false);
-    if (itemsCount > 0) previewKnight(*items[0]);
+    // Where a tap is the choice, nothing is marked before the player taps.
+    if (itemsCount > 0 && !chosenByTap(mode)) previewKnight(*items[0]);
     resetScollViewPosition();
 }
 

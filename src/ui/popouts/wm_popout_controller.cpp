@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "shop/purchaser.h"
 #include "state/records/player.h"
 #include "ui/language/wm_font_manager.h"
 #include "ui/settings/shared_records.h"
@@ -509,6 +510,11 @@ void WMPopoutController::ShowMsgFlow(int sortingoder) {
     alertWindow->object().setLocalPosition({0, static_cast<float>(state.messageFlowIndex) * kToastRowHeight});
     state.messageFlowIndex = (state.messageFlowIndex + 1) % kToastRows;
     if (_type == PopoutWindowAlertType::MessageDismissWithDelay) _timer = run(DismissMsgFlow(toastDelay(_message)));
+}
+
+// A template that sells something shows the store's own price, in the player's currency, each time it shows.
+void WMPopoutController::onEnable() {
+    if (price) price->setText(Purchaser::Instance().GetProductPrice(id));
 }
 
 // Taps

@@ -233,6 +233,7 @@ public:
 
 private:
     void showTitle(const std::string& title);
+    void onEnable() override;
     void update() override;
     void onDestroy() override;
 

@@ -109,6 +109,9 @@ void EHSettingPanel::initSettingPanel() {
     }
     if (uploadCD) uploadCD->initState();
     if (downloadCD) downloadCD->initState();
+    // An invitation may have been opened, or the player signed in or out, since the last opening.
+    if (inviteRedDot1) inviteRedDot1->CheckRedDot();
+    if (inviteRedDot2) inviteRedDot2->CheckRedDot();
 }
 
 void EHSettingPanel::fitWindow() {

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "goals/red_dots.h"
 #include "platform/random.h"
 
 namespace tw {
@@ -61,6 +62,7 @@ TW_COMPONENT(EHShowTopDownAnim) {
     TW_FIELD(viewport);
     TW_FIELD(showState);
     TW_FIELD(button);
+    TW_OPTIONAL(redDotController);
     TW_OPERATION(TopDownBtnTapped);
 }
 
@@ -203,6 +205,10 @@ void EHShowTopDownAnim::fold(bool open) {
         .ease(open ? Ease::OutBack : Ease::InBack);
     tween::moveY(button, tween::Space::Local, open ? kOpenButtonY : kClosedButtonY, kFoldSeconds);
     if (button->childCount() > 0) tween::rotate(button->child(0), open ? 180.0f : 0.0f, kFoldSeconds);
+    if (!redDotController) return;
+    after(open ? kFoldSeconds : kFoldSeconds / 2, [badge = redDotController] {
+        if (badge) badge->hideRedDot();
+    });
 }
 
 // Small helpers

@@ -8,6 +8,7 @@
 
 namespace tw {
 
+class EHBasicRedDotController;
 class Image;
 class ScrollView;
 
@@ -48,6 +49,8 @@ public:
     Ref<Object> viewport;
     bool showState = true;
     Ref<Object> button;
+    /// The badge on what the panel holds; cleared once the player has folded the panel either way.
+    Ref<EHBasicRedDotController> redDotController;
 
     void TopDownBtnTapped();
 
