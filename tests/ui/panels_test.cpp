@@ -346,5 +346,23 @@ TEST_F(Panels, DecliningThePartnersExitAtHomeOpensTheCloudSettings) {
     EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
 }
 
+// The back key that answers the partner's exit box is that box's: its release must not offer the box again.
+TEST_F(Panels, TheBackKeyDeclinesThePartnersExitWithoutOfferingItAgain) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    pressBack();
+    ASSERT_TRUE(scenes().findFirst<WMPopoutController>());
+    stepSeconds(0.4f);
+    pressBack();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+    // The next press is a fresh one and offers the exit again, closing the settings page that the answer opened.
+    pressBack();
+    EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
+}
+
 }  // namespace
 }  // namespace tw
