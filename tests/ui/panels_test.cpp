@@ -364,5 +364,25 @@ TEST_F(Panels, TheBackKeyDeclinesThePartnersExitWithoutOfferingItAgain) {
     EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
 }
 
+// A save-before-exit box closed by the back key leaves the exit under way; the next home or battle starts afresh.
+TEST_F(Panels, AnExitLeftHalfWayIsForgottenByTheNextHomeOrBattle) {
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    for (const char* next : {"GameScene", "HomeScene"}) {
+        enter("HomeScene");
+        BXGameManager::Instance().channelType = ChannelType::ORLISK;
+        effects().showAnimFadeIn(shop);
+        stepSeconds(0.5f);
+        pressBack();
+        scenes().findFirst<WMPopoutController>()->ConfirmTapped();
+        stepSeconds(0.5f);
+        pressBack();
+        stepSeconds(0.5f);
+        ASSERT_FALSE(scenes().findFirst<WMPopoutController>());
+        ASSERT_TRUE(back.isExiting);
+        enter(next);
+        EXPECT_FALSE(back.isExiting) << next;
+    }
+}
+
 }  // namespace
 }  // namespace tw
