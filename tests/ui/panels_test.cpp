@@ -384,5 +384,19 @@ TEST_F(Panels, AnExitLeftHalfWayIsForgottenByTheNextHomeOrBattle) {
     }
 }
 
+// A running battle paused by a page goes on when the back key closes that page.
+TEST_F(Panels, ClosingAPageInBattleByTheBackKeyResumesTheFight) {
+    enter("GameScene");
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGameFinished = false;
+    effects().showAnimFadeIn(shop);
+    game.isGamePaused = true;
+    stepSeconds(0.5f);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_FALSE(game.isGamePaused);
+}
+
 }  // namespace
 }  // namespace tw
