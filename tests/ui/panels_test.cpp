@@ -12,6 +12,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 #include "ui/panels/commit_guard.h"
@@ -396,6 +397,30 @@ TEST_F(Panels, ClosingAPageInBattleByTheBackKeyResumesTheFight) {
     stepSeconds(0.5f);
     EXPECT_FALSE(shop->activeSelf());
     EXPECT_FALSE(game.isGamePaused);
+}
+
+// In the story, a first-dimension player has nothing in the cloud to keep: confirming exits at once; later players are
+// asked to upload first.
+TEST_F(Panels, ConfirmingThePartnersExitInTheStoryUploadsOnlyAfterARebirth) {
+    for (const int dimension : {0, 1}) {
+        BXDataManager::Instance().playerData->dimension(dimension);
+        enter("new");
+        BXGameManager::Instance().channelType = ChannelType::ORLISK;
+        stepSeconds(0.4f);
+        pressBack();
+        const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+        ASSERT_TRUE(ask);
+        ask->ConfirmTapped();
+        step();
+        const std::vector<Ref<WMPopoutController>> boxes = scenes().findAll<WMPopoutController>();
+        const bool askedToUpload = std::ranges::any_of(boxes, [](const Ref<WMPopoutController>& box) {
+            return box->messageText->text() ==
+                   BXGameManager::T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。");
+        });
+        EXPECT_EQ(askedToUpload, dimension != 0) << dimension;
+        EXPECT_EQ(EHAndroidBackController::Instance().isExiting, dimension != 0) << dimension;
+        stepSeconds(0.6f);
+    }
 }
 
 }  // namespace
