@@ -282,7 +282,7 @@ TEST_F(BattleManagerTest, BothStonesOfAFourStarKnightCountInBattle) {
         const int hash = data.getKnightUniqHashcode(fmt::format("stones{}", seat));
         data.setHeroOwned(101201, 1, Number(1), hash, "", Number(0), 3);
         data.SetHeroTeam(seat, hash);
-        data.equipStone(hash, 10054, 1, 1, 0, 0, false);
+        data.equipStone(hash, 10054, 2, 1, 0, 0, false);
         hashes[seat - 2] = hash;
     }
     data.equipStone(hashes[1], 10064, 1, 0, 0, 0, true);
