@@ -11,7 +11,10 @@
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/improve/eh_train_panel.h"
 #include "knights/improve/train_rules.h"
+#include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "platform/analytics.h"
+#include "platform/services.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "ui/panels/commit_guard.h"
@@ -228,6 +231,49 @@ TEST_F(TrainTest, TheWakeAndPromoteTabsAnswerWithTheirLevelAndASwitchCutShortLea
     EXPECT_TRUE(tab->object().activeSelf());
     EXPECT_EQ(tab->object().get<CanvasGroup>()->alpha, 1);
     EXPECT_TRUE(hub->btns[0]->interactable);
+}
+
+// What the knights' screens report: a training with its fodder count, the seat of a seated knight, and the hub's ways
+// out to the tavern and the level select.
+TEST_F(RulesTest, TheKnightsScreensReportTrainingsSeatsAndTheHubsWaysOut) {
+    scenes().loadNow("HomeScene");
+    step();
+    const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All);
+    const Ref<EHTrainPanel> tab = scenes().findFirst<EHTrainPanel>(Search::All);
+    const Ref<BXHeroSelect> team = scenes().findFirst<BXHeroSelect>(Search::All);
+    const Analytics& analytics = service<Analytics>();
+    addKnight(11);
+    addKnight(22);
+    addKnight(33);
+    manager().SetHeroTeam(0, 11);
+
+    hub->showPanel();
+    stepSeconds(0.5f);
+    tab->chooseKnightToTrain(11);
+    tab->addKnightToTrain(22);
+    tab->addKnightToTrain(33);
+    manager().SetCoin(Number(1000));
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(analytics.count("TrainKnights", "2"), 1);
+    stepSeconds(3);
+
+    const int hires = analytics.count("ClickEvent", "Hire");
+    hub->HireBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "Hire"), hires + 1);
+    stepSeconds(0.5f);
+    hub->showPanel();
+    stepSeconds(0.5f);
+    const int levels = analytics.count("ClickEvent", "EvilTower");
+    hub->LevelBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "EvilTower"), levels + 1);
+
+    team->showPanel();
+    step();
+    const int seats = analytics.count("ClickEvent", "knightSelect");
+    team->heroTeamItems[1]->heroBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "knightSelect"), seats) << "an empty seat opens the picker, unreported";
+    team->heroTeamItems[0]->heroBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "knightSelect"), seats + 1);
 }
 
 }  // namespace
