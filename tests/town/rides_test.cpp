@@ -32,8 +32,8 @@ TEST(RideRules, PricesSkipsAndTheCapAtTheBestLevel) {
     EXPECT_EQ(rides::useOutcome(120, 50, 300), rides::UseOutcome::Jump);
     EXPECT_EQ(rides::useOutcome(280, 30, 300), rides::UseOutcome::AskToCapAtBest);
     EXPECT_EQ(rides::useOutcome(290, 10, 300), rides::UseOutcome::AskToCapAtBest);
-    EXPECT_EQ(rides::useOutcome(300, 10, 300), rides::UseOutcome::NothingToGain);
-    EXPECT_EQ(rides::useOutcome(310, 10, 300), rides::UseOutcome::NothingToGain);
+    EXPECT_EQ(rides::useOutcome(300, 10, 300), rides::UseOutcome::AskToCapAtBest);
+    EXPECT_EQ(rides::useOutcome(310, 10, 300), rides::UseOutcome::AskToCapAtBest);
 }
 
 class Rides : public RulesTest {
@@ -152,7 +152,7 @@ TEST_F(Rides, ARideJumpsAheadThenRests) {
     EXPECT_EQ(manager().GetCoin(), Number(7000000));
 }
 
-TEST_F(Rides, ARidePastTheBestLevelStopsThereOrCostsNothing) {
+TEST_F(Rides, ARidePastTheBestLevelStopsThereAndIsPaidEvenWithNothingToGain) {
     own(Ride::ride1, 2);
     levels(280, 300);
     player().n_coin("3000000");
@@ -168,15 +168,16 @@ TEST_F(Rides, ARidePastTheBestLevelStopsThereOrCostsNothing) {
     EXPECT_EQ(manager().GetMaxPassLevel(), 300);
     EXPECT_EQ(manager().GetCoin(), Number(2000000));
 
-    // At the best level already: confirming takes nothing and starts no rest.
+    // At the best level already: confirming still takes the coins and starts the rest, and the level stays.
     const Ref<EHSingleRide> other = useCard(Ride::ride2);
     own(Ride::ride2, 0);
     other->initRideUse();
     other->useBtnTapped();
     answer(true);
-    EXPECT_EQ(manager().GetCoin(), Number(2000000));
-    EXPECT_LE(other->countDown->remainT, 0);
-    EXPECT_NE(lastToast(), T("UseSuccess"));
+    EXPECT_EQ(manager().GetMaxPassLevel(), 300);
+    EXPECT_EQ(manager().GetCoin(), Number(0));
+    EXPECT_GT(other->countDown->remainT, 0);
+    EXPECT_EQ(lastToast(), T("UseSuccess"));
 }
 
 TEST_F(Rides, RefusalsChangeNothing) {

@@ -1,5 +1,7 @@
 #include "town/rides/eh_single_ride.h"
 
+#include <algorithm>
+
 #include "core/flow/countdown.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
@@ -173,8 +175,7 @@ void EHSingleRide::useBtnTapped() {
     const int passed = dm().GetMaxPassLevel();
     switch (rides::useOutcome(passed, skipLevels(), best)) {
         case rides::UseOutcome::Jump: ride(passed + skipLevels()); return;
-        case rides::UseOutcome::AskToCapAtBest:
-        case rides::UseOutcome::NothingToGain: break;
+        case rides::UseOutcome::AskToCapAtBest: break;
     }
     const Ref<EHSingleRide> self(*this);
     WMPopoutController::CreatePopoutAlert(
@@ -184,10 +185,10 @@ void EHSingleRide::useBtnTapped() {
             BXDataManager& dm = BXDataManager::Instance();
             BXGameManager::Instance().gameType = GameType::Normal;
             const int best = dm.GetNewBestLevel();
-            // Read again: the level may have moved while the question was open, and a ride that cannot move it
-            // costs nothing.
-            if (dm.GetMaxPassLevel() >= best || dm.GetCoin() < self->coinNum) return;
-            self->ride(best);
+            // Read again: coins or levels may have moved while the question was open. A confirmed use is paid and
+            // rests even when the level is at the best already; it never lowers the level.
+            if (dm.GetCoin() < self->coinNum) return;
+            self->ride(std::max(dm.GetMaxPassLevel(), best));
         },
         "con");
 }

@@ -24,9 +24,7 @@ int skip(int basicLv, int upLv, int addPerLv) {
 }
 
 UseOutcome useOutcome(int passed, int skipLevels, int best) {
-    if (passed + skipLevels < best) return UseOutcome::Jump;
-    // At the best level already, a ride has nowhere to go: asking would only take the coins.
-    return passed < best ? UseOutcome::AskToCapAtBest : UseOutcome::NothingToGain;
+    return passed + skipLevels < best ? UseOutcome::Jump : UseOutcome::AskToCapAtBest;
 }
 
 }  // namespace tw::rides

@@ -25,8 +25,9 @@ Number upLvPrice(const Number& price, int lv);
 /// The levels an owned ride skips at upgrade level `upLv`.
 int skip(int basicLv, int upLv, int addPerLv = kItemAddPerLv);
 
-/// What a use of the ride does from best passed level `passed`, never beyond the best level ever `best`.
-enum class UseOutcome { Jump, AskToCapAtBest, NothingToGain };
+/// What a use of the ride does from best passed level `passed`, never beyond the best level ever `best`: a jump
+/// that stays below `best`, or a question whether to pay for stopping at `best`.
+enum class UseOutcome { Jump, AskToCapAtBest };
 UseOutcome useOutcome(int passed, int skipLevels, int best);
 
 }  // namespace tw::rides
