@@ -8,11 +8,13 @@
 #include "engine/layout/template.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_save_manager.h"
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/settings/shared_records.h"
 #include "ui/sound/wm_sound_manager.h"
@@ -90,12 +92,20 @@ std::optional<Font> BXGameManager::getDefaultFont() {
     return font;
 }
 
+// Without a page of its own for the partner, the scene's settings page serves: its account page holds the cloud upload.
 void BXGameManager::gotoSettingPanelOrlisk() {
-    if (!settingPanelOrlisk) return;
-    const Ref<Object> panel(settingPanelOrlisk->object());
+    Ref<EHSettingPanel> page = settingPanelOrlisk;
+    if (!page) {
+        for (const Ref<EHSettingPanel>& candidate : scenes().findAll<EHSettingPanel>(Search::All)) {
+            if (candidate->object().get<EHSaveManager>()) page = candidate;
+        }
+    }
+    if (!page) return;
+    const Ref<Object> panel(page->object());
     panel->setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(panel);
-    settingPanelOrlisk->initSettingPanel();
+    page->initSettingPanel();
+    if (const Ref<EHSaveManager> cloud = panel->get<EHSaveManager>()) cloud->accountSettingBtnTapped();
 }
 
 void BXGameManager::goToStore(Ref<WMPlayerInfoController> playerInfoController, bool showTab2, bool showTab3) {

@@ -52,7 +52,8 @@ std::optional<std::string> FileSystem::read(const fs::path& file) {
     // Read by the system's calls, which report a failure in the middle of the file; a stream would end there as if
     // the file did, and half a save would look like a damaged one.
     Descriptor in;
-    in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a pipe or a device under the file's name is found to be no file rather than waited on.
+    in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         fail("cannot open", file);

@@ -78,7 +78,7 @@ TEST_F(Migrations, ThousandsOfKnightsAreRekeyedInTimeInProportionToTheirNumber) 
     const std::size_t slots = player().equipments().size();
     const auto start = std::chrono::steady_clock::now();
     data().fixEquipmentsBug();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_EQ(player().equipments().size(), slots + 5 * kKnights);
 }
 

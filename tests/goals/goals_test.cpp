@@ -14,6 +14,7 @@
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
 #include "knights/roster/bx_hero_select.h"
+#include "platform/random.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -150,17 +151,25 @@ TEST_F(Goals, TheKingdomLevelFollowsTheBestLevelWithGemsAndPotions) {
 }
 
 TEST_F(Goals, ASaveFarAheadTakesItsHundredMillionKingdomLevelsAtOnce) {
+    constexpr int kLevels = 99'999'990;
     home();
     player().kingdomLv(10);
     player().newBestLevel(2'000'000'000);
+    // The draws alone, one for each level, measure what the machine does in the time.
+    const auto drawsStart = std::chrono::steady_clock::now();
+    long drawn = 0;
+    for (int level = 0; level < kLevels; ++level) drawn += randomRange(1, 4);
+    const auto draws = std::chrono::steady_clock::now() - drawsStart;
+    ASSERT_GT(drawn, 0);
+
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(EHSharePanel::applyKingdomLevel(), 99'999'990);
-    // Under a second as built for players, some under the sanitizers; the work of a stack for each level took 25.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+    EXPECT_EQ(EHSharePanel::applyKingdomLevel(), kLevels);
+    // Looking the stack up and storing the list for each level took some forty times the draws.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4 * draws + std::chrono::seconds(1))
         << "no work for each level but its draw";
     const int potions = manager().getPotionNum(goals::kKingdomPotionId);
-    EXPECT_GE(potions, 99'999'990);
-    EXPECT_LE(potions, 3 * 99'999'990);
+    EXPECT_GE(potions, kLevels);
+    EXPECT_LE(potions, 3 * kLevels);
 }
 
 TEST_F(Goals, ComingHomeWithBestLevelTwentyRaisesTheKingdomBySelf) {

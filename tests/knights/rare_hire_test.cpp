@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/input/input.h"
@@ -62,6 +64,28 @@ TEST_F(RareHireRules, EveryTenHasAFiveStarAndTheFiveStarTenALuckyStarUp) {
             EXPECT_EQ(ten[i].starUps, i == c.starred ? 1 : 0) << c.lucky << " " << i;
         }
     }
+}
+
+// Ten knights at once are one offer: no two share a name, though forty-one names a sex make a repeat likely.
+TEST_F(RareHireRules, NoTenNamesTwoKnightsAlike) {
+    const auto grade = [](int) { return 3; };
+    const auto nameOf = [](int id) { return manager().GetHeroDataByID(id, 0).name; };
+    int repeatsWithout = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (const bool apart : {false, true}) {
+            const std::vector<hire::DrawnKnight> ten = hire::drawTenKnights(
+                {0, 1, 2}, round % 2 == 0, grade, apart ? nameOf : std::function<std::string(int)>{});
+            std::set<std::string> names;
+            for (const hire::DrawnKnight& k : ten) names.insert(nameOf(k.id));
+            if (apart) {
+                EXPECT_EQ(names.size(), ten.size()) << round;
+            } else {
+                repeatsWithout += names.size() < ten.size();
+            }
+            for (const hire::DrawnKnight& k : ten) EXPECT_EQ(rarityOf(k.id), k.rarity);
+        }
+    }
+    EXPECT_GT(repeatsWithout, 0) << "the plain draw repeats names, so the check can fail";
 }
 
 class RareHireTest : public RulesTest {

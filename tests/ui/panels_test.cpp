@@ -1,5 +1,6 @@
 #include "ui/panels/ui_effect_manager.h"
 
+#include "core/flow/countdown.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -16,6 +17,8 @@
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
 #include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_save_manager.h"
+#include "ui/settings/eh_setting_panel.h"
 
 namespace tw {
 
@@ -321,6 +324,26 @@ TEST_F(Panels, APartnerExitBoxLostWithItsSceneCanBeOfferedAgain) {
     EXPECT_TRUE(reaches("Open"));
     EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
     EXPECT_FALSE(WMPopoutController::shared().isShowingPopout);
+}
+
+// Declining the partner's exit at home opens the settings with the cloud upload, the way to keep the progress.
+TEST_F(Panels, DecliningThePartnersExitAtHomeOpensTheCloudSettings) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    pressBack();
+    const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    ask->CancelTapped();
+    stepSeconds(0.5f);
+    const Ref<EHSettingPanel> settings = scenes().findFirst<EHSettingPanel>(Search::All);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->object().activeInHierarchy());
+    const Ref<EHSaveManager> cloud = settings->object().get<EHSaveManager>();
+    ASSERT_TRUE(cloud && cloud->uploadCD);
+    EXPECT_TRUE(cloud->uploadCD->object().activeInHierarchy());
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
 }
 
 }  // namespace

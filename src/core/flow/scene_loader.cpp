@@ -103,7 +103,8 @@ Sequence WMLoadingSceneController::IELoadScene() {
     WMFontManager::Ensure().CheckSingleFont(*loadingText);
     const Ref<Scene> own = object().scene();
     mainUI->alpha = 0;
-    blackLayer->color = Color::rgb(0x000000, 0);
+    // The cover keeps the colour it is laid out in, the look's dark well rather than pure black.
+    blackLayer->color.a = 0;
     blackLayer->object().setActive(true);
     tween::fade(blackLayer, 1, kCoverSeconds);
     if (black && blackLogo) {

@@ -35,8 +35,6 @@ GDESettingData& settings() {
 constexpr int kDailyHireCoins = 10000;
 constexpr int kDailyHireRarity = 3;
 constexpr float kSummonSeconds = 1.1f;
-/// Enough that a repeat is all but impossible, few enough that a career with a handful of names still ends its draw.
-constexpr int kNameRedraws = 30;
 
 std::string nameOf(int id) {
     return dm().GetHeroDataByID(id, 0).name;
@@ -155,10 +153,7 @@ void EHHirePanel::refreshEmployers() {
         const int rarity = hire::drawRarity(hire::slotRarityWeights(level, castle, tutorialDone));
         // The id names the knight: one whose name is already on offer gives way to a neighbour, so that two seats
         // never look like the same knight.
-        const int drawn = hire::drawKnightId(career, rarity);
-        int id = drawn;
-        for (int step = 1; step <= kNameRedraws && std::ranges::find(names, nameOf(id)) != names.end(); ++step)
-            id = hire::neighbourKnightId(drawn, step);
+        const int id = hire::knightIdApart(hire::drawKnightId(career, rarity), names, nameOf);
         names.push_back(nameOf(id));
         dm().setEmployer(i, id, rarity, exp, false);
     }

@@ -89,7 +89,8 @@ void EHHirePanel::tenGemHire(int gems, bool allFiveStar) {
         [this, gems, allFiveStar] {
             dm().ChangeGem(-gems);
             const std::vector<hire::DrawnKnight> drawn = hire::drawTenKnights(
-                hireCareers(), allFiveStar, [](int career) { return dm().getMaxCareerLv(career); });
+                hireCareers(), allFiveStar, [](int career) { return dm().getMaxCareerLv(career); },
+                [](int id) { return dm().GetHeroDataByID(id, 0).name; });
             BXBasicProperty& block = *hireTenPanel->object().getOrAdd<BXHero>();
             hireTenIds.clear();
             for (const hire::DrawnKnight& knight : drawn) hireTenIds.push_back(storeDrawnKnight(block, knight));

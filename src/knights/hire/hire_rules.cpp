@@ -2,6 +2,7 @@
 
 #include "data/knight_growth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -65,6 +66,16 @@ int neighbourKnightId(int id, int step) {
     return next == 0 ? 1 : next;
 }
 
+int knightIdApart(int drawn, const std::vector<std::string>& taken, const std::function<std::string(int)>& nameOf) {
+    // Enough that a repeat is all but impossible, few enough that a career with a handful of names still ends.
+    constexpr int kNameSteps = 30;
+    if (!nameOf) return drawn;
+    int id = drawn;
+    for (int step = 1; step <= kNameSteps && std::ranges::find(taken, nameOf(id)) != taken.end(); ++step)
+        id = neighbourKnightId(drawn, step);
+    return id;
+}
+
 Number drawExp(int maxUnlockLv) {
     if (maxUnlockLv < 1 || maxUnlockLv > static_cast<int>(kExpBands.size())) return Number(0);
     const ExpBand band = kExpBands[maxUnlockLv - 1];
@@ -105,12 +116,14 @@ Number buyPriceGold(const Number& hp, const Number& mp, const Number& atk, const
 }
 
 std::vector<DrawnKnight> drawTenKnights(const std::vector<int>& careers, bool allFiveStar,
-                                        const std::function<int(int)>& maxCareerLv) {
+                                        const std::function<int(int)>& maxCareerLv,
+                                        const std::function<std::string(int)>& nameOf) {
     static constexpr std::array<float, 5> kTenWeights = {0, 0, 0.25f, 0.5f, 0.25f};
     constexpr int kTopRarity = 5;
     const int special = allFiveStar ? randomRange(0, kLuckyDraws) : randomRange(0, kTenHireSize);
     std::vector<DrawnKnight> drawn;
     drawn.reserve(kTenHireSize);
+    std::vector<std::string> names;
     for (int i = 0; i < kTenHireSize; ++i) {
         const int career = careers[static_cast<std::size_t>(randomIndex(careers.size()))];
         DrawnKnight knight;
@@ -122,7 +135,9 @@ std::vector<DrawnKnight> drawTenKnights(const std::vector<int>& careers, bool al
             const int rarity = drawRarity(kTenWeights);
             knight.rarity = i == special ? kTopRarity : rarity;
         }
-        knight.id = drawKnightId(career, knight.rarity);
+        // Ten knights at once are one offer too: no two of them share a name.
+        knight.id = knightIdApart(drawKnightId(career, knight.rarity), names, nameOf);
+        if (nameOf) names.push_back(nameOf(knight.id));
         knight.exp = drawExp(maxCareerLv(career));
         drawn.push_back(knight);
     }

@@ -35,6 +35,9 @@ int drawKnightId(int career, int rarity);
 /// The `step`th other knight of `id`'s career and rarity block, on a fixed walk through the block: a new face for a
 /// seat whose name is taken, which leaves the game's generator where it was.
 int neighbourKnightId(int id, int step);
+/// `drawn`, or the first of its neighbours whose name is not among `taken`; after a bounded walk the last one tried.
+/// Without `nameOf` the drawn id stands.
+int knightIdApart(int drawn, const std::vector<std::string>& taken, const std::function<std::string(int)>& nameOf);
 /// A uniform exp in the band of the career's highest hire grade.
 Number drawExp(int maxUnlockLv);
 /// The rarity weights of a slot of this knight level under a castle of this level.
@@ -65,7 +68,8 @@ struct DrawnKnight {
 /// to five; the five-star hire draws only five stars, with one star-up at a lucky position. `maxCareerLv` gives a
 /// career's highest hire grade, which bounds its exp.
 std::vector<DrawnKnight> drawTenKnights(const std::vector<int>& careers, bool allFiveStar,
-                                        const std::function<int(int)>& maxCareerLv);
+                                        const std::function<int(int)>& maxCareerLv,
+                                        const std::function<std::string(int)>& nameOf = {});
 
 // The diamond knights.
 inline constexpr int kDiaOneMedals = 18;

@@ -15,6 +15,7 @@
 #include "knights/improve/eh_star_up_panel.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "progression/rebirth/eh_relic_panel.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -31,6 +32,7 @@ TW_COMPONENT(EHTutsController) {
     TW_FIELD(dialogsManager);
     TW_OPTIONAL(levelContent);
     TW_OPTIONAL(homeScene);
+    TW_OPTIONAL(reactiveDoor);
     TW_OPTIONAL(targetRedDot);
     TW_OPTIONAL(mainTarget);
     TW_FIELD(TIME);
@@ -398,8 +400,13 @@ void EHTutsController::showAltarTutPart3() {
 // --- the rebirth story ---
 
 void EHTutsController::showDiaRebornPart1() {
-    // The rebirth door of the level select opens with the rebirth.
-    listThenSet(&WMDialogsManager::dialogs_pass100_part1, "dialogs_pass100_part1", &WMTutsManager::tut_reborn);
+    // The story leads to the rebirth door, which opens as it ends rather than at the next visit.
+    const Ref<EHTutsController> self(*this);
+    playList(&WMDialogsManager::dialogs_pass100_part1, "dialogs_pass100_part1", [self] {
+        if (!self) return;
+        if (self->reactiveDoor) self->reactiveDoor->isDoorActive = true;
+        self->run(self->IEStartSet(self->TIME, &WMTutsManager::tut_reborn));
+    });
 }
 
 void EHTutsController::showDiaRebornPart2() {

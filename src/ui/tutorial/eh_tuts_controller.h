@@ -9,6 +9,7 @@
 namespace tw {
 
 class BXHomeScene;
+class BXReactiveDoor;
 class CanvasGroup;
 class EHBasicRedDotController;
 class EHMainTarget;
@@ -33,6 +34,8 @@ public:
     /// The content of the level select's list; its first child is the block of the first ten levels.
     Ref<Object> levelContent;
     Ref<BXHomeScene> homeScene;
+    /// The home's rebirth door, opened by the rebirth story.
+    Ref<BXReactiveDoor> reactiveDoor;
     /// The target list's badge.
     Ref<EHBasicRedDotController> targetRedDot;
     /// The main quest widget.

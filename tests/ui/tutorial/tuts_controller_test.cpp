@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
 #include "knights/improve/eh_star_up_panel.h"
+#include "progression/rebirth/eh_relic_panel.h"
 #include "state/records/goals.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/eh_league.h"
@@ -224,6 +225,13 @@ TEST_F(HomeTutorial, TheRebirthStoryRepeatsUntilItsSecondPartIsTold) {
     EXPECT_EQ(settings().tut_reborn(), 1);
     EXPECT_EQ(box()->dialogName(), "dialogs_pass100_part2");
     readList();
+    // The story ends at the rebirth door, which lets the player through on this visit already.
+    const Ref<BXReactiveDoor> door = scenes().findFirst<BXReactiveDoor>(Search::All);
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->isDoorActive);
+    door->activeBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(door->relicPanel->activeSelf());
     tutorial.checkTutDialoge();
     stepSeconds(0.5f);
     EXPECT_FALSE(layerShown());
