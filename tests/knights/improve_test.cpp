@@ -60,7 +60,8 @@ protected:
     ImproveTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/><knights.KnightsUp/><knights.ImproveResult/>"
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/><knights.KnightsUp/"
+            "><knights.ImproveResult/>"
             "<knights.Replace/></object>");
         hub = root.find("Panels/KnightsUpPanel")->get<EHKnightsUpPanel>();
         starUp = hub->starUpPanel;

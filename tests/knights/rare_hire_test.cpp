@@ -106,7 +106,7 @@ protected:
     RareHireTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
         // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
         service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));

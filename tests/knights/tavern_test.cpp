@@ -92,7 +92,7 @@ protected:
     TavernTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
     }
 
