@@ -330,8 +330,8 @@ void BXHomeScene::refreshLevelProgressBar() {
 }
 
 void BXHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(T("Guild") + ": " + T("LV.") +
-                              std::to_string(BXDataManager::Instance().getMainCastleLevel()));
+    mainCastleLvText->setText(
+        labelled(T("Guild"), T("LV.") + std::to_string(BXDataManager::Instance().getMainCastleLevel())));
 }
 
 void BXHomeScene::refreshRedDots() {
