@@ -193,8 +193,6 @@ void BXHomeScene::start() {
     game.isKTLogin = false;
     game.showPopoutHome = false;
     frameTime().scale = 1;
-    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
-    EHAndroidBackController::Instance().isExiting = false;
     refreshKindomName();
     game.isGaming = false;
     checkGuideActiveSignState();
