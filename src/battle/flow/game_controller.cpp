@@ -28,6 +28,7 @@
 #include "progression/rewards/coins.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
@@ -132,6 +133,8 @@ void BXGameController::wake() {
     SetRandomBattleEnvironment(1);
     for (const Ref<Object>& layer : {gameSuccessLayer, gameFailLayer, nextLevelLayer})
         if (layer) layer->setActive(false);
+    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
+    EHAndroidBackController::Instance().isExiting = false;
 }
 
 void BXGameController::onDestroy() {

@@ -193,6 +193,8 @@ void BXHomeScene::start() {
     game.isKTLogin = false;
     game.showPopoutHome = false;
     frameTime().scale = 1;
+    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
+    EHAndroidBackController::Instance().isExiting = false;
     refreshKindomName();
     game.isGaming = false;
     checkGuideActiveSignState();
@@ -330,8 +332,8 @@ void BXHomeScene::refreshLevelProgressBar() {
 }
 
 void BXHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(T("Guild") + ": " + T("LV.") +
-                              std::to_string(BXDataManager::Instance().getMainCastleLevel()));
+    mainCastleLvText->setText(
+        labelled(T("Guild"), T("LV.") + std::to_string(BXDataManager::Instance().getMainCastleLevel())));
 }
 
 void BXHomeScene::refreshRedDots() {

@@ -93,13 +93,23 @@ protected:
         std::filesystem::remove(file);
     }
 
-    /// Plays on in real time, stepping the engine as a window would.
+    /// Plays on, stepping the engine as a window would, until the device has written `length` more of sound. A busy
+    /// machine may starve the device's thread, so the written sound, not the wall clock, is the measure.
     void playFor(std::chrono::milliseconds length) {
-        const auto end = std::chrono::steady_clock::now() + length;
-        while (std::chrono::steady_clock::now() < end) {
+        constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+        played += length;
+        const std::uintmax_t wanted = kBytesPerSecond * static_cast<std::uintmax_t>(played.count()) / 1000;
+        const auto giveUp = std::chrono::steady_clock::now() + 10 * length;
+        while (writtenBytes() < wanted && std::chrono::steady_clock::now() < giveUp) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
+    }
+
+    std::uintmax_t writtenBytes() const {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        return error ? 0 : size;
     }
 
     /// Closes the device and answers the peak of each 5 ms of what it played, in dBFS.
@@ -119,6 +129,7 @@ protected:
     }
 
     std::string file = (std::filesystem::temp_directory_path() / fmt::format("heard-{}.raw", getpid())).string();
+    std::chrono::milliseconds played{0};
 };
 
 // A tune's first samples ring with its own last notes, so a cold start clicks, and so does a cut, whether by a change
