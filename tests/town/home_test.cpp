@@ -125,6 +125,19 @@ TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
     EXPECT_EQ(toasts(), std::vector<std::string>{T("C7UpgradeLv", 17)});
 }
 
+// The guide sign points to the quests exactly while a guide giver's target is on the list.
+TEST_F(Home, TheGuideSignShowsWhileAGuideTargetIsOpen) {
+    BXHomeScene& home = enter();
+    ASSERT_TRUE(home.guideActiveSign);
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "no guide target yet";
+    manager().addToTargetList(1, "passLevel", 5, "", 1);
+    home.checkGuideActiveSignState();
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "a council member's target is no guide";
+    manager().addToTargetList(2, "passLevel", 5, "", 3);
+    home.checkGuideActiveSignState();
+    EXPECT_TRUE(home.guideActiveSign->activeSelf());
+}
+
 TEST_F(Home, FeaturesYetToComeNameTheirLevelUntilItIsPassed) {
     BXHomeScene& home = enter();
     player().kingdomLv(100);
