@@ -391,5 +391,53 @@ TEST_F(Forge, BuyingTheRestOfALevelPaysTheShownPriceAndAnnouncesTheNewLevel) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), T("UpgradeSuccess")), shown.end());
 }
 
+// After a single forge the repeat button counts the further single forges the materials allow and forges again with
+// the same recipe; the class quest's forging task counts equipment pieces up to its target of 30, never potions.
+TEST_F(Forge, TheRepeatButtonCountsWhatIsLeftAndTheQuestCountsOnlyEquipment) {
+    player().PugilistLv(1);
+    player().Pugilist2_1(29);
+    EHForgePanel& panel = open();
+    EHForgeMaterial& recipe = *panel.forgeMaterialLayer;
+    give(recipe.needs(), 3);
+    const int before = handhelds();
+    recipe.produceBtnTapped();
+    stepSeconds(2);
+    EHForgeSuccess& result = *recipe.forgeSuccessLayer;
+    EXPECT_TRUE(result.repeatForgeBtn->activeSelf());
+    EXPECT_EQ(result.repeatForgeText->text(), T("YouCanForge") + "2");
+    EXPECT_EQ(player().Pugilist2_1(), 30);
+
+    result.repeatForgeBtnTapped();
+    EXPECT_EQ(handhelds(), before + 2);
+    EXPECT_EQ(player().Pugilist2_1(), 30);  // at the target it stays
+    stepSeconds(2);
+    EXPECT_TRUE(result.repeatForgeBtn->activeSelf());
+    EXPECT_EQ(result.repeatForgeText->text(), T("YouCanForge") + "1");
+    result.repeatForgeBtnTapped();
+    stepSeconds(2);
+    EXPECT_EQ(handhelds(), before + 3);
+    EXPECT_FALSE(result.repeatForgeBtn->activeSelf());
+
+    // A potion forge never counts, even below the target.
+    player().Pugilist2_1(5);
+    result.closeBtnTapped();
+    stepSeconds(1);
+    panel.forgePotionBtnTapped();
+    give(recipe.needs(), 11);
+    recipe.produceBtnTapped();
+    stepSeconds(2);
+    recipe.produceTenBtnTapped();
+    stepSeconds(2.5f);
+    EXPECT_EQ(player().Pugilist2_1(), 5);
+    // A ten-forge of equipment from 29 carries it past the target.
+    player().Pugilist2_1(29);
+    player().handheldUnlockedNum(100);  // room for ten more stacks
+    panel.forgeHandheldBtnTapped();
+    give(recipe.needs(), 10);
+    recipe.produceTenBtnTapped();
+    stepSeconds(2.5f);
+    EXPECT_EQ(player().Pugilist2_1(), 39);
+}
+
 }  // namespace
 }  // namespace tw
