@@ -40,7 +40,11 @@ void drawBusyFrame(benchmark::State& state) {
 
     Display& display = service<Display>();
     display.capture();
-    for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(display.capture());
+    for ([[maybe_unused]] auto frame : state) {
+        // Painted whole each time, as a frame where everything moves is.
+        display.repaintWhole();
+        benchmark::DoNotOptimize(display.capture());
+    }
 }
 BENCHMARK(drawBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -49,7 +53,10 @@ void drawEmptyFrame(benchmark::State& state) {
     const Engine running;
     Display& display = service<Display>();
     display.capture();
-    for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(display.capture());
+    for ([[maybe_unused]] auto frame : state) {
+        display.repaintWhole();
+        benchmark::DoNotOptimize(display.capture());
+    }
 }
 BENCHMARK(drawEmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -367,9 +367,9 @@ const bool kListBenchmarks = [] {
     return true;
 }();
 
-/// The work of drawing one frame of a screen that stands still, without the wait for the screen's turn that hides it
-/// in the figures above: each frame is drawn into the window and read back (`drawEmptyFrame` shows what reading back
-/// an empty one costs). For comparing changes to the drawing; there is no goal.
+/// The work of painting one whole frame of a screen that stands still, without the wait for the screen's turn that
+/// hides it in the figures above: each frame is painted whole into the window and read back (`drawEmptyFrame` shows
+/// what reading back an empty one costs). For comparing changes to the drawing; there is no goal.
 void screenWork(benchmark::State& state, bool battle, std::vector<std::string> taps, std::string shown) {
     guardedBench(state, [&] {
         OnScreen game({}, OnScreen::Save::Middle);
@@ -385,7 +385,11 @@ void screenWork(benchmark::State& state, bool battle, std::vector<std::string> t
         if (!taps.empty()) game.until([&] { return game.visible(shown); }, shown);
         game.frames(kPanelSeconds);
         Display& display = service<Display>();
-        for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(display.capture());
+        for ([[maybe_unused]] auto frame : state) {
+            // Painted whole each time: a still screen would otherwise paint nothing.
+            display.repaintWhole();
+            benchmark::DoNotOptimize(display.capture());
+        }
         if (battle) endFullBattle();
     });
 }

@@ -15,6 +15,15 @@ std::string T(std::string_view key) {
     return text.empty() ? std::string(key) : text;
 }
 
+std::string labelled(const std::string& label, const std::string& value) {
+    std::string colon = T("LABEL_COLON");
+    if (value.empty()) {
+        while (!colon.empty() && colon.back() == ' ') colon.pop_back();
+        return label + colon;
+    }
+    return label + colon + value;
+}
+
 std::string formatTexts(std::string_view pattern, std::initializer_list<std::string> texts) {
     return fillPlaceholders(pattern, texts);
 }

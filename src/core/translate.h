@@ -21,6 +21,10 @@ std::string_view currentLanguage();
 /// The key's text in the current language, or the key itself when there is none.
 std::string T(std::string_view key);
 
+/// A label and what follows it, parted by the language's colon: "Castle: Lv.9", "城堡：等级9". With nothing after
+/// it the label keeps a bare colon.
+std::string labelled(const std::string& label, const std::string& value);
+
 /// A value as the player reads it: a float with seven digits at most, a `Number` in its short form.
 template <class Value>
 std::string displayText(const Value& value) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "data/area_access.h"
 #include "data/equipment_kinds.h"
 #include "data/equipment_views.h"
@@ -70,10 +71,9 @@ const std::vector<Names> kHandheldTexts = {
 
 std::string fitText(const std::vector<Names>& texts, int type, Names otherwise) {
     const Names& names = type >= 0 && type < static_cast<int>(texts.size()) ? texts[type] : otherwise;
-    // Every name, the first too, follows one blank, so the colon never touches a word.
-    std::string text = BXGameManager::T("SUIT_CAREER") + ":";
-    for (const char* key : names) text += " " + BXGameManager::T(key);
-    return text;
+    std::string joined;
+    for (const char* key : names) joined += (joined.empty() ? "" : " ") + BXGameManager::T(key);
+    return labelled(BXGameManager::T("SUIT_CAREER"), joined);
 }
 
 template <class Stack>

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "core/translate.h"
 #include "engine/scene/declare.h"
 #include "engine/text/localization.h"
 #include "platform/device.h"
@@ -58,6 +59,22 @@ TEST_F(GameManager, TranslatesAndFillsPlaceholders) {
     EXPECT_EQ(BXGameManager::T("NoSuchKey"), "NoSuchKey");
     EXPECT_EQ(BXGameManager::T("FixtureBlank"), "FixtureBlank") << "an empty term shows its key";
     EXPECT_EQ(BXGameManager::T(""), "");
+}
+
+// A label and its value are parted by the language's own colon, with a blank after it in English only.
+TEST_F(GameManager, ALabelTakesTheColonOfItsLanguage) {
+    struct Case {
+        const char* language;
+        const char* value;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"English", "Lv.9", "Castle: Lv.9"}, Case{"English", "", "Castle:"},
+          Case{"Chinese (Simplified)", "Lv.9", "Castle：Lv.9"}, Case{"Chinese (Traditional)", "", "Castle："}}) {
+        service<Localization>().setLanguage(c.language);
+        EXPECT_EQ(labelled("Castle", c.value), c.shown) << c.language;
+    }
+    service<Localization>().setLanguage("English");
 }
 
 }  // namespace tw

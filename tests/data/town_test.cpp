@@ -57,6 +57,26 @@ TEST(HireWeights, GradesAboveTheCareersTopWeighNothing) {
     EXPECT_NEAR(sum, 1.0f, 1e-5);
 }
 
+// The shipped forge table: level 1 is left at 3 exp, level 2 at 13, ..., level 9 at 836.
+TEST_F(TownTest, TheForgeLevelFollowsItsExpAcrossTheTable) {
+    struct Case {
+        int exp, level, current, required;
+    };
+    for (const Case c : {Case{0, 1, 0, 3}, Case{3, 2, 0, 10}, Case{5, 2, 2, 10}, Case{835, 9, 269, 270},
+                         Case{836, 10, 0, 0}, Case{5000, 10, 0, 0}}) {
+        player().forge()->forgeExp(c.exp);
+        EXPECT_EQ(manager().getForgeLevel(), c.level) << c.exp;
+        EXPECT_EQ(manager().getCurrentForgeLvExp(), c.current) << c.exp;
+        EXPECT_EQ(manager().getNextForgeLvExp(), c.required) << c.exp;
+        EXPECT_EQ(manager().getNextForgeLvLackExp(), c.required - c.current) << c.exp;
+    }
+    // Paying exactly the missing exp opens the next level with nothing gathered in it.
+    player().forge()->forgeExp(5);
+    manager().addForgeExp(manager().getNextForgeLvLackExp());
+    EXPECT_EQ(manager().getForgeLevel(), 3);
+    EXPECT_EQ(manager().getCurrentForgeLvExp(), 0);
+}
+
 TEST_F(TownTest, UpgradesPayTheirNewLevelIntoTheCastle) {
     GDEDecorationData& town = *player().decorations();
     town.MainCastleExp(0);

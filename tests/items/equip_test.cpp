@@ -55,7 +55,8 @@ protected:
     EquipSelectTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><items.Forge/><knights.Tavern/><knights.Team/>"
-            "<knights.HeroesSelect/><knights.KnightManage/><knights.KnightSelect/><items.EquipSelect/></object>");
+            "<knights.HeroesSelect/><knights.KnightManage/><town.Decorations/><knights.KnightSelect/"
+            "><items.EquipSelect/></object>");
         manage = root.find("Panels/KnightManagePanel")->get<EHKnightManagePanel>();
         chooser = root.find("Panels/EquipSelectPanel")->get<BXEquipSelect>();
         for (auto* stacks : {&player().armors()}) stacks->clear();

@@ -55,7 +55,8 @@ protected:
     DiamondKnightsTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.DiamondKnights/><knights.KnightSelect/>"
-            "<knights.Team/><knights.HeroesSelect/><knights.KnightManage/><knights.Tavern/></object>");
+            "<knights.Team/><knights.HeroesSelect/><knights.KnightManage/><town.Decorations/><knights.Tavern/></"
+            "object>");
         dia = root.find("Panels/DiaKnights")->get<EHHireTenDiaKnights>();
         // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
         service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));

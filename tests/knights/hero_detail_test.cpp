@@ -21,7 +21,7 @@ protected:
     HeroDetailTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         manage = root.find("Panels/KnightManagePanel")->get<EHKnightManagePanel>();
         player().armors().clear();
     }

@@ -60,7 +60,8 @@ protected:
     ImproveTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/><knights.KnightsUp/><knights.ImproveResult/>"
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/><knights.KnightsUp/"
+            "><knights.ImproveResult/>"
             "<knights.Replace/></object>");
         hub = root.find("Panels/KnightsUpPanel")->get<EHKnightsUpPanel>();
         starUp = hub->starUpPanel;
@@ -372,6 +373,22 @@ TEST_F(ImproveTest, TheHeroDetailsStarOpensTheStarUpTabOnItsKnight) {
     EXPECT_TRUE(starUp->object().activeSelf());
     EXPECT_EQ(starUp->traiKnightHashcode, 11);
     EXPECT_EQ(starUp->badgeId, 10022);
+}
+
+// The detail offers the star-up only below five stars, where a star-up can be made.
+TEST_F(ImproveTest, TheHeroDetailOffersTheStarUpOnlyBelowFiveStars) {
+    addKnight(11, 160001, 4);
+    topKnight(55, 5);
+    topKnight(66, 7);
+    const Ref<EHKnightManagePanel> roster = scenes().findFirst<EHKnightManagePanel>(Search::All);
+    roster->showPanel();
+    stepSeconds(0.5f);
+    BXHeroDetail& detail = *roster->heroDetail;
+    for (const auto& [hashCode, offered] : {std::pair{11, true}, {55, false}, {66, false}, {11, true}}) {
+        detail.InitHeroDetailPanel(hashCode);
+        ASSERT_TRUE(detail.starUpBtn);
+        EXPECT_EQ(detail.starUpBtn->activeSelf(), offered) << hashCode;
+    }
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(RareHireRules, EveryTenHasAFiveStarAndTheFiveStarTenALuckyStarUp) {
     }
 }
 
+// Each rare hire's odds, as copies out of a hundred: the daily and ad knight 95/3/1/1 of rarities 2 to 5, the
+// 120-gem hire 50/45/5 of rarities 3 to 5, the 200-gem hire rarity 5 alone.
+TEST_F(RareHireRules, RareHireOddsAreCopiesOutOfAHundred) {
+    struct Case {
+        int argument;
+        std::array<int, 5> copies;
+    };
+    for (const Case& c : {Case{3, {0, 95, 3, 1, 1}}, Case{4, {0, 0, 50, 45, 5}}, Case{5, {0, 0, 0, 0, 100}}}) {
+        const std::array<float, 5> weights = hire::rareRarityWeights(c.argument);
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(bagCopies(weights[k]), c.copies[k]) << c.argument << " " << k + 1;
+    }
+}
+
 // Ten knights at once are one offer: no two share a name, though forty-one names a sex make a repeat likely.
 TEST_F(RareHireRules, NoTenNamesTwoKnightsAlike) {
     const auto grade = [](int) { return 3; };
@@ -93,7 +106,7 @@ protected:
     RareHireTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
         // A stopped clock: cool-downs and days are counted from it, not from how long a busy machine takes.
         service<Clock>().set(DateTime(2026, 3, 4, 10, 0, 0));

@@ -92,7 +92,7 @@ protected:
     TavernTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         tavern = root.find("Panels/TavernPanel")->get<EHHirePanel>();
     }
 
@@ -209,6 +209,40 @@ TEST_F(TavernTest, RefusalsSayWhyAndChangeNothing) {
     tavern->refreshByGemBtnTapped();
     EXPECT_EQ(manager().GetGem(), 1);
     EXPECT_EQ(manager().getEmployer(0)->employerId(), before);
+}
+
+// The castle's level raises the odds of a rarer candidate: a level-20-or-lower candidate is rarity 1 or 2 (95 : 5)
+// below castle level 3, and rarity 3 in 5 of 100 at castle level 30.
+TEST_F(TavernTest, TheCastleLevelRaisesTheOddsOfARarerCandidate) {
+    GDELeagueData& league = *player().league();
+    for (const auto field : kCareerUnlockFields) (league.*field)(0);
+    league.unlockLvSoldier(1);  // exp 0 .. 99: every candidate is far below level 21
+    settings().tut_start_game(1);
+    tavern->showPanel();
+    step();
+    const auto rarities = [this] {
+        std::array<int, 6> seen{};
+        for (int round = 0; round < 40; ++round) {
+            manager().ChangeGem(hire::kGemRefreshPrice);
+            tavern->refreshByGemBtnTapped();
+            for (int i = 0; i < hire::kEmployerSlots; ++i) {
+                const RecordRef<GDEEmployerData> slot = manager().getEmployer(i);
+                EXPECT_EQ(slot->employerId() / hire::kIdsPerCareer, 0) << "the Soldier alone is open";
+                ++seen.at(static_cast<std::size_t>(slot->employerLv()));
+            }
+        }
+        return seen;
+    };
+    ASSERT_EQ(manager().getMainCastleLevel(), 1);
+    const std::array<int, 6> low = rarities();
+    EXPECT_EQ(low[3], 0);
+    EXPECT_GT(low[1], low[2]);
+
+    player().decorations()->MainCastleExp(1 << 30);
+    ASSERT_EQ(manager().getMainCastleLevel(), 30);
+    const std::array<int, 6> high = rarities();
+    EXPECT_GT(high[3], 0) << "360 candidates at 5 in 100 give a rarity 3 all but surely";
+    EXPECT_EQ(high[4] + high[5], 0);
 }
 
 TEST_F(TavernTest, AClearedPreviewOrAHiredSlotIsNeverPaidFor) {

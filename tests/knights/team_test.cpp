@@ -28,7 +28,7 @@ protected:
     TeamTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/></object>");
         team = root.find("Panels/TeamPanel")->get<BXHeroSelect>();
         picker = root.find("Panels/HeroesSelectPanel")->get<BXHeroesSelect>();
     }

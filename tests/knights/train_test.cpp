@@ -11,7 +11,10 @@
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/improve/eh_train_panel.h"
 #include "knights/improve/train_rules.h"
+#include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "platform/analytics.h"
+#include "platform/services.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "ui/panels/commit_guard.h"
@@ -54,7 +57,8 @@ protected:
     TrainTest() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/><knights.KnightsUp/><knights.ImproveResult/"
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/><knights.KnightsUp/"
+            "><knights.ImproveResult/"
             "><knights.Replace/>"
             "</object>");
         hub = root.find("Panels/KnightsUpPanel")->get<EHKnightsUpPanel>();
@@ -132,6 +136,49 @@ TEST_F(TrainTest, RefusalsSayWhyAndADoubleTapPaysAndConsumesOnce) {
     EXPECT_TRUE(fodder->items[0]->addBtn->activeSelf());
 }
 
+// Fodder worth more than the star allows stops the target at its star's top level: a one-star knight ends on level 20,
+// the bar counts the levels up to 20 only, and the next training is refused before anything is paid.
+TEST_F(TrainTest, ExpPastTheStarsTopLevelIsCappedAndTheNextTrainingRefused) {
+    addKnight(11);             // one star: top level 20
+    addKnight(55, 180001, 5);  // a five-star fodder gives 10 + 6^5 = 7786 exp
+    addKnight(66, 100001, 1).n_exp("500");
+    ASSERT_GT(Number(7786), manager().getMaxExpByLv(1));
+    player().PugilistLv(1);
+    player().Pugilist2_3(39);
+    hub->showPanel();
+    stepSeconds(0.5f);
+
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(lastBox(), BXGameManager::T("SelectHelpTrainKnight"));
+    EXPECT_EQ(player().Pugilist2_3(), 40) << "the class quest counts the press even when it is refused";
+    clearBoxes();
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(player().Pugilist2_3(), 40) << "but never past forty";
+    clearBoxes();
+
+    tab->chooseKnightToTrain(11);
+    tab->addKnightToTrain(55);
+    EXPECT_EQ(tab->trainPrice, 5 * 1 * 1);
+    manager().SetCoin(Number(5));
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(manager().GetCoin(), Number(0)) << "coins equal to the price are enough";
+    EXPECT_EQ(Number(manager().GetHeroOwnedByHashcode(11)->n_exp()), manager().getMaxExpByLv(1));
+    EXPECT_EQ(level(11), 20);
+    stepSeconds(19 * 0.3f + 0.4f);
+    EXPECT_EQ(tab->levelText->text(), BXGameManager::T("LV.") + "20/20") << "the count stops at the top level";
+    stepSeconds(1.5f);
+    EXPECT_EQ(tab->expText->text(), BXGameManager::T("MAXLevel"));
+    clearBoxes();
+
+    tab->RefreshHeroData();
+    tab->addKnightToTrain(66);
+    manager().SetCoin(Number(100000));
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(lastBox(), BXGameManager::T("MAXLevel"));
+    EXPECT_EQ(manager().GetCoin(), Number(100000));
+    EXPECT_TRUE(manager().GetHeroOwnedByHashcode(66));
+}
+
 TEST_F(TrainTest, TheListTakesEachKnightOnceUpToEightAndTheAutoAddTakesIdleOneStarKnights) {
     addKnight(1);
     for (int code = 2; code <= 13; ++code) addKnight(code);
@@ -185,6 +232,49 @@ TEST_F(TrainTest, TheWakeAndPromoteTabsAnswerWithTheirLevelAndASwitchCutShortLea
     EXPECT_TRUE(tab->object().activeSelf());
     EXPECT_EQ(tab->object().get<CanvasGroup>()->alpha, 1);
     EXPECT_TRUE(hub->btns[0]->interactable);
+}
+
+// What the knights' screens report: a training with its fodder count, the seat of a seated knight, and the hub's ways
+// out to the tavern and the level select.
+TEST_F(RulesTest, TheKnightsScreensReportTrainingsSeatsAndTheHubsWaysOut) {
+    scenes().loadNow("HomeScene");
+    step();
+    const Ref<EHKnightsUpPanel> hub = scenes().findFirst<EHKnightsUpPanel>(Search::All);
+    const Ref<EHTrainPanel> tab = scenes().findFirst<EHTrainPanel>(Search::All);
+    const Ref<BXHeroSelect> team = scenes().findFirst<BXHeroSelect>(Search::All);
+    const Analytics& analytics = service<Analytics>();
+    addKnight(11);
+    addKnight(22);
+    addKnight(33);
+    manager().SetHeroTeam(0, 11);
+
+    hub->showPanel();
+    stepSeconds(0.5f);
+    tab->chooseKnightToTrain(11);
+    tab->addKnightToTrain(22);
+    tab->addKnightToTrain(33);
+    manager().SetCoin(Number(1000));
+    tab->startTrainBtnTapped();
+    EXPECT_EQ(analytics.count("TrainKnights", "2"), 1);
+    stepSeconds(3);
+
+    const int hires = analytics.count("ClickEvent", "Hire");
+    hub->HireBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "Hire"), hires + 1);
+    stepSeconds(0.5f);
+    hub->showPanel();
+    stepSeconds(0.5f);
+    const int levels = analytics.count("ClickEvent", "EvilTower");
+    hub->LevelBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "EvilTower"), levels + 1);
+
+    team->showPanel();
+    step();
+    const int seats = analytics.count("ClickEvent", "knightSelect");
+    team->heroTeamItems[1]->heroBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "knightSelect"), seats) << "an empty seat opens the picker, unreported";
+    team->heroTeamItems[0]->heroBtnTapped();
+    EXPECT_EQ(analytics.count("ClickEvent", "knightSelect"), seats + 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     SkillPanels() {
         Object& root = loadScene(
             "<object name='Panels' anchor='fill'><knights.Tavern/><knights.Team/><knights.HeroesSelect/>"
-            "<knights.KnightManage/><knights.KnightSelect/><skills.SkillDetailPanel/></object>");
+            "<knights.KnightManage/><town.Decorations/><knights.KnightSelect/><skills.SkillDetailPanel/></object>");
         manage = root.find("Panels/KnightManagePanel")->get<EHKnightManagePanel>();
         detail = root.find("Panels/SkillDetailPanel")->get<BXSkillDetailController>();
         player().armors().clear();

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/eh_hire_panel.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "state/records/town.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -142,6 +145,32 @@ TEST_F(Castle, AutoUpgradeEndsAtTheFirstShortage) {
     EXPECT_EQ(coins(), Number(20));
     EXPECT_EQ(toasts().back(), T("CoinsNotEnough"));
     EXPECT_EQ(toasts().size(), 2u);
+}
+
+// From the knight list the player goes to the tavern or the castle, over the list, and comes back to a list that
+// shows the room the castle added.
+TEST_F(Castle, TheKnightListOpensTheCastleAboveItAndShowsTheNewRoomOnReturn) {
+    EHDecorationPanel& castle = open(Number(10000000));
+    EHKnightManagePanel& list = *scenes().findFirst<EHKnightManagePanel>(Search::All);
+    list.showPanel();
+    stepSeconds(1);
+    const int places = manager().getMaxKnightHireNum();
+    const auto roomShown = [&] { return list.knightNumText->text().ends_with("/" + std::to_string(places + 3)); };
+
+    list.gotoDecorationPanelBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(castle.object().activeSelf());
+    EXPECT_GT(castle.object().siblingIndex(), list.object().siblingIndex());
+    manager().changeMaxKnightHireNum(3);
+    EXPECT_FALSE(roomShown());
+    castle.closeBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(roomShown());
+    EXPECT_FALSE(BXGameManager::Instance().isFromKnightManagerPanel);
+
+    list.gotoHireBtnTapped();
+    stepSeconds(1);
+    EXPECT_GT(list.hirePanel->object().siblingIndex(), list.object().siblingIndex());
 }
 
 // The castle's list and the tavern's hiring conditions name the same buildings, so they share one name in each

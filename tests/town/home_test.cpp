@@ -186,6 +186,16 @@ TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     EXPECT_FALSE(home.kindomAnim->activeSelf());
 }
 
+// Back from a Hut run the game type is still the Hut's: the chapter bar still shows the normal game's progress.
+TEST_F(Home, BackFromADungeonTheChapterBarShowsTheNormalGame) {
+    player().maxPassLevel(60);
+    player().maxHutPassLevel(5);
+    BXGameManager::Instance().gameType = GameType::Hut;
+    BXHomeScene& home = enter();
+    EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 60%");
+    EXPECT_EQ(BXGameManager::Instance().gameType, GameType::Normal);
+}
+
 TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {
     EXPECT_EQ(BXHomeScene::versionCompensation(), 500);
     settings().fondPurchaseState(true);

@@ -102,5 +102,31 @@ TEST_F(Jobs, TheLastLevelReadsMaxEverywhereAndALockedJobHasNothingToCollect) {
     EXPECT_EQ(manager().GetCoin(), Number::Zero);
 }
 
+// The home's jobs badge credits the jobs whenever it re-checks itself, so gold piles up without the panel ever
+// being opened; a double-gold period pays twice for every tick credited, also ticks that ended before it began.
+TEST_F(Jobs, TheHomeBadgeCreditsJobsAndDoubleGoldPaysTwiceUnderTheSameCap) {
+    manager().addJobsUnlockLv(0);
+    manager().addJobsUnlockLv(0);
+    manager().setJobsStartTime(0, at(10, 0, 0).stamp());
+    manager().addJobsUnlockLv(1);
+    manager().setJobsStartTime(1, at(9, 0, 0).stamp());
+    service<Clock>().set(at(10, 0, 25));
+    scenes().loadNow("HomeScene");
+    step();
+    EXPECT_EQ(manager().getJobsCurrGoldNum(0), Number(12));
+    EXPECT_EQ(manager().getJobsStartTime(0), at(10, 0, 20).stamp());
+    // An hour of wood at 15 a tick is far past its cap of 500.
+    EXPECT_EQ(manager().getJobsCurrGoldNum(1), Number(500));
+
+    settings().doubleCoinState(1);
+    settings().doubleCoinStartTime(at(10, 0, 50).stamp());
+    service<Clock>().set(at(10, 1, 0));
+    EHJobsPanel& panel = *scenes().findFirst<EHJobsPanel>(Search::All);
+    panel.initJobsPanel();
+    // Four ticks (10:00:20 to 10:01:00) at 2 x 6 each.
+    EXPECT_EQ(manager().getJobsCurrGoldNum(0), Number(12 + 4 * 12));
+    EXPECT_EQ(manager().getJobsCurrGoldNum(1), Number(500));
+}
+
 }  // namespace
 }  // namespace tw

@@ -12,6 +12,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 #include "ui/panels/commit_guard.h"
@@ -344,6 +345,86 @@ TEST_F(Panels, DecliningThePartnersExitAtHomeOpensTheCloudSettings) {
     ASSERT_TRUE(cloud && cloud->uploadCD);
     EXPECT_TRUE(cloud->uploadCD->object().activeInHierarchy());
     EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+}
+
+// The back key that answers the partner's exit box is that box's: its release must not offer the box again.
+TEST_F(Panels, TheBackKeyDeclinesThePartnersExitWithoutOfferingItAgain) {
+    enter("HomeScene");
+    BXGameManager::Instance().channelType = ChannelType::ORLISK;
+    effects().showAnimFadeIn(shop);
+    stepSeconds(0.5f);
+    pressBack();
+    ASSERT_TRUE(scenes().findFirst<WMPopoutController>());
+    stepSeconds(0.4f);
+    pressBack();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    EXPECT_FALSE(EHAndroidBackController::Instance().isExiting);
+    // The next press is a fresh one and offers the exit again, closing the settings page that the answer opened.
+    pressBack();
+    EXPECT_TRUE(EHAndroidBackController::Instance().isExiting);
+}
+
+// A save-before-exit box closed by the back key leaves the exit under way; the next home or battle starts afresh.
+TEST_F(Panels, AnExitLeftHalfWayIsForgottenByTheNextHomeOrBattle) {
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    for (const char* next : {"GameScene", "HomeScene"}) {
+        enter("HomeScene");
+        BXGameManager::Instance().channelType = ChannelType::ORLISK;
+        effects().showAnimFadeIn(shop);
+        stepSeconds(0.5f);
+        pressBack();
+        scenes().findFirst<WMPopoutController>()->ConfirmTapped();
+        stepSeconds(0.5f);
+        pressBack();
+        stepSeconds(0.5f);
+        ASSERT_FALSE(scenes().findFirst<WMPopoutController>());
+        ASSERT_TRUE(back.isExiting);
+        enter(next);
+        EXPECT_FALSE(back.isExiting) << next;
+        // Each scene hands over the cover that an upload for the exit shows.
+        ASSERT_TRUE(back.loadingPanel) << next;
+        EXPECT_FALSE(back.loadingPanel->isDoomed()) << next;
+        EXPECT_EQ(back.loadingPanel->scene().get(), &scenes().active()) << next;
+    }
+}
+
+// A running battle paused by a page goes on when the back key closes that page.
+TEST_F(Panels, ClosingAPageInBattleByTheBackKeyResumesTheFight) {
+    enter("GameScene");
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGameFinished = false;
+    effects().showAnimFadeIn(shop);
+    game.isGamePaused = true;
+    stepSeconds(0.5f);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_FALSE(game.isGamePaused);
+}
+
+// In the story, a first-dimension player has nothing in the cloud to keep: confirming exits at once; later players are
+// asked to upload first.
+TEST_F(Panels, ConfirmingThePartnersExitInTheStoryUploadsOnlyAfterARebirth) {
+    for (const int dimension : {0, 1}) {
+        BXDataManager::Instance().playerData->dimension(dimension);
+        enter("new");
+        BXGameManager::Instance().channelType = ChannelType::ORLISK;
+        stepSeconds(0.4f);
+        pressBack();
+        const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+        ASSERT_TRUE(ask);
+        ask->ConfirmTapped();
+        step();
+        const std::vector<Ref<WMPopoutController>> boxes = scenes().findAll<WMPopoutController>();
+        const bool askedToUpload = std::ranges::any_of(boxes, [](const Ref<WMPopoutController>& box) {
+            return box->messageText->text() ==
+                   BXGameManager::T("点击“好的”后会自动上传当前账号的存档，上传成功后会自动退出。");
+        });
+        EXPECT_EQ(askedToUpload, dimension != 0) << dimension;
+        EXPECT_EQ(EHAndroidBackController::Instance().isExiting, dimension != 0) << dimension;
+        stepSeconds(0.6f);
+    }
 }
 
 }  // namespace

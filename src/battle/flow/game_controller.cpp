@@ -28,6 +28,7 @@
 #include "progression/rewards/coins.h"
 #include "progression/rewards/reward_rules.h"
 #include "state/records/settings.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
@@ -56,6 +57,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_OPTIONAL(introPanel);
+    TW_OPTIONAL(loadingPanel);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
     TW_FIELD(imgBlack);
@@ -132,6 +134,10 @@ void BXGameController::wake() {
     SetRandomBattleEnvironment(1);
     for (const Ref<Object>& layer : {gameSuccessLayer, gameFailLayer, nextLevelLayer})
         if (layer) layer->setActive(false);
+    // The battle's cover for the exit upload; an exit that an earlier scene left half way is not under way here.
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.loadingPanel = loadingPanel;
+    back.isExiting = false;
 }
 
 void BXGameController::onDestroy() {

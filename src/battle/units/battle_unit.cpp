@@ -195,7 +195,10 @@ void BXBattleUnit::initHeroController(int heroHashcode) {
         // The second stone has a record slot of its own; the stat sum counts it only for knights that allow it.
         _heroController->_stone2 = holder.add<BXStone>();
         const RecordRef<GDEEquipmentData> second = data.GetHeroEquipStone(heroHashcode, true);
-        if (!second) _heroController->_stone2->initDataEmpty();
+        if (second && second->equipId() != 0)
+            data.setStone2(heroHashcode, *_heroController->_stone2);
+        else
+            _heroController->_stone2->initDataEmpty();
     }
     _heroController->InitHeroBasicProperties();
 

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "engine/render/sdl_painter.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/draw_order.h"
 
 namespace tw {
@@ -21,6 +22,11 @@ Affine canvasToWindowMap(Vec2 windowSize) {
 // pools keep what the pictures freed, so the game's memory would grow with every new screen; one pool for all stays
 // flat. It is set as the program starts, since the allocator fixes the number of pools when a second thread first asks.
 [[maybe_unused]] const int kOneMemoryPool = mallopt(M_ARENA_MAX, 1);
+// Pictures and textures are mapped each on its own, and given back to the system as soon as they are freed. By default
+// the allocator raises this bound to the largest block freed, after which they are carved from the pool, which keeps
+// what they leave behind.
+constexpr int kLeastMappedBytes = 256 << 10;
+[[maybe_unused]] const int kLargeBlocksMapped = mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 
 }  // namespace
 
@@ -98,6 +104,11 @@ SdlPainter& Display::paint() {
     _painter->beginFrame();
     for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
     drawScenes(*_painter);
+    // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
+    // pictures of the scenes before are no longer needed, and the two sets are never held at once.
+    std::vector<const void*> drawn;
+    for (const std::unique_ptr<Scene>& scene : scenes().all()) drawn.push_back(scene.get());
+    if (drawn != std::exchange(_scenes, drawn)) _painter->releaseUnseen();
     // The pictures that this frame is the first to show are read together, and then it is drawn with them.
     if (_painter->makeWantedTextures()) drawScenes(*_painter);
     return *_painter;
@@ -109,6 +120,10 @@ void Display::drawFrame() {
 
 void Display::showAgain() {
     if (_painter) _painter->showAgain();
+}
+
+void Display::repaintWhole() {
+    if (_painter) _painter->repaintWhole();
 }
 
 Bitmap Display::capture() {

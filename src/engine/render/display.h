@@ -44,6 +44,8 @@ public:
     /// The next `drawFrame` shows its picture even if it is the same, since what the window showed may have been lost
     /// (uncovered, restored, resized).
     void showAgain();
+    /// The next frame is painted whole, as though nothing had been painted before: for measuring what painting costs.
+    void repaintWhole();
     /// How many frames `drawFrame` has shown.
     long framesShown() const { return _framesShown; }
     /// Draws the loaded scenes and gives the canvas's pixels.
@@ -61,6 +63,8 @@ private:
     SDL_Window* _window = nullptr;
     long _framesShown = 0;
     std::vector<Sprite> _prepared;
+    /// The scenes that the last frame drew.
+    std::vector<const void*> _scenes;
 };
 
 }  // namespace tw

@@ -241,62 +241,79 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
     }
 }
 
-bool SdlPainter::paintKept(const std::vector<SDL_Rect>& damage) {
+void SdlPainter::paintWindow() {
+    SDL_Renderer* renderer = _renderer.get();
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const std::vector<SDL_Rect> damaged = damage();
+    float damagedArea = 0;
+    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    const bool small = damagedArea <= kMostDamageForPicture * static_cast<float>(width) * static_cast<float>(height);
     const Vec2 size(width, height);
-    if (!_picture || _pictureSize != size) {
-        _picture.reset(
-            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-        _pictureSize = size;
-        _pictureHoldsKept = false;
-        if (!_picture) return false;
-        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    if (_picture && _pictureSize != size) _picture.reset();
+    if (small && _picture && _pictureHoldsKept) {
+        // The kept picture, copied pixel for pixel, and what changed painted over it as a whole frame would paint it.
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
+        for (const SDL_Rect& rect : damaged) paintFrame(&rect);
+        for (const SDL_Rect& rect : damaged) keepPixels(rect);
+        keep(true);
+        return;
     }
-    if (SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) return false;
-    if (_pictureHoldsKept) {
-        for (const SDL_Rect& rect : damage) paintFrame(&rect);
+    paintFrame(nullptr);
+    // Once little changes, the next frames start from a copy of this one.
+    if (small && (_picture || makePicture(size))) {
+        keepPixels({0, 0, width, height});
+        keep(true);
     } else {
-        paintFrame(nullptr);
+        keep(false);
     }
+}
+
+bool SdlPainter::makePicture(Vec2 size) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    _picture.reset(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!_picture) return false;
+    _pictureSize = size;
+    SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
     return true;
+}
+
+void SdlPainter::keepPixels(const SDL_Rect& rect) {
+    _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
+    if (SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0 ||
+        SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) {
+        _picture.reset();
+    }
+}
+
+void SdlPainter::repaintWhole() {
+    _kept.clear();
+    _kept.area = {};
+    _pictureHoldsKept = _windowShowsKept = false;
 }
 
 void SdlPainter::keep(bool inPicture) {
     std::swap(_frame, _kept);
     _frame.clear();
     _textures.forgetWritten();
-    _pictureHoldsKept = inPicture;
+    _pictureHoldsKept = inPicture && _picture;
 }
 
 bool SdlPainter::present() {
     endBatch();
-    SDL_Renderer* renderer = _renderer.get();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const std::vector<SDL_Rect> damaged = damage();
-    if (damaged.empty() && _windowShowsKept) {
+    if (_windowShowsKept && damage().empty()) {
+        // Textures written meanwhile stay noted until a frame is painted: one may be drawn in the next.
         _frame.clear();
-        _textures.forgetWritten();
         return false;
     }
-    float damagedArea = 0;
-    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
-    const bool most = damagedArea > kMostDamageForPicture * static_cast<float>(width) * static_cast<float>(height);
-    if (most || !paintKept(damaged)) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        paintFrame(nullptr);
-        keep(false);
-    } else {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
-        keep(true);
-    }
-    SDL_RenderPresent(renderer);
+    paintWindow();
+    SDL_RenderPresent(_renderer.get());
     _windowShowsKept = true;
     return true;
 }
@@ -375,13 +392,8 @@ void SdlPainter::endBatch() {
 
 Bitmap SdlPainter::readPixels() {
     endBatch();
-    // Read from the kept picture, painted as a shown frame would be, so that what is read is what a window would show.
-    const bool inPicture = paintKept(damage());
-    if (!inPicture) {
-        SDL_SetRenderTarget(_renderer.get(), nullptr);
-        paintFrame(nullptr);
-    }
-    keep(inPicture);
+    // Painted as a frame to be shown is, so that what is read is what the window would show.
+    paintWindow();
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
     Bitmap bitmap(area.w, area.h);
@@ -390,7 +402,6 @@ Bitmap SdlPainter::readPixels() {
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
     return bitmap;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,13 @@ namespace tw {
 /// in.
 ///
 /// Only what changed is painted again. Each frame is kept, as a list of drawings (one a `drawTriangles` call, with its
-/// texture, clip and vertices), beside its picture in a texture of the window's size. The next frame is held against
-/// it: the drawings that are the same at its start and at its end are taken to be the same, and what lies between, in
-/// either frame, is the damage, with every drawing from a texture written to since. Within the damage the whole frame
-/// is painted again, clipped to it, and the kept picture then copied to the window. A frame with no damage is not shown
-/// at all: the window keeps the picture it has. When most of the window changes, the frame is painted straight into
-/// it, as the copy would cost more than it saves.
+/// texture, clip and vertices), beside a copy of its pixels in a texture of the window's size. The next frame is held
+/// against it: the drawings that are the same at its start and at its end are taken to be the same, and between them
+/// those that differ one for one, or all when they are more or fewer, are the damage, with every drawing from a texture
+/// written to since. The window is given the kept pixels, and within the damage the whole frame is painted over them,
+/// clipped to it, straight into the window as a whole frame would be, so that every pixel comes out the same; what was
+/// painted is then copied into the kept pixels. A frame with no damage is not shown at all: the window keeps the
+/// picture it has. When most of the window changes, the frame is painted whole.
 class SdlPainter final : public Painter {
 public:
     enum class Pace { Free, WithScreen };
@@ -39,9 +41,13 @@ public:
     bool makeWantedTextures();
     /// Shows the frame drawn since `beginFrame`, unless the window shows the same already. Answers whether it did.
     bool present();
-    /// The next frame is painted whole and shown even if it is the same: what the window showed may have been lost
-    /// (uncovered, restored).
-    void showAgain() { _windowShowsKept = _pictureHoldsKept = false; }
+    /// The next frame is shown even if it is the same: what the window showed may have been lost (uncovered,
+    /// restored).
+    void showAgain() { _windowShowsKept = false; }
+    /// The next frame is painted whole, as though nothing had been painted before.
+    void repaintWhole();
+    /// Releases the textures that the frame drawn so far did not use, but pictures read ahead.
+    void releaseUnseen() { _textures.releaseUnseen(); }
     /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
     void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
 
@@ -94,9 +100,11 @@ private:
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
     /// Paints the frame within `within`, or all of it, into the render target set now.
     void paintFrame(const SDL_Rect* within);
-    /// Paints the damage into the kept picture, which then holds this frame, or all of the frame if it held another.
-    /// Answers false if there can be no kept picture.
-    bool paintKept(const std::vector<SDL_Rect>& damage);
+    /// Paints this frame into the window: over a copy of the kept picture where little changed, else whole.
+    void paintWindow();
+    bool makePicture(Vec2 size);
+    /// Copies the window's pixels there into the kept picture; on failure, there is none.
+    void keepPixels(const SDL_Rect& rect);
     /// Makes this frame the one kept.
     void keep(bool inPicture);
 
@@ -116,6 +124,7 @@ private:
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
     Vec2 _pictureSize;
     bool _pictureHoldsKept = false;
+    std::vector<std::uint32_t> _pixels;
     bool _windowShowsKept = false;
 };
 

@@ -114,6 +114,7 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     if (!data || !data->read || !data->fromFile) return;
     Entry& entry = _entries[{data.get(), Variant::Plain}];
     entry.lastUsed = _frame;
+    entry.readAhead = true;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
     entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
@@ -244,6 +245,13 @@ void TextureCache::releaseUnused() {
         const Entry& entry = keyAndEntry.second;
         if (entry.prepared.valid()) return false;
         return entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
+    });
+}
+
+void TextureCache::releaseUnseen() {
+    std::erase_if(_entries, [&](const auto& keyAndEntry) {
+        const Entry& entry = keyAndEntry.second;
+        return entry.lastUsed < _frame && !entry.readAhead && !entry.prepared.valid();
     });
 }
 

@@ -44,6 +44,9 @@ public:
     void prepare(const Sprite& sprite, float scale);
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
+    /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
+    /// ahead: for the first frame of new scenes, which need none of the old ones'.
+    void releaseUnseen();
     /// The textures made or written to since `forgetWritten`: the same triangles drawn from any other texture give the
     /// same pixels as before.
     const std::unordered_set<const SDL_Texture*>& written() const { return _written; }
@@ -82,6 +85,8 @@ private:
         long lastUsed = 0;
         /// A picture being read ahead by `prepare`.
         std::future<Levels> prepared;
+        /// Whether it was read ahead, for a screen still to come: it is released only once unused for long.
+        bool readAhead = false;
     };
     struct Wanted {
         Entry* entry;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/game_manager.h"
+#include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
@@ -149,8 +150,8 @@ std::string EHKnightHireInfo::getLockedCareerText() const {
 }
 
 void EHKnightHireInfo::InitKnightHireInfoPanel() {
-    guildLevelText->setText(BXGameManager::T("Guild") + ": " + BXGameManager::T("Level") +
-                            std::to_string(dm().getMainCastleLevel()));
+    guildLevelText->setText(
+        labelled(BXGameManager::T("Guild"), BXGameManager::T("Level") + std::to_string(dm().getMainCastleLevel())));
     unlockedKnightText->setText("<color=#5dc8e3>" + BXGameManager::T("CareerAvailable") + "</color>\n" +
                                 getUnlockedCareerText());
     newCareerTitleText->setText(BXGameManager::T("NewCareerUnlockCondition"));

@@ -14,6 +14,7 @@
 #include "knights/improve/eh_train_panel.h"
 #include "knights/improve/eh_wake_panel.h"
 #include "progression/levels/level_select.h"
+#include "services/analytics/af_helper.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -208,6 +209,7 @@ void EHKnightsUpPanel::closeBtnTapped() {
 
 void EHKnightsUpPanel::HireBtnTapped() {
     if (committing() || !HirePanel) return;
+    AFHelper::trackEvent("ClickEvent", "Hire");
     HirePanel->showPanel();
     closeBtnTapped();
 }
@@ -216,6 +218,7 @@ void EHKnightsUpPanel::LevelBtnTapped() {
     if (committing()) return;
     const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All);
     if (!levels) return;
+    AFHelper::trackEvent("ClickEvent", "EvilTower");
     levels->openLevelSelect();
     closeBtnTapped();
 }

@@ -17,6 +17,7 @@
 #include "knights/improve/train_rules.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
+#include "services/analytics/af_helper.h"
 #include "state/record_store.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
@@ -229,6 +230,7 @@ void EHTrainPanel::startTrain() {
         dm().addKnightExp(traiKnightHashcode, expAdd);
         if (const RecordRef<GDEHeroData> hero = dm().GetHeroOwnedByHashcode(traiKnightHashcode))
             itemExp = Number(hero->n_exp());
+        AFHelper::trackEvent("TrainKnights", std::to_string(pageController->getAllTraiNum()));
         pageController->consumeAllKnights();
         dm().addTrainKnightNum();
         GDEDataManager::Save();

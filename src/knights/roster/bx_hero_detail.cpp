@@ -20,6 +20,7 @@
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/hire/eh_knight_star.h"
 #include "knights/improve/eh_knights_up_panel.h"
+#include "knights/improve/improve_rules.h"
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "knights/roster/eh_knight_select.h"
@@ -116,6 +117,7 @@ TW_COMPONENT(BXHeroDetail) {
     TW_OPTIONAL(equipSelectPanel);
     TW_FIELD(removeFromTeamBtn);
     TW_OPTIONAL(fireFromTeamBtn);
+    TW_OPTIONAL(starUpBtn);
     TW_FIELD(knightStars);
     TW_OPTIONAL(modelView);
     TW_OPTIONAL(heroSelectPanel);
@@ -191,6 +193,7 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     const int star = heroStar(*hero);
     heroFrameImg->setSprite("Sprites/Frame/detail" + std::to_string(std::clamp(star, 1, kFrames)));
     knightStars->initStarByStarNum(star);
+    if (starUpBtn) starUpBtn->setActive(t.starNum < improve::kStarUpTop);
     heroHp->setText(HP.ToString());
     heroAtk->setText(STR.ToString());
     heroMp->setText(MP.ToString());

@@ -46,6 +46,8 @@ public:
     Ref<Object> removeFromTeamBtn;
     /// Hidden while a ten-knight hire's cards are open.
     Ref<Object> fireFromTeamBtn;
+    /// Offered only below five stars, where a star-up can be made.
+    Ref<Object> starUpBtn;
     Ref<EHKnightStar> knightStars;
     Ref<CharacterModelController> modelView;
     Ref<BXHeroSelect> heroSelectPanel;

@@ -12,6 +12,7 @@
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_select.h"
 #include "progression/levels/level_select.h"
+#include "services/analytics/af_helper.h"
 #include "state/records/knights.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
@@ -59,6 +60,7 @@ void BXHeroSelect::heroBtnTapped(int index) {
     game.currentHeroTeamIndex = index;
     if (index < 0 || index >= static_cast<int>(heroesId.size())) return;
     if (heroesId[index] != 0) {
+        AFHelper::trackEvent("ClickEvent", "knightSelect");
         if (knightSelectPanel) knightSelectPanel->knightsInit(heroesId[index]);
         return;
     }

@@ -12,6 +12,7 @@
 #include "knights/roster/bx_single_item.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
+#include "town/castle/eh_decoration_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
@@ -21,8 +22,10 @@ TW_COMPONENT(EHKnightManagePanel) {
     TW_FIELD(heroDetail);
     TW_FIELD(knightNumText);
     TW_OPTIONAL(hirePanel);
+    TW_OPTIONAL(decorationPanel);
     TW_OPERATION(showPanel);
     TW_OPERATION(gotoHireBtnTapped);
+    TW_OPERATION(gotoDecorationPanelBtnTapped);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(sortKnightByLevel);
     TW_OPERATION(sortKnightByFightForce);
@@ -89,9 +92,28 @@ void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
     heroDetail->InitHeroDetailPanel(cell.itemHashcode);
 }
 
+void EHKnightManagePanel::raiseAboveList(Object& panel) const {
+    // Panels draw in sibling order: whatever the list opens goes just above the list, and stays below the layers that
+    // lie above every panel (dialogs, the tutorial's spotlight).
+    if (panel.parent() == object().parent() && panel.siblingIndex() < object().siblingIndex())
+        panel.setSiblingIndex(object().siblingIndex());
+}
+
 void EHKnightManagePanel::gotoHireBtnTapped() {
     BXGameManager::Instance().isFromKnightManagerPanel = true;
-    if (hirePanel) hirePanel->showPanel();
+    if (!hirePanel) return;
+    raiseAboveList(hirePanel->object());
+    hirePanel->showPanel();
+}
+
+void EHKnightManagePanel::gotoDecorationPanelBtnTapped() {
+    if (!decorationPanel) return;
+    BXGameManager::Instance().isFromKnightManagerPanel = true;
+    Object& panel = decorationPanel->object();
+    raiseAboveList(panel);
+    panel.setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(panel));
+    decorationPanel->initDecoration();
 }
 
 void EHKnightManagePanel::closeBtnTapped() {

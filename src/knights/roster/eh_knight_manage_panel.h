@@ -8,6 +8,7 @@ namespace tw {
 
 class BXHeroDetail;
 class BXSingleItem;
+class EHDecorationPanel;
 class EHHirePanel;
 class Text;
 
@@ -19,12 +20,15 @@ public:
     Ref<BXHeroDetail> heroDetail;
     Ref<Text> knightNumText;
     Ref<EHHirePanel> hirePanel;
+    Ref<EHDecorationPanel> decorationPanel;
 
     /// Opens the list, from any opener.
     void showPanel();
     void knightsInit(bool showEmptyDetail, bool needShowFirst);
     void showKnight(BXSingleItem& cell);
+    /// The tavern or the castle's buildings, opened over the list; either refills the list when it closes.
     void gotoHireBtnTapped();
+    void gotoDecorationPanelBtnTapped();
     void closeBtnTapped();
     /// The list by stars or by fight force with equipment, highest first, until the panel is opened again.
     void sortKnightByLevel();
@@ -35,6 +39,7 @@ private:
     Order _order = Order::Hired;
 
     void sortBy(Order order);
+    void raiseAboveList(Object& panel) const;
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/game_manager.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "knights/roster/eh_knight_manage_panel.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -129,6 +131,7 @@ void EHDecorationRow::fill() {
 
 TW_COMPONENT(EHDecorationPanel) {
     TW_FIELD(rows);
+    TW_OPTIONAL(knightManagePanel);
     TW_FIELD(mainCastleLvText);
     TW_FIELD(mainCastleForeImg);
     TW_FIELD(mainCastleExpText);
@@ -310,11 +313,20 @@ void EHDecorationPanel::autoUpgradeBtnTapped() {
 }
 
 void EHDecorationPanel::onDisable() {
+    backToKnightList();
     const Ref<BXHomeScene> home = BXHomeScene::Instance();
     if (home && home->isActiveAndEnabled()) home->refreshHomeInfo();
 }
 
+void EHDecorationPanel::backToKnightList() {
+    BXGameManager& game = BXGameManager::Instance();
+    if (!game.isFromKnightManagerPanel) return;
+    game.isFromKnightManagerPanel = false;
+    if (knightManagePanel && knightManagePanel->isActiveAndEnabled()) knightManagePanel->knightsInit(true, true);
+}
+
 void EHDecorationPanel::closeBtnTapped() {
+    backToKnightList();
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
 }

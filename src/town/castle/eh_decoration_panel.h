@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class EHKnightManagePanel;
 class Image;
 class Number;
 class ScrollView;
@@ -57,6 +58,8 @@ private:
 class EHDecorationPanel : public Component {
 public:
     std::vector<Ref<EHDecorationRow>> rows;
+    /// The knight list, refilled on closing when the panel was opened from it (the castle may have added places).
+    Ref<EHKnightManagePanel> knightManagePanel;
     Ref<Text> mainCastleLvText;
     Ref<Object> mainCastleForeImg;
     Ref<Text> mainCastleExpText;
@@ -97,6 +100,7 @@ public:
 private:
     /// However the panel closed (its button or the back key), the home shows the castle it left.
     void onDisable() override;
+    void backToKnightList();
     /// A tap pays and raises in one step, and further taps wait until the new level has been shown.
     void upgradeTapped(BXConstants::BuildingType building);
     void debugRaiseAll(int levels);

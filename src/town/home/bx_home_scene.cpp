@@ -192,6 +192,8 @@ void BXHomeScene::start() {
     BXGameManager& game = BXGameManager::Instance();
     game.isKTLogin = false;
     game.showPopoutHome = false;
+    // Back from a dungeon run the game type is still the dungeon's; everything the home shows is the normal game's.
+    game.gameType = GameType::Normal;
     frameTime().scale = 1;
     refreshKindomName();
     game.isGaming = false;
@@ -206,7 +208,6 @@ void BXHomeScene::start() {
     checkAllVersion();
     refreshRedDots();
     checkLoginDays();
-    game.gameType = GameType::Normal;
     checkWatchVideoBtn();
     checkWatchVideoCoinBtn();
     checkUserSubscribeState();
@@ -330,8 +331,8 @@ void BXHomeScene::refreshLevelProgressBar() {
 }
 
 void BXHomeScene::refreshMainCastle() {
-    mainCastleLvText->setText(T("Guild") + ": " + T("LV.") +
-                              std::to_string(BXDataManager::Instance().getMainCastleLevel()));
+    mainCastleLvText->setText(
+        labelled(T("Guild"), T("LV.") + std::to_string(BXDataManager::Instance().getMainCastleLevel())));
 }
 
 void BXHomeScene::refreshRedDots() {

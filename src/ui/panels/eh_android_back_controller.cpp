@@ -78,6 +78,8 @@ void EHAndroidBackController::clearStack() {
 }
 
 void EHAndroidBackController::update() {
+    // Whatever this release does or is kept from doing, the press that answered the exit box ends with it.
+    const bool exitAnswered = input().keyUp(Key::Escape) && std::exchange(_exitAnsweredByBackKey, false);
     if (_backKeyTaken && input().keyUp(Key::Escape)) {
         _backKeyTaken = false;
         return;
@@ -106,7 +108,7 @@ void EHAndroidBackController::update() {
         }
         resumeGame();
     }
-    offerPartnerExit();
+    if (!exitAnswered) offerPartnerExit();
 }
 
 void EHAndroidBackController::changeScene() {
@@ -157,6 +159,8 @@ void EHAndroidBackController::offerPartnerExit() {
         confirmBox(BXGameManager::T("退出游戏前请使用云存档功能上传数据，以避免游戏进度丢失。是否要退出游戏？"),
                    [this, scene](WMPopoutController&, PopoutWindowAlertActionType answer) {
                        _exitBoxOpen = false;
+                       // Popouts answer the key as it goes down; this controller acts when it comes up.
+                       _exitAnsweredByBackKey = input().keyDown(Key::Escape);
                        BXGameManager& manager = BXGameManager::Instance();
                        if (confirmed(answer)) {
                            if (scene == kBattleScene || scene == kHomeScene) {

@@ -61,6 +61,8 @@ private:
     Ref<Object> _exitBox;
     bool _exitBoxOpen = false;
     bool _backKeyTaken = false;
+    /// The exit box was answered by the press under way, whose release must not offer it again.
+    bool _exitAnsweredByBackKey = false;
 };
 
 }  // namespace tw

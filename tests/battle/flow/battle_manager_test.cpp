@@ -272,6 +272,31 @@ TEST_F(BattleManagerTest, AFiveStarKnightStandsInItsLight) {
     EXPECT_EQ(litStars, std::vector<int>{5});
 }
 
+// A knight of four stars or more fights with both of its stones, each grown by its upgrade level.
+TEST_F(BattleManagerTest, BothStonesOfAFourStarKnightCountInBattle) {
+    BXDataManager& data = BXDataManager::Instance();
+    data.addStone(10054, 1, 1, 0, 2);
+    data.addStone(10064, 1, 0, 0, 1);
+    int hashes[2] = {};
+    for (int seat = 2; seat < 4; ++seat) {
+        const int hash = data.getKnightUniqHashcode(fmt::format("stones{}", seat));
+        data.setHeroOwned(101201, 1, Number(1), hash, "", Number(0), 3);
+        data.SetHeroTeam(seat, hash);
+        data.equipStone(hash, 10054, 2, 1, 0, 0, false);
+        hashes[seat - 2] = hash;
+    }
+    data.equipStone(hashes[1], 10064, 1, 0, 0, 0, true);
+    fight();
+    ASSERT_EQ(manager->allHeroUnits.size(), 4u);
+    const BXBattleUnit& one = *manager->allHeroUnits[2];
+    const BXBattleUnit& two = *manager->allHeroUnits[3];
+    ASSERT_EQ(one.unityHashcode, hashes[0]);
+    ASSERT_EQ(two.unityHashcode, hashes[1]);
+    // The second stone's row: HP 120, strength 31, at upgrade level 0.
+    EXPECT_EQ(two.getUnitHP() - one.getUnitHP(), Number(120));
+    EXPECT_EQ(two.getUnitSTR() - one.getUnitSTR(), Number(31));
+}
+
 TEST_F(BattleManagerTest, ASeatWithoutAKnightRecordIsLeftOut) {
     BXDataManager::Instance().SetHeroTeam(2, 777);
     fight();

@@ -40,7 +40,7 @@ protected:
     std::pair<Bitmap, Bitmap> paintedAgainAndWhole() {
         Display& display = service<Display>();
         Bitmap again = display.capture();
-        display.showAgain();
+        display.repaintWhole();
         return {std::move(again), display.capture()};
     }
 

@@ -114,5 +114,25 @@ TEST_F(PictureReadingTest, APictureShownAtHalfItsSizeIsReadFromItsHalvedCopy) {
     EXPECT_NEAR(at(shown, {210, 0}).b, at(shown, {500, 0}).b, 0.02f);
 }
 
+TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAhead) {
+    const auto show = [this](const std::string& name, const std::string& objects) {
+        service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
+        scenes().loadNow(name, LoadMode::Single);
+        step();
+        service<Display>().capture();
+    };
+    show("first", "<object><Image sprite='Read/0'/></object>");
+    service<Display>().prepare(Sprite::load("Sprites/Read/2"));
+    service<Display>().capture();
+    // An overlay that leaves the scene beneath drawn keeps its pictures.
+    loadScene("<object pos='0 600'><Image sprite='Read/3'/></object>");
+    service<Display>().capture();
+    EXPECT_EQ(reads, 3);
+    show("second", "<object><Image sprite='Read/1'/></object><object pos='0 600'><Image sprite='Read/2'/></object>");
+    EXPECT_EQ(reads, 4);
+    show("third", "<object><Image sprite='Read/0'/></object><object pos='0 600'><Image sprite='Read/3'/></object>");
+    EXPECT_EQ(reads, 6);
+}
+
 }  // namespace
 }  // namespace tw
