@@ -226,13 +226,14 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
 }
 
 // A language switch on the title redraws every text there, shown or waiting in a closed panel, as a title opened in
-// that language draws it.
+// that language draws it: the same words, and the same of the language-bound labels shown.
 TEST_F(TitleTest, EveryTextOnTheTitleFollowsALanguageSwitch) {
     const auto texts = [this](const char* language) {
         service<Localization>().setLanguage(language);
         step();
-        std::map<std::string, std::string> shown;
-        for (const Ref<Text>& text : scenes().findAll<Text>(Search::All)) shown[text->object().path()] = text->text();
+        std::map<std::string, std::pair<bool, std::string>> shown;
+        for (const Ref<Text>& text : scenes().findAll<Text>(Search::All))
+            shown[text->object().path()] = {text->object().activeSelf(), text->text()};
         return shown;
     };
     const auto open = [this](const char* language) {
