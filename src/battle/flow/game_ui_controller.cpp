@@ -67,9 +67,9 @@ auto& settings() {
     return BXDataManager::Instance().settingData;
 }
 
-/// The best level a battle control asks for, as its padlock shows it.
+/// The best level a battle control asks for, as its padlock shows it: the level and the language's floor mark.
 std::string floorText(int level) {
-    return std::to_string(level) + "F";
+    return std::to_string(level) + T("F");
 }
 auto& player() {
     return BXDataManager::Instance().playerData;
@@ -103,7 +103,10 @@ void BXGameUIController::start() {
     clearCountdown(false);
     currentSpeed = settings()->battleSpeed();
     refreshSpeedBtn();
-    onLanguageChange(*this, [this] { labelAutoButton(); });
+    onLanguageChange(*this, [this] {
+        labelAutoButton();
+        applySpeed(currentSpeed);
+    });
 }
 
 void BXGameUIController::onDestroy() {

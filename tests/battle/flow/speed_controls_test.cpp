@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/engine.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/text.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -138,6 +139,23 @@ TEST_F(SpeedControlsTest, TheSpeedPadlockShowsWhileTheTopSpeedIsClosed) {
         }
         EXPECT_EQ(top, !c.locked) << c.bestLevel << ": the padlock shows exactly while the top speed is out of reach";
         EXPECT_EQ(ui.speedLock->activeSelf(), c.locked) << c.bestLevel;
+    }
+}
+
+// The padlocks' levels carry the language's floor mark, as the battle's banner does, and follow a change of language.
+TEST_F(SpeedControlsTest, ThePadlocksLevelsFollowTheLanguage) {
+    BXGameUIController& ui = open(1);
+    const struct {
+        const char* language;
+        const char* autoLevel;
+        const char* speedLevel;
+    } cases[] = {
+        {"Chinese (Simplified)", "10层", "50层"}, {"Chinese (Traditional)", "10層", "50層"}, {"English", "10F", "50F"}};
+    for (const auto& c : cases) {
+        service<Localization>().setLanguage(c.language);
+        step();
+        EXPECT_EQ(ui.autoLockLevel->text(), c.autoLevel) << c.language;
+        EXPECT_EQ(ui.speedLockLevel->text(), c.speedLevel) << c.language;
     }
 }
 
