@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/flow/home_arrival.h"
 #include "core/flow/logo_scenes.h"
 #include "core/flow/scene_loader.h"
@@ -221,6 +223,33 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("RGB"))) << language;
     }
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
+}
+
+// A language switch on the title redraws every text there, shown or waiting in a closed panel, as a title opened in
+// that language draws it: the same words, and the same of the language-bound labels shown.
+TEST_F(TitleTest, EveryTextOnTheTitleFollowsALanguageSwitch) {
+    const auto texts = [this](const char* language) {
+        service<Localization>().setLanguage(language);
+        step();
+        std::map<std::string, std::pair<bool, std::string>> shown;
+        for (const Ref<Text>& text : scenes().findAll<Text>(Search::All))
+            shown[text->object().path()] = {text->object().activeSelf(), text->text()};
+        return shown;
+    };
+    const auto open = [this](const char* language) {
+        service<Localization>().setLanguage(language);
+        scenes().loadNow("Open");
+        stepSeconds(2.5f);
+    };
+    for (const auto& [from, to] : {std::pair{"English", "Chinese (Simplified)"},
+                                   {"English", "Chinese (Traditional)"},
+                                   {"Chinese (Simplified)", "English"}}) {
+        open(to);
+        const auto fresh = texts(to);
+        open(from);
+        for (const auto& [path, text] : texts(to))
+            EXPECT_EQ(text, fresh.at(path)) << path << ", " << from << " to " << to;
+    }
 }
 
 // The fire point is part of the title animation: it lights at its moment whether or not the story was played.
