@@ -125,6 +125,19 @@ TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
     EXPECT_EQ(toasts(), std::vector<std::string>{T("C7UpgradeLv", 17)});
 }
 
+// The guide sign points to the quests exactly while a guide giver's target is on the list.
+TEST_F(Home, TheGuideSignShowsWhileAGuideTargetIsOpen) {
+    BXHomeScene& home = enter();
+    ASSERT_TRUE(home.guideActiveSign);
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "no guide target yet";
+    manager().addToTargetList(1, "passLevel", 5, "", 1);
+    home.checkGuideActiveSignState();
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "a council member's target is no guide";
+    manager().addToTargetList(2, "passLevel", 5, "", 3);
+    home.checkGuideActiveSignState();
+    EXPECT_TRUE(home.guideActiveSign->activeSelf());
+}
+
 TEST_F(Home, FeaturesYetToComeNameTheirLevelUntilItIsPassed) {
     BXHomeScene& home = enter();
     player().kingdomLv(100);
@@ -184,6 +197,16 @@ TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     EXPECT_EQ(home.knightNumText->text(), "0/3");
     EXPECT_TRUE(home.startGame_arrow->activeSelf());
     EXPECT_FALSE(home.kindomAnim->activeSelf());
+}
+
+// Back from a Hut run the game type is still the Hut's: the chapter bar still shows the normal game's progress.
+TEST_F(Home, BackFromADungeonTheChapterBarShowsTheNormalGame) {
+    player().maxPassLevel(60);
+    player().maxHutPassLevel(5);
+    BXGameManager::Instance().gameType = GameType::Hut;
+    BXHomeScene& home = enter();
+    EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 60%");
+    EXPECT_EQ(BXGameManager::Instance().gameType, GameType::Normal);
 }
 
 TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {

@@ -59,6 +59,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_OPTIONAL(introPanel);
+    TW_OPTIONAL(loadingPanel);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
     TW_FIELD(imgBlack);
@@ -135,8 +136,10 @@ void BXGameController::wake() {
     SetRandomBattleEnvironment(1);
     for (const Ref<Object>& layer : {gameSuccessLayer, gameFailLayer, nextLevelLayer})
         if (layer) layer->setActive(false);
-    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
-    EHAndroidBackController::Instance().isExiting = false;
+    // The battle's cover for the exit upload; an exit that an earlier scene left half way is not under way here.
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.loadingPanel = loadingPanel;
+    back.isExiting = false;
 }
 
 void BXGameController::onDestroy() {

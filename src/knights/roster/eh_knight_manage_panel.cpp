@@ -93,8 +93,10 @@ void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
 }
 
 void EHKnightManagePanel::raiseAboveList(Object& panel) const {
-    // Panels draw in sibling order: whatever the list opens goes above the list.
-    if (panel.parent() == object().parent()) panel.setAsLastSibling();
+    // Panels draw in sibling order: whatever the list opens goes just above the list, and stays below the layers that
+    // lie above every panel (dialogs, the tutorial's spotlight).
+    if (panel.parent() == object().parent() && panel.siblingIndex() < object().siblingIndex())
+        panel.setSiblingIndex(object().siblingIndex());
 }
 
 void EHKnightManagePanel::gotoHireBtnTapped() {
