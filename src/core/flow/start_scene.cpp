@@ -262,6 +262,7 @@ bool EHStartScene::passPermissionStep() {
             return false;
         }
     }
+    startAnalytics();
     return true;
 }
 
@@ -330,6 +331,7 @@ void EHStartScene::startBtnTapped() {
             return;
         }
         BXGameManager::Instance().lastKTLoginAccount = EHOrliskPay::Instance().p_userId;
+        EHSubmitController::enterGameSubmit();
         if (permissions && !passPermissionStep()) return;
     }
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();
@@ -347,6 +349,8 @@ void EHStartScene::getRandomNameBtnTapped() {
 void EHStartScene::startAnalytics() {
     const SystemLanguage language = service<Device>().systemLanguage;
     const char* channel = language == SystemLanguage::English              ? "gp_en"
+                          : language == SystemLanguage::Japanese           ? "gp_jp"
+                          : language == SystemLanguage::Korean             ? "gp_ko"
                           : language == SystemLanguage::ChineseSimplified  ? "gp_cn"
                           : language == SystemLanguage::ChineseTraditional ? "gp_cnt"
                                                                            : "gp_other";
