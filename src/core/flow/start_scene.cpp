@@ -270,6 +270,7 @@ bool EHStartScene::passPermissionStep() {
             return false;
         }
     }
+    startAnalytics();
     return true;
 }
 
@@ -338,6 +339,7 @@ void EHStartScene::startBtnTapped() {
             return;
         }
         BXGameManager::Instance().lastKTLoginAccount = EHOrliskPay::Instance().p_userId;
+        EHSubmitController::enterGameSubmit();
         if (permissions && !passPermissionStep()) return;
     }
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();
@@ -355,6 +357,8 @@ void EHStartScene::getRandomNameBtnTapped() {
 void EHStartScene::startAnalytics() {
     const SystemLanguage language = service<Device>().systemLanguage;
     const char* channel = language == SystemLanguage::English              ? "gp_en"
+                          : language == SystemLanguage::Japanese           ? "gp_jp"
+                          : language == SystemLanguage::Korean             ? "gp_ko"
                           : language == SystemLanguage::ChineseSimplified  ? "gp_cn"
                           : language == SystemLanguage::ChineseTraditional ? "gp_cnt"
                                                                            : "gp_other";
