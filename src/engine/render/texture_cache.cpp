@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -44,6 +45,24 @@ void recolour(Bitmap& bitmap, TextureCache::Variant variant) {
                                           ? pixel.a
                                           : static_cast<std::uint8_t>(brightness(pixel.r, pixel.g, pixel.b));
     }
+}
+
+/// Whether the pixels between a picture's slices are all opaque, with those that the slices' edges pass through.
+bool middleIsOpaque(const Bitmap& bitmap, const SpriteData& sprite) {
+    const float across = static_cast<float>(bitmap.width) / sprite.size.x;
+    const float down = static_cast<float>(bitmap.height) / sprite.size.y;
+    const int left = std::max(0, static_cast<int>(std::floor(sprite.slices.left * across)));
+    const int right = std::min(bitmap.width, static_cast<int>(std::ceil(bitmap.width - sprite.slices.right * across)));
+    const int top = std::max(0, static_cast<int>(std::floor(sprite.slices.top * down)));
+    const int bottom =
+        std::min(bitmap.height, static_cast<int>(std::ceil(bitmap.height - sprite.slices.bottom * down)));
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.at(x, y).a != UINT8_MAX) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -138,6 +157,7 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
     levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
     levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
+    levels.middleOpaque = levels.opaque || (sprite.slices.any() && middleIsOpaque(bitmap, sprite));
     const std::size_t first = fromHalf ? 1 : 0;
     for (std::size_t level = first; level < kLevelCount; ++level) {
         if (level > first) bitmap = bitmap.halved();
@@ -152,6 +172,7 @@ void TextureCache::install(Entry& entry, Levels levels) {
     entry.pixelsPerUnit = levels.pixelsPerUnit;
     // The full picture and its half are read apart, and each must be opaque.
     entry.sprite->opaque = entry.sprite->opaque.value_or(true) && levels.opaque;
+    entry.sprite->middleOpaque = entry.sprite->middleOpaque.value_or(true) && levels.middleOpaque;
     entry.levels.resize(kLevelCount);
     // Coarser levels that are there already stay, and so do all below them.
     for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {
