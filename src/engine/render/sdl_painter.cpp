@@ -373,11 +373,8 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
         Rect opaqueUv;
         if (!sprite || sprite.opaque()) {
             opaqueUv = kUnitRect;
-        } else if (sprite.data()->middleOpaque.value_or(false)) {
-            const Slices slices = sprite.data()->slices;
-            const Vec2 size = sprite.data()->size;
-            opaqueUv = {{slices.left / size.x, slices.bottom / size.y},
-                        {1 - slices.right / size.x, 1 - slices.top / size.y}};
+        } else if (sprite.data()->opaqueCore) {
+            opaqueUv = *sprite.data()->opaqueCore;
         }
         append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White, opaqueUv);
     };
@@ -441,12 +438,7 @@ Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place&
         uv.min = {std::min(uv.min.x, vertices[i].uv.x), std::min(uv.min.y, vertices[i].uv.y)};
         uv.max = {std::max(uv.max.x, vertices[i].uv.x), std::max(uv.max.y, vertices[i].uv.y)};
     }
-    // From where the picture is opaque: a little leeway for the rounding of its slices.
-    constexpr float kLeeway = 1e-4f;
-    if (uv.min.x < opaqueUv.min.x - kLeeway || uv.min.y < opaqueUv.min.y - kLeeway ||
-        uv.max.x > opaqueUv.max.x + kLeeway || uv.max.y > opaqueUv.max.y + kLeeway || area.empty()) {
-        return {};
-    }
+    if (area.empty() || uv.empty()) return {};
     // Upright, each vertex at a corner of its own, and two triangles that share a diagonal.
     int cornerOf[4];
     unsigned cornersSeen = 0;
@@ -470,9 +462,36 @@ Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place&
         left[triangle] = std::countr_zero(~corners & 0xfu);
     }
     if ((left[0] ^ left[1]) != 3) return {};
-    // Inside by a pixel, and by two of the texture's pixels, which smoothing and halving blend with their
-    // neighbours beyond the opaque part.
-    // A picture opaque throughout blends only with itself, even at its edge.
+    // The picture unturned: across the window goes across it, each way at one of its edges.
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            if ((drawn[i].position.x == drawn[j].position.x) != (vertices[i].uv.x == vertices[j].uv.x) ||
+                (drawn[i].position.y == drawn[j].position.y) != (vertices[i].uv.y == vertices[j].uv.y)) {
+                return {};
+            }
+        }
+    }
+    const Rect opaqueUvHere = uv.intersection(opaqueUv);
+    if (opaqueUvHere.empty()) return {};
+    // Where the opaque part of the picture falls, in the window.
+    const auto windowAt = [&](Vec2 at) {
+        Vec2 low;
+        Vec2 high;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (vertices[i].uv.x == uv.min.x) low.x = drawn[i].position.x;
+            if (vertices[i].uv.x == uv.max.x) high.x = drawn[i].position.x;
+            if (vertices[i].uv.y == uv.min.y) low.y = drawn[i].position.y;
+            if (vertices[i].uv.y == uv.max.y) high.y = drawn[i].position.y;
+        }
+        const Vec2 fraction{(at.x - uv.min.x) / uv.width(), (at.y - uv.min.y) / uv.height()};
+        return low + (high - low) * fraction;
+    };
+    const Vec2 one = windowAt(opaqueUvHere.min);
+    const Vec2 other = windowAt(opaqueUvHere.max);
+    const Rect opaqueArea{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                          {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    // Inside by a pixel, and where the opaque part ends within the picture, by two of the texture's pixels, which
+    // smoothing and halving blend with their clear neighbours.
     Vec2 inset{1, 1};
     if (place.texture && opaqueUv != kUnitRect) {
         int width = 0;
@@ -484,7 +503,7 @@ Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place&
         inset += Vec2(area.width() / texelsAcross, area.height() / texelsDown) * 2;
     }
     const Rect clip = _canvasToWindow.bounds(state.clip);
-    const Rect within = area.intersection(clip);
+    const Rect within = opaqueArea.intersection(clip);
     const Rect inner{{std::ceil(within.min.x + inset.x), std::ceil(within.min.y + inset.y)},
                      {std::floor(within.max.x - inset.x), std::floor(within.max.y - inset.y)}};
     return inner.min.x < inner.max.x && inner.min.y < inner.max.y ? inner : Rect{};

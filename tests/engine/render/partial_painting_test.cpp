@@ -47,6 +47,7 @@ protected:
             <object name='hidden' pos='-200 -500' size='100' active='false'><Image color='#ff00ff'/></object>
             <object name='underLid' pos='-250 760' size='60'><Image sprite='Fixture/ring'/></object>
             <object name='underBody' pos='250 760' size='40'><Image sprite='Fixture/ring' color='#8080ff'/></object>
+            <object name='underEdge' pos='75 760' size='24'><Image sprite='Fixture/ring'/></object>
             <object name='lid' pos='-250 760' size='300 200'><Image color='#203040'/></object>
             <object name='body' pos='250 760' size='400 300'><Image sprite='Fixture/body'/></object>)");
     }
@@ -97,6 +98,8 @@ TEST_F(PartialPaintingTest, WhatIsPaintedAgainWhereItChangedIsTheWholeFrameToThe
         {"moved under an opaque fill", [](Object& root) { root.find("underLid")->anchoredPosition += Vec2(30, -20); }},
         {"moved half out from under it", [](Object& root) { root.find("underLid")->anchoredPosition.x += 100; }},
         {"moved under a panel's body", [](Object& root) { root.find("underBody")->anchoredPosition.x -= 25; }},
+        {"moved under the body's opaque edge", [](Object& root) { root.find("underEdge")->anchoredPosition.y += 8; }},
+        {"moved out from under the edge", [](Object& root) { root.find("underEdge")->anchoredPosition.x -= 30; }},
         {"moved under its clear corner",
          [](Object& root) {
              Object& ring = *root.find("underBody");
@@ -139,10 +142,12 @@ TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchI
     EXPECT_EQ(framesShownOver(30), 1);
     root->find("panel/group/gem")->anchoredPosition.x += 0.5f;
     EXPECT_EQ(framesShownOver(30), 1);
-    // What moves wholly beneath an opaque fill or a panel's opaque body is not seen.
+    // What moves wholly beneath an opaque fill or a panel's opaque body, its middle or its edge, is not seen.
     root->find("underLid")->anchoredPosition.x += 40;
     EXPECT_EQ(framesShownOver(30), 0);
     root->find("underBody")->anchoredPosition.y -= 10;
+    EXPECT_EQ(framesShownOver(30), 0);
+    root->find("underEdge")->anchoredPosition.y -= 8;
     EXPECT_EQ(framesShownOver(30), 0);
     root->find("underBody")->anchoredPosition.x += 200;
     EXPECT_EQ(framesShownOver(30), 1);
