@@ -1,5 +1,7 @@
 #include "battle/flow/game_controller.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/bar/level_bar_manager.h"
@@ -410,9 +412,14 @@ Sequence BXGameController::IEPlayNextLevelAnim() {
 void BXGameController::checkHeroesStatus() {
     BXGameManager& game = BXGameManager::Instance();
     if (!_battleManager) return;
-    game.showEnemyState = !_battleManager->remainingHeroUnits.empty();
+    const auto& knights = _battleManager->remainingHeroUnits;
+    game.showEnemyState = !knights.empty();
     for (const Ref<BXBattleUnit>& enemy : _battleManager->remainingEnermyUnits)
         if (enemy && enemy->_hpController) enemy->_hpController->checkIfShowHpStatus();
+    // A trait lasts while one knight that carries it stands.
+    game.openAllBonus = std::ranges::any_of(knights, [](const Ref<BXBattleUnit>& k) { return k && k->openAllBonus; });
+    game.alwaysGoodEvent =
+        std::ranges::any_of(knights, [](const Ref<BXBattleUnit>& k) { return k && k->alwaysGoodEvent; });
 }
 
 void BXGameController::gameSuccess() {
