@@ -30,6 +30,8 @@ SystemLanguage languageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     const std::string_view language = locale.substr(0, locale.find('_'));
     if (language == "en" || language == "C" || language == "POSIX") return SystemLanguage::English;
+    if (language == "ja") return SystemLanguage::Japanese;
+    if (language == "ko") return SystemLanguage::Korean;
     if (language != "zh") return SystemLanguage::Other;
     if (locale == "zh_CN" || locale == "zh_SG") return SystemLanguage::ChineseSimplified;
     if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return SystemLanguage::ChineseTraditional;

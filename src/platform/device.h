@@ -8,10 +8,11 @@
 
 namespace tw {
 
-enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditional, Other };
+enum class SystemLanguage { English, Japanese, Korean, Chinese, ChineseSimplified, ChineseTraditional, Other };
 
 constexpr bool isChinese(SystemLanguage language) {
-    return language != SystemLanguage::English && language != SystemLanguage::Other;
+    return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+           language == SystemLanguage::ChineseTraditional;
 }
 
 /// The language of a locale name such as "zh_TW.UTF-8".

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/flow/home_arrival.h"
 #include "core/flow/logo_scenes.h"
 #include "core/flow/scene_loader.h"
@@ -19,6 +21,8 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/toggle.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
 #include "platform/host_activity.h"
 #include "services/online/eh_privacy.h"
 #include "shop/eh_orlisk_pay.h"
@@ -223,6 +227,33 @@ TEST_F(TitleTest, TheNoticeDrawsItsPolicyLinkInTheLinkColourInEveryLanguage) {
     EXPECT_EQ(EHPrivacy::noticeText("RGB a RGB", "#fff"), "#fff a #fff");
 }
 
+// A language switch on the title redraws every text there, shown or waiting in a closed panel, as a title opened in
+// that language draws it: the same words, and the same of the language-bound labels shown.
+TEST_F(TitleTest, EveryTextOnTheTitleFollowsALanguageSwitch) {
+    const auto texts = [this](const char* language) {
+        service<Localization>().setLanguage(language);
+        step();
+        std::map<std::string, std::pair<bool, std::string>> shown;
+        for (const Ref<Text>& text : scenes().findAll<Text>(Search::All))
+            shown[text->object().path()] = {text->object().activeSelf(), text->text()};
+        return shown;
+    };
+    const auto open = [this](const char* language) {
+        service<Localization>().setLanguage(language);
+        scenes().loadNow("Open");
+        stepSeconds(2.5f);
+    };
+    for (const auto& [from, to] : {std::pair{"English", "Chinese (Simplified)"},
+                                   {"English", "Chinese (Traditional)"},
+                                   {"Chinese (Simplified)", "English"}}) {
+        open(to);
+        const auto fresh = texts(to);
+        open(from);
+        for (const auto& [path, text] : texts(to))
+            EXPECT_EQ(text, fresh.at(path)) << path << ", " << from << " to " << to;
+    }
+}
+
 // The fire point is part of the title animation: it lights at its moment whether or not the story was played.
 TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
     for (const int played : {0, 1}) {
@@ -353,6 +384,60 @@ TEST_F(FlowTest, HomeShowsTheKingdomNameAsTypedAndPlaysAtNormalSpeed) {
     std::u32string shown;
     for (const PlacedGlyph& glyph : home->kingdomNameText->layout().glyphs) shown += glyph.character;
     EXPECT_EQ(shown, U"<color=red>Ünï</color> & 王国 {0} \\");
+}
+
+TEST_F(TitleTest, AnalyticsStartsWithTheChannelOfTheSystemLanguage) {
+    const std::pair<SystemLanguage, const char*> cases[] = {{SystemLanguage::English, "gp_en"},
+                                                            {SystemLanguage::Japanese, "gp_jp"},
+                                                            {SystemLanguage::Korean, "gp_ko"},
+                                                            {SystemLanguage::ChineseSimplified, "gp_cn"},
+                                                            {SystemLanguage::ChineseTraditional, "gp_cnt"},
+                                                            {SystemLanguage::Chinese, "gp_other"},
+                                                            {SystemLanguage::Other, "gp_other"}};
+    for (const auto& [language, channel] : cases) {
+        service<Device>().systemLanguage = language;
+        scenes().loadNow("Open");
+        step();
+        EXPECT_EQ(service<Analytics>().channel(), channel);
+    }
+    EXPECT_EQ(languageOfLocale("ja_JP.UTF-8"), SystemLanguage::Japanese);
+    EXPECT_EQ(languageOfLocale("ko_KR"), SystemLanguage::Korean);
+    EXPECT_FALSE(isChinese(SystemLanguage::Japanese) || isChinese(SystemLanguage::Korean));
+}
+
+// Where the game asks for the permissions, the start that passes them starts analytics once more.
+TEST_F(TitleTest, APassedPermissionStepStartsAnalyticsAgain) {
+    settings()->GPDontLogin(true);
+    settings()->hasReadPrivacy(true);
+    player()->kingdomName("Avalon");
+    service<Device>().systemLanguage = SystemLanguage::English;
+    EHStartScene& scene = title();
+    ASSERT_EQ(service<Analytics>().channel(), "gp_en");
+    service<Device>().systemLanguage = SystemLanguage::Korean;
+    EXPECT_TRUE(scene.CanStartCheck());
+    EXPECT_EQ(service<Analytics>().channel(), "gp_ko");
+}
+
+// The partner's cloud restore enters the game through the start alone, past the check before the energy: the entry
+// is reported to the partner all the same.
+TEST_F(TitleTest, ThePartnerEntryIsReportedWhenTheRestoreEntersTheGame) {
+    BXGameManager& game = BXGameManager::Instance();
+    game.channelType = ChannelType::ORLISK;
+    game.isKTLogin = true;
+    EHOrliskPay::Instance().p_userId = "kt-3";
+    settings()->hasReadPrivacy(true);
+    player()->kingdomName("Avalon");
+    player()->KTAccount("kt-3");
+    EHStartScene& scene = title();
+    const auto entries = [] {
+        const auto& calls = service<HostActivity>().calls();
+        return std::ranges::count(calls, std::string("enterGameSubmit"), &HostActivity::Call::method);
+    };
+    const auto before = entries();
+    scene.startBtnTapped();
+    EXPECT_EQ(entries(), before + 1);
+    EXPECT_EQ(game.lastKTLoginAccount, "kt-3");
+    EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "new");
 }
 
 }  // namespace

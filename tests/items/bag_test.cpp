@@ -94,7 +94,7 @@ TEST_F(BagTest, AFreshRoomShowsItsStacksStrongestFirstAndTheUnlockOnTheFourthRow
     EXPECT_EQ(cell(0).numText->text(), "X2");
     EXPECT_EQ(cell(stacks).itemId, 0);
     EXPECT_TRUE(row(12)->unlockBtn->activeSelf());
-    EXPECT_EQ(row(12)->priceText->text(), "40000");
+    EXPECT_EQ(row(12)->priceText->text(), Number(40000).ToString());  // the display text, as every price
     EXPECT_FALSE(row(8)->unlockBtn->activeSelf());
     EXPECT_FALSE(row(16)->object().activeSelf()) << "empty rows past the unlock are left out";
     EXPECT_FALSE(bag->emptyEquipPanel->activeSelf());
@@ -109,7 +109,7 @@ TEST_F(BagTest, BuyingARowPaysOnceGrowsTheRoomAndGivesTheRowItsBackgrounds) {
     EXPECT_EQ(manager().GetCoin(), Number(10000));
     EXPECT_NE(row(12)->bgImages[0]->sprite().name(), "empty");
     EXPECT_TRUE(row(16)->unlockBtn->activeSelf());
-    EXPECT_EQ(row(16)->priceText->text(), "80000");
+    EXPECT_EQ(row(16)->priceText->text(), Number(80000).ToString());
 
     // Too few coins for the next: a toast, and nothing changes.
     row(16)->unlockBtnTapped();
@@ -169,6 +169,17 @@ TEST_F(BagTest, AQuickSalePaysWhatTheOverlayShowsAndADoubleTapSellsOnce) {
     cell(0).quickSellBtnTapped();
     EXPECT_EQ(manager().GetCoin(), Number(1) + quickSellValue(Number(40), 5));
     EXPECT_TRUE(manager().getMaterials().empty());
+}
+
+// The overlay shows the sale value in the big number's display text, as every price does: a piece worth 80000 reads
+// short, not as five digits squeezed into the cell.
+TEST_F(BagTest, TheQuickSaleOverlayShowsTheValueInItsDisplayText) {
+    manager().addHandheld(10450, 10, 0, 0, 1);  // buy price 4000000: 80000 a piece
+    open();
+    bag->quickSellBtnTapped();
+    ASSERT_EQ(cell(0).itemId, 10450);
+    ASSERT_NE(Number(80000).ToString(), "80000");
+    EXPECT_EQ(cell(0).quickSellPriceText->text(), Number(80000).ToString());
 }
 
 TEST_F(BagTest, ThePopupSellsOneThenTheRestAndNeverTwice) {

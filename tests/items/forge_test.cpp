@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "core/game_manager.h"
@@ -354,6 +355,88 @@ TEST_F(Forge, EachMaterialSaysWhereItComesFrom) {
                                                   "Exchange",
                                                   "No battle drops this: trade for it on the Ingots page of the Mines' "
                                                   "Exchange"}));
+}
+
+// The buy-the-level offer is priced from the level shown and the exp still missing; buying the last level fills the
+// bar, shows the top and announces the new level, and a forge at the top announces nothing.
+TEST_F(Forge, BuyingTheRestOfALevelPaysTheShownPriceAndAnnouncesTheNewLevel) {
+    player().forge()->forgeExp(33);  // level 3, 1 exp short of level 4
+    EHForgePanel& panel = open();
+    EXPECT_EQ(panel.forgeLv, 3);
+    EXPECT_EQ(panel.forgeUpgradeCoin, 1 * 3 * 10);
+    EXPECT_EQ(panel.forgeUpgradeGem, 0);
+
+    player().forge()->forgeExp(566 + 10);  // level 9, 10 of its 270 in
+    panel.initForgePanel();
+    ASSERT_EQ(panel.forgeLv, 9);
+    EXPECT_EQ(panel.forgeUpgradeCoin, 260 * 9 * 10);
+    EXPECT_EQ(panel.forgeUpgradeGem, 260 / 3 * 9);
+    manager().AddCoin(Number(100000));
+    manager().ChangeGem(1000);
+    const Number coins = manager().GetCoin();
+    const int gems = manager().GetGem();
+    panel.upgradeBtnTapped();
+    step();
+    const std::vector<Ref<WMPopoutController>> boxes = scenes().findAll<WMPopoutController>();
+    ASSERT_FALSE(boxes.empty());
+    boxes.back()->ConfirmTapped();
+    EXPECT_EQ(player().forge()->forgeExp(), 836);
+    EXPECT_EQ(manager().GetCoin(), coins - Number(23400));
+    EXPECT_EQ(manager().GetGem(), gems - 774);
+    stepSeconds(1);
+    EXPECT_EQ(panel.forgeLv, 10);
+    EXPECT_FALSE(panel.forgeUpgradePanel->activeSelf());
+    EXPECT_EQ(panel.expText->text(), T("MAXLevel"));
+    const std::vector<std::string> shown = toasts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), T("UpgradeSuccess")), shown.end());
+}
+
+// After a single forge the repeat button counts the further single forges the materials allow and forges again with
+// the same recipe; the class quest's forging task counts equipment pieces up to its target of 30, never potions.
+TEST_F(Forge, TheRepeatButtonCountsWhatIsLeftAndTheQuestCountsOnlyEquipment) {
+    player().PugilistLv(1);
+    player().Pugilist2_1(29);
+    EHForgePanel& panel = open();
+    EHForgeMaterial& recipe = *panel.forgeMaterialLayer;
+    give(recipe.needs(), 3);
+    const int before = handhelds();
+    recipe.produceBtnTapped();
+    stepSeconds(2);
+    EHForgeSuccess& result = *recipe.forgeSuccessLayer;
+    EXPECT_TRUE(result.repeatForgeBtn->activeSelf());
+    EXPECT_EQ(result.repeatForgeText->text(), T("YouCanForge") + "2");
+    EXPECT_EQ(player().Pugilist2_1(), 30);
+
+    result.repeatForgeBtnTapped();
+    EXPECT_EQ(handhelds(), before + 2);
+    EXPECT_EQ(player().Pugilist2_1(), 30);  // at the target it stays
+    stepSeconds(2);
+    EXPECT_TRUE(result.repeatForgeBtn->activeSelf());
+    EXPECT_EQ(result.repeatForgeText->text(), T("YouCanForge") + "1");
+    result.repeatForgeBtnTapped();
+    stepSeconds(2);
+    EXPECT_EQ(handhelds(), before + 3);
+    EXPECT_FALSE(result.repeatForgeBtn->activeSelf());
+
+    // A potion forge never counts, even below the target.
+    player().Pugilist2_1(5);
+    result.closeBtnTapped();
+    stepSeconds(1);
+    panel.forgePotionBtnTapped();
+    give(recipe.needs(), 11);
+    recipe.produceBtnTapped();
+    stepSeconds(2);
+    recipe.produceTenBtnTapped();
+    stepSeconds(2.5f);
+    EXPECT_EQ(player().Pugilist2_1(), 5);
+    // A ten-forge of equipment from 29 carries it past the target.
+    player().Pugilist2_1(29);
+    player().handheldUnlockedNum(100);  // room for ten more stacks
+    panel.forgeHandheldBtnTapped();
+    give(recipe.needs(), 10);
+    recipe.produceTenBtnTapped();
+    stepSeconds(2.5f);
+    EXPECT_EQ(player().Pugilist2_1(), 39);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(StonesTest, ClosingThePopupDuringTheShowCostsNothing) {
     EXPECT_EQ(manager().getMaterialNum(10069), 70);
     EXPECT_EQ(detail->bagItem->itemNum, 70);
     // The sale of the rest pays for the stones still held.
-    EXPECT_EQ(detail->sellAllText->text(), (detail->sellPrice * 70.0f).ConvertNumberToString());
+    EXPECT_EQ(detail->sellAllText->text(), (detail->sellPrice * 70.0f).ToString());
 }
 
 TEST_F(StonesTest, TheFifthFlagStaysOnlyWhileAllItsKnightsAreOwned) {

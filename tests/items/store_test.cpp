@@ -193,6 +193,9 @@ TEST_F(Store, BuyingPaysOnceGrantsOnceAndRefusalsChangeNothing) {
     BXSingleEquipItem& armour = card(panel, 0);
     const int gems = armour.buyGemPrice;
     ASSERT_GE(gems, 1);
+    // The class quest counts purchases that go through, up to 20.
+    player().PugilistLv(1);
+    player().Pugilist2_4(19);
 
     // Too few gems, then a full armour bag: each says why and nothing moves.
     player().gem(gems - 1);
@@ -205,6 +208,7 @@ TEST_F(Store, BuyingPaysOnceGrantsOnceAndRefusalsChangeNothing) {
     EXPECT_THAT(toasts(), testing::Contains("The bag is full. Make room before you buy"));
     EXPECT_EQ(player().gem(), gems);
     EXPECT_FALSE(manager().getGood(0)->isSold());
+    EXPECT_EQ(player().Pugilist2_4(), 19);
     player().armors().clear();
 
     const int before = pieces(player().armors());
@@ -217,6 +221,7 @@ TEST_F(Store, BuyingPaysOnceGrantsOnceAndRefusalsChangeNothing) {
     EXPECT_EQ(pieces(player().armors()), before + 1);
     EXPECT_TRUE(manager().getGood(0)->isSold());
     EXPECT_TRUE(armour.isSold);
+    EXPECT_EQ(player().Pugilist2_4(), 20);
 
     // Materials come in packs of 50 for 250 times the table's price, and need no room.
     stepSeconds(0.5f);
@@ -226,6 +231,7 @@ TEST_F(Store, BuyingPaysOnceGrantsOnceAndRefusalsChangeNothing) {
     pack.buyBtnTapped();
     EXPECT_EQ(manager().getMaterialNum(10001), store::kMaterialPack);
     EXPECT_EQ(manager().GetCoin(), Number::Zero);
+    EXPECT_EQ(player().Pugilist2_4(), 20);
     stepSeconds(0.5f);
     BXSingleEquipItem& potion = card(panel, 4);
     potion.buyBtnTapped();

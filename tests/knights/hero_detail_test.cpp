@@ -2,6 +2,7 @@
 #include "data/data_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
 #include "knights/roster/bx_hero_detail.h"
@@ -50,6 +51,36 @@ TEST_F(HeroDetailTest, TheListShowsTheRosterAndItsRoomAndOpensTheFirstKnight) {
     manage->items[1]->BtnTapped();
     EXPECT_EQ(detail().heroHashcode, 22);
     EXPECT_TRUE(detail().removeFromTeamBtn->activeSelf());
+}
+
+// After the first rebirth the list says whether the knights' levels survive the next one, and offers an
+// explanation while they do not.
+TEST_F(HeroDetailTest, AfterARebirthTheListTellsWhetherKnightLevelsAreKept) {
+    addKnight(11, 100001);
+    manage->showPanel();
+    struct Case {
+        int dimension;
+        bool keepKnightsLv;
+        bool noteShown;
+        const char* key;
+        bool buttonShown;
+    };
+    for (const Case c : {Case{0, false, false, "", false}, Case{0, true, false, "", false},
+                         Case{1, false, true, "cross_not_keep", true}, Case{3, true, true, "cross_keep", false}}) {
+        player().dimension(c.dimension);
+        player().keepKnightsLv(c.keepKnightsLv);
+        manage->knightsInit(false, true);
+        const std::string label = "dimension " + std::to_string(c.dimension) + (c.keepKnightsLv ? ", kept" : "");
+        ASSERT_TRUE(manage->CrossInfo) << label;
+        EXPECT_EQ(manage->CrossInfo->object().activeInHierarchy(), c.noteShown) << label;
+        if (c.noteShown) {
+            EXPECT_EQ(manage->CrossInfo->text(), BXGameManager::T(c.key)) << label;
+        }
+        EXPECT_EQ(manage->CrossInfoButton->activeInHierarchy(), c.buttonShown) << label;
+    }
+    manage->CrossInfoButton->get<Button>()->tap();
+    ASSERT_TRUE(box());
+    EXPECT_EQ(box()->messageText->text(), BXGameManager::T("cross_tip_knights"));
 }
 
 // A detail that has shown no knight yet (the seat's, before any seat is tapped) refuses its slot buttons quietly.

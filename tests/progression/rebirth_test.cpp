@@ -131,6 +131,14 @@ protected:
         settings().JobsLockState(1);
         settings().ForgeLockState(1);
         player().gem(77);
+        GDELeagueData& league = *player().league();
+        league.maxKnightHireLevel(4);
+        league.unlockLvMage(2);
+        league.maxDispatchNum(2);
+        player().addHpPerc(20);
+        player().kingdomLv(9);
+        player().relics()[3]->isOwned(true);
+        player().relics()[3]->upLv(5);
     }
 
     void open() {
@@ -175,6 +183,17 @@ TEST_P(RebirthToolTest, ResetsTheCycleAndSparesWhatTheToolKeeps) {
     EXPECT_EQ(settings().ForgeLockState() == 1, tool == "keepForge");
     EXPECT_EQ(p.dispatch()->WoodMineLv() == 3, tool == "keepJob");
     EXPECT_EQ(settings().JobsLockState() == 1, tool == "keepJob");
+    EXPECT_EQ(p.league()->maxDispatchNum() == 2, tool == "keepJob");
+    EXPECT_EQ(p.league()->maxKnightHireLevel() == 4, tool == "keepDeco");
+    EXPECT_EQ(p.league()->unlockLvMage() == 2, tool == "keepDeco");
+    // What no rebirth touches: the tool itself, the relics and their bonus, the kingdom.
+    if (c.flag) {
+        EXPECT_TRUE((p.*c.flag)());
+    }
+    EXPECT_TRUE(p.relics()[3]->isOwned());
+    EXPECT_EQ(p.relics()[3]->upLv(), 5);
+    EXPECT_EQ(p.addHpPerc(), 20);
+    EXPECT_EQ(p.kingdomLv(), 9);
     // What every rebirth does, whatever the tools.
     EXPECT_EQ(manager().getElfStoneNum(), Number(378));
     EXPECT_EQ(manager().GetDimension(), 1);

@@ -75,31 +75,53 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_EQ(requiredKingdomLevel(19), 0);
 }
 
-// A locked tab, side button or panel control keeps its art and shows a grey tag with a padlock and the level that opens
-// it, until the kingdom reaches that level.
-TEST_F(Home, LockedFeaturesShowTheirPadlockAndLevel) {
+// Every padlock of the home and its panels (the map's buildings, tabs, side buttons, the forge's upgrade tab, the
+// tavern's new classes) keeps its art under a grey tag that names a level, and that level is the one its own button's
+// gate checks: one level below, the padlock shows and a tap is refused with that level; at it, the padlock is gone
+// and the tap is not refused.
+TEST_F(Home, EveryPadlockNamesTheLevelItsButtonChecks) {
     BXHomeScene& home = enter();
-    const auto tag = [](const char* name) {
-        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
-            if (lock->object().name == name) return lock->object().find("Locked");
-        return Ref<Object>();
-    };
-    // The forge's upgrade tab and the tavern's new classes sit on panels that are yet to open.
-    const std::pair<const char*, int> locks[] = {
-        {"lock", 2}, {"PowersLock", 3}, {"UpgradeLock", 8}, {"NewClassLock", 5}};
     home.refreshAllLockState();
-    for (const auto& [path, level] : locks) {
-        const Ref<Object> locked = tag(path);
-        ASSERT_TRUE(locked) << path;
-        EXPECT_TRUE(locked->activeSelf()) << path;
-        EXPECT_EQ(locked->find("Need")->get<Text>()->text(), "Lv." + std::to_string(level)) << path;
+    const auto owner = [](Object& from) {
+        for (Ref<Object> up = from.parent(); up; up = up->parent())
+            if (const Ref<Button> button = up->get<Button>()) return button;
+        return Ref<Button>();
+    };
+    const auto count = [this](const std::string& text) { return std::ranges::count(toasts(), text); };
+    std::vector<std::string> seen;
+    for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All)) {
+        const std::string name = lock->object().parent()->name + "/" + lock->object().name;
+        seen.push_back(name);
+        ASSERT_TRUE(lock->needText) << name;
+        const std::string need = lock->needText->text();
+        ASSERT_TRUE(need.starts_with("Lv.")) << name << ": " << need;
+        const int level = std::stoi(need.substr(3));
+        ASSERT_GE(level, 2) << name;
+        const Ref<Button> button = owner(lock->object());
+        ASSERT_TRUE(button) << name;
+        const std::string refusal = T("C7UpgradeLv", level);
+
+        player().kingdomLv(level - 2);
+        home.RefreshState();
+        EXPECT_TRUE(lock->lockImg->activeSelf()) << name;
+        const auto before = count(refusal);
+        button->tap();
+        step();
+        EXPECT_EQ(count(refusal), before + 1) << name << " is refused with another level than " << level;
+
+        player().kingdomLv(level - 1);
+        home.RefreshState();
+        EXPECT_FALSE(lock->lockImg->activeSelf()) << name;
+        const auto open = count(refusal);
+        button->tap();
+        step();
+        EXPECT_EQ(count(refusal), open) << name << " is still refused at " << level;
     }
-    player().kingdomLv(2);
-    home.RefreshState();
-    for (const auto& [path, level] : locks) EXPECT_EQ(tag(path)->activeSelf(), level > 3) << path;
-    player().kingdomLv(7);
-    home.RefreshState();
-    for (const auto& [path, level] : locks) EXPECT_FALSE(tag(path)->activeSelf()) << path;
+    // The padlocks that play meets first are all among them.
+    for (const char* expected : {"JobsTab/lock", "ForgeTab/lock", "DivinePowerButton/PowersLock", "Forge/ForgeLock",
+                                 "Field/FieldLock", "Temple/TempleLock", "SmallHouse/HutLock", "Mine/JobsLock"})
+        EXPECT_NE(std::ranges::find(seen, expected), seen.end()) << expected;
+    EXPECT_GE(seen.size(), 10u);
 }
 
 TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
@@ -123,6 +145,19 @@ TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
     home.skillTempleBtnTapped();
     EXPECT_EQ(settings().newFlagState()[lock_index::kSkillTemple], 1);
     EXPECT_EQ(toasts(), std::vector<std::string>{T("C7UpgradeLv", 17)});
+}
+
+// The guide sign points to the quests exactly while a guide giver's target is on the list.
+TEST_F(Home, TheGuideSignShowsWhileAGuideTargetIsOpen) {
+    BXHomeScene& home = enter();
+    ASSERT_TRUE(home.guideActiveSign);
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "no guide target yet";
+    manager().addToTargetList(1, "passLevel", 5, "", 1);
+    home.checkGuideActiveSignState();
+    EXPECT_FALSE(home.guideActiveSign->activeSelf()) << "a council member's target is no guide";
+    manager().addToTargetList(2, "passLevel", 5, "", 3);
+    home.checkGuideActiveSignState();
+    EXPECT_TRUE(home.guideActiveSign->activeSelf());
 }
 
 TEST_F(Home, FeaturesYetToComeNameTheirLevelUntilItIsPassed) {
@@ -184,6 +219,16 @@ TEST_F(Home, TheHomeShowsTheChapterTheCastleAndTheKnights) {
     EXPECT_EQ(home.knightNumText->text(), "0/3");
     EXPECT_TRUE(home.startGame_arrow->activeSelf());
     EXPECT_FALSE(home.kindomAnim->activeSelf());
+}
+
+// Back from a Hut run the game type is still the Hut's: the chapter bar still shows the normal game's progress.
+TEST_F(Home, BackFromADungeonTheChapterBarShowsTheNormalGame) {
+    player().maxPassLevel(60);
+    player().maxHutPassLevel(5);
+    BXGameManager::Instance().gameType = GameType::Hut;
+    BXHomeScene& home = enter();
+    EXPECT_EQ(home.lvProgressText->text(), T("PROGRESS") + " 60%");
+    EXPECT_EQ(BXGameManager::Instance().gameType, GameType::Normal);
 }
 
 TEST_F(Home, TheVersionGiftAddsTheFundRewardsTaken) {

@@ -382,6 +382,10 @@ TEST_F(Panels, AnExitLeftHalfWayIsForgottenByTheNextHomeOrBattle) {
         ASSERT_TRUE(back.isExiting);
         enter(next);
         EXPECT_FALSE(back.isExiting) << next;
+        // Each scene hands over the cover that an upload for the exit shows.
+        ASSERT_TRUE(back.loadingPanel) << next;
+        EXPECT_FALSE(back.loadingPanel->isDoomed()) << next;
+        EXPECT_EQ(back.loadingPanel->scene().get(), &scenes().active()) << next;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "battle/flow/game_controller.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/bar/level_bar_manager.h"
@@ -57,6 +59,7 @@ TW_COMPONENT(BXGameController) {
     TW_OPTIONAL(DDaLevelText);
     TW_FIELD(levelStartAnim);
     TW_OPTIONAL(introPanel);
+    TW_OPTIONAL(loadingPanel);
     TW_FIELD(levelStarttext);
     TW_FIELD(nextLevelLayer);
     TW_FIELD(imgBlack);
@@ -133,8 +136,10 @@ void BXGameController::wake() {
     SetRandomBattleEnvironment(1);
     for (const Ref<Object>& layer : {gameSuccessLayer, gameFailLayer, nextLevelLayer})
         if (layer) layer->setActive(false);
-    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
-    EHAndroidBackController::Instance().isExiting = false;
+    // The battle's cover for the exit upload; an exit that an earlier scene left half way is not under way here.
+    EHAndroidBackController& back = EHAndroidBackController::Instance();
+    back.loadingPanel = loadingPanel;
+    back.isExiting = false;
 }
 
 void BXGameController::onDestroy() {
@@ -407,9 +412,14 @@ Sequence BXGameController::IEPlayNextLevelAnim() {
 void BXGameController::checkHeroesStatus() {
     BXGameManager& game = BXGameManager::Instance();
     if (!_battleManager) return;
-    game.showEnemyState = !_battleManager->remainingHeroUnits.empty();
+    const auto& knights = _battleManager->remainingHeroUnits;
+    game.showEnemyState = !knights.empty();
     for (const Ref<BXBattleUnit>& enemy : _battleManager->remainingEnermyUnits)
         if (enemy && enemy->_hpController) enemy->_hpController->checkIfShowHpStatus();
+    // A trait lasts while one knight that carries it stands.
+    game.openAllBonus = std::ranges::any_of(knights, [](const Ref<BXBattleUnit>& k) { return k && k->openAllBonus; });
+    game.alwaysGoodEvent =
+        std::ranges::any_of(knights, [](const Ref<BXBattleUnit>& k) { return k && k->alwaysGoodEvent; });
 }
 
 void BXGameController::gameSuccess() {

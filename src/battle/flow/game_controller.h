@@ -50,6 +50,8 @@ public:
     Ref<Object> levelStartAnim;
     /// The battle's introduction page, shown once after the first title card; the settings panel shows it too.
     Ref<Object> introPanel;
+    /// The cover shown while the partner edition uploads the save before the game closes.
+    Ref<Object> loadingPanel;
     Ref<Text> levelStarttext;
     Ref<Object> nextLevelLayer;
     Ref<Image> imgBlack;

@@ -27,6 +27,9 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoBattleText);
     TW_OPTIONAL(autoLock);
     TW_OPTIONAL(autoLockLevel);
+    TW_OPTIONAL(speedLock);
+    TW_OPTIONAL(speedLockLabel);
+    TW_OPTIONAL(speedLockLevel);
     TW_FIELD(imgSpeed);
     TW_FIELD(spsSpeed);
     TW_FIELD(spsSpeedNoVip);
@@ -63,6 +66,11 @@ constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"x1.2", "x2",
 auto& settings() {
     return BXDataManager::Instance().settingData;
 }
+
+/// The best level a battle control asks for, as its padlock shows it: the level and the language's floor mark.
+std::string floorText(int level) {
+    return std::to_string(level) + T("F");
+}
 auto& player() {
     return BXDataManager::Instance().playerData;
 }
@@ -95,7 +103,10 @@ void BXGameUIController::start() {
     clearCountdown(false);
     currentSpeed = settings()->battleSpeed();
     refreshSpeedBtn();
-    onLanguageChange(*this, [this] { labelAutoButton(); });
+    onLanguageChange(*this, [this] {
+        labelAutoButton();
+        applySpeed(currentSpeed);
+    });
 }
 
 void BXGameUIController::onDestroy() {
@@ -156,6 +167,9 @@ void BXGameUIController::applySpeed(int speed) {
     const std::vector<Sprite>& faces = topLocked && speed < 2 ? spsSpeedNoVip : spsSpeed;
     if (static_cast<std::size_t>(speed) < faces.size()) imgSpeed->setSprite(faces[speed]);
     if (speedText) speedText->setText(kSpeedLabels[speed]);
+    if (speedLock) speedLock->setActive(topLocked);
+    if (speedLockLabel) speedLockLabel->setText(kSpeedLabels[speed]);
+    if (speedLockLevel) speedLockLevel->setText(floorText(kSpeedBattleUnLockLv));
 }
 
 void BXGameUIController::normalSpeedBtnTapped() {
@@ -215,7 +229,7 @@ void BXGameUIController::labelAutoButton() {
     if (autoBattleText) autoBattleText->setText(T(on ? "Auto" : "manual"));
     if (autoOnSign) autoOnSign->setActive(on);
     if (autoLock) autoLock->setActive(!isAutoBattleUnlocked());
-    if (autoLockLevel) autoLockLevel->setText(std::to_string(kAutoBattleUnLockLv) + "F");
+    if (autoLockLevel) autoLockLevel->setText(floorText(kAutoBattleUnLockLv));
 }
 
 void BXGameUIController::autoBattleBtnTapped() {

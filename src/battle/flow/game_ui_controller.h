@@ -35,6 +35,11 @@ public:
     /// The auto button's padlock and the level that opens it, over its label while it is locked.
     Ref<Object> autoLock;
     Ref<Text> autoLockLevel;
+    /// The same for the speed button while its top speed is closed: the padlock, the speed on the greyed plate and
+    /// the level that opens it.
+    Ref<Object> speedLock;
+    Ref<Text> speedLockLabel;
+    Ref<Text> speedLockLevel;
     /// The page that sells the boost for an ad, and the page that tells of the subscription.
     Ref<Object> adsPage;
     Ref<Object> VIPInfoPage;

@@ -58,6 +58,8 @@ TW_COMPONENT(BXBattleUnit) {
     TW_OPTIONAL(unit_assassinMake);
     TW_OPTIONAL(unit_focusMake);
     TW_OPTIONAL(immuneNegtiveEffect);
+    TW_OPTIONAL(openAllBonus);
+    TW_OPTIONAL(alwaysGoodEvent);
     TW_OPTIONAL(EffectPlayPos);
     TW_OPTIONAL(BulletPlayPos);
     TW_OPTIONAL(nameText);

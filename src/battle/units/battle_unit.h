@@ -87,6 +87,10 @@ public:
     bool isInvisibleToEnemy = false;
     /// Set by the scene for units that sleep and poison pass over.
     bool immuneNegtiveEffect = false;
+    /// Traits a knight's template may carry: while one that carries them stands, the bonus chests open all at once
+    /// and the event doors always lead to a good event.
+    bool openAllBonus = false;
+    bool alwaysGoodEvent = false;
 
     // Turns left of each state; 0 when it is off.
     int sleepStateLastTimes = 0;

@@ -28,6 +28,7 @@
 #include "state/record_ref.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 #include "ui/sound/wm_sound_manager.h"
@@ -117,6 +118,7 @@ void EHStartScene::start() {
     EHTimeManager& clock = EHTimeManager::Instance();
     if (!clock.flag) clock.flag = true;
     refreshLogo();
+    onLanguageChange(*this, [this] { showLanguage(); });
     loginGp();
     if (!serverAddress.empty()) {
         BXGameManager& game = BXGameManager::Instance();
@@ -194,6 +196,13 @@ bool EHStartScene::isPartnerEdition() const {
 }
 
 void EHStartScene::refreshLogo() {
+    showLanguage();
+    kingdomNamePanel->setActive(false);
+    if (kingdomSexPanel) kingdomSexPanel->setActive(false);
+    buttonStart->setActive(false);
+}
+
+void EHStartScene::showLanguage() {
     const bool partner = BXGameManager::Instance().channelType == ChannelType::ORLISK;
     const std::string_view language = currentLanguage();
     const bool english = language == kEnglishLanguage;
@@ -205,9 +214,15 @@ void EHStartScene::refreshLogo() {
         logoImg->setSprite(logoSps[0]);
         if (language == kChineseTraditional && !partner) logoImg->setSprite(logoSps[2]);
     }
-    kingdomNamePanel->setActive(false);
-    if (kingdomSexPanel) kingdomSexPanel->setActive(false);
-    buttonStart->setActive(false);
+    // While the spinner turns no label shows; it puts up the language's own when it stops.
+    if (!buttonStartLoading->activeSelf()) showStartLabel();
+}
+
+void EHStartScene::showStartLabel() {
+    const std::string_view language = currentLanguage();
+    buttonStartText_CN->setActive(language == kChineseSimplified);
+    buttonStartText_CNT->setActive(language == kChineseTraditional);
+    buttonStartText_EN->setActive(language != kChineseSimplified && language != kChineseTraditional);
 }
 
 void EHStartScene::refreshBottomPanel() {
@@ -226,14 +241,7 @@ Sequence EHStartScene::IEShowButtonStart() {
     buttonStartLoading->rotation = 0;
     tween::rotate(buttonStartLoading, -720, kSpinnerTurnSeconds);
     co_await waitSeconds(kSpinnerSeconds);
-    const std::string_view language = currentLanguage();
-    if (language == kChineseSimplified) {
-        buttonStartText_CN->setActive(true);
-    } else if (language == kChineseTraditional) {
-        buttonStartText_CNT->setActive(true);
-    } else {
-        buttonStartText_EN->setActive(true);
-    }
+    showStartLabel();
     tween::kill(buttonStartLoading);
     buttonStartLoading->setActive(false);
 }
@@ -262,6 +270,7 @@ bool EHStartScene::passPermissionStep() {
             return false;
         }
     }
+    startAnalytics();
     return true;
 }
 
@@ -330,6 +339,7 @@ void EHStartScene::startBtnTapped() {
             return;
         }
         BXGameManager::Instance().lastKTLoginAccount = EHOrliskPay::Instance().p_userId;
+        EHSubmitController::enterGameSubmit();
         if (permissions && !passPermissionStep()) return;
     }
     if (const Ref<WMSoundManager> sound = WMSoundManager::Instance()) sound->playStartButtonEffect();
@@ -347,6 +357,8 @@ void EHStartScene::getRandomNameBtnTapped() {
 void EHStartScene::startAnalytics() {
     const SystemLanguage language = service<Device>().systemLanguage;
     const char* channel = language == SystemLanguage::English              ? "gp_en"
+                          : language == SystemLanguage::Japanese           ? "gp_jp"
+                          : language == SystemLanguage::Korean             ? "gp_ko"
                           : language == SystemLanguage::ChineseSimplified  ? "gp_cn"
                           : language == SystemLanguage::ChineseTraditional ? "gp_cnt"
                                                                            : "gp_other";

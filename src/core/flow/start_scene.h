@@ -89,6 +89,10 @@ private:
     /// Starts analytics with the channel of the device's language.
     void startAnalytics();
     void refreshLogo();
+    /// The title's pictures and labels that are chosen by language rather than drawn from a key: the logo, the
+    /// permission notice and the start button's label. Run when the title opens and at each change of language.
+    void showLanguage();
+    void showStartLabel();
     bool CheckPrivacy();
     /// False when the gate stops here.
     bool passPermissionStep();

@@ -86,10 +86,10 @@ constexpr float kSellLabelOverPrice = -40;
 constexpr float kSellLabelAlone = -66;
 
 std::string statText(const Number& value, int percent) {
-    if (percent < 1) return value.ConvertNumberToString();
+    if (percent < 1) return value.ToString();
     const Number raised = value * (1.0f + static_cast<float>(percent) / 100.0f);
-    std::string text = raised.ConvertNumberToString();
-    if (value > Number::Zero) text += "(" + value.ConvertNumberToString() + ")";
+    std::string text = raised.ToString();
+    if (value > Number::Zero) text += "(" + value.ToString() + ")";
     return text;
 }
 
@@ -286,10 +286,10 @@ void EHBagItemDetail::noSaleCheck() {
 
 void EHBagItemDetail::refreshBtnStates() {
     if (!bagItem) return;
-    sellOneText->setText(sellPrice.ConvertNumberToString());
+    sellOneText->setText(sellPrice.ToString());
     // A stack worth nothing offers no sale of all of it: it would throw the stack away for no coins.
     const bool all = bagItem->itemNum > 1 && sellPrice > Number::Zero;
-    if (all) sellAllText->setText((sellPrice * static_cast<float>(bagItem->itemNum)).ConvertNumberToString());
+    if (all) sellAllText->setText((sellPrice * static_cast<float>(bagItem->itemNum)).ToString());
     sellAllBtn->setActive(all);
 }
 
@@ -323,8 +323,7 @@ void EHBagItemDetail::sell(const Ref<CommitGuard>& guard, int count, const Numbe
     } else {
         sale();
     }
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + total.ConvertNumberToString(),
-                                            kToastOrder);
+    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + total.ToString(), kToastOrder);
 }
 
 void EHBagItemDetail::sellOneBtnTapped() {

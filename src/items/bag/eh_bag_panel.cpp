@@ -179,7 +179,7 @@ void EHBagPanel::initSellOneBtn() {
     sellOne_Btn->setActive(true);
     if (!currentItem) return;
     if (const Ref<Object> num = sellOne_Btn->find("num")) {
-        if (const Ref<Text> text = num->get<Text>()) text->setText(currentItem->getSellPrice().ConvertNumberToString());
+        if (const Ref<Text> text = num->get<Text>()) text->setText(currentItem->getSellPrice().ToString());
     }
 }
 
@@ -202,8 +202,7 @@ void EHBagPanel::SellOneBtnTapped() {
                                      : dm.getItemBuyPrice(std::string(table), cell.itemId) /
                                            static_cast<float>(BXConstants::sellPriceRatio);
     dm.AddCoin(pay);
-    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + pay.ConvertNumberToString(),
-                                            kToastOrder);
+    WMPopoutController::CreatePopoutMessage(BXGameManager::T("GetCoins") + " " + pay.ToString(), kToastOrder);
     --cell.itemNum;
     if (cell.itemNum < 1) {
         HideSellSingleBtn();

@@ -28,7 +28,7 @@ void EHSingleBagGroup::showUnlockItems(int num) {
     unlockBtn->setActive(true);
     unlockPrice = getUnlockPrice(num);
     priceImage->setSprite(unlockPrice.IsGem ? "Sprites/Icon/gem" : "Sprites/Icon/coin");
-    priceText->setText(Number(unlockPrice.Num).ConvertNumberToString());
+    priceText->setText(Number(unlockPrice.Num).ToString());
 }
 
 void EHSingleBagGroup::hideUnlockItems() {

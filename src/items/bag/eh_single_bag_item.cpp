@@ -166,7 +166,7 @@ void EHSingleBagItem::refreshQuickSellPanel() {
     if (quickSellPanel) {
         const bool selling = BXGameManager::Instance().isQuickSellItems;
         quickSellPanel->setActive(selling);
-        if (selling && quickSellPriceText) quickSellPriceText->setText(getSellPrice().ConvertNumberToString());
+        if (selling && quickSellPriceText) quickSellPriceText->setText(getSellPrice().ToString());
     }
     const int count = starMarkCount(_itemName);
     if (star) {

@@ -53,8 +53,9 @@ int NewClassUnlockPanel::indexOf(CareerType career) const {
 
 void NewClassUnlockPanel::Show() {
     if (DebugBtn) DebugBtn->setActive(dm().settingData->IsDebug());
-    if (shownKingdomLevel() < kOpensAtKingdomLevel) {
-        createUnlockPopMsg(kOpensAtKingdomLevel);
+    const int opens = gateKingdomLevel("NewClasses");
+    if (shownKingdomLevel() < opens) {
+        createUnlockPopMsg(opens);
         return;
     }
     UIEffectManager::Instance().showAnimFadeIn(object());

@@ -14,8 +14,14 @@
 #include "state/records/player.h"
 #include "town/castle/eh_decoration_panel.h"
 #include "ui/panels/ui_effect_manager.h"
+#include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
+namespace {
+// The same green and red as the other panels' rebirth notes.
+constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
+constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
+}  // namespace
 
 TW_COMPONENT(EHKnightManagePanel) {
     TW_FIELD(items);
@@ -23,8 +29,11 @@ TW_COMPONENT(EHKnightManagePanel) {
     TW_FIELD(knightNumText);
     TW_OPTIONAL(hirePanel);
     TW_OPTIONAL(decorationPanel);
+    TW_FIELD(CrossInfo);
+    TW_FIELD(CrossInfoButton);
     TW_OPERATION(showPanel);
     TW_OPERATION(gotoHireBtnTapped);
+    TW_OPERATION(CrossInfoBtnTapped);
     TW_OPERATION(gotoDecorationPanelBtnTapped);
     TW_OPERATION(closeBtnTapped);
     TW_OPERATION(sortKnightByLevel);
@@ -39,6 +48,7 @@ void EHKnightManagePanel::showPanel() {
 }
 
 void EHKnightManagePanel::knightsInit(bool /*showEmptyDetail*/, bool needShowFirst) {
+    ShowCrossInfoTip();
     BXGameManager& game = BXGameManager::Instance();
     game.isSelectKnight = true;
     game.knightSelectType = KnightSelectType::All;
@@ -84,6 +94,26 @@ void EHKnightManagePanel::knightsInit(bool /*showEmptyDetail*/, bool needShowFir
     }
 }
 
+void EHKnightManagePanel::ShowCrossInfoTip() {
+    const GDEPlayerData& player = *BXDataManager::Instance().playerData;
+    if (player.dimension() < 1) {
+        CrossInfo->object().setActive(false);
+        CrossInfoButton->setActive(false);
+        return;
+    }
+    const bool kept = player.keepKnightsLv();
+    CrossInfo->object().setActive(true);
+    CrossInfo->setText(BXGameManager::T(kept ? "cross_keep" : "cross_not_keep"));
+    CrossInfo->color = kept ? kKeepColour : kLoseColour;
+    CrossInfoButton->setActive(!kept);
+}
+
+void EHKnightManagePanel::CrossInfoBtnTapped() {
+    WMPopoutController::CreatePopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("cross_tip_knights"),
+                                          WMPopoutController::kDefaultOrder, true,
+                                          PopoutWindowAlertType::ConfrimMessage, {}, "con");
+}
+
 void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
     for (const Ref<BXSingleItem>& item : items) {
         if (item->object().activeSelf()) item->SetSelectUI_SelectMode(item.get() == &cell);
@@ -93,8 +123,10 @@ void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
 }
 
 void EHKnightManagePanel::raiseAboveList(Object& panel) const {
-    // Panels draw in sibling order: whatever the list opens goes above the list.
-    if (panel.parent() == object().parent()) panel.setAsLastSibling();
+    // Panels draw in sibling order: whatever the list opens goes just above the list, and stays below the layers that
+    // lie above every panel (dialogs, the tutorial's spotlight).
+    if (panel.parent() == object().parent() && panel.siblingIndex() < object().siblingIndex())
+        panel.setSiblingIndex(object().siblingIndex());
 }
 
 void EHKnightManagePanel::gotoHireBtnTapped() {

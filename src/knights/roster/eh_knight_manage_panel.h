@@ -21,10 +21,15 @@ public:
     Ref<Text> knightNumText;
     Ref<EHHirePanel> hirePanel;
     Ref<EHDecorationPanel> decorationPanel;
+    /// After the first rebirth: whether the knights' levels survive the next one, and an explanation while not.
+    Ref<Text> CrossInfo;
+    Ref<Object> CrossInfoButton;
 
     /// Opens the list, from any opener.
     void showPanel();
     void knightsInit(bool showEmptyDetail, bool needShowFirst);
+    void ShowCrossInfoTip();
+    void CrossInfoBtnTapped();
     void showKnight(BXSingleItem& cell);
     /// The tavern or the castle's buildings, opened over the list; either refills the list when it closes.
     void gotoHireBtnTapped();

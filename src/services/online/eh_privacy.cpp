@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
 #include "state/records/settings.h"
+#include "ui/language/language_helpers.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/settings/shared_records.h"
 
@@ -30,6 +31,14 @@ void EHPrivacy::Init() {
         return;
     }
     object().setActive(true);
+    drawText();
+}
+
+void EHPrivacy::start() {
+    onLanguageChange(*this, [this] { drawText(); });
+}
+
+void EHPrivacy::drawText() {
     if (privacyText) privacyText->setText(noticeText(T("privacyInfo"), linkColor));
 }
 

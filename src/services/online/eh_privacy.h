@@ -23,6 +23,11 @@ public:
     static std::string noticeText(std::string text, const std::string& color);
     void openPolicy();
     void closePolicy();
+
+private:
+    /// The notice's text is put together in code, so it is drawn again at each change of language.
+    void start() override;
+    void drawText();
 };
 
 }  // namespace tw

@@ -96,9 +96,9 @@ void OldGodPanel::Refresh() {
 }
 
 void OldGodPanel::OpenBtn() {
-    const AbilityData& data = abilities();
-    if (player().kingdomLv() + 1 < data.StartLevel) {
-        createUnlockPopMsg(data.StartLevel);
+    const int opens = gateKingdomLevel("DivinePowers");
+    if (player().kingdomLv() + 1 < opens) {
+        createUnlockPopMsg(opens);
         return;
     }
     UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(&object()));

@@ -192,9 +192,9 @@ void BXHomeScene::start() {
     BXGameManager& game = BXGameManager::Instance();
     game.isKTLogin = false;
     game.showPopoutHome = false;
+    // Back from a dungeon run the game type is still the dungeon's; everything the home shows is the normal game's.
+    game.gameType = GameType::Normal;
     frameTime().scale = 1;
-    // An exit that an earlier scene left half way is not under way here: the back key may offer it again.
-    EHAndroidBackController::Instance().isExiting = false;
     refreshKindomName();
     game.isGaming = false;
     checkGuideActiveSignState();
@@ -208,7 +208,6 @@ void BXHomeScene::start() {
     checkAllVersion();
     refreshRedDots();
     checkLoginDays();
-    game.gameType = GameType::Normal;
     checkWatchVideoBtn();
     checkWatchVideoCoinBtn();
     checkUserSubscribeState();

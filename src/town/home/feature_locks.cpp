@@ -5,6 +5,8 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/text.h"
+#include "knights/hire/new_class_unlock_panel.h"
+#include "skills/divine/ability_data.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -17,7 +19,7 @@ constexpr int kUnlockToastOrder = 901;
 
 TW_COMPONENT(EHSingleLock) {
     TW_FIELD(index);
-    TW_FIELD(level);
+    TW_OPTIONAL(gate);
     TW_FIELD(lockImg);
     TW_OPTIONAL(needText);
     TW_OPERATION(initLock);
@@ -52,8 +54,18 @@ bool passFeatureGate(int index) {
     return true;
 }
 
+int gateKingdomLevel(const std::string& gate) {
+    if (gate == "DivinePowers") {
+        BXDataManager& data = BXDataManager::Instance();
+        if (!data.AbilityData) data.AbilityData = AbilityData::GetData();
+        return data.AbilityData->StartLevel;
+    }
+    if (gate == "NewClasses") return NewClassUnlockPanel::kOpensAtKingdomLevel;
+    return 0;
+}
+
 void EHSingleLock::initLock() {
-    reqUnlockLv = level > 0 ? level : requiredKingdomLevel(index);
+    reqUnlockLv = gate.empty() ? requiredKingdomLevel(index) : gateKingdomLevel(gate);
     state = shownKingdomLevel() < reqUnlockLv;
     if (lockImg) lockImg->setActive(state);
     if (needText) needText->setText("Lv." + std::to_string(reqUnlockLv));

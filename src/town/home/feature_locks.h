@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -29,13 +30,17 @@ int requiredKingdomLevel(int index);
 void createUnlockPopMsg(int level);
 /// A feature button's gate: below the level it toasts and answers false. Passed, the first visit of `index` is marked.
 bool passFeatureGate(int index);
+/// The level that opens a feature gated by its own data rather than by the lock table: "DivinePowers" (the ability
+/// table's start level) or "NewClasses" (the tavern's two later classes). Any other name asks for nothing.
+int gateKingdomLevel(const std::string& gate);
 
 /// A padlock over a feature of the home map, shown while the kingdom is below the feature's level.
 class EHSingleLock : public Component {
 public:
     int index = 0;
-    /// A feature outside the lock table names its kingdom level here; 0 takes the table's level of `index`.
-    int level = 0;
+    /// A feature outside the lock table names its own gate here (see `gateKingdomLevel`); empty reads the table at
+    /// `index`. The padlock never carries a level of its own, so it cannot disagree with the gate it shows.
+    std::string gate;
     int reqUnlockLv = 0;
     Ref<Object> lockImg;
     /// Shows the level that opens the feature, when the lock has such a text.

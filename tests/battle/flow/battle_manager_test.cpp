@@ -290,6 +290,7 @@ TEST_F(BattleManagerTest, BothStonesOfAFourStarKnightCountInBattle) {
     ASSERT_EQ(manager->allHeroUnits.size(), 4u);
     const BXBattleUnit& one = *manager->allHeroUnits[2];
     const BXBattleUnit& two = *manager->allHeroUnits[3];
+    ASSERT_EQ(one.unityHashcode, hashes[0]);
     ASSERT_EQ(two.unityHashcode, hashes[1]);
     // The second stone's row: HP 120, strength 31, at upgrade level 0.
     EXPECT_EQ(two.getUnitHP() - one.getUnitHP(), Number(120));

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/engine.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/text.h"
 #include "state/record_store.h"
 #include "state/records/player.h"
@@ -28,9 +29,11 @@ protected:
             "<object name='Strip'><BXGameUIController imgSpeed='Speed' spsSpeed='Kit/button-orange, "
             "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
             "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel' debugPanel='Debug' "
-            "debugObjs='DebugButton' autoLock='AutoLock' autoLockLevel='AutoLock/Need'/><image name='Speed'/>"
+            "debugObjs='DebugButton' autoLock='AutoLock' autoLockLevel='AutoLock/Need' speedLock='SpeedLock' "
+            "speedLockLabel='SpeedLock/Name' speedLockLevel='SpeedLock/Need'/><image name='Speed'/>"
             "<text name='Label'/><text name='Left'/><text name='AutoLabel'/><object name='Debug'/>"
-            "<object name='DebugButton'/><object name='AutoLock' active='false'><text name='Need'/></object></object>");
+            "<object name='DebugButton'/><object name='AutoLock' active='false'><text name='Need'/></object>"
+            "<object name='SpeedLock' active='false'><text name='Name'/><text name='Need'/></object></object>");
         step();
         controls = root.find("Strip")->get<BXGameUIController>();
         return *controls;
@@ -111,6 +114,49 @@ TEST_F(SpeedControlsTest, AChestBoostBelowLevelFiftyGivesTheSecondSpeed) {
     ui.enableSpeed3ModeSuccess();
     EXPECT_EQ(speed(), 1);
     EXPECT_EQ(label(), "x2");
+}
+
+// The speed button carries a padlock, the speed greyed and the level that opens it exactly while its top speed cannot
+// be reached, however much boost time there is.
+TEST_F(SpeedControlsTest, TheSpeedPadlockShowsWhileTheTopSpeedIsClosed) {
+    const std::string need = open(1).speedLockLevel->text();
+    ASSERT_TRUE(need.ends_with("F")) << need;
+    const int opens = std::stoi(need);
+    // The best level only grows, so the cases climb.
+    const struct {
+        int bestLevel;
+        bool subscribed;
+        bool locked;
+    } cases[] = {{1, false, true}, {1, true, false}, {opens - 1, false, true}, {opens, false, false}};
+    for (const auto& c : cases) {
+        BXGameUIController& ui = open(c.bestLevel, 300, c.subscribed);
+        EXPECT_EQ(ui.speedLock->activeSelf(), c.locked) << c.bestLevel;
+        bool top = false;
+        for (int tap = 0; tap < 3; ++tap) {
+            ui.speedBtnTapped();
+            top = top || speed() == 2;
+            EXPECT_EQ(ui.speedLockLabel->text(), label()) << c.bestLevel;
+        }
+        EXPECT_EQ(top, !c.locked) << c.bestLevel << ": the padlock shows exactly while the top speed is out of reach";
+        EXPECT_EQ(ui.speedLock->activeSelf(), c.locked) << c.bestLevel;
+    }
+}
+
+// The padlocks' levels carry the language's floor mark, as the battle's banner does, and follow a change of language.
+TEST_F(SpeedControlsTest, ThePadlocksLevelsFollowTheLanguage) {
+    BXGameUIController& ui = open(1);
+    const struct {
+        const char* language;
+        const char* autoLevel;
+        const char* speedLevel;
+    } cases[] = {
+        {"Chinese (Simplified)", "10层", "50层"}, {"Chinese (Traditional)", "10層", "50層"}, {"English", "10F", "50F"}};
+    for (const auto& c : cases) {
+        service<Localization>().setLanguage(c.language);
+        step();
+        EXPECT_EQ(ui.autoLockLevel->text(), c.autoLevel) << c.language;
+        EXPECT_EQ(ui.speedLockLevel->text(), c.speedLevel) << c.language;
+    }
 }
 
 TEST_F(SpeedControlsTest, TheDebugControlsShowOnlyInDebugMode) {

@@ -135,6 +135,27 @@ TEST_F(UnitDisplay, AKnightsDeathWaitsThenFallsAndTheLastHidesTheEnemyBars) {
     EXPECT_FLOAT_EQ(enemy._hpController->HpMpStatus->alpha, 0) << "no knight is left to see the enemies' HP";
 }
 
+// The chest and event traits hold while a knight that carries them stands, and go with its fall.
+TEST_F(UnitDisplay, TheTeamsTraitsLastAsLongAsAKnightThatCarriesThem) {
+    const Ref<BXBattleManager> manager = openBattle({81201, 181201}, 2);
+    ASSERT_TRUE(manager && awaitKnightTurn(*manager));
+    BXGameManager& game = BXGameManager::Instance();
+    EXPECT_FALSE(game.openAllBonus);
+    EXPECT_FALSE(game.alwaysGoodEvent);
+    BXBattleUnit& lucky = *manager->allHeroUnits.back();
+    lucky.openAllBonus = true;
+    lucky.alwaysGoodEvent = true;
+    manager->gameManager->checkHeroesStatus();
+    EXPECT_TRUE(game.openAllBonus);
+    EXPECT_TRUE(game.alwaysGoodEvent);
+
+    lucky._hpController->getDamaged(Number(1000000000), false, {}, false);
+    stepBattleSeconds(lucky.DAMAGE_ANIM_TIME + 0.3f);
+    ASSERT_FALSE(manager->remainingHeroUnits.empty()) << "the other knight still stands";
+    EXPECT_FALSE(game.openAllBonus);
+    EXPECT_FALSE(game.alwaysGoodEvent);
+}
+
 // A boss's flash waits with its fall, and the last boss, which only quakes at a blow, still falls. An ordinary
 // enemy, one of a wave of four so that the wave goes on, falls without a flash.
 TEST_F(UnitDisplay, ABossFlashesAfterTheWaitAndTheLastBossFalls) {
