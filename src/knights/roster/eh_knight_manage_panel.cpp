@@ -10,6 +10,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
+#include "knights/roster/ways_out.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
 #include "town/castle/eh_decoration_panel.h"
@@ -122,28 +123,12 @@ void EHKnightManagePanel::showKnight(BXSingleItem& cell) {
     heroDetail->InitHeroDetailPanel(cell.itemHashcode);
 }
 
-void EHKnightManagePanel::raiseAboveList(Object& panel) const {
-    // Panels draw in sibling order: whatever the list opens goes just above the list, and stays below the layers that
-    // lie above every panel (dialogs, the tutorial's spotlight).
-    if (panel.parent() == object().parent() && panel.siblingIndex() < object().siblingIndex())
-        panel.setSiblingIndex(object().siblingIndex());
-}
-
 void EHKnightManagePanel::gotoHireBtnTapped() {
-    BXGameManager::Instance().isFromKnightManagerPanel = true;
-    if (!hirePanel) return;
-    raiseAboveList(hirePanel->object());
-    hirePanel->showPanel();
+    openTavernAbove(object(), hirePanel);
 }
 
 void EHKnightManagePanel::gotoDecorationPanelBtnTapped() {
-    if (!decorationPanel) return;
-    BXGameManager::Instance().isFromKnightManagerPanel = true;
-    Object& panel = decorationPanel->object();
-    raiseAboveList(panel);
-    panel.setScale(1);
-    UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(panel));
-    decorationPanel->initDecoration();
+    openCastleAbove(object(), decorationPanel);
 }
 
 void EHKnightManagePanel::closeBtnTapped() {

@@ -44,7 +44,6 @@ private:
     Order _order = Order::Hired;
 
     void sortBy(Order order);
-    void raiseAboveList(Object& panel) const;
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_hire_ten_panel.h"
 #include "knights/roster/bx_hero_detail.h"
+#include "knights/roster/ways_out.h"
 #include "town/castle/eh_decoration_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
@@ -33,27 +34,12 @@ void EHKnightSelect::knightsInit(int hashcode) {
     InBattleGo->setActive(BXDataManager::Instance().GetHeroState(hashcode) != 0);
 }
 
-void EHKnightSelect::raiseAbovePopup(Object& panel) const {
-    // Panels draw in sibling order: what the popup opens goes just above it, below the layers over every panel.
-    if (panel.parent() == object().parent() && panel.siblingIndex() < object().siblingIndex())
-        panel.setSiblingIndex(object().siblingIndex());
-}
-
 void EHKnightSelect::gotoHireBtnTapped() {
-    BXGameManager::Instance().isFromKnightManagerPanel = true;
-    if (!hirePanel) return;
-    raiseAbovePopup(hirePanel->object());
-    hirePanel->showPanel();
+    openTavernAbove(object(), hirePanel);
 }
 
 void EHKnightSelect::gotoDecorationPanelBtnTapped() {
-    if (!decorationPanel) return;
-    BXGameManager::Instance().isFromKnightManagerPanel = true;
-    Object& panel = decorationPanel->object();
-    raiseAbovePopup(panel);
-    panel.setScale(1);
-    UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(panel));
-    decorationPanel->initDecoration();
+    openCastleAbove(object(), decorationPanel);
 }
 
 void EHKnightSelect::closeBtnTapped() {

@@ -21,9 +21,6 @@ public:
     void gotoHireBtnTapped();
     void gotoDecorationPanelBtnTapped();
     void closeBtnTapped();
-
-private:
-    void raiseAbovePopup(Object& panel) const;
 };
 
 }  // namespace tw
