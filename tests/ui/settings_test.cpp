@@ -23,7 +23,7 @@ namespace {
 using Settings = EngineTest;
 
 TEST_F(Settings, TheGenerationIsCountedInTheLanguagesNumerals) {
-    EXPECT_EQ(EHSettingPanel::getKindomDimension(3), "3 ");
+    EXPECT_EQ(EHSettingPanel::getKindomDimension(3), "3");
     service<Localization>().setLanguage("Chinese (Simplified)");
     const std::pair<int, std::string> cases[] = {{0, "零"},         {3, "三"},           {10, "一十"},
                                                  {25, "二十五"},    {100, "一百"},       {105, "一百零五"},
@@ -134,7 +134,7 @@ TEST_F(SettingPage, TheKingdomShowsItsNameAsTypedAndItsGeneration) {
     player->dimension(2);
     EHSettingPanel& page = enter("HomeScene");
     EXPECT_EQ(page.kingdomNamePart1->text(), escapeRichText("<b>Ada</b>"));
-    EXPECT_EQ(page.kingdomNamePart2->text(), "2 " + BXGameManager::T("Generation"));
+    EXPECT_EQ(page.kingdomNamePart2->text(), "Generation 2");
 }
 
 TEST_F(SettingPage, TheReviewButtonPaysOnceAndGoesAway) {

@@ -49,7 +49,8 @@ void showSwitch(Image& image, bool on) {
 
 std::string generation() {
     const int dimension = BXDataManager::Instance().GetDimension();
-    return dimension == 0 ? "" : EHSettingPanel::getKindomDimension(dimension) + BXGameManager::T("Generation");
+    return dimension == 0 ? ""
+                          : formatText(BXGameManager::T("Generation"), EHSettingPanel::getKindomDimension(dimension));
 }
 
 }  // namespace
@@ -271,7 +272,7 @@ std::string EHSettingPanel::getChar(int digit) {
 std::string EHSettingPanel::getKindomDimension(int d) {
     std::string text;
     if (currentLanguage() == kEnglishLanguage) {
-        text = fmt::format("{} ", d);
+        text = std::to_string(d);
     } else if (d >= 1000) {
         text = std::to_string(d);
     } else if (d < 10) {
