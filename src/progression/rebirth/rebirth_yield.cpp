@@ -97,7 +97,7 @@ std::string elfStoneBreakdown(const RebirthInputs& in) {
 
     std::string text;
     const auto line = [&text](std::string_view label, const std::string& source, const std::string& term) {
-        text += T(label) + source + "->" + T("ElfStone") + green(term) + "\n";
+        text += T(label) + source + " ->" + T("ElfStone") + green(term) + "\n";
     };
     line("ElfStone_CurrLv", std::to_string(in.passLv), std::to_string(tower));
     line("ElfStone_5StarKnightsNum", std::to_string(in.star5Knights), std::to_string(knights));
