@@ -129,15 +129,15 @@ TEST_F(SkillPanels, TheComputedValueFollowsTheKnightsStrengthOrMagic) {
         int skill;
         std::string extra;
     } cases[] = {
-        {2, "(<color=#ff0000>1500</color>)"},   // STR x 150 %
-        {3, "(<color=#ff0000>1200</color>)"},   // magic x 1.2 x 100 %
-        {99, "(<color=#ff0000>1000</color>)"},  // the attack shows STR
+        {2, " (<color=#ea4f45>1500</color>)"},   // STR x 150 %
+        {3, " (<color=#ea4f45>1200</color>)"},   // magic x 1.2 x 100 %
+        {99, " (<color=#ea4f45>1000</color>)"},  // the attack shows STR
         {12, ""},
         {23, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BXSkillDetailController::getExtraSkillDesVal(c.skill, &knight), c.extra);
     row().showSkillsDetailPanel();
-    EXPECT_EQ(description(2), formatText(T("Skill_DES_14"), 50) + "(<color=#ff0000>500</color>)");
+    EXPECT_EQ(description(2), formatText(T("Skill_DES_14"), 50) + " (<color=#ea4f45>500</color>)");
     EXPECT_EQ(detail->skillNameTexts[1]->text(), T("Skill_Name_13") + T("C7Knight32"));
 }
 

@@ -289,7 +289,7 @@ std::string BXSkillDetailController::getExtraSkillDesVal(int skill, const BXBatt
 }
 
 std::string BXSkillDetailController::getValDes(const Number& val) {
-    return "(<color=#ff0000>" + displayText(val) + "</color>)";
+    return " (<color=#ea4f45>" + displayText(val) + "</color>)";
 }
 
 void BXSkillDetailController::showSkillDetailPanel() {
