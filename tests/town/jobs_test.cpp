@@ -97,9 +97,14 @@ TEST_F(Jobs, TheLastLevelReadsMaxEverywhereAndALockedJobHasNothingToCollect) {
     EHSingleJob& forest = *panel.jobs[0];
     EXPECT_EQ(forest.capacityText->text(), "0/100");
     EXPECT_EQ(forest.levelText->text(), "Lv.0");
-    EXPECT_EQ(forest.collectImg->color.r, 0.5f);
+    EXPECT_FALSE(forest.collectImg->object().activeSelf());
     forest.collectBtnTapped();
     EXPECT_EQ(manager().GetCoin(), Number::Zero);
+    // Unlocking brings the Collect button back in place of the Unlock one.
+    player().n_coin("1000000000");
+    forest.upgradeBtnTapped();
+    EXPECT_EQ(manager().getJobsUnlockLv(0), 1);
+    EXPECT_TRUE(forest.collectImg->object().activeSelf());
 }
 
 // The home's jobs badge credits the jobs whenever it re-checks itself, so gold piles up without the panel ever

@@ -32,8 +32,6 @@ constexpr float kCoinEndScale = 1.3f;
 // On parchment: the green and red shades of the kit, which read there; the bases and a pale grey do not.
 constexpr Color kKeepColour{0.31f, 0.62f, 0.27f, 1};
 constexpr Color kLoseColour{0.73f, 0.26f, 0.3f, 1};
-constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 0.8f};
-constexpr Color kOpenTint{1, 1, 1, 1};
 
 void setText(const Ref<Text>& text, const std::string& value) {
     if (text) text->setText(value);
@@ -154,7 +152,8 @@ void EHSingleJob::initJob() {
         show(lockBg, true);
         if (redDotController) redDotController->hideRedDot();
     }
-    if (collectImg) collectImg->color = unlocked ? kOpenTint : kLockedTint;
+    // A locked job shows only its Unlock button; Collect appears once there is gold to earn.
+    if (collectImg) collectImg->object().setActive(unlocked);
 }
 
 void EHSingleJob::showRemain() {
