@@ -4,6 +4,7 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -136,6 +137,10 @@ TEST_F(SkillPanels, TheComputedValueFollowsTheKnightsStrengthOrMagic) {
         {23, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(BXSkillDetailController::getExtraSkillDesVal(c.skill, &knight), c.extra);
+    // After a Chinese full stop the bracket follows without a space.
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    EXPECT_EQ(BXSkillDetailController::getExtraSkillDesVal(2, &knight), "(<color=#ea4f45>1500</color>)");
+    service<Localization>().setLanguage("English");
     row().showSkillsDetailPanel();
     EXPECT_EQ(description(2), formatText(T("Skill_DES_14"), 50) + " (<color=#ea4f45>500</color>)");
     EXPECT_EQ(detail->skillNameTexts[1]->text(), T("Skill_Name_13") + T("C7Knight32"));

@@ -289,7 +289,9 @@ std::string BXSkillDetailController::getExtraSkillDesVal(int skill, const BXBatt
 }
 
 std::string BXSkillDetailController::getValDes(const Number& val) {
-    return " (<color=#ea4f45>" + displayText(val) + "</color>)";
+    // A Chinese full stop carries its own space; an English one needs one before the bracket.
+    const std::string_view gap = currentLanguage() == kEnglishLanguage ? " " : "";
+    return std::string(gap) + "(<color=#ea4f45>" + displayText(val) + "</color>)";
 }
 
 void BXSkillDetailController::showSkillDetailPanel() {
