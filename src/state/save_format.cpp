@@ -169,13 +169,26 @@ private:
         byte(kMemberReference);
         int32(id);
     }
-    void string(std::string_view value) {
-        if (const auto known = _texts.find(value); known != _texts.end()) return reference(known->second);
+    /// Writes the text, or a reference to it when it was written before; answers its object's id.
+    std::int32_t string(std::string_view value) {
+        if (const auto known = _texts.find(value); known != _texts.end()) {
+            reference(known->second);
+            return known->second;
+        }
         const std::int32_t id = _nextId++;
         _texts.emplace(value, id);
         byte(kObjectString);
         int32(id);
         text(value);
+        return id;
+    }
+    /// A field's text, known by its buffer once written: many fields may share one long text (a stream can name one
+    /// over and over), and looking each up by its content would cost its length every time.
+    void savedText(const SavedText& value) {
+        if (const auto known = _sharedTexts.find(value.identity()); known != _sharedTexts.end()) {
+            return reference(known->second);
+        }
+        _sharedTexts.emplace(value.identity(), string(value.str()));
     }
 
     /// Opens an object of a class: in full the first time, and by the first object's id after that.
@@ -262,7 +275,7 @@ private:
             case 0: primitive(kInt32); return int32(std::get<int>(value));
             case 1: primitive(kBoolean); return byte(std::get<bool>(value) ? 1 : 0);
             case 2: primitive(kSingle); return int32(std::bit_cast<std::int32_t>(std::get<float>(value)));
-            case 3: return string(std::get<SavedText>(value).str());
+            case 3: return savedText(std::get<SavedText>(value));
             case 4: return list(Kind::IntList, std::get<SharedList<int>>(value).get());
             case 5: return list(Kind::BoolList, std::get<SharedList<bool>>(value).get());
             default: return list(Kind::TextList, std::get<SharedList<std::string>>(value).get());
@@ -350,6 +363,7 @@ private:
     std::array<std::int32_t, kLayoutCount> _layouts{};
     std::vector<Pending> _pending;
     std::unordered_map<std::string_view, std::int32_t> _texts;
+    std::unordered_map<const void*, std::int32_t> _sharedTexts;
     std::unordered_map<const void*, std::int32_t> _lists;
 };
 

@@ -41,6 +41,8 @@ public:
     bool empty() const { return _text->empty(); }
     /// Whether the two share one buffer.
     bool sameAs(const SavedText& other) const { return _text == other._text; }
+    /// The shared buffer, the same for every copy: what a writer can know the text by without reading it.
+    const void* identity() const { return _text.get(); }
 
     friend bool operator==(const SavedText& a, const SavedText& b) { return a.str() == b.str(); }
     friend bool operator==(const SavedText& a, std::string_view b) { return a.str() == b; }

@@ -254,6 +254,39 @@ TEST_F(TitleTest, EveryTextOnTheTitleFollowsALanguageSwitch) {
     }
 }
 
+// The title's logo is the language's own: the Chinese name in Simplified Chinese in every edition, the Latin one in
+// English and the traditional characters in Traditional Chinese, except in the partner edition, which keeps the
+// scene's own logo in English and the simplified one in Traditional Chinese. A title opened in the language and one
+// switched to it show the same.
+TEST_F(TitleTest, TheLogoFollowsTheLanguageAndTheEdition) {
+    struct Case {
+        ChannelType edition;
+        const char* language;
+        const char* logo;
+    };
+    for (const Case c :
+         {Case{ChannelType::GP, "Chinese (Simplified)", "logo-cn"}, Case{ChannelType::GP, "English", "logo-en"},
+          Case{ChannelType::GP, "Chinese (Traditional)", "logo-cnt"},
+          Case{ChannelType::ORLISK, "Chinese (Simplified)", "logo-cn"}, Case{ChannelType::ORLISK, "English", "logo-en"},
+          Case{ChannelType::ORLISK, "Chinese (Traditional)", "logo-cn"}}) {
+        BXGameManager::Instance().channelType = c.edition;
+        const std::string label = std::string(c.language) + (c.edition == ChannelType::ORLISK ? ", partner" : "");
+        service<Localization>().setLanguage(c.language);
+        scenes().loadNow("Open");
+        stepSeconds(2.5f);
+        EXPECT_TRUE(title().logoImg->sprite().name().ends_with(c.logo))
+            << label << ": " << title().logoImg->sprite().name();
+        if (c.edition == ChannelType::ORLISK) continue;
+        // A switch from another language, on the open title.
+        service<Localization>().setLanguage(c.language == std::string("English") ? "Chinese (Simplified)" : "English");
+        scenes().loadNow("Open");
+        stepSeconds(2.5f);
+        service<Localization>().setLanguage(c.language);
+        step();
+        EXPECT_TRUE(title().logoImg->sprite().name().ends_with(c.logo)) << label << " after a switch";
+    }
+}
+
 // The fire point is part of the title animation: it lights at its moment whether or not the story was played.
 TEST_F(TitleTest, TheFireLightsAtItsMomentOfTheAnimationStoryOrNot) {
     for (const int played : {0, 1}) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
+#include "knights/hire/eh_hire_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -12,6 +13,7 @@
 #include "state/records/items.h"
 #include "state/records/knights.h"
 #include "state/records/town.h"
+#include "town/castle/eh_decoration_panel.h"
 #include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
@@ -81,6 +83,47 @@ TEST_F(HeroDetailTest, AfterARebirthTheListTellsWhetherKnightLevelsAreKept) {
     manage->CrossInfoButton->get<Button>()->tap();
     ASSERT_TRUE(box());
     EXPECT_EQ(box()->messageText->text(), BXGameManager::T("cross_tip_knights"));
+}
+
+// A seated knight's popup offers the castle and the tavern, each drawn over the popup; closing either brings the
+// player back to the popup and refills the knight list, which then shows the room the castle added.
+TEST_F(HeroDetailTest, TheSeatPopupOpensTheCastleAndTheTavernAboveItAndRefreshesTheListOnReturn) {
+    addKnight(11, 100001, 1, 1);
+    manage->showPanel();
+    const Ref<EHKnightSelect> popup = scenes().findFirst<EHKnightSelect>(Search::All);
+    popup->knightsInit(11);
+    stepSeconds(1);
+    ASSERT_TRUE(popup->object().activeSelf());
+    const Ref<EHDecorationPanel> castle = scenes().findFirst<EHDecorationPanel>(Search::All);
+    const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All);
+    const BXGameManager& game = BXGameManager::Instance();
+
+    const Ref<Object> castleBtn = popup->object().find("SeatWindow/WaysOut/GotoCastle");
+    ASSERT_TRUE(castleBtn);
+    castleBtn->get<Button>()->tap();
+    stepSeconds(1);
+    EXPECT_TRUE(castle->object().activeSelf());
+    EXPECT_GT(castle->object().siblingIndex(), popup->object().siblingIndex());
+    EXPECT_TRUE(game.isFromKnightManagerPanel);
+    const int places = manager().getMaxKnightHireNum();
+    manager().changeMaxKnightHireNum(3);
+    castle->closeBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(manage->knightNumText->text().ends_with("/" + std::to_string(places + 3)));
+    EXPECT_FALSE(game.isFromKnightManagerPanel);
+    EXPECT_TRUE(popup->object().activeSelf());
+
+    const Ref<Object> hireBtn = popup->object().find("SeatWindow/WaysOut/GotoHire");
+    ASSERT_TRUE(hireBtn);
+    hireBtn->get<Button>()->tap();
+    stepSeconds(1);
+    EXPECT_TRUE(tavern->object().activeSelf());
+    EXPECT_GT(tavern->object().siblingIndex(), popup->object().siblingIndex());
+    EXPECT_TRUE(game.isFromKnightManagerPanel);
+    tavern->closeBtnTapped();
+    stepSeconds(1);
+    EXPECT_FALSE(game.isFromKnightManagerPanel);
+    EXPECT_TRUE(popup->object().activeSelf());
 }
 
 // A detail that has shown no knight yet (the seat's, before any seat is tapped) refuses its slot buttons quietly.

@@ -89,7 +89,7 @@ TEST_F(RebirthYield, TheBreakdownRoundsTheGoldTwiceButThePanelPaysOnce) {
     const std::string text = elfStoneBreakdown(inputs(100, "1499600"));
     EXPECT_THAT(text, testing::HasSubstr(T("ElfStone_GoldNum") + Number(1499600).ToString() + "->" + T("ElfStone") +
                                          "<color=#68C26CFF>2</color>"));
-    EXPECT_THAT(text, testing::HasSubstr(T("ElfStoneAvailable") + ":12</color>"));
+    EXPECT_THAT(text, testing::HasSubstr(T("ElfStoneAvailable") + T("LABEL_COLON") + "12</color>"));
     EXPECT_EQ(EHElfInfoPanel::getTextColor("green", "5"), "<color=#68C26CFF>5</color>");
     EXPECT_EQ(EHElfInfoPanel::getTextColor("purple", "5"), "");
 }

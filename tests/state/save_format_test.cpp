@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace tw {
@@ -289,6 +290,30 @@ TEST(SaveFormat, ATextNamedOverAndOverIsSharedOrRefused) {
     // A map's key and a list's element are copies, so that many of them are no save.
     EXPECT_THROW(deserializeLayer(namedOverAndOver("key", kCount)), SaveFormatError);
     EXPECT_THROW(deserializeLayer(namedOverAndOver("element", kCount)), SaveFormatError);
+}
+
+TEST(SaveFormat, ATextThatManyFieldsShareIsWrittenInTimeWithTheFieldsNotTheirLength) {
+    // 200,000 fields that share one text of 100 kB, as a small stream can make them: a writer that looked each up by
+    // its content would go through 20 GB, seconds of work at every save.
+    constexpr int kFields = 200'000;
+    const SavedText shared(std::string(100'000, 'k'));
+    SavedLayer layer;
+    SavedItem& item = layer["x"];
+    for (int i = 0; i < kFields; ++i) item.emplace(fmt::format("f{}", i), shared);
+    // Another buffer with the same text is still one object in the stream.
+    item.emplace("twin", SavedText(shared.str()));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string bytes = serializeLayer(layer);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(bytes.size(), std::size_t(100'000 + 40 * (kFields + 1)));
+
+    const std::optional<SavedLayer> read = deserializeLayer(bytes);
+    ASSERT_TRUE(read);
+    const SavedItem& back = read->at("x");
+    ASSERT_EQ(back.size(), item.size());
+    EXPECT_EQ(std::get<SavedText>(back.at("twin")).str(), shared.str());
+    EXPECT_TRUE(std::get<SavedText>(back.at("twin")).sameAs(std::get<SavedText>(back.at("f0"))));
 }
 
 TEST(SaveFormat, TheTwoTextReadings) {

@@ -6,7 +6,11 @@
 #include "core/flow/scene_loader.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/draw_order.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/text.h"
+#include "town/home/bx_home_scene.h"
+#include "town/home/feature_locks.h"
 
 namespace tw {
 namespace {
@@ -60,6 +64,48 @@ TEST_F(Chatter, TheTeamStandsApartAndOneKnightSpeaks) {
         scenes().unload(Ref<Scene>(scenes().active()));
         step();
         GDEDataManager::Init();
+    }
+}
+
+// The team idles in front of the temple, yet a locked temple's padlock and level stay readable: the grey plate draws
+// above every knight, and no speaker's bubble, from any of the points where knights speak, reaches the plate.
+TEST_F(Chatter, ALockedTemplesPlateShowsAboveTheKnightsAndClearOfTheirBubbles) {
+    player().kingdomLv(0);
+    EHTalk& talk = enterWithTeam({11, 12, 13, 14, 15, 16});
+    const Ref<EHSingleLock> temple = BXHomeScene::Instance()->singleLocks.at(9);
+    ASSERT_TRUE(temple && temple->lockImg);
+    const Ref<Object> plate = temple->lockImg;
+    ASSERT_TRUE(plate->activeInHierarchy()) << "the temple is locked at kingdom level 0";
+    const auto within = [](const Object* object, const Object& ancestor) {
+        for (; object; object = object->parent().get())
+            if (object == &ancestor) return true;
+        return false;
+    };
+
+    std::size_t highestFigure = 0;
+    std::size_t lowestLockPart = SIZE_MAX;
+    const std::vector<DrawItem> order = drawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!order[i].graphic) continue;
+        const Object* drawn = &order[i].graphic->object();
+        if (within(drawn, *plate)) lowestLockPart = std::min(lowestLockPart, i);
+        for (std::size_t seat = 0; seat < talk.characters.size(); ++seat)
+            if (within(drawn, *talk.characters[seat]) && !within(drawn, *talk.talks[seat]))
+                highestFigure = std::max(highestFigure, i);
+    }
+    ASSERT_NE(lowestLockPart, SIZE_MAX);
+    ASSERT_GT(highestFigure, 0u);
+    EXPECT_GT(lowestLockPart, highestFigure) << "the padlock, the name and the level draw over the knights";
+
+    const Rect padlock = plate->find("Padlock")->canvasBounds();
+    const Rect shown = plate->canvasBounds();
+    const Rect lockArea{{std::min(padlock.min.x, shown.min.x), std::min(padlock.min.y, shown.min.y)},
+                        {std::max(padlock.max.x, shown.max.x), std::max(padlock.max.y, shown.max.y)}};
+    const std::size_t speaker = static_cast<std::size_t>(talk.talkIndex);
+    for (const Ref<Object>& spot : talk.talkPos) {
+        talk.characters[speaker]->setLocalPosition(spot->localPosition());
+        EXPECT_FALSE(talk.talks[speaker]->canvasBounds().overlaps(lockArea))
+            << "a bubble over the temple's plate at " << spot->localPosition().x << ", " << spot->localPosition().y;
     }
 }
 

@@ -85,6 +85,10 @@ TEST_F(Home, EveryPadlockNamesTheLevelItsButtonChecks) {
     const auto owner = [](Object& from) {
         for (Ref<Object> up = from.parent(); up; up = up->parent())
             if (const Ref<Button> button = up->get<Button>()) return button;
+        // A building's lock lies over the map apart from the building, and its taps fall to the plate it covers.
+        const Vec2 centre = from.canvasBounds().centre();
+        for (const Ref<Button>& button : scenes().findAll<Button>())
+            if (button->object().name == "Plate" && button->object().canvasBounds().contains(centre)) return button;
         return Ref<Button>();
     };
     const auto count = [this](const std::string& text) { return std::ranges::count(toasts(), text); };
@@ -118,8 +122,9 @@ TEST_F(Home, EveryPadlockNamesTheLevelItsButtonChecks) {
         EXPECT_EQ(count(refusal), open) << name << " is still refused at " << level;
     }
     // The padlocks that play meets first are all among them.
-    for (const char* expected : {"JobsTab/lock", "ForgeTab/lock", "DivinePowerButton/PowersLock", "Forge/ForgeLock",
-                                 "Field/FieldLock", "Temple/TempleLock", "SmallHouse/HutLock", "Mine/JobsLock"})
+    for (const char* expected :
+         {"JobsTab/lock", "ForgeTab/lock", "DivinePowerButton/PowersLock", "BuildingLocks/ForgeLock",
+          "BuildingLocks/FieldLock", "BuildingLocks/TempleLock", "SmallHouse/HutLock", "BuildingLocks/JobsLock"})
         EXPECT_NE(std::ranges::find(seen, expected), seen.end()) << expected;
     EXPECT_GE(seen.size(), 10u);
 }

@@ -136,7 +136,7 @@ TEST_F(Rides, ARideJumpsAheadThenRests) {
     player().n_coin("12000000");
     BXGameManager::Instance().gameType = GameType::Normal;
     panel->initRidePanel();
-    EXPECT_EQ(panel->levelText->text(), T("C7PassLv1") + "：121-130\n" + T("C7PassLv2") + "300");
+    EXPECT_EQ(panel->levelText->text(), T("C7PassLv1") + T("LABEL_COLON") + "121-130\n" + T("C7PassLv2") + "300");
     const Ref<EHSingleRide> card = useCard(Ride::ride3);
     EXPECT_EQ(card->passLvText->text(), T("C7PassLv6") + "50");
 

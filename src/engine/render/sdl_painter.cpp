@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/render/display.h"
+#include "engine/render/sprite_data.h"
 
 namespace tw {
 namespace {
@@ -55,6 +58,13 @@ Rect unite(const Rect& one, const Rect& other) {
     if (other.empty()) return one;
     return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
             {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+/// The whole pixels that a change there may reach: out to whole pixels, and one more, since a pixel is painted when its
+/// centre lies inside, which rounding may move.
+Rect damagedPixels(const Rect& rect) {
+    return {{std::floor(rect.min.x - kDamageMargin), std::floor(rect.min.y - kDamageMargin)},
+            {std::ceil(rect.max.x + kDamageMargin), std::ceil(rect.max.y + kDamageMargin)}};
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -143,30 +153,49 @@ std::vector<SDL_Rect> SdlPainter::damage() const {
            sameDrawing(now[now.size() - 1 - sameAtEnd], before[before.size() - 1 - sameAtEnd])) {
         ++sameAtEnd;
     }
+    // A pixel that changed is covered by a changed drawing that comes after the last one hiding that pixel, in this
+    // frame or in the kept one: everything from the last opaque drawing there on is otherwise the same in both. So a
+    // change that a later opaque drawing of its own frame hides wholly changes no pixel by itself.
     std::vector<Rect> damaged;
+    const auto addNow = [&](std::size_t i) {
+        if (!hiddenLater(now, i)) addDamage(damaged, now[i].bounds);
+    };
+    const auto addBefore = [&](std::size_t i) {
+        if (!hiddenLater(before, i)) addDamage(damaged, before[i].bounds);
+    };
     if (now.size() == before.size()) {
         // As many drawings as before, in the same order: a pixel that only those which stayed the same cover is the
         // same as before.
         for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) {
             if (sameDrawing(now[i], before[i])) continue;
-            addDamage(damaged, now[i].bounds);
-            addDamage(damaged, before[i].bounds);
+            addNow(i);
+            addBefore(i);
         }
     } else {
-        for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) addDamage(damaged, now[i].bounds);
-        for (std::size_t i = same; i < before.size() - sameAtEnd; ++i) addDamage(damaged, before[i].bounds);
+        for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) addNow(i);
+        for (std::size_t i = same; i < before.size() - sameAtEnd; ++i) addBefore(i);
     }
     std::vector<SDL_Rect> pixels;
     for (const Rect& rect : damaged) {
-        // Out to whole pixels, and one more: a pixel is painted when its centre lies inside, which rounding may move.
-        const auto low = [](float value) { return static_cast<int>(std::floor(value - kDamageMargin)); };
-        const auto high = [](float value) { return static_cast<int>(std::ceil(value + kDamageMargin)); };
-        const SDL_Rect wide{low(rect.min.x), low(rect.min.y), high(rect.max.x) - low(rect.min.x),
-                            high(rect.max.y) - low(rect.min.y)};
+        const Rect wide = damagedPixels(rect);
+        const SDL_Rect wideRect{static_cast<int>(wide.min.x), static_cast<int>(wide.min.y),
+                                static_cast<int>(wide.width()), static_cast<int>(wide.height())};
         SDL_Rect within;
-        if (SDL_IntersectRect(&wide, &whole, &within)) pixels.push_back(within);
+        if (SDL_IntersectRect(&wideRect, &whole, &within)) pixels.push_back(within);
     }
     return pixels;
+}
+
+bool SdlPainter::hiddenLater(const std::vector<Drawing>& drawings, std::size_t index) {
+    const Rect wide = damagedPixels(drawings[index].bounds);
+    for (std::size_t later = index + 1; later < drawings.size(); ++later) {
+        const Rect& opaque = drawings[later].opaque;
+        if (!opaque.empty() && opaque.min.x <= wide.min.x && opaque.min.y <= wide.min.y && wide.max.x <= opaque.max.x &&
+            wide.max.y <= opaque.max.y) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
@@ -339,15 +368,22 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
     const auto pass = [&](TextureCache::Variant variant) {
         const TextureCache::Place place =
             sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : TextureCache::Place();
-        if (place.texture || !sprite)
-            append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White);
+        if (!place.texture && sprite) return;
+        // Known once its texture is made.
+        Rect opaqueUv;
+        if (!sprite || sprite.opaque()) {
+            opaqueUv = kUnitRect;
+        } else if (sprite.data()->opaqueCore) {
+            opaqueUv = *sprite.data()->opaqueCore;
+        }
+        append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White, opaqueUv);
     };
     pass(state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
     if (state.flash > 0) pass(TextureCache::Variant::White);
 }
 
 void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
-                        std::span<const int> indices, bool asFlash) {
+                        std::span<const int> indices, bool asFlash, const Rect& opaqueUv) {
     if (place.texture != _batchTexture || state.clip != _batchClip) endBatch();
     _batchTexture = place.texture;
     _batchClip = state.clip;
@@ -379,8 +415,98 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     drawing.verticesEnd = _frame.vertices.size();
     // A drawing as thin as a line still covers the pixels it touches.
     drawing.bounds = Rect{lowest, highest + Vec2(1, 1)}.intersection(_canvasToWindow.bounds(state.clip));
+    if (!asFlash && !state.additive && !opaqueUv.empty()) {
+        drawing.opaque = opaquePixels(drawing, place, vertices, indices, opaqueUv);
+    }
     _frame.drawings.push_back(drawing);
     _batchBounds = unite(_batchBounds, drawing.bounds);
+}
+
+Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place& place,
+                              std::span<const Vertex> vertices, std::span<const int> indices,
+                              const Rect& opaqueUv) const {
+    if (vertices.size() != 4 || indices.size() != 6) return {};
+    const std::span<const SDL_Vertex> drawn(&_frame.vertices[drawing.verticesStart], 4);
+    const Vec2 first{drawn[0].position.x, drawn[0].position.y};
+    Rect area{first, first};
+    Rect uv{vertices[0].uv, vertices[0].uv};
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Every colour at full opacity: with the picture's, nothing beneath shows through.
+        if (drawn[i].color.a != UINT8_MAX) return {};
+        area.min = {std::min(area.min.x, drawn[i].position.x), std::min(area.min.y, drawn[i].position.y)};
+        area.max = {std::max(area.max.x, drawn[i].position.x), std::max(area.max.y, drawn[i].position.y)};
+        uv.min = {std::min(uv.min.x, vertices[i].uv.x), std::min(uv.min.y, vertices[i].uv.y)};
+        uv.max = {std::max(uv.max.x, vertices[i].uv.x), std::max(uv.max.y, vertices[i].uv.y)};
+    }
+    if (area.empty() || uv.empty()) return {};
+    // Upright, each vertex at a corner of its own, and two triangles that share a diagonal.
+    int cornerOf[4];
+    unsigned cornersSeen = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float x = drawn[i].position.x;
+        const float y = drawn[i].position.y;
+        if ((x != area.min.x && x != area.max.x) || (y != area.min.y && y != area.max.y)) return {};
+        cornerOf[i] = (x == area.max.x ? 1 : 0) | (y == area.max.y ? 2 : 0);
+        cornersSeen |= 1u << cornerOf[i];
+    }
+    if (cornersSeen != 0xf) return {};
+    int left[2];
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        unsigned corners = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int index = indices[triangle * 3 + i];
+            if (index < 0 || index > 3) return {};
+            corners |= 1u << cornerOf[index];
+        }
+        if (std::popcount(corners) != 3) return {};
+        left[triangle] = std::countr_zero(~corners & 0xfu);
+    }
+    if ((left[0] ^ left[1]) != 3) return {};
+    // The picture unturned: across the window goes across it, each way at one of its edges.
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t j = 0; j < 4; ++j) {
+            if ((drawn[i].position.x == drawn[j].position.x) != (vertices[i].uv.x == vertices[j].uv.x) ||
+                (drawn[i].position.y == drawn[j].position.y) != (vertices[i].uv.y == vertices[j].uv.y)) {
+                return {};
+            }
+        }
+    }
+    const Rect opaqueUvHere = uv.intersection(opaqueUv);
+    if (opaqueUvHere.empty()) return {};
+    // Where the opaque part of the picture falls, in the window.
+    const auto windowAt = [&](Vec2 at) {
+        Vec2 low;
+        Vec2 high;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (vertices[i].uv.x == uv.min.x) low.x = drawn[i].position.x;
+            if (vertices[i].uv.x == uv.max.x) high.x = drawn[i].position.x;
+            if (vertices[i].uv.y == uv.min.y) low.y = drawn[i].position.y;
+            if (vertices[i].uv.y == uv.max.y) high.y = drawn[i].position.y;
+        }
+        const Vec2 fraction{(at.x - uv.min.x) / uv.width(), (at.y - uv.min.y) / uv.height()};
+        return low + (high - low) * fraction;
+    };
+    const Vec2 one = windowAt(opaqueUvHere.min);
+    const Vec2 other = windowAt(opaqueUvHere.max);
+    const Rect opaqueArea{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                          {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    // Inside by a pixel, and where the opaque part ends within the picture, by two of the texture's pixels, which
+    // smoothing and halving blend with their clear neighbours.
+    Vec2 inset{1, 1};
+    if (place.texture && opaqueUv != kUnitRect) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(place.texture, nullptr, nullptr, &width, &height);
+        const float texelsAcross = uv.width() * place.part.width() * static_cast<float>(width);
+        const float texelsDown = uv.height() * place.part.height() * static_cast<float>(height);
+        if (texelsAcross <= 0 || texelsDown <= 0) return {};
+        inset += Vec2(area.width() / texelsAcross, area.height() / texelsDown) * 2;
+    }
+    const Rect clip = _canvasToWindow.bounds(state.clip);
+    const Rect within = opaqueArea.intersection(clip);
+    const Rect inner{{std::ceil(within.min.x + inset.x), std::ceil(within.min.y + inset.y)},
+                     {std::floor(within.max.x - inset.x), std::floor(within.max.y - inset.y)}};
+    return inner.min.x < inner.max.x && inner.min.y < inner.max.y ? inner : Rect{};
 }
 
 void SdlPainter::endBatch() {

@@ -78,6 +78,8 @@ private:
         int firstIndex;
         /// What it may cover, in the window's pixels.
         Rect bounds;
+        /// Whole pixels where it hides everything drawn before it, when known; else empty.
+        Rect opaque;
     };
     struct Frame {
         std::vector<Batch> batches;
@@ -91,11 +93,19 @@ private:
         void clear();
     };
 
+    /// `opaqueUv` is where the picture is known to be opaque, as fractions of it; empty where it is not known.
     void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
-                std::span<const int> indices, bool asFlash);
+                std::span<const int> indices, bool asFlash, const Rect& opaqueUv);
+    /// Where a drawing just appended hides all beneath it, if anywhere: an upright rectangle of two triangles, drawn
+    /// opaque from where its picture is.
+    Rect opaquePixels(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,
+                      std::span<const int> indices, const Rect& opaqueUv) const;
+    /// Whether a change there, in the frame's drawing `index`, is hidden by an opaque drawing after it.
+    static bool hiddenLater(const std::vector<Drawing>& drawings, std::size_t index);
     void endBatch();
     bool sameDrawing(const Drawing& one, const Drawing& kept) const;
-    /// What differs between this frame and the kept one, in the window's pixels; none if nothing does.
+    /// What differs between this frame and the kept one, in the window's pixels; none if nothing does. A change that
+    /// an opaque drawing after it hides wholly, in its own frame, is none.
     std::vector<SDL_Rect> damage() const;
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
     /// Paints the frame within `within`, or all of it, into the render target set now.

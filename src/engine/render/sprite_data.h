@@ -31,6 +31,10 @@ struct SpriteData {
     /// Whether every pixel of the picture is opaque: learnt on the game's thread when its texture is made, and unknown
     /// (empty) until then. Something drawn under an opaque picture that covers the whole canvas need not be painted.
     mutable std::optional<bool> opaque;
+    /// Where a nine-slice picture is opaque throughout, as fractions of it from its lower left corner: its middle, out
+    /// as far as whole rows and columns stay opaque. Learnt as `opaque` is; empty when its middle is not opaque. A
+    /// panel's body hides what lies beneath it even where its corners are clear.
+    mutable std::optional<Rect> opaqueCore;
 
     /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
     Bitmap atlas;

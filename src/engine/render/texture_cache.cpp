@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <thread>
 
@@ -44,6 +45,36 @@ void recolour(Bitmap& bitmap, TextureCache::Variant variant) {
                                           ? pixel.a
                                           : static_cast<std::uint8_t>(brightness(pixel.r, pixel.g, pixel.b));
     }
+}
+
+/// Where a sliced picture is opaque: its middle, with the pixels that the slices' edges pass through, then out by whole
+/// columns and rows while they stay opaque; as fractions of it from its lower left corner. Empty unless the middle is
+/// opaque.
+Rect opaqueCoreOf(const Bitmap& bitmap, const SpriteData& sprite) {
+    const float across = static_cast<float>(bitmap.width) / sprite.size.x;
+    const float down = static_cast<float>(bitmap.height) / sprite.size.y;
+    int left = std::max(0, static_cast<int>(std::floor(sprite.slices.left * across)));
+    int right = std::min(bitmap.width, static_cast<int>(std::ceil(bitmap.width - sprite.slices.right * across)));
+    int top = std::max(0, static_cast<int>(std::floor(sprite.slices.top * down)));
+    int bottom = std::min(bitmap.height, static_cast<int>(std::ceil(bitmap.height - sprite.slices.bottom * down)));
+    if (left >= right || top >= bottom) return {};
+    const auto opaque = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (bitmap.at(x, y).a != UINT8_MAX) return false;
+            }
+        }
+        return true;
+    };
+    if (!opaque(left, right, top, bottom)) return {};
+    while (left > 0 && opaque(left - 1, left, top, bottom)) --left;
+    while (right < bitmap.width && opaque(right, right + 1, top, bottom)) ++right;
+    while (top > 0 && opaque(left, right, top - 1, top)) --top;
+    while (bottom < bitmap.height && opaque(left, right, bottom, bottom + 1)) ++bottom;
+    const float width = static_cast<float>(bitmap.width);
+    const float height = static_cast<float>(bitmap.height);
+    return {{static_cast<float>(left) / width, static_cast<float>(bitmap.height - bottom) / height},
+            {static_cast<float>(right) / width, static_cast<float>(bitmap.height - top) / height}};
 }
 
 }  // namespace
@@ -138,6 +169,7 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
     levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
     levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
+    if (sprite.slices.any()) levels.opaqueCore = opaqueCoreOf(bitmap, sprite);
     const std::size_t first = fromHalf ? 1 : 0;
     for (std::size_t level = first; level < kLevelCount; ++level) {
         if (level > first) bitmap = bitmap.halved();
@@ -152,6 +184,8 @@ void TextureCache::install(Entry& entry, Levels levels) {
     entry.pixelsPerUnit = levels.pixelsPerUnit;
     // The full picture and its half are read apart, and each must be opaque.
     entry.sprite->opaque = entry.sprite->opaque.value_or(true) && levels.opaque;
+    entry.sprite->opaqueCore =
+        entry.sprite->opaqueCore ? entry.sprite->opaqueCore->intersection(levels.opaqueCore) : levels.opaqueCore;
     entry.levels.resize(kLevelCount);
     // Coarser levels that are there already stay, and so do all below them.
     for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {

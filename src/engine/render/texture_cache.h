@@ -60,6 +60,7 @@ private:
         float pixelsPerUnit = 1;
         std::vector<Bitmap> bitmaps;
         bool opaque = false;
+        Rect opaqueCore;
     };
     struct Level {
         Texture texture;

@@ -112,7 +112,7 @@ std::string elfStoneBreakdown(const RebirthInputs& in) {
         (Number(tower + knights + maxLv) + gold + Number(castle) + Number(potions) + Number(equipment)) *
         static_cast<float>(zoom);
     text += "\n" + T("ElfStone_Dimension_Text", zoom) + "\n";
-    text += "<color=#FF7660>" + T("ElfStoneAvailable") + ":" + total.ToString() + "</color>\n";
+    text += "<color=#FF7660>" + labelled(T("ElfStoneAvailable"), total.ToString()) + "</color>\n";
     const Number crystals = in.unlockedChapter >= 1 ? total / kHundred / kHundred : Number();
     text += T("Rebirth_CrystalYield", crystals);
     return text;

@@ -216,8 +216,9 @@ void EHRidePanel::initRidePanel() {
     const int passed = dm().GetMaxPassLevel();
     const int best = dm().GetNewBestLevel();
     const int first = passed / kLevelsPerBlock * kLevelsPerBlock;
-    levelText->setText(T("C7PassLv1") + "：" + std::to_string(first + 1) + "-" +
-                       std::to_string(first + kLevelsPerBlock) + "\n" + T("C7PassLv2") + std::to_string(best));
+    levelText->setText(
+        labelled(T("C7PassLv1"), std::to_string(first + 1) + "-" + std::to_string(first + kLevelsPerBlock)) + "\n" +
+        T("C7PassLv2") + std::to_string(best));
 }
 
 void EHRidePanel::closeBtnTapped() {

@@ -201,8 +201,9 @@ void EHSettingPanel::showPlayerInfoPanel() {
     playerInfoPanel->setScale(1);
     UIEffectManager::Instance().showAnimFadeIn(playerInfoPanel);
     const RecordRef<GDEPlayerData> player = playerRecord();
-    playerInfoText->setText(fmt::format("{}：\n{}：\n{}：\n", BXGameManager::T("PlayerGameTime"),
-                                        BXGameManager::T("PlayerBattleTimes"), BXGameManager::T("PlayerMaxPassLevel")));
+    playerInfoText->setText(fmt::format("{}\n{}\n{}\n", labelled(BXGameManager::T("PlayerGameTime"), ""),
+                                        labelled(BXGameManager::T("PlayerBattleTimes"), ""),
+                                        labelled(BXGameManager::T("PlayerMaxPassLevel"), "")));
     const BXDataManager& data = BXDataManager::Instance();
     playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(data.GetPlayerOnlineTime()),
                                          BXGameManager::T("MINUTE"), settingsRecord()->battleTimes(),

@@ -23,6 +23,17 @@ protected:
             }
         }
         service<SpriteLibrary>().add(Sprite::fromBitmap(ring, "Sprites/Fixture/ring"));
+        // A panel's body: rounded clear corners around an opaque middle, between slices 90 pixels in.
+        Bitmap body(200, 200);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const int across = std::max(0, 80 - std::min(x, 199 - x));
+                const int down = std::max(0, 80 - std::min(y, 199 - y));
+                const bool clear = across * across + down * down > 80 * 80;
+                body.at(x, y) = clear ? Bitmap::Pixel{0, 0, 0, 0} : Bitmap::Pixel{90, 70, 40, 255};
+            }
+        }
+        service<SpriteLibrary>().add(Sprite::fromBitmap(body, "Sprites/Fixture/body", {90, 90, 90, 90}));
         root = &loadScene(R"(
             <object name='ground' anchor='fill'><Image color='#304050'/></object>
             <object name='low' pos='-300 500' size='200'><Image sprite='Fixture/ring'/></object>
@@ -33,7 +44,12 @@ protected:
                     <object name='gem' size='120'><Image sprite='Fixture/ring' color='#80ff80'/></object></object>
             </object>
             <object name='high' pos='300 -700' size='150'><Image sprite='Fixture/ring' color='#ffffffc0'/></object>
-            <object name='hidden' pos='-200 -500' size='100' active='false'><Image color='#ff00ff'/></object>)");
+            <object name='hidden' pos='-200 -500' size='100' active='false'><Image color='#ff00ff'/></object>
+            <object name='underLid' pos='-250 760' size='60'><Image sprite='Fixture/ring'/></object>
+            <object name='underBody' pos='250 760' size='40'><Image sprite='Fixture/ring' color='#8080ff'/></object>
+            <object name='underEdge' pos='75 760' size='24'><Image sprite='Fixture/ring'/></object>
+            <object name='lid' pos='-250 760' size='300 200'><Image color='#203040'/></object>
+            <object name='body' pos='250 760' size='400 300'><Image sprite='Fixture/body'/></object>)");
     }
 
     /// The screen as the kept picture shows it, after what changed was painted again, and the same painted whole.
@@ -41,7 +57,10 @@ protected:
         Display& display = service<Display>();
         Bitmap again = display.capture();
         display.repaintWhole();
-        return {std::move(again), display.capture()};
+        Bitmap whole = display.capture();
+        // Painted whole, the frame is not kept as a picture; once more, and the next change is painted over it.
+        display.capture();
+        return {std::move(again), std::move(whole)};
     }
 
     Object* root = nullptr;
@@ -76,6 +95,28 @@ TEST_F(PartialPaintingTest, WhatIsPaintedAgainWhereItChangedIsTheWholeFrameToThe
         {"drawn in another order", [](Object& root) { root.find("low")->setAsLastSibling(); }},
         {"another picture", [](Object& root) { root.find("high")->get<Image>()->setSprite(""); }},
         {"destroyed", [](Object& root) { root.find("panel/title")->destroy(); }},
+        {"moved under an opaque fill", [](Object& root) { root.find("underLid")->anchoredPosition += Vec2(30, -20); }},
+        {"moved half out from under it", [](Object& root) { root.find("underLid")->anchoredPosition.x += 100; }},
+        {"moved under a panel's body", [](Object& root) { root.find("underBody")->anchoredPosition.x -= 25; }},
+        {"moved under the body's opaque edge", [](Object& root) { root.find("underEdge")->anchoredPosition.y += 8; }},
+        {"moved out from under the edge", [](Object& root) { root.find("underEdge")->anchoredPosition.x -= 30; }},
+        {"moved under its clear corner",
+         [](Object& root) {
+             Object& ring = *root.find("underBody");
+             ring.anchoredPosition = Vec2(250 + 186, 760 + 136);
+             ring.sizeDelta = {14, 14};
+         }},
+        {"the cover faded a little",
+         [](Object& root) { root.find("lid")->get<Image>()->color = Color(0.13f, 0.19f, 0.25f, 0.98f); }},
+        {"moved under the faded cover",
+         [](Object& root) { root.find("underLid")->anchoredPosition = Vec2(-250, 760); }},
+        {"the cover turned",
+         [](Object& root) {
+             root.find("lid")->get<Image>()->color = Color(0.13f, 0.19f, 0.25f);
+             root.find("lid")->rotation = 30;
+         }},
+        {"moved under where the turned cover left a corner open",
+         [](Object& root) { root.find("underLid")->anchoredPosition = Vec2(-360, 840); }},
     };
     service<Display>().capture();
     for (const auto& [what, change] : changes) {
@@ -100,6 +141,15 @@ TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchI
     };
     EXPECT_EQ(framesShownOver(30), 1);
     root->find("panel/group/gem")->anchoredPosition.x += 0.5f;
+    EXPECT_EQ(framesShownOver(30), 1);
+    // What moves wholly beneath an opaque fill or a panel's opaque body, its middle or its edge, is not seen.
+    root->find("underLid")->anchoredPosition.x += 40;
+    EXPECT_EQ(framesShownOver(30), 0);
+    root->find("underBody")->anchoredPosition.y -= 10;
+    EXPECT_EQ(framesShownOver(30), 0);
+    root->find("underEdge")->anchoredPosition.y -= 8;
+    EXPECT_EQ(framesShownOver(30), 0);
+    root->find("underBody")->anchoredPosition.x += 200;
     EXPECT_EQ(framesShownOver(30), 1);
     root->find("panel/count")->get<Text>()->setText("Room: 3/12");
     EXPECT_EQ(framesShownOver(1), 1);
