@@ -4,6 +4,9 @@
 # benchmarks of the home, a still panel and the battle. Nothing of it is timed in the tests.
 #
 #   bench/yardstick.sh [SECONDS]     Flare's processor seconds over SECONDS (20) at its menu, and its peak resident MB
+#   bench/yardstick.sh --first-frames [RUNS]
+#                                    the first frame of a first launch (an empty data folder or home) of Flare and of
+#                                    ours, launched in turn RUNS (10) times in one virtual screen, and the medians
 #
 # It needs flare-game installed (apt-get install flare-game) and the benchmarks built (the release preset).
 set -euo pipefail
@@ -27,6 +30,48 @@ measure() {
     after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
     echo "cpu_s=$(echo "scale=2; ($after - $before) / $ticks" | bc) peak_MB=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")"
 }
+
+# first OUT PROGRAM [ARGS...]: launches the program on an empty home with bench/first_present.c preloaded, prints the
+# milliseconds to its first frame, and ends it.
+first() {
+    local out=$1 home pid
+    shift
+    home=$(mktemp -d)
+    # Ours keeps its saves where it is told; Flare in its home.
+    [ "$1" = "$root/build/release/tarnwick" ] && set -- "$@" --data-dir "$home/data"
+    rm -f "$out"
+    FIRST_PRESENT_OUT=$out FIRST_PRESENT_T0=$(date +%s%N) LD_PRELOAD=$shim HOME=$home XDG_CONFIG_HOME=$home \
+        XDG_DATA_HOME=$home "$@" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.1; done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$home"
+    cat "$out" 2>/dev/null || echo none
+}
+
+if [ "$seconds" = --first-frames-inside ]; then
+    runs=$2 shim=$3 out=$(mktemp)
+    flares=() ours=()
+    for _ in $(seq "$runs"); do
+        flares+=("$(first "$out" "$flare")")
+        ours+=("$(first "$out" "$root/build/release/tarnwick")")
+        echo "first frame: flare ${flares[-1]} ms, tarnwick ${ours[-1]} ms"
+    done
+    rm -f "$out"
+    median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+    f=$(median "${flares[@]}") t=$(median "${ours[@]}")
+    echo "first frame, median of $runs: flare $f ms, tarnwick $t ms, ratio $(echo "scale=2; $t / $f" | bc)"
+    exit 0
+fi
+
+if [ "$seconds" = --first-frames ]; then
+    shim=$(mktemp --suffix=.so)
+    cc -O2 -shared -fPIC -o "$shim" "$here/first_present.c" -ldl
+    xvfb-run -a -s "-screen 0 1024x1067x24" "$0" --first-frames-inside "${2:-10}" "$shim"
+    rm -f "$shim"
+    exit 0
+fi
 
 # Inside the virtual screen: Flare at its menu.
 if [ "$seconds" = --flare-inside ]; then
