@@ -130,6 +130,10 @@ Bitmap Display::capture() {
     return paint().readPixels();
 }
 
+void Display::capture(Bitmap& into) {
+    paint().readPixels(into);
+}
+
 void Display::saveScreenshot(const std::filesystem::path& file) {
     const std::string png = capture().encodePng();
     if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {

@@ -50,8 +50,12 @@ public:
     long framesShown() const { return _framesShown; }
     /// Draws the loaded scenes and gives the canvas's pixels.
     Bitmap capture();
+    /// The same into a bitmap that may hold an earlier capture, whose memory is used again if it is the same size.
+    void capture(Bitmap& into);
     /// The same as a PNG file; throws when that cannot be written.
     void saveScreenshot(const std::filesystem::path& file);
+    /// What draws, once something has been drawn; for measuring it.
+    SdlPainter* painter() const { return _painter.get(); }
 
 private:
     class Offscreen;

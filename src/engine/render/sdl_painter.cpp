@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -516,20 +517,55 @@ void SdlPainter::endBatch() {
     _batchBounds = {};
 }
 
+std::vector<SdlPainter::SdlBatch> SdlPainter::lastFrame() const {
+    std::vector<SdlBatch> batches;
+    std::size_t verticesStart = 0;
+    std::size_t indicesStart = 0;
+    for (const Batch& batch : _kept.batches) {
+        batches.push_back({batch.texture, wholePixels(_canvasToWindow.bounds(batch.clip)),
+                           std::span(_kept.vertices).subspan(verticesStart, batch.verticesEnd - verticesStart),
+                           std::span(_kept.indices).subspan(indicesStart, batch.indicesEnd - indicesStart)});
+        verticesStart = batch.verticesEnd;
+        indicesStart = batch.indicesEnd;
+    }
+    return batches;
+}
+
 Bitmap SdlPainter::readPixels() {
+    Bitmap bitmap;
+    readPixels(bitmap);
+    return bitmap;
+}
+
+void SdlPainter::readPixels(Bitmap& into) {
     endBatch();
     // Painted as a frame to be shown is, so that what is read is what the window would show.
     paintWindow();
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
-    Bitmap bitmap(area.w, area.h);
+    if (into.width != area.w || into.height != area.h) into = Bitmap(area.w, area.h);
     // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
-    return bitmap;
+    // As whole words, in runs of a fixed length that the compiler does several at a time: blue and red trade places,
+    // opacity is full.
+    static_assert(sizeof(Bitmap::Pixel) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    const auto inOrder = [](std::uint32_t word) {
+        return 0xff000000u | (word & 0xff00u) | ((word & 0xffu) << 16) | ((word >> 16) & 0xffu);
+    };
+    constexpr std::size_t kRun = 16;
+    std::uint32_t words[kRun];
+    const std::size_t count = into.pixels.size();
+    std::size_t at = 0;
+    for (; at + kRun <= count; at += kRun) {
+        std::memcpy(words, &into.pixels[at], sizeof words);
+        for (std::uint32_t& word : words) word = inOrder(word);
+        std::memcpy(&into.pixels[at], words, sizeof words);
+    }
+    for (; at < count; ++at)
+        into.pixels[at] = std::bit_cast<Bitmap::Pixel>(inOrder(std::bit_cast<std::uint32_t>(into.pixels[at])));
 }
 
 }  // namespace tw

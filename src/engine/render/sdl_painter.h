@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
+
+#include <SDL_render.h>
 
 #include "engine/render/painter.h"
 #include "engine/render/texture_cache.h"
-
-struct SDL_Rect;
-struct SDL_Texture;
-struct SDL_Vertex;
-struct SDL_Window;
 
 namespace tw {
 
@@ -55,6 +53,19 @@ public:
                        float magnification) override;
     Vec2 pixelSize() const override { return _area.size(); }
     Bitmap readPixels() override;
+    /// The same into a bitmap that may be one read before: no new memory for a picture of the same size.
+    void readPixels(Bitmap& into);
+
+    /// The last frame painted, as SDL was given it: each batch's texture, clip in the window's pixels, vertices and
+    /// indices. For measuring the painter against SDL drawing the same.
+    struct SdlBatch {
+        SDL_Texture* texture;
+        SDL_Rect clip;
+        std::span<const SDL_Vertex> vertices;
+        std::span<const int> indices;
+    };
+    std::vector<SdlBatch> lastFrame() const;
+    SDL_Renderer* renderer() const { return _renderer.get(); }
 
 private:
     struct Batch {
