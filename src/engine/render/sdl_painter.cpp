@@ -1,6 +1,8 @@
 #include "engine/render/sdl_painter.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
@@ -74,12 +78,49 @@ SDL_Rect wholePixels(const Rect& rect) {
             whole(rect.max.y) - whole(rect.min.y)};
 }
 
+/// Puts a row read in the window's order of channels (blue, green, red) in the bitmap's, with full opacity; with
+/// `other`, the two rows also trade places. As whole words, in runs of a fixed length that the compiler does several
+/// at a time.
+void putInOrder(Bitmap::Pixel* row, Bitmap::Pixel* other, int width) {
+    static_assert(sizeof(Bitmap::Pixel) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    const auto inOrder = [](std::uint32_t word) {
+        return 0xff000000u | (word & 0xff00u) | ((word & 0xffu) << 16) | ((word >> 16) & 0xffu);
+    };
+    constexpr int kRun = 16;
+    std::uint32_t words[kRun] = {};
+    std::uint32_t otherWords[kRun] = {};
+    const auto convert = [&](int at, int count) {
+        const std::size_t bytes = count * sizeof(std::uint32_t);
+        std::memcpy(words, row + at, bytes);
+        for (std::uint32_t& word : words) word = inOrder(word);
+        if (!other) return std::memcpy(row + at, words, bytes), void();
+        std::memcpy(otherWords, other + at, bytes);
+        for (std::uint32_t& word : otherWords) word = inOrder(word);
+        std::memcpy(row + at, otherWords, bytes);
+        std::memcpy(other + at, words, bytes);
+    };
+    int at = 0;
+    for (; at + kRun <= width; at += kRun) convert(at, kRun);
+    if (at < width) convert(at, width - at);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Window* window, Pace pace)
     : _renderer(createRenderer(window, pace), SDL_DestroyRenderer),
       _textures(_renderer.get()),
-      _picture(nullptr, SDL_DestroyTexture) {}
+      _picture(nullptr, SDL_DestroyTexture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") return;
+    const auto find = [](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+        return function != nullptr;
+    };
+    if (!(find(_glRead.pixelStore, "glPixelStorei") && find(_glRead.readPixels, "glReadPixels") &&
+          find(_glRead.getError, "glGetError"))) {
+        _glRead = {};
+    }
+}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -544,28 +585,30 @@ void SdlPainter::readPixels(Bitmap& into) {
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
     if (into.width != area.w || into.height != area.h) into = Bitmap(area.w, area.h);
-    // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
-                             area.w * sizeof(Bitmap::Pixel)) != 0) {
-        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+    if (!_glRead.readPixels) {
+        // In the window's own order of channels, which SDL only copies.
+        if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
+                                 area.w * sizeof(Bitmap::Pixel)) != 0) {
+            throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+        }
+        for (int row = 0; row < area.h; ++row) putInOrder(&into.at(0, row), nullptr, area.w);
+        return;
     }
-    // As whole words, in runs of a fixed length that the compiler does several at a time: blue and red trade places,
-    // opacity is full.
-    static_assert(sizeof(Bitmap::Pixel) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
-    const auto inOrder = [](std::uint32_t word) {
-        return 0xff000000u | (word & 0xff00u) | ((word & 0xffu) << 16) | ((word >> 16) & 0xffu);
-    };
-    constexpr std::size_t kRun = 16;
-    std::uint32_t words[kRun];
-    const std::size_t count = into.pixels.size();
-    std::size_t at = 0;
-    for (; at + kRun <= count; at += kRun) {
-        std::memcpy(words, &into.pixels[at], sizeof words);
-        for (std::uint32_t& word : words) word = inOrder(word);
-        std::memcpy(&into.pixels[at], words, sizeof words);
+    // Straight from OpenGL into the bitmap, in the window's own order of channels and with the bottom row first; each
+    // pair of rows then trades places as its channels are put in order. SDL would read into new memory, flip it and
+    // copy it again: three passes over the screen and a page fault for each 4 KB.
+    SDL_RenderFlush(_renderer.get());
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), nullptr, &outputHeight);
+    _glRead.pixelStore(GL_PACK_ALIGNMENT, sizeof(Bitmap::Pixel));
+    _glRead.pixelStore(GL_PACK_ROW_LENGTH, 0);
+    _glRead.readPixels(area.x, outputHeight - area.y - area.h, area.w, area.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                       into.pixels.data());
+    if (const GLenum error = _glRead.getError(); error != GL_NO_ERROR) {
+        throw std::runtime_error(fmt::format("cannot read the screen: OpenGL error {:#x}", error));
     }
-    for (; at < count; ++at)
-        into.pixels[at] = std::bit_cast<Bitmap::Pixel>(inOrder(std::bit_cast<std::uint32_t>(into.pixels[at])));
+    for (int row = 0; row < area.h / 2; ++row) putInOrder(&into.at(0, row), &into.at(0, area.h - 1 - row), area.w);
+    if (area.h % 2 != 0) putInOrder(&into.at(0, area.h / 2), nullptr, area.w);
 }
 
 }  // namespace tw

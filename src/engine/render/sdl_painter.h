@@ -129,7 +129,15 @@ private:
     /// Makes this frame the one kept.
     void keep(bool inPicture);
 
+    /// OpenGL's own functions for reading the screen, when the renderer draws with desktop OpenGL.
+    struct GlRead {
+        void(SDLCALL* pixelStore)(unsigned, int) = nullptr;
+        void(SDLCALL* readPixels)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+        unsigned(SDLCALL* getError)() = nullptr;
+    };
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    GlRead _glRead;
     TextureCache _textures;
     /// The canvas in the window's pixels, y down.
     Rect _area;
