@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
+        // The layouts are read while the window opens.
+        game.readAhead();
         tw::Window window("Tarnwick", "Sprites/app-icon.png");
         game.start(scene);
         // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once

@@ -26,7 +26,13 @@ Game::~Game() {
     _engine.setPaused(true);
 }
 
+void Game::readAhead() {
+    _layouts = std::async(std::launch::async,
+                          [root = service<LaunchOptions>().assetRoot] { return std::make_shared<Layouts>(root); });
+}
+
 void Game::start(const std::string& scene) {
+    if (_layouts.valid()) provide<Layouts>(_layouts.get());
     const char* opening = service<Layouts>().hasScene(kFirstScene) ? kFirstScene : kGalleryScene;
     scenes().loadNow(scene.empty() ? opening : scene);
 }
