@@ -60,6 +60,13 @@ Bitmap halvedExactly(const Bitmap& bitmap) {
 /// Reading a PNG with libpng, which the font library loads already: the loader of many picture formats would bring a
 /// dozen libraries more into every launch. libpng reports an error by a long jump back to where `setjmp` was called, so
 /// nothing below owns anything that needs destroying; the bitmap and the state are owned by the callers.
+/// A fault is answered by the caller, which gets no picture; libpng would also print it.
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void quietWarning(png_structp, png_const_charp) {}
+
 struct PngReading {
     std::string_view bytes;
     std::size_t at = 0;
@@ -83,7 +90,7 @@ bool readPng(PngReading& reading, Bitmap& bitmap) {
         png_sig_cmp(reinterpret_cast<png_const_bytep>(reading.bytes.data()), 0, kSignature) != 0) {
         return false;
     }
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!reading.png) return false;
     reading.info = png_create_info_struct(reading.png);
     if (!reading.info) return false;
@@ -129,7 +136,7 @@ void flushBytes(png_structp) {}
 /// Eight bits to a channel with opacity, and libpng's defaults for the rest.
 bool writePng(int width, int height, const std::vector<Bitmap::Pixel>& pixels, std::string& bytes) {
     PngWriting writing{&bytes};
-    writing.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    writing.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (!writing.png) return false;
     writing.info = png_create_info_struct(writing.png);
     if (!writing.info) return false;
