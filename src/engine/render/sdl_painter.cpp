@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <bit>
@@ -357,10 +356,31 @@ bool SdlPainter::makePicture(Vec2 size) {
 void SdlPainter::keepPixels(const SDL_Rect& rect) {
     _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
-    if (SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) {
+    const WindowRead read = readWindow(rect, _pixels.data());
+    if (read == WindowRead::Done) {
+        for (int row = 0; row < rect.h / 2; ++row) {
+            const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * rect.w;
+            std::swap_ranges(upper, upper + rect.w,
+                             _pixels.begin() + static_cast<std::ptrdiff_t>(rect.h - 1 - row) * rect.w);
+        }
+    } else if (read == WindowRead::Failed ||
+               SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
         _picture.reset();
+        return;
     }
+    if (SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) _picture.reset();
+}
+
+SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {
+    if (!_glRead.readPixels) return WindowRead::Unsupported;
+    SDL_RenderFlush(_renderer.get());
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), nullptr, &outputHeight);
+    _glRead.pixelStore(GL_PACK_ALIGNMENT, sizeof(Uint32));
+    _glRead.pixelStore(GL_PACK_ROW_LENGTH, 0);
+    _glRead.readPixels(rect.x, outputHeight - rect.y - rect.h, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                       into);
+    return _glRead.getError() == GL_NO_ERROR ? WindowRead::Done : WindowRead::Failed;
 }
 
 void SdlPainter::repaintWhole() {
@@ -585,30 +605,20 @@ void SdlPainter::readPixels(Bitmap& into) {
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
     if (into.width != area.w || into.height != area.h) into = Bitmap(area.w, area.h);
-    if (!_glRead.readPixels) {
-        // In the window's own order of channels, which SDL only copies.
-        if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
-                                 area.w * sizeof(Bitmap::Pixel)) != 0) {
-            throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
-        }
-        for (int row = 0; row < area.h; ++row) putInOrder(&into.at(0, row), nullptr, area.w);
+    // Straight from OpenGL, bottom row first; each pair of rows then trades places as its channels are put in order.
+    const WindowRead read = readWindow(area, into.pixels.data());
+    if (read == WindowRead::Failed) throw std::runtime_error("cannot read the screen: OpenGL refused");
+    if (read == WindowRead::Done) {
+        for (int row = 0; row < area.h / 2; ++row) putInOrder(&into.at(0, row), &into.at(0, area.h - 1 - row), area.w);
+        if (area.h % 2 != 0) putInOrder(&into.at(0, area.h / 2), nullptr, area.w);
         return;
     }
-    // Straight from OpenGL into the bitmap, in the window's own order of channels and with the bottom row first; each
-    // pair of rows then trades places as its channels are put in order. SDL would read into new memory, flip it and
-    // copy it again: three passes over the screen and a page fault for each 4 KB.
-    SDL_RenderFlush(_renderer.get());
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(_renderer.get(), nullptr, &outputHeight);
-    _glRead.pixelStore(GL_PACK_ALIGNMENT, sizeof(Bitmap::Pixel));
-    _glRead.pixelStore(GL_PACK_ROW_LENGTH, 0);
-    _glRead.readPixels(area.x, outputHeight - area.y - area.h, area.w, area.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                       into.pixels.data());
-    if (const GLenum error = _glRead.getError(); error != GL_NO_ERROR) {
-        throw std::runtime_error(fmt::format("cannot read the screen: OpenGL error {:#x}", error));
+    // In the window's own order of channels, which SDL only copies.
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
+                             area.w * sizeof(Bitmap::Pixel)) != 0) {
+        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    for (int row = 0; row < area.h / 2; ++row) putInOrder(&into.at(0, row), &into.at(0, area.h - 1 - row), area.w);
-    if (area.h % 2 != 0) putInOrder(&into.at(0, area.h / 2), nullptr, area.w);
+    for (int row = 0; row < area.h; ++row) putInOrder(&into.at(0, row), nullptr, area.w);
 }
 
 }  // namespace tw

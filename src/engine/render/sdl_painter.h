@@ -126,6 +126,11 @@ private:
     bool makePicture(Vec2 size);
     /// Copies the window's pixels there into the kept picture; on failure, there is none.
     void keepPixels(const SDL_Rect& rect);
+    /// Reads the window's pixels there with OpenGL's own call, in its order of channels (blue, green, red, opacity)
+    /// and with the bottom row first, when the renderer draws with desktop OpenGL. SDL's own
+    /// reading goes through new memory, flips it and copies it again: three passes and a page fault for each 4 KB.
+    enum class WindowRead { Done, Unsupported, Failed };
+    WindowRead readWindow(const SDL_Rect& rect, void* into);
     /// Makes this frame the one kept.
     void keep(bool inPicture);
 
