@@ -20,16 +20,18 @@ public:
     /// Takes the focus away and pauses first, which is when the game saves.
     ~Game();
 
-    /// Starts reading the layouts on a thread of their own, which `start` then waits for: a launch opens its window
-    /// meanwhile.
+    /// Starts reading the layouts, the index of pictures and the texts on a thread of their own, which `start` then
+    /// waits for: a launch opens its window meanwhile.
     void readAhead();
     /// Loads the named scene, or the one that the game opens with. Throws `LayoutError`.
     void start(const std::string& scene = {});
     void step(float realSeconds) { _engine.step(realSeconds); }
 
 private:
+    struct ReadAhead;
+
     Engine _engine;
-    std::future<std::shared_ptr<Layouts>> _layouts;
+    std::future<std::shared_ptr<ReadAhead>> _readAhead;
 };
 
 }  // namespace tw

@@ -6,13 +6,15 @@
 #include <filesystem>
 
 #include "engine/layout/layouts.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "platform/services.h"
 
 namespace tw {
 namespace {
 
-TEST(Game, OpensAtTheLogoWithTheLayoutsReadAheadOnAThreadOfTheirOwn) {
+TEST(Game, OpensAtTheLogoWithWhatWasReadAheadOnAThreadOfItsOwn) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tarnwick-game-test-" + std::to_string(getpid()));
     {
@@ -22,6 +24,8 @@ TEST(Game, OpensAtTheLogoWithTheLayoutsReadAheadOnAThreadOfTheirOwn) {
         EXPECT_EQ(scenes().active().name(), "Logo");
         EXPECT_EQ(service<Layouts>().sceneNames(), Layouts().sceneNames());
         EXPECT_EQ(service<Layouts>().templatePaths(), Layouts().templatePaths());
+        EXPECT_EQ(service<Localization>().terms(), Localization().terms());
+        EXPECT_TRUE(Sprite::load("Sprites/app-icon"));
     }
     std::filesystem::remove_all(data);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
@@ -45,13 +48,19 @@ struct SpriteData {
 /// The index of the built sprites, as a service.
 class SpriteLibrary {
 public:
+    /// Every sprite of the index of built pictures, under the running game's asset root.
     SpriteLibrary();
+    /// The same under `assetRoot`, touching nothing of the running game, so that it can be read on a thread of its
+    /// own: a fault in the index is added to `faults` instead of being logged.
+    SpriteLibrary(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
 
     /// Makes a sprite findable by its path.
     void add(const Sprite& sprite) { _sprites[sprite.path()] = sprite; }
 
 private:
     friend class Sprite;
+
+    void read(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
 
     std::map<std::string, Sprite, std::less<>> _sprites;
     std::map<std::pair<const SpriteData*, const SpriteData*>, Sprite> _masked;
