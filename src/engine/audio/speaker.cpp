@@ -66,8 +66,7 @@ private:
 
 /// The sound mixer's library, opened with the device rather than linked: it brings two dozen libraries of its own (for
 /// formats the game never plays, synthesisers and sound servers), which would otherwise be loaded and started before
-/// the first frame of every launch, and would lengthen every symbol lookup of the libraries loaded after them. A
-/// machine without it plays silently.
+/// the first frame of every launch. A machine without it plays silently.
 class Mixer {
 public:
     static const Mixer* open() {
@@ -116,7 +115,7 @@ private:
                            find(pausedMusic, "Mix_PausedMusic");
         if (!found) dlclose(std::exchange(_library, nullptr));
     }
-    // Never closed: the mixer's threads and the device may outlive any one speaker.
+    // Kept open until the process ends, for the next speaker.
     ~Mixer() = default;
 
     template <typename Function>

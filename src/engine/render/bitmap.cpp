@@ -57,9 +57,11 @@ Bitmap halvedExactly(const Bitmap& bitmap) {
     return result;
 }
 
-/// Reading a PNG with libpng, which the font library loads already: the loader of many picture formats would bring a
-/// dozen libraries more into every launch. libpng reports an error by a long jump back to where `setjmp` was called, so
-/// nothing below owns anything that needs destroying; the bitmap and the state are owned by the callers.
+// PNGs are read and written with libpng, which the font library loads already: the loader of many picture formats
+// would bring a dozen libraries more into every launch. libpng reports an error by a long jump back to where `setjmp`
+// was called, so nothing made after that call owns anything that needs destroying; the bitmap and libpng's state
+// belong to the callers.
+
 /// A fault is answered by the caller, which gets no picture; libpng would also print it.
 [[noreturn]] void quietError(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
