@@ -196,18 +196,19 @@ void TextureCache::install(Entry& entry, Levels levels) {
 }
 
 SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
-    const Bitmap& atlas = entry.sprite->atlas;
+    const SpriteData::Atlas& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
     if (entry.levels.empty()) {
-        entry.levels.push_back({upload(atlas)});
-        entry.bytes = atlas.pixels.size() * sizeof(Bitmap::Pixel);
+        entry.levels.push_back({upload(atlas.pixels(0, 0, atlas.width, atlas.height))});
+        entry.bytes = atlas.opacity.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
     }
     SDL_Texture* texture = entry.levels.front().texture.get();
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
         const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
-        SDL_UpdateTexture(texture, &area, &atlas.at(patch.x, patch.y), atlas.width * sizeof(Bitmap::Pixel));
+        const Bitmap part = atlas.pixels(patch.x, patch.y, patch.width, patch.height);
+        SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * sizeof(Bitmap::Pixel));
         _written.insert(texture);
     }
     return texture;
