@@ -3,10 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/sprite_data.h"
@@ -113,31 +114,60 @@ void TextureCache::keep(const Sprite& sprite, Variant variant) {
 
 void TextureCache::makeWanted() {
     const std::vector<Wanted> wanted = std::exchange(_wanted, {});
-    std::vector<Levels> made(wanted.size());
-    std::vector<std::exception_ptr> failures(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();) {
-            try {
-                made[i] = levelsOf(*wanted[i].entry->sprite, wanted[i].variant, wanted[i].scale);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
+    const std::size_t count = wanted.size();
+    std::vector<Levels> made(count);
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<char> read(count);
+    // Textures are made on the game's thread, in the order wanted, as soon as their pictures are read; a picture is
+    // read at most this far ahead of the next texture, so that only a few decoded pictures are held at once.
+    const std::size_t ahead = kMostReaders;
+    std::size_t next = 0;
+    std::size_t installed = 0;
+    std::mutex guard;
+    std::condition_variable changed;
+    const auto readOne = [&](std::unique_lock<std::mutex>& lock) {
+        const std::size_t i = next++;
+        lock.unlock();
+        try {
+            made[i] = levelsOf(*wanted[i].entry->sprite, wanted[i].variant, wanted[i].scale);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+        lock.lock();
+        read[i] = true;
+        changed.notify_all();
+    };
+    const auto mayRead = [&] { return next < count && next < installed + ahead; };
+    const auto help = [&] {
+        std::unique_lock lock(guard);
+        while (true) {
+            changed.wait(lock, [&] { return next >= count || mayRead(); });
+            if (next >= count) return;
+            readOne(lock);
         }
     };
-    {
-        const std::size_t helpers = std::min<std::size_t>(wanted.size(), kMostReaders) - 1;
-        std::vector<std::jthread> readers;
-        for (std::size_t i = 0; i < helpers; ++i) readers.emplace_back(work);
-        work();
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (failures[i]) {
-            guarded("draw", nullptr, [&] { std::rethrow_exception(failures[i]); });
+    std::vector<std::jthread> readers;
+    for (std::size_t i = 1; i < std::min(count, kMostReaders); ++i) readers.emplace_back(help);
+    std::unique_lock lock(guard);
+    while (installed < count) {
+        if (read[installed]) {
+            const std::size_t i = installed++;
+            Levels levels = std::move(made[i]);
+            changed.notify_all();
+            lock.unlock();
+            if (failures[i]) {
+                guarded("draw", nullptr, [&] { std::rethrow_exception(failures[i]); });
+            } else {
+                install(*wanted[i].entry, std::move(levels));
+            }
+            lock.lock();
+        } else if (mayRead()) {
+            readOne(lock);
         } else {
-            install(*wanted[i].entry, std::move(made[i]));
+            changed.wait(lock);
         }
     }
+    lock.unlock();
 }
 
 void TextureCache::prepare(const Sprite& sprite, float scale) {

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
@@ -60,6 +62,33 @@ TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce)
     ASSERT_EQ(again.pixels.size(), first.pixels.size());
     EXPECT_EQ(std::memcmp(again.pixels.data(), first.pixels.data(), first.pixels.size() * sizeof(Bitmap::Pixel)), 0);
     EXPECT_EQ(reads, 4);
+}
+
+// More pictures than there are threads to read them: each is read once, and each texture is made from its own.
+TEST_F(PictureReadingTest, AFrameOfManyNewPicturesMakesEachFromItsOwnReading) {
+    constexpr int kPictures = 24;
+    std::string objects;
+    for (int i = 0; i < kPictures; ++i) {
+        Bitmap picture(40, 40);
+        std::ranges::fill(picture.pixels, Bitmap::Pixel{static_cast<std::uint8_t>(i * 10), 0, 0, 255});
+        service<SpriteLibrary>().add(
+            Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Many/" + std::to_string(i),
+                                                           .size = {40, 40},
+                                                           .read =
+                                                               [this, picture] {
+                                                                   ++reads;
+                                                                   return picture;
+                                                               },
+                                                           .fromFile = true})));
+        objects += fmt::format("<object pos='{} {}'><Image sprite='Many/{}'/></object>", -450 + i % 6 * 180,
+                               -600 + i / 6 * 300, i);
+    }
+    loadScene(objects);
+    const Bitmap shown = service<Display>().capture();
+    EXPECT_EQ(reads, kPictures);
+    for (int i = 0; i < kPictures; ++i) {
+        EXPECT_NEAR(at(shown, {-450.0f + i % 6 * 180, -600.0f + i / 6 * 300}).r, i * 10 / 255.0f, 0.01f) << i;
+    }
 }
 
 TEST_F(PictureReadingTest, APreparedPictureIsReadOnceAndShownAsIfReadByTheFrame) {
