@@ -30,6 +30,9 @@ constexpr int kSharedPageSize = 1024;
 /// Around each shared picture, a copy of its edge, so that smoothing at its edge reads only itself, as it would on a
 /// texture of its own.
 constexpr int kSharedBorder = 1;
+/// Pictures are put on a page in whole squares of this many pixels a side.
+constexpr int kSharedCell = 4;
+constexpr int kSharedCells = kSharedPageSize / kSharedCell;
 /// Threads that read wanted pictures at once, the game's own included.
 const std::size_t kMostReaders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 
@@ -266,17 +269,65 @@ TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
     return texture;
 }
 
+bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
+    const int across = (width + kSharedCell - 1) / kSharedCell;
+    const int down = (height + kSharedCell - 1) / kSharedCell;
+    const auto at = [&](int column, int row) { return taken[static_cast<std::size_t>(row) * kSharedCells + column]; };
+    for (int row = 0; row + down <= kSharedCells; ++row) {
+        for (int column = 0; column + across <= kSharedCells;) {
+            // The rightmost taken square of the place, if any: the next place to try lies beyond it.
+            int blocked = -1;
+            for (int y = row; y < row + down && blocked < 0; ++y) {
+                for (int x = column + across - 1; x >= column; --x) {
+                    if (at(x, y)) {
+                        blocked = x;
+                        break;
+                    }
+                }
+            }
+            if (blocked >= 0) {
+                column = blocked + 1;
+                continue;
+            }
+            for (int y = row; y < row + down; ++y) {
+                std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + column, across, true);
+            }
+            place = {column * kSharedCell, row * kSharedCell, width, height};
+            return true;
+        }
+    }
+    return false;
+}
+
+void TextureCache::SharedPage::giveBack(const SDL_Rect& place) {
+    const int across = (place.w + kSharedCell - 1) / kSharedCell;
+    const int down = (place.h + kSharedCell - 1) / kSharedCell;
+    for (int y = place.y / kSharedCell; y < place.y / kSharedCell + down; ++y) {
+        std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + place.x / kSharedCell, across,
+                    false);
+    }
+}
+
 TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
     if (bitmap.width > kLargestShared || bitmap.height > kLargestShared) return {upload(bitmap)};
     const int width = bitmap.width + 2 * kSharedBorder;
     const int height = bitmap.height + 2 * kSharedBorder;
-    if (_shared.x + width > kSharedPageSize) {
-        _shared.rowTop += _shared.rowHeight;
-        _shared.x = _shared.rowHeight = 0;
+    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
+    std::shared_ptr<SharedPage> page;
+    SDL_Rect area;
+    for (const std::weak_ptr<SharedPage>& each : _pages) {
+        std::shared_ptr<SharedPage> kept = each.lock();
+        if (kept->take(width, height, area)) {
+            page = std::move(kept);
+            break;
+        }
     }
-    if (!_shared.texture || _shared.rowTop + height > kSharedPageSize) {
-        _shared = {makeTexture(kSharedPageSize, kSharedPageSize)};
-        if (!_shared.texture) return {upload(bitmap)};
+    if (!page) {
+        page = std::make_shared<SharedPage>(
+            SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
+        if (!page->texture) return {upload(bitmap)};
+        page->take(width, height, area);
+        _pages.push_back(page);
     }
     Bitmap bordered(width, height);
     for (int y = 0; y < height; ++y) {
@@ -285,14 +336,14 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
                                           std::clamp(y - kSharedBorder, 0, bitmap.height - 1));
         }
     }
-    const SDL_Rect area{_shared.x, _shared.rowTop, width, height};
-    SDL_UpdateTexture(_shared.texture.get(), &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
-    _written.insert(_shared.texture.get());
-    const Vec2 corner(_shared.x + kSharedBorder, _shared.rowTop + kSharedBorder);
+    SDL_Texture* texture = page->texture.get();
+    SDL_UpdateTexture(texture, &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
+    _written.insert(texture);
+    const Vec2 corner(area.x + kSharedBorder, area.y + kSharedBorder);
     const Vec2 size(bitmap.width, bitmap.height);
-    _shared.x += width;
-    _shared.rowHeight = std::max(_shared.rowHeight, height);
-    return {_shared.texture, {corner / kSharedPageSize, (corner + size) / kSharedPageSize}};
+    // The level holds its place, and the place its page.
+    return {Texture(std::make_shared<SharedPlace>(std::move(page), area), texture),
+            {corner / kSharedPageSize, (corner + size) / kSharedPageSize}};
 }
 
 void TextureCache::releaseUnused() {

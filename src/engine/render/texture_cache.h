@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
@@ -68,12 +70,23 @@ private:
 
         explicit operator bool() const { return texture != nullptr; }
     };
-    /// The shared texture that small pictures are put on now, filled in rows from the top.
+    /// A shared texture that small pictures are put on, wherever a place is free. It lasts while any picture on it is
+    /// kept.
     struct SharedPage {
         Texture texture;
-        int x = 0;
-        int rowTop = 0;
-        int rowHeight = 0;
+        /// Whether each square of a few pixels a side is taken, row by row from the top.
+        std::vector<bool> taken;
+
+        /// The first free place of that size, from the top left, now taken; false if there is none.
+        bool take(int width, int height, SDL_Rect& place);
+        void giveBack(const SDL_Rect& place);
+    };
+    /// A picture's place on a page, given back when the last level drawn from it goes.
+    struct SharedPlace {
+        std::shared_ptr<SharedPage> page;
+        SDL_Rect area;
+
+        ~SharedPlace() { page->giveBack(area); }
     };
     struct Entry {
         /// Keeps the sprite's address from being used again while it is a key.
@@ -109,7 +122,7 @@ private:
     SDL_Renderer* _renderer;
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
-    SharedPage _shared;
+    std::vector<std::weak_ptr<SharedPage>> _pages;
     long _frame = 0;
     mutable std::unordered_set<const SDL_Texture*> _written;
 };
