@@ -179,6 +179,7 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     Entry& entry = _entries[{data.get(), Variant::Plain}];
     entry.lastUsed = _frame;
     entry.readAhead = true;
+    entry.readAheadSince = _scenesChanged;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
     entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
@@ -365,10 +366,13 @@ void TextureCache::releaseUnused() {
 }
 
 void TextureCache::releaseUnseen() {
+    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them.
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
-        return entry.lastUsed < _frame && !entry.readAhead && !entry.prepared.valid();
+        const bool forTheseScenes = entry.readAhead && entry.readAheadSince == _scenesChanged;
+        return entry.lastUsed < _frame && !forTheseScenes && !entry.prepared.valid();
     });
+    ++_scenesChanged;
 }
 
 }  // namespace tw

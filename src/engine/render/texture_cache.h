@@ -47,7 +47,7 @@ public:
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
     /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
-    /// ahead: for the first frame of new scenes, which need none of the old ones'.
+    /// ahead since the last call: for the first frame of new scenes, which need none of the old ones'.
     void releaseUnseen();
     /// The textures made or written to since `forgetWritten`: the same triangles drawn from any other texture give the
     /// same pixels as before.
@@ -99,8 +99,10 @@ private:
         long lastUsed = 0;
         /// A picture being read ahead by `prepare`.
         std::future<Levels> prepared;
-        /// Whether it was read ahead, for a screen still to come: it is released only once unused for long.
+        /// Whether it was read ahead, for a screen still to come: it is released only once unused for long, or when
+        /// the scenes that it was read for are left.
         bool readAhead = false;
+        long readAheadSince = 0;
     };
     struct Wanted {
         Entry* entry;
@@ -124,6 +126,8 @@ private:
     std::vector<Wanted> _wanted;
     std::vector<std::weak_ptr<SharedPage>> _pages;
     long _frame = 0;
+    /// How often a new set of scenes was first drawn.
+    long _scenesChanged = 0;
     mutable std::unordered_set<const SDL_Texture*> _written;
 };
 

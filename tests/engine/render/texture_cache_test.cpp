@@ -64,13 +64,13 @@ TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce)
     EXPECT_EQ(reads, 4);
 }
 
-// More pictures than there are threads to read them: each is read once, and each texture is made from its own.
-TEST_F(PictureReadingTest, AFrameOfManyNewPicturesMakesEachFromItsOwnReading) {
-    constexpr int kPictures = 24;
-    std::string objects;
+// More pictures than there are threads to read them: each is read once, and each texture is made from its own. Small
+// pictures share textures; the places of those let go are taken by new ones, beside those kept.
+TEST_F(PictureReadingTest, ManyNewPicturesAreEachMadeFromTheirOwnAndKeepTheirPlaces) {
+    constexpr int kPictures = 36;
     for (int i = 0; i < kPictures; ++i) {
-        Bitmap picture(40, 40);
-        std::ranges::fill(picture.pixels, Bitmap::Pixel{static_cast<std::uint8_t>(i * 10), 0, 0, 255});
+        Bitmap picture(40 + i % 3 * 20, 40);
+        std::ranges::fill(picture.pixels, Bitmap::Pixel{static_cast<std::uint8_t>(i * 7), 0, 0, 255});
         service<SpriteLibrary>().add(
             Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Many/" + std::to_string(i),
                                                            .size = {40, 40},
@@ -80,15 +80,25 @@ TEST_F(PictureReadingTest, AFrameOfManyNewPicturesMakesEachFromItsOwnReading) {
                                                                    return picture;
                                                                },
                                                            .fromFile = true})));
-        objects += fmt::format("<object pos='{} {}'><Image sprite='Many/{}'/></object>", -450 + i % 6 * 180,
-                               -600 + i / 6 * 300, i);
     }
-    loadScene(objects);
-    const Bitmap shown = service<Display>().capture();
-    EXPECT_EQ(reads, kPictures);
-    for (int i = 0; i < kPictures; ++i) {
-        EXPECT_NEAR(at(shown, {-450.0f + i % 6 * 180, -600.0f + i / 6 * 300}).r, i * 10 / 255.0f, 0.01f) << i;
-    }
+    const auto place = [](int slot) { return Vec2(-450.0f + slot % 6 * 180, -600.0f + slot / 6 * 300); };
+    const auto show = [&](int first, const std::string& name) {
+        std::string objects;
+        for (int i = first; i < first + 24; ++i) {
+            objects += fmt::format("<object pos='{} {}'><Image sprite='Many/{}'/></object>", place(i - first).x,
+                                   place(i - first).y, i);
+        }
+        service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
+        scenes().loadNow(name, LoadMode::Single);
+        step();
+        service<Display>().capture();
+        const Bitmap shown = service<Display>().capture();
+        for (int i = first; i < first + 24; ++i) EXPECT_NEAR(at(shown, place(i - first)).r, i * 7 / 255.0f, 0.01f) << i;
+    };
+    show(0, "first");
+    EXPECT_EQ(reads, 24);
+    show(12, "second");
+    EXPECT_EQ(reads, 36);
 }
 
 TEST_F(PictureReadingTest, APreparedPictureIsReadOnceAndShownAsIfReadByTheFrame) {
@@ -143,7 +153,7 @@ TEST_F(PictureReadingTest, APictureShownAtHalfItsSizeIsReadFromItsHalvedCopy) {
     EXPECT_NEAR(at(shown, {210, 0}).b, at(shown, {500, 0}).b, 0.02f);
 }
 
-TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAhead) {
+TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAheadForThem) {
     const auto show = [this](const std::string& name, const std::string& objects) {
         service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
         scenes().loadNow(name, LoadMode::Single);
@@ -161,6 +171,9 @@ TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfT
     EXPECT_EQ(reads, 4);
     show("third", "<object><Image sprite='Read/0'/></object><object pos='0 600'><Image sprite='Read/3'/></object>");
     EXPECT_EQ(reads, 6);
+    // What was read ahead for the scenes before goes with them.
+    show("fourth", "<object><Image sprite='Read/2'/></object>");
+    EXPECT_EQ(reads, 7);
 }
 
 }  // namespace
