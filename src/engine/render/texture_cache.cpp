@@ -366,10 +366,11 @@ void TextureCache::releaseUnused() {
 }
 
 void TextureCache::releaseUnseen() {
-    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them.
+    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them. It is read
+    // ahead as a scene starts, so it is kept through one more change: the loader's overlay leaving the home.
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
-        const bool forTheseScenes = entry.readAhead && entry.readAheadSince == _scenesChanged;
+        const bool forTheseScenes = entry.readAhead && entry.readAheadSince + 1 >= _scenesChanged;
         return entry.lastUsed < _frame && !forTheseScenes && !entry.prepared.valid();
     });
     ++_scenesChanged;
