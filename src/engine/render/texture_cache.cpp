@@ -92,18 +92,22 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
-    if (entry.levels.empty() || !entry.levels[levelFor(scale / entry.pixelsPerUnit)]) {
-        const float reached = std::max(scale, restingScale);
+    const std::size_t needed = levelFor(scale / entry.pixelsPerUnit);
+    if (entry.levels.empty() || !entry.levels[needed]) {
+        const bool refill = entry.leftOut && !entry.levels.empty() && needed > entry.finest;
+        const Wanted want{&entry, variant, std::max(scale, restingScale), scale >= restingScale, refill};
         if (wanting && entry.sprite->fromFile) {
             const auto same = std::ranges::find(_wanted, &entry, &Wanted::entry);
             if (same == _wanted.end()) {
-                _wanted.push_back({&entry, variant, reached});
+                _wanted.push_back(want);
             } else {
-                same->scale = std::max(same->scale, reached);
+                same->scale = std::max(same->scale, want.scale);
+                same->steady = same->steady && want.steady;
+                same->refill = same->refill || want.refill;
             }
             return {};
         }
-        load(entry, variant, reached);
+        install(entry, levelsFor(entry, want));
     }
     const Level& level = entry.levels[levelFor(scale / entry.pixelsPerUnit)];
     return {level.texture.get(), level.part};
@@ -132,7 +136,7 @@ void TextureCache::makeWanted() {
         const std::size_t i = next++;
         lock.unlock();
         try {
-            made[i] = levelsOf(*wanted[i].entry->sprite, wanted[i].variant, wanted[i].scale);
+            made[i] = levelsFor(*wanted[i].entry, wanted[i]);
         } catch (...) {
             failures[i] = std::current_exception();
         }
@@ -182,7 +186,11 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     entry.readAheadSince = _scenesChanged;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
-    entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+    entry.prepared = std::async(std::launch::async, [data, scale] {
+        Levels levels = levelsOf(*data, Variant::Plain, scale);
+        levels.steady = true;
+        return levels;
+    });
 }
 
 void TextureCache::installPrepared(Entry& entry) {
@@ -191,15 +199,27 @@ void TextureCache::installPrepared(Entry& entry) {
     guarded("draw", nullptr, [&] { install(entry, prepared.get()); });
 }
 
-void TextureCache::load(Entry& entry, Variant variant, float scale) {
-    install(entry, levelsOf(*entry.sprite, variant, scale));
+TextureCache::Levels TextureCache::levelsFor(const Entry& entry, const Wanted& wanted) {
+    if (wanted.refill && entry.leftOut) {
+        // The same reading as before, so that the levels left out come out as they would have then.
+        const Reading& reading = *entry.leftOut;
+        Levels levels = levelsOf(*entry.sprite, reading.variant, reading.scale, reading.fromHalf);
+        levels.refill = true;
+        return levels;
+    }
+    Levels levels = levelsOf(*entry.sprite, wanted.variant, wanted.scale);
+    levels.steady = wanted.steady;
+    return levels;
 }
 
-TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale) {
+TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale,
+                                            std::optional<bool> readHalf) {
     // A large picture comes with its half: the full one is read only when it is seen nearly at its full size.
-    const bool fromHalf = sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0;
+    const bool fromHalf =
+        readHalf.value_or(sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0);
     Bitmap bitmap = fromHalf ? sprite.readHalved() : sprite.read();
     Levels levels;
+    levels.reading = {variant, scale, fromHalf};
     levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
     levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
@@ -220,10 +240,22 @@ void TextureCache::install(Entry& entry, Levels levels) {
     entry.sprite->opaque = entry.sprite->opaque.value_or(true) && levels.opaque;
     entry.sprite->opaqueCore =
         entry.sprite->opaqueCore ? entry.sprite->opaqueCore->intersection(levels.opaqueCore) : levels.opaqueCore;
+    const bool first = entry.levels.empty();
     entry.levels.resize(kLevelCount);
-    // Coarser levels that are there already stay, and so do all below them.
-    for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {
+    if (first) entry.finest = levels.finest;
+    if (levels.refill) entry.leftOut.reset();
+    // Coarser levels that are there already stay, and so do all below them, but for those left out.
+    for (std::size_t level = levels.finest; level < kLevelCount; ++level) {
+        if (entry.levels[level]) {
+            if (levels.refill) continue;
+            break;
+        }
         const Bitmap& bitmap = levels.bitmaps[level - levels.finest];
+        const bool ownTexture = bitmap.width > kLargestShared || bitmap.height > kLargestShared;
+        if (first && levels.steady && level > levels.finest && ownTexture) {
+            entry.leftOut = levels.reading;
+            continue;
+        }
         entry.levels[level] = place(bitmap);
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }

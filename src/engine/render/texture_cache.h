@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -57,12 +58,24 @@ public:
 private:
     using Texture = std::shared_ptr<SDL_Texture>;
     /// A sprite's textures from its finest level needed on, made off the game's thread, to be uploaded on it.
+    /// How a sprite's levels were read, so that those left out can be made the same later.
+    struct Reading {
+        Variant variant = Variant::Plain;
+        float scale = 1;
+        bool fromHalf = false;
+    };
     struct Levels {
+        Reading reading;
         std::size_t finest = 0;
         float pixelsPerUnit = 1;
         std::vector<Bitmap> bitmaps;
         bool opaque = false;
         Rect opaqueCore;
+        /// Read for a picture drawn at its resting size: its coarser levels with textures of their own are left out
+        /// until it is drawn smaller.
+        bool steady = false;
+        /// Read again for the levels that were left out.
+        bool refill = false;
     };
     struct Level {
         Texture texture;
@@ -103,15 +116,23 @@ private:
         /// the scenes that it was read for are left.
         bool readAhead = false;
         long readAheadSince = 0;
+        /// How the levels left out would be read, if any were.
+        std::optional<Reading> leftOut;
+        std::size_t finest = 0;
     };
     struct Wanted {
         Entry* entry;
         Variant variant;
+        /// The scale that it will reach; whether it is drawn at its resting size; whether a level left out is needed.
         float scale;
+        bool steady;
+        bool refill;
     };
 
-    void load(Entry& entry, Variant variant, float scale);
-    static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale);
+    /// Reads a sprite's levels for the scale, or, for an entry that has levels, those it left out.
+    static Levels levelsFor(const Entry& entry, const Wanted& wanted);
+    static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale,
+                           std::optional<bool> fromHalf = std::nullopt);
     void install(Entry& entry, Levels levels);
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);

@@ -153,6 +153,32 @@ TEST_F(PictureReadingTest, APictureShownAtHalfItsSizeIsReadFromItsHalvedCopy) {
     EXPECT_NEAR(at(shown, {210, 0}).b, at(shown, {500, 0}).b, 0.02f);
 }
 
+// A large picture first drawn at its own size has no textures for smaller sizes until it is drawn smaller; they are
+// then read again.
+TEST_F(PictureReadingTest, ALargePictureDrawnSmallerLaterIsReadAgainForIt) {
+    Bitmap picture(600, 600);
+    std::ranges::fill(picture.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Read/large",
+                                                                                .size = {600, 600},
+                                                                                .read =
+                                                                                    [this, picture] {
+                                                                                        ++reads;
+                                                                                        return picture;
+                                                                                    },
+                                                                                .fromFile = true})));
+    Object& root = loadScene("<object><Image sprite='Read/large'/></object>");
+    service<Display>().capture();
+    EXPECT_EQ(reads, 1);
+    Ref<Object> image = root.child(0);
+    for (const float scale : {0.5f, 0.25f, 1.0f}) {
+        image->setScale(scale);
+        const Bitmap shown = service<Display>().capture();
+        EXPECT_NEAR(at(shown, {0, 0}).b, 1, 0.02f) << scale;
+        EXPECT_NEAR(at(shown, {200 * scale, 200 * scale}).b, 1, 0.02f) << scale;
+    }
+    EXPECT_EQ(reads, 2);
+}
+
 TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAheadForThem) {
     const auto show = [this](const std::string& name, const std::string& objects) {
         service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
