@@ -76,6 +76,18 @@ void SpriteLibrary::read(const std::filesystem::path& assetRoot, std::vector<std
     }
 }
 
+Bitmap SpriteData::Atlas::pixels(int x, int y, int partWidth, int partHeight) const {
+    Bitmap part(partWidth, partHeight);
+    for (int row = 0; row < partHeight; ++row) {
+        const std::uint8_t* from = &opacity[static_cast<std::size_t>(y + row) * width + x];
+        for (int column = 0; column < partWidth; ++column) {
+            const std::uint8_t value = from[column];
+            part.at(column, row) = {value, value, value, value};
+        }
+    }
+    return part;
+}
+
 Sprite Sprite::load(std::string_view path) {
     const auto& sprites = service<SpriteLibrary>()._sprites;
     const auto found = sprites.find(path);

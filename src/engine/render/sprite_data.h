@@ -39,8 +39,21 @@ struct SpriteData {
     /// panel's body hides what lies beneath it even where its corners are clear.
     mutable std::optional<Rect> opaqueCore;
 
-    /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
-    Bitmap atlas;
+    /// An atlas has these instead of `read`: white pixels that are added to over time, kept as their opacity alone (a
+    /// byte each, a quarter of the pixels' size), and the places written so far.
+    struct Atlas {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> opacity;
+
+        Atlas() = default;
+        Atlas(int width, int height)
+            : width(width), height(height), opacity(static_cast<std::size_t>(width) * height) {}
+        std::uint8_t& at(int x, int y) { return opacity[static_cast<std::size_t>(y) * width + x]; }
+        /// The pixels of a part, premultiplied white.
+        Bitmap pixels(int x, int y, int partWidth, int partHeight) const;
+    };
+    Atlas atlas;
     std::vector<Patch> patches;
     LiveCount<SpriteData> liveCount;
 };
