@@ -121,13 +121,22 @@ void openHome(OnScreen& game) {
     game.frames(2);
 }
 
-/// Frames for a while, with the processor time that they took and the frames that were shown.
+/// Frames for a while, with the processor time that they took, the frames that were shown (`shown_in_part` of them
+/// only where they changed) and the pixels that those painted again, on average (`damaged_px`).
 FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
-    const long shownBefore = service<Display>().framesShown();
+    const Display& display = service<Display>();
+    const long shownBefore = display.framesShown();
+    const long inPartBefore = display.framesShownInPart();
+    const double pixelsBefore = display.pixelsPaintedInPart();
+    const long paintedBefore = display.framesPaintedInPart();
     const double processorBefore = processorSeconds();
     FrameFigures figures = game.frames(seconds);
     counters["cpu_s"] = processorSeconds() - processorBefore;
-    counters["shown"] = static_cast<double>(service<Display>().framesShown() - shownBefore);
+    counters["shown"] = static_cast<double>(display.framesShown() - shownBefore);
+    counters["shown_in_part"] = static_cast<double>(display.framesShownInPart() - inPartBefore);
+    const long painted = display.framesPaintedInPart() - paintedBefore;
+    counters["damaged_px"] =
+        painted > 0 ? (display.pixelsPaintedInPart() - pixelsBefore) / static_cast<double>(painted) : 0;
     return figures;
 }
 
