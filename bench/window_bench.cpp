@@ -292,6 +292,24 @@ void stillBattle(benchmark::State& state) {
 }
 BENCHMARK(stillBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+/// The box that ends a lost run, standing: the seated team against the boss of level 500, which holds it, with the
+/// offer to revive turned down.
+const bool kStillResult = addProcessBody("stillResult", [](Counters& counters) {
+    OnScreen game({"BXGameController.devLevel=500"}, OnScreen::Save::Middle);
+    game.start("GameScene");
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    game.until([&] { return game.visible("ReviveButton"); }, "the offer to revive", 120);
+    game.tap("ReviveClose");
+    game.until([&] { return game.visible("GameFailLayer"); }, "the run's end");
+    game.frames(kPanelSeconds);
+    measured(game, kStillSeconds, counters).report(counters);
+    counters["peak_MB"] = peakResidentMegabytes();
+});
+void stillResult(benchmark::State& state) {
+    runPlayed(state, "stillResult");
+}
+BENCHMARK(stillResult)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// The largest roster: fifty knights, drawn and stored as the tavern's hires are.
 void fillRoster() {
     BXDataManager& data = BXDataManager::Instance();
