@@ -62,6 +62,11 @@ constexpr float kDamageMargin = 1;
 constexpr float kDamageJoin = 8;
 constexpr std::size_t kMostDamaged = 6;
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 Rect unite(const Rect& one, const Rect& other) {
     if (one.empty()) return other;
     if (other.empty()) return one;
@@ -260,21 +265,31 @@ void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
 void SdlPainter::paintFrame(const SDL_Rect* within) {
     SDL_Renderer* renderer = _renderer.get();
     const std::vector<Drawing>& drawings = _frame.drawings;
-    // Within a part, what the last drawing that hides all of it covers is not painted, nor is any drawing that does not
-    // reach it.
+    // Within a part, what the last drawing that hides all of it covers is not painted, nor any drawing that does not
+    // reach it, nor one whose reach into it a later opaque drawing hides.
     Rect area;
     std::size_t first = 0;
     bool covered = false;
+    std::vector<std::size_t>& covers = _covers;
+    covers.clear();
     if (within) {
         area = {{static_cast<float>(within->x), static_cast<float>(within->y)},
                 {static_cast<float>(within->x + within->w), static_cast<float>(within->y + within->h)}};
         for (std::size_t i = drawings.size(); i-- > 0 && !covered;) {
             const Rect& opaque = drawings[i].opaque;
-            covered = !opaque.empty() && opaque.min.x <= area.min.x && opaque.min.y <= area.min.y &&
-                      area.max.x <= opaque.max.x && area.max.y <= opaque.max.y;
+            if (opaque.empty() || !opaque.overlaps(area)) continue;
+            covered = contains(opaque, area);
             if (covered) first = drawings[i].opaqueFrom;
+            covers.push_back(i);
         }
     }
+    const auto hidden = [&](std::size_t index, const Rect& reach) {
+        for (const std::size_t cover : covers) {
+            if (cover <= index) break;
+            if (drawings[cover].opaqueFrom > index && contains(drawings[cover].opaque, reach)) return true;
+        }
+        return false;
+    };
     SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     if (!within) {
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -299,7 +314,9 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
             std::size_t reachedEnd = indicesStart;
             for (; drawing < drawings.size() && drawings[drawing].indicesStart < batch.indicesEnd; ++drawing) {
                 const Drawing& one = drawings[drawing];
-                if (drawing < first || !damagedPixels(one.bounds).overlaps(area)) continue;
+                if (drawing < first) continue;
+                const Rect reach = damagedPixels(one.bounds).intersection(area);
+                if (reach.empty() || hidden(drawing, reach)) continue;
                 from = std::min(from, one.indicesStart);
                 reachedEnd = one.indicesEnd;
             }
@@ -502,20 +519,24 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     if (!drawing.opaqueArea.empty()) {
         drawing.opaqueFrom = _frame.drawings.size();
         // A piece that goes on from the opaque part of the one before, edge to edge and as wide or as high, as the
-        // pieces of a nine-slice picture do, hides with it all that came before both.
-        if (!_frame.drawings.empty()) {
-            const Drawing& last = _frame.drawings.back();
+        // pieces of a nine-slice picture do, hides with it all that came before both; and so does a row of pieces that
+        // goes on so from the row before.
+        const auto goOn = [&](std::size_t from) {
+            const Drawing& last = _frame.drawings[from - 1];
             const Rect& before = last.opaqueArea;
             const Rect& now = drawing.opaqueArea;
             const bool sameRows = before.min.y == now.min.y && before.max.y == now.max.y;
             const bool sameColumns = before.min.x == now.min.x && before.max.x == now.max.x;
-            if (last.clip == drawing.clip && !before.empty() &&
-                ((sameRows && (before.max.x == now.min.x || now.max.x == before.min.x)) ||
-                 (sameColumns && (before.max.y == now.min.y || now.max.y == before.min.y)))) {
-                drawing.opaqueArea = unite(before, now);
-                drawing.opaqueFrom = last.opaqueFrom;
+            if (last.clip != drawing.clip || before.empty() ||
+                !((sameRows && (before.max.x == now.min.x || now.max.x == before.min.x)) ||
+                  (sameColumns && (before.max.y == now.min.y || now.max.y == before.min.y)))) {
+                return false;
             }
-        }
+            drawing.opaqueArea = unite(before, now);
+            drawing.opaqueFrom = last.opaqueFrom;
+            return true;
+        };
+        if (drawing.opaqueFrom > 0 && goOn(drawing.opaqueFrom) && drawing.opaqueFrom > 0) goOn(drawing.opaqueFrom);
         // Inside by a pixel: a pixel is painted where its centre lies inside, which rounding may move.
         const Rect within = drawing.opaqueArea.intersection(_canvasToWindow.bounds(state.clip));
         const Rect inner{{std::ceil(within.min.x + 1), std::ceil(within.min.y + 1)},

@@ -151,6 +151,8 @@ private:
     Rect _batchBounds;
     Frame _frame;
     std::string _name;
+    /// The opaque drawings that reach the part being painted, last first.
+    std::vector<std::size_t> _covers;
 
     /// The last frame painted, and whether the window's back buffer, the picture and the window hold it.
     Frame _kept;
