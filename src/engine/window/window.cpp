@@ -129,11 +129,14 @@ void Window::run(const std::function<void()>& afterFirstFrame) {
     Stopwatch::time_point frameStart = Stopwatch::now();
     for (bool first = true;; first = false) {
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
-        const long shownBefore = service<Display>().framesShown();
+        const Display& display = service<Display>();
+        const long shownBefore = display.framesShown();
+        const long inPartBefore = display.framesShownInPart();
         if (!runFrame(std::chrono::duration<float>(frameStart - previous).count())) return;
         if (first && afterFirstFrame) afterFirstFrame();
-        // A frame that was not shown did not wait for the screen's turn, so it waits a whole frame of its own.
-        const bool shown = service<Display>().framesShown() != shownBefore;
+        // A frame that was not shown, or shown only where it changed, did not wait for the screen's turn, so it waits a
+        // whole frame of its own.
+        const bool shown = display.framesShown() != shownBefore && display.framesShownInPart() == inPartBefore;
         std::this_thread::sleep_until(frameStart + (!seen() ? kShortestUnseenFrame
                                                     : shown ? kShortestFrame
                                                             : kStillFrame));
