@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
@@ -392,6 +393,8 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Vec2 size(width, height);
     if (_picture && _pictureSize != size) _picture.reset();
+    // A buffer of another size holds nothing of before.
+    if (std::exchange(_backSize, size) != size) _backHoldsKept = false;
     const bool pictureHoldsKept = _picture && _pictureHoldsKept;
     if (inPart && (_backHoldsKept || pictureHoldsKept)) {
         // What changed, painted over the kept frame as a whole frame would paint it: the back buffer holds that frame

@@ -181,6 +181,7 @@ private:
     /// The last frame painted, and whether the window's back buffer, the picture and the window hold it.
     Frame _kept;
     bool _backHoldsKept = false;
+    Vec2 _backSize;
     /// Only where the window cannot be shown parts of its back buffer, which each swap leaves undefined.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
     Vec2 _pictureSize;
