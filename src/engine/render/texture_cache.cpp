@@ -186,11 +186,8 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     entry.readAheadSince = _scenesChanged;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
-    entry.prepared = std::async(std::launch::async, [data, scale] {
-        Levels levels = levelsOf(*data, Variant::Plain, scale);
-        levels.steady = true;
-        return levels;
-    });
+    // All its halves are made: the screen that it is read for may show it growing (the level select does).
+    entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
 }
 
 void TextureCache::installPrepared(Entry& entry) {
