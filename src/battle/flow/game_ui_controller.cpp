@@ -40,6 +40,8 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoOnSign);
     TW_OPTIONAL(adsPage);
     TW_OPTIONAL(VIPInfoPage);
+    TW_OPTIONAL(pausingPanels);
+    TW_OPTIONAL(heldWhilePaused);
     TW_OPTIONAL(_battleManager);
     TW_OPTIONAL(debugPanel);
     TW_OPTIONAL(debugObjs);
@@ -109,6 +111,13 @@ void BXGameUIController::start() {
     });
 }
 
+void BXGameUIController::onDisable() {
+    if (!_holding) return;
+    _holding = false;
+    for (const Ref<Object>& part : heldWhilePaused)
+        if (part) part->holdTime(false);
+}
+
 void BXGameUIController::onDestroy() {
     BXGameManager& game = BXGameManager::Instance();
     if (game.GameUiController == this) game.GameUiController = nullptr;
@@ -117,6 +126,7 @@ void BXGameUIController::onDestroy() {
 }
 
 void BXGameUIController::update() {
+    holdTimeUnderPanels();
     if (BXGameManager::Instance().isGamePaused) return;
     const float left = player()->speedBattleTime();
     if (left > 0) {
@@ -132,6 +142,16 @@ void BXGameUIController::update() {
     // The tag behind the countdown shows only while there is time to count.
     if (speed3ModeLeftTime && speed3ModeLeftTime != &speed3ModeLeftTimeText->object())
         speed3ModeLeftTime->setActive(false);
+}
+
+void BXGameUIController::holdTimeUnderPanels() {
+    const bool hold = BXGameManager::Instance().isGamePaused &&
+                      std::ranges::any_of(pausingPanels,
+                                          [](const Ref<Object>& panel) { return panel && panel->activeInHierarchy(); });
+    if (hold == _holding) return;
+    _holding = hold;
+    for (const Ref<Object>& part : heldWhilePaused)
+        if (part) part->holdTime(hold);
 }
 
 void BXGameUIController::clearCountdown(bool shown) {
