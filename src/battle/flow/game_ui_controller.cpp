@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "services/ads/eh_ads_controller.h"
@@ -42,6 +43,7 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(VIPInfoPage);
     TW_OPTIONAL(pausingPanels);
     TW_OPTIONAL(heldWhilePaused);
+    TW_OPTIONAL(resultPanels);
     TW_OPTIONAL(_battleManager);
     TW_OPTIONAL(debugPanel);
     TW_OPTIONAL(debugObjs);
@@ -145,9 +147,14 @@ void BXGameUIController::update() {
 }
 
 void BXGameUIController::holdTimeUnderPanels() {
-    const bool hold = BXGameManager::Instance().isGamePaused &&
-                      std::ranges::any_of(pausingPanels,
-                                          [](const Ref<Object>& panel) { return panel && panel->activeInHierarchy(); });
+    const auto open = [](const Ref<Object>& panel) { return panel && panel->activeInHierarchy(); };
+    // A panel takes taps from the end of its entrance to the start of its leaving.
+    const auto standing = [&](const Ref<Object>& panel) {
+        const Ref<CanvasGroup> group = open(panel) ? panel->get<CanvasGroup>() : nullptr;
+        return group && group->interactable;
+    };
+    const bool hold = (BXGameManager::Instance().isGamePaused && std::ranges::any_of(pausingPanels, open)) ||
+                      std::ranges::any_of(resultPanels, standing);
     if (hold == _holding) return;
     _holding = hold;
     for (const Ref<Object>& part : heldWhilePaused)

@@ -47,6 +47,9 @@ public:
     /// the time of the field, its effects, the turn strip and the rest of the fight is held, and nothing of it moves.
     std::vector<Ref<Object>> pausingPanels;
     std::vector<Ref<Object>> heldWhilePaused;
+    /// The panels that end a run: once one has come in, what is beneath it moves only for show, and is held too
+    /// until it starts to leave.
+    std::vector<Ref<Object>> resultPanels;
     Ref<BXBattleManager> _battleManager;
     /// Shown only in debug mode.
     Ref<Object> debugPanel;
@@ -87,7 +90,8 @@ private:
     void onDisable() override;
     void onDestroy() override;
     void applySpeed(int speed);
-    /// Holds the fight's time while a pausing panel is open over a paused game, and lets it go once none is.
+    /// Holds the fight's time while a pausing panel is open over a paused game or a result panel stands, and lets it
+    /// go once none is.
     void holdTimeUnderPanels();
     void clearCountdown(bool shown);
     void labelAutoButton();

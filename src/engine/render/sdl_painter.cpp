@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -366,6 +367,15 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
     const Affine toWindow = _canvasToWindow * state.transform;
     const float scale = std::sqrt(std::abs(toWindow.determinant())) * magnification;
     const auto pass = [&](TextureCache::Variant variant) {
+        const bool asFlash = variant == TextureCache::Variant::White;
+        // Without colour at any corner it paints nothing, whatever its picture: a tap's target is drawn so.
+        if (std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+                const SDL_Color colour = premultiplied(vertex.color, state, asFlash);
+                return colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0;
+            })) {
+            if (sprite) _textures.keep(sprite, variant);
+            return;
+        }
         const TextureCache::Place place =
             sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : TextureCache::Place();
         if (!place.texture && sprite) return;
@@ -376,7 +386,8 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
         } else if (sprite.data()->opaqueCore) {
             opaqueUv = *sprite.data()->opaqueCore;
         }
-        append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White, opaqueUv);
+        if (!appendShownParts(sprite, place, toWindow, vertices, indices, asFlash, opaqueUv))
+            append(place, toWindow, vertices, indices, asFlash, opaqueUv);
     };
     pass(state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
     if (state.flash > 0) pass(TextureCache::Variant::White);
@@ -420,6 +431,82 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     }
     _frame.drawings.push_back(drawing);
     _batchBounds = unite(_batchBounds, drawing.bounds);
+}
+
+bool SdlPainter::appendShownParts(const Sprite& sprite, const TextureCache::Place& place, const Affine& toWindow,
+                                  std::span<const Vertex> vertices, std::span<const int> indices, bool asFlash,
+                                  const Rect& opaqueUv) {
+    if (!sprite || !place.texture || sprite.data()->shownParts.empty() || vertices.size() != 4) return false;
+    // Upright and unturned: each corner of the picture at a corner of its own in the window, across with across. The
+    // triangles then take the picture's place from one map however they share the corners.
+    std::array<Vec2, 4> at;
+    Rect area{toWindow.apply(vertices[0].position), toWindow.apply(vertices[0].position)};
+    Rect uv{vertices[0].uv, vertices[0].uv};
+    for (std::size_t i = 0; i < 4; ++i) {
+        at[i] = toWindow.apply(vertices[i].position);
+        area = {{std::min(area.min.x, at[i].x), std::min(area.min.y, at[i].y)},
+                {std::max(area.max.x, at[i].x), std::max(area.max.y, at[i].y)}};
+        uv = {{std::min(uv.min.x, vertices[i].uv.x), std::min(uv.min.y, vertices[i].uv.y)},
+              {std::max(uv.max.x, vertices[i].uv.x), std::max(uv.max.y, vertices[i].uv.y)}};
+    }
+    if (area.empty() || uv.empty()) return false;
+    unsigned corners = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool right = at[i].x == area.max.x;
+        const bool top = at[i].y == area.max.y;
+        if ((!right && at[i].x != area.min.x) || (!top && at[i].y != area.min.y)) return false;
+        corners |= 1u << ((right ? 1 : 0) | (top ? 2 : 0));
+        for (std::size_t j = 0; j < 4; ++j) {
+            if ((at[i].x == at[j].x) != (vertices[i].uv.x == vertices[j].uv.x) ||
+                (at[i].y == at[j].y) != (vertices[i].uv.y == vertices[j].uv.y)) {
+                return false;
+            }
+        }
+    }
+    if (corners != 0xf) return false;
+    // Where a point of the picture falls in the window, from the two corners that differ from the first each way.
+    std::size_t across = 0;
+    std::size_t down = 0;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if (vertices[i].uv.x != vertices[0].uv.x) across = i;
+        if (vertices[i].uv.y != vertices[0].uv.y) down = i;
+    }
+    const Vec2 perUv{(at[across].x - at[0].x) / (vertices[across].uv.x - vertices[0].uv.x),
+                     (at[down].y - at[0].y) / (vertices[down].uv.y - vertices[0].uv.y)};
+    const auto windowAt = [&](Vec2 point) {
+        return at[0] + Vec2((point.x - vertices[0].uv.x) * perUv.x, (point.y - vertices[0].uv.y) * perUv.y);
+    };
+    // Smoothing reads a texel each way, and a texel of a halved copy reaches one beyond the pixels it was made from;
+    // with a pixel for rounding, that must stay within the cell around the parts.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(place.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const Vec2 texel{std::abs(perUv.x) / (place.part.width() * static_cast<float>(textureWidth)),
+                     std::abs(perUv.y) / (place.part.height() * static_cast<float>(textureHeight))};
+    const Vec2 reach = texel * 2 + Vec2(1, 1);
+    const float cells = SpriteData::kShownGrid;
+    if (reach.x >= std::abs(perUv.x) / cells || reach.y >= std::abs(perUv.y) / cells) return false;
+    // Each part's edges on whole pixels, so that parts that meet share their edge and no pixel is painted twice; and
+    // within the clip as it would be painted whole.
+    const SDL_Rect whole = wholePixels(_canvasToWindow.bounds(state.clip));
+    const Affine toCanvas = _canvasToWindow.inverse();
+    const Rect wholeClip = state.clip;
+    for (const Rect& part : sprite.data()->shownParts) {
+        const Vec2 one = windowAt(part.min);
+        const Vec2 other = windowAt(part.max);
+        const auto edge = [](float value) { return static_cast<int>(std::lround(value)); };
+        const SDL_Rect edges{edge(std::min(one.x, other.x)), edge(std::min(one.y, other.y)),
+                             edge(std::max(one.x, other.x)) - edge(std::min(one.x, other.x)),
+                             edge(std::max(one.y, other.y)) - edge(std::min(one.y, other.y))};
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&edges, &whole, &within)) continue;
+        state.clip =
+            toCanvas.bounds({{static_cast<float>(within.x), static_cast<float>(within.y)},
+                             {static_cast<float>(within.x + within.w), static_cast<float>(within.y + within.h)}});
+        append(place, toWindow, vertices, indices, asFlash, opaqueUv);
+    }
+    state.clip = wholeClip;
+    return true;
 }
 
 Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place& place,

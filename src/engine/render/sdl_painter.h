@@ -96,6 +96,11 @@ private:
     /// `opaqueUv` is where the picture is known to be opaque, as fractions of it; empty where it is not known.
     void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash, const Rect& opaqueUv);
+    /// Appends a picture that is clear in great part as its parts that are not, each clipped to where it may paint,
+    /// when it is drawn upright; answers false, having appended nothing, when it is to be drawn whole.
+    bool appendShownParts(const Sprite& sprite, const TextureCache::Place& place, const Affine& toWindow,
+                          std::span<const Vertex> vertices, std::span<const int> indices, bool asFlash,
+                          const Rect& opaqueUv);
     /// Where a drawing just appended hides all beneath it, if anywhere: an upright rectangle of two triangles, drawn
     /// opaque from where its picture is.
     Rect opaquePixels(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <bitset>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_data.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -61,6 +64,8 @@ private:
         std::vector<Bitmap> bitmaps;
         bool opaque = false;
         Rect opaqueCore;
+        /// None when the copy was not looked into.
+        std::optional<std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>> shownCells;
     };
     struct Level {
         Texture texture;

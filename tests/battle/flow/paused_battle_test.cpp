@@ -58,5 +58,21 @@ TEST_F(PausedBattleTest, TheFieldStandsStillUnderTheSettingsWhileThePanelComesAn
     EXPECT_GT(manager->turnsStarted, turns) << "the fight goes on where it stood";
 }
 
+TEST_F(PausedBattleTest, TheFieldStandsStillUnderTheResultOnceItHasComeIn) {
+    const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin}, 5);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    for (int frame = 0; frame < 600 && manager->allEnermyUnits.empty(); ++frame) step();
+    stepSeconds(1);
+    const Ref<BXGameController> controller = BXGameController::Instance();
+    controller->gameFail();
+    const std::vector<float> coming = poses();
+    step(6);
+    EXPECT_NE(poses(), coming) << "the figures go on while the panel comes in";
+    stepSeconds(1.5f);
+    const std::vector<float> standing = poses();
+    stepSeconds(2);
+    EXPECT_EQ(poses(), standing);
+}
+
 }  // namespace
 }  // namespace tw
