@@ -53,6 +53,11 @@ constexpr float kDamageMargin = 1;
 /// batches that reach it.
 constexpr float kDamageJoin = 8;
 constexpr std::size_t kMostDamaged = 6;
+/// An opaque drawing of at least this many pixels hides what the batches before it would paint there, and they are
+/// painted around it, in at most so many pieces, where it covers at least a quarter of one.
+constexpr float kLeastCover = 64 * 64;
+constexpr std::size_t kMostPieces = 6;
+constexpr long kLeastCoveredShare = 4;
 
 Rect unite(const Rect& one, const Rect& other) {
     if (one.empty()) return other;
@@ -235,6 +240,41 @@ void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
     addDamage(damaged, joined);
 }
 
+std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip,
+                                            const std::vector<std::pair<std::size_t, SDL_Rect>>& covers,
+                                            std::size_t from) {
+    std::vector<SDL_Rect> pieces;
+    if (SDL_RectEmpty(&clip)) return pieces;
+    pieces.push_back(clip);
+    for (const auto& [index, cover] : covers) {
+        if (index < from) continue;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const SDL_Rect piece = pieces[i];
+            SDL_Rect common;
+            // A sliver is not worth the passes that the pieces around it cost.
+            if (!SDL_IntersectRect(&piece, &cover, &common) ||
+                static_cast<long>(common.w) * common.h * kLeastCoveredShare < static_cast<long>(piece.w) * piece.h) {
+                continue;
+            }
+            const int right = common.x + common.w;
+            const int bottom = common.y + common.h;
+            const SDL_Rect around[] = {{piece.x, piece.y, piece.w, common.y - piece.y},
+                                       {piece.x, bottom, piece.w, piece.y + piece.h - bottom},
+                                       {piece.x, common.y, common.x - piece.x, common.h},
+                                       {right, common.y, piece.x + piece.w - right, common.h}};
+            std::vector<SDL_Rect> rest;
+            for (const SDL_Rect& part : around)
+                if (!SDL_RectEmpty(&part)) rest.push_back(part);
+            if (pieces.size() - 1 + rest.size() > kMostPieces) continue;
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i), rest.begin(), rest.end());
+            i += rest.size();
+            --i;
+        }
+    }
+    return pieces;
+}
+
 void SdlPainter::paintFrame(const SDL_Rect* within) {
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -249,9 +289,17 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
     }
+    // The large opaque drawings, by their place in the frame: what a batch before one paints there is painted over.
+    std::vector<std::pair<std::size_t, SDL_Rect>> covers;
+    for (std::size_t i = 0; i < _frame.drawings.size(); ++i) {
+        const Rect& opaque = _frame.drawings[i].opaque;
+        if (opaque.width() * opaque.height() >= kLeastCover) covers.emplace_back(i, wholePixels(opaque));
+    }
+    std::size_t drawing = 0;
     std::size_t verticesStart = 0;
     std::size_t indicesStart = 0;
     for (const Batch& batch : _frame.batches) {
+        while (drawing < _frame.drawings.size() && _frame.drawings[drawing].verticesEnd <= batch.verticesEnd) ++drawing;
         SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
         const SDL_Rect reach{static_cast<int>(std::floor(batch.bounds.min.x)),
                              static_cast<int>(std::floor(batch.bounds.min.y)),
@@ -260,8 +308,9 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         if (within && !(SDL_IntersectRect(&clip, within, &clip) && SDL_HasIntersection(&clip, &reach))) {
             clip = {};
         }
-        if (!SDL_RectEmpty(&clip)) {
-            SDL_RenderSetClipRect(renderer, &clip);
+        for (const SDL_Rect& piece : uncovered(clip, covers, drawing)) {
+            if (!SDL_HasIntersection(&piece, &reach)) continue;
+            SDL_RenderSetClipRect(renderer, &piece);
             SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
                                static_cast<int>(batch.verticesEnd - verticesStart), &_frame.indices[indicesStart],
                                static_cast<int>(batch.indicesEnd - indicesStart));

@@ -113,6 +113,11 @@ private:
     /// an opaque drawing after it hides wholly, in its own frame, is none.
     std::vector<SDL_Rect> damage() const;
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
+    /// What of `clip` is left to paint once what the large opaque drawings from `from` on cover is taken out: those
+    /// paint every pixel they cover, whatever lies beneath.
+    static std::vector<SDL_Rect> uncovered(const SDL_Rect& clip,
+                                           const std::vector<std::pair<std::size_t, SDL_Rect>>& covers,
+                                           std::size_t from);
     /// Paints the frame within `within`, or all of it, into the render target set now.
     void paintFrame(const SDL_Rect* within);
     /// Paints this frame into the window: over a copy of the kept picture where little changed, else whole.

@@ -122,5 +122,51 @@ TEST_F(ClearPartsTest, ItsPartsLeaveOutWhatIsClearAndWhatIsClearDoesNotChangeThe
     EXPECT_EQ(display.framesShown(), before) << "a clear drawing that moved changes no pixel";
 }
 
+TEST_F(ClearPartsTest, WhatALargeOpaqueDrawingCoversIsPaintedOnlyByIt) {
+    // A lid over the stripes and over the picture's disc, and a smaller one over the middle of the lid's edge.
+    Object& lid = *Object::create("lid", Ref<Object>(root));
+    lid.anchoredPosition = {-150, 400};
+    lid.sizeDelta = {700, 900};
+    const Ref<Image> cover = lid.add<Image>();
+    cover->color = Color(0.2f, 0.3f, 0.4f);
+    Object& patch = *Object::create("patch", Ref<Object>(root));
+    patch.anchoredPosition = {200, 400};
+    patch.sizeDelta = {300, 300};
+    patch.add<Image>()->color = Color(0.9f, 0.1f, 0.1f);
+    step();
+    Display& display = service<Display>();
+    display.repaintWhole();
+    const Bitmap covered = display.capture();
+    // Not quite opaque, the lid hides nothing; around it every pixel must be the same, and under it the lid's own.
+    cover->color = Color(0.2f, 0.3f, 0.4f, 0.98f);
+    step();
+    display.repaintWhole();
+    const Bitmap seen = display.capture();
+    const Vec2 size(static_cast<float>(seen.width), static_cast<float>(seen.height));
+    const Rect lidPixels{canvasToWindow({-500, 850}, size), canvasToWindow({200, -50}, size)};
+    const Rect patchPixels{canvasToWindow({50, 550}, size), canvasToWindow({350, 250}, size)};
+    int differing = 0;
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const bool underLid = at.x > lidPixels.min.x + 1 && at.x < lidPixels.max.x - 1 &&
+                                  at.y > lidPixels.min.y + 1 && at.y < lidPixels.max.y - 1;
+            const bool nearLid = at.x > lidPixels.min.x - 1 && at.x < lidPixels.max.x + 1 &&
+                                 at.y > lidPixels.min.y - 1 && at.y < lidPixels.max.y + 1;
+            const bool underPatch = at.x > patchPixels.min.x - 1 && at.x < patchPixels.max.x + 1 &&
+                                    at.y > patchPixels.min.y - 1 && at.y < patchPixels.max.y + 1;
+            const Bitmap::Pixel one = covered.at(x, y);
+            const Bitmap::Pixel other = seen.at(x, y);
+            if (underPatch || (nearLid && !underLid)) continue;
+            if (underLid) {
+                differing += one.r != 51 || one.g != 77 || one.b != 102;
+            } else {
+                differing += one.r != other.r || one.g != other.g || one.b != other.b;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace tw
