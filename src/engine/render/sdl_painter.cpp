@@ -58,6 +58,9 @@ constexpr std::size_t kMostDamaged = 6;
 constexpr float kLeastCover = 64 * 64;
 constexpr std::size_t kMostPieces = 6;
 constexpr long kLeastCoveredShare = 4;
+constexpr std::size_t kMostVerticesInPieces = 16;
+/// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
+constexpr float kLeastAreaInParts = 1.0f / 16;
 
 Rect unite(const Rect& one, const Rect& other) {
     if (one.empty()) return other;
@@ -308,7 +311,10 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         if (within && !(SDL_IntersectRect(&clip, within, &clip) && SDL_HasIntersection(&clip, &reach))) {
             clip = {};
         }
-        for (const SDL_Rect& piece : uncovered(clip, covers, drawing)) {
+        // Each piece hands the batch to the renderer again, which is worth it for a few large quads alone.
+        const bool few = batch.verticesEnd - verticesStart <= kMostVerticesInPieces;
+        for (const SDL_Rect& piece : few ? uncovered(clip, covers, drawing) : std::vector<SDL_Rect>{clip}) {
+            if (SDL_RectEmpty(&piece)) continue;
             if (!SDL_HasIntersection(&piece, &reach)) continue;
             SDL_RenderSetClipRect(renderer, &piece);
             SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
@@ -498,7 +504,8 @@ bool SdlPainter::appendShownParts(const Sprite& sprite, const TextureCache::Plac
         uv = {{std::min(uv.min.x, vertices[i].uv.x), std::min(uv.min.y, vertices[i].uv.y)},
               {std::max(uv.max.x, vertices[i].uv.x), std::max(uv.max.y, vertices[i].uv.y)}};
     }
-    if (area.empty() || uv.empty()) return false;
+    // A part is a batch of its own, which costs the renderer more than a small picture's clear pixels.
+    if (area.width() * area.height() < kLeastAreaInParts * _area.width() * _area.height() || uv.empty()) return false;
     unsigned corners = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         const bool right = at[i].x == area.max.x;

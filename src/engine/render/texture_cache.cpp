@@ -83,7 +83,7 @@ constexpr int kLeastPixelsForParts = 256 * 256;
 /// Drawn in parts only when these together leave out at least this share of the picture.
 constexpr float kMostShownForParts = 0.8f;
 /// Parts of a picture, at most: each is a batch.
-constexpr std::size_t kMostShownParts = 8;
+constexpr std::size_t kMostShownParts = 4;
 
 using ShownCells = std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>;
 
