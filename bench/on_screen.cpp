@@ -32,6 +32,9 @@ constexpr float kOpeningEntranceSeconds = 2;
 constexpr const char* kSaveVariable = "TARNWICK_BENCH_SAVE";
 /// A file for the screen as it was when a wait was given up, to see what stood in the way.
 constexpr const char* kFailureShotVariable = "TARNWICK_BENCH_SHOT";
+/// With this set, every frame is painted whole and shown, as though nothing had been painted before: what a still
+/// screen's processor time is held against.
+const bool kPaintWhole = std::getenv("TARNWICK_BENCH_PAINT_WHOLE") != nullptr;
 
 std::vector<Vec2> posesOf(const std::string& name) {
     std::vector<Vec2> poses;
@@ -124,6 +127,7 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     if (save == Save::Middle)
         std::filesystem::copy(middleSaveFolder(), _data, std::filesystem::copy_options::recursive);
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
+    _game->readAhead();
     _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png");
     if (service<Display>().screenSize() != kScreenSize) {
         const Vec2 size = service<Display>().screenSize();
@@ -161,11 +165,14 @@ void OnScreen::launchToHome() {
 
 double OnScreen::frame() {
     const auto start = std::chrono::steady_clock::now();
-    const long shownBefore = service<Display>().framesShown();
+    const Display& display = service<Display>();
+    const long shownBefore = display.framesShown();
+    const long inPartBefore = display.framesShownInPart();
+    if (kPaintWhole) service<Display>().repaintWhole();
     _window->runFrame(kFrameSeconds);
-    // A frame that shows nothing new does not wait for the screen's turn; the window's loop then waits a frame's time,
-    // which is counted as the frame's, as the wait for the screen is.
-    if (service<Display>().framesShown() == shownBefore) {
+    // A frame that shows nothing new, or only what changed, does not wait for the screen's turn; the window's loop then
+    // waits a frame's time, which is counted as the frame's, as the wait for the screen is.
+    if (display.framesShown() == shownBefore || display.framesShownInPart() != inPartBefore) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

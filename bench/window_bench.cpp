@@ -121,13 +121,22 @@ void openHome(OnScreen& game) {
     game.frames(2);
 }
 
-/// Frames for a while, with the processor time that they took and the frames that were shown.
+/// Frames for a while, with the processor time that they took, the frames that were shown (`shown_in_part` of them
+/// only where they changed) and the pixels that those painted again, on average (`damaged_px`).
 FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
-    const long shownBefore = service<Display>().framesShown();
+    const Display& display = service<Display>();
+    const long shownBefore = display.framesShown();
+    const long inPartBefore = display.framesShownInPart();
+    const double pixelsBefore = display.pixelsPaintedInPart();
+    const long paintedBefore = display.framesPaintedInPart();
     const double processorBefore = processorSeconds();
     FrameFigures figures = game.frames(seconds);
     counters["cpu_s"] = processorSeconds() - processorBefore;
-    counters["shown"] = static_cast<double>(service<Display>().framesShown() - shownBefore);
+    counters["shown"] = static_cast<double>(display.framesShown() - shownBefore);
+    counters["shown_in_part"] = static_cast<double>(display.framesShownInPart() - inPartBefore);
+    const long painted = display.framesPaintedInPart() - paintedBefore;
+    counters["damaged_px"] =
+        painted > 0 ? (display.pixelsPaintedInPart() - pixelsBefore) / static_cast<double>(painted) : 0;
     return figures;
 }
 
@@ -282,6 +291,24 @@ void stillBattle(benchmark::State& state) {
     runPlayed(state, "stillBattle");
 }
 BENCHMARK(stillBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The box that ends a lost run, standing: the seated team against the boss of level 500, which holds it, with the
+/// offer to revive turned down.
+const bool kStillResult = addProcessBody("stillResult", [](Counters& counters) {
+    OnScreen game({"BXGameController.devLevel=500"}, OnScreen::Save::Middle);
+    game.start("GameScene");
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    game.until([&] { return game.visible("ReviveButton"); }, "the offer to revive", 120);
+    game.tap("ReviveClose");
+    game.until([&] { return game.visible("GameFailLayer"); }, "the run's end");
+    game.frames(kPanelSeconds);
+    measured(game, kStillSeconds, counters).report(counters);
+    counters["peak_MB"] = peakResidentMegabytes();
+});
+void stillResult(benchmark::State& state) {
+    runPlayed(state, "stillResult");
+}
+BENCHMARK(stillResult)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The largest roster: fifty knights, drawn and stored as the tavern's hires are.
 void fillRoster() {

@@ -7,6 +7,9 @@
 #   bench/yardstick.sh --first-frames [RUNS]
 #                                    the first frame of a first launch (an empty data folder or home) of Flare and of
 #                                    ours, launched in turn RUNS (10) times in one virtual screen, and the medians
+#   bench/yardstick.sh --first-frame-stages [RUNS] [PROGRAM...]
+#                                    the same for each program given (ours, and Flare, by default), with the median
+#                                    moment of `main` and of the start and end of each of SDL's set-up calls
 #
 # It needs flare-game installed (apt-get install flare-game) and the benchmarks built (the release preset).
 set -euo pipefail
@@ -38,10 +41,10 @@ first() {
     shift
     home=$(mktemp -d)
     # Ours keeps its saves where it is told; Flare in its home.
-    [ "$1" = "$root/build/release/tarnwick" ] && set -- "$@" --data-dir "$home/data"
+    [ "$(basename "$1")" != "$(basename "$flare")" ] && set -- "$@" --data-dir "$home/data"
     rm -f "$out"
-    FIRST_PRESENT_OUT=$out FIRST_PRESENT_T0=$(date +%s%N) LD_PRELOAD=$shim HOME=$home XDG_CONFIG_HOME=$home \
-        XDG_DATA_HOME=$home "$@" >/dev/null 2>&1 &
+    FIRST_PRESENT_OUT=$out FIRST_PRESENT_T0=$(date +%s%N) FIRST_PRESENT_STAGES=${stages:-} LD_PRELOAD=$shim HOME=$home \
+        XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home "$@" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
@@ -62,6 +65,41 @@ if [ "$seconds" = --first-frames-inside ]; then
     median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
     f=$(median "${flares[@]}") t=$(median "${ours[@]}")
     echo "first frame, median of $runs: flare $f ms, tarnwick $t ms, ratio $(echo "scale=2; $t / $f" | bc)"
+    exit 0
+fi
+
+if [ "$seconds" = --first-frame-stages-inside ]; then
+    runs=$2 shim=$3 out=$(mktemp) stages=$(mktemp)
+    shift 3
+    for _ in $(seq "$runs"); do
+        for program in "$@"; do
+            : >"$stages"
+            first "$out" "$program" >/dev/null
+            # One line of "NAME BEGUN ENDED" for each stage of this launch, numbered where a call comes again.
+            awk -v program="$(basename "$program")" '{ seen[$1]++; name = seen[$1] > 1 ? $1 "#" seen[$1] : $1
+                print program, name, $2, $3 }' "$stages"
+        done
+    done | awk '{ key = $1 " " $2; if (!(key in n)) order[++keys] = key; n[key]++; begun[key, n[key]] = $3
+                  ended[key, n[key]] = $4 }
+        function median(values, count,    i, j, t) {
+            for (i = 2; i <= count; i++) for (j = i; j > 1 && values[j - 1] > values[j]; j--) {
+                t = values[j]; values[j] = values[j - 1]; values[j - 1] = t }
+            return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2 }
+        END { for (k = 1; k <= keys; k++) { key = order[k]; delete b; delete e
+                  for (i = 1; i <= n[key]; i++) { b[i] = begun[key, i]; e[i] = ended[key, i] }
+                  printf "%s: %.1f to %.1f ms (%d launches)\n", key, median(b, n[key]), median(e, n[key]), n[key] } }'
+    rm -f "$out" "$stages"
+    exit 0
+fi
+
+if [ "$seconds" = --first-frame-stages ]; then
+    shim=$(mktemp --suffix=.so)
+    cc -O2 -shared -fPIC -o "$shim" "$here/first_present.c" -ldl
+    runs=${2:-10}
+    shift $(($# < 2 ? $# : 2))
+    [ $# -gt 0 ] || set -- "$root/build/release/tarnwick" "$flare"
+    xvfb-run -a -s "-screen 0 1024x1067x24" "$0" --first-frame-stages-inside "$runs" "$shim" "$@"
+    rm -f "$shim"
     exit 0
 fi
 

@@ -32,11 +32,14 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
+        // The layouts are read while the window opens.
+        game.readAhead();
         tw::Window window("Tarnwick", "Sprites/app-icon.png");
-        // Only the windowed game is heard; a machine without a sound device plays on silently.
-        tw::service<tw::Audio>().openDevice();
         game.start(scene);
-        window.run();
+        // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once
+        // the first frame is shown, which need not wait for the mixer's libraries: what the first frame started
+        // sounds from then.
+        window.run([] { tw::service<tw::Audio>().openDevice(); });
         return EXIT_SUCCESS;
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);

@@ -2,7 +2,10 @@
 
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
+#include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
+#include "platform/log.h"
 
 namespace tw {
 namespace {
@@ -26,7 +29,34 @@ Game::~Game() {
     _engine.setPaused(true);
 }
 
+/// What `readAhead` reads; nothing of it touches the running game until `start` puts it in place.
+struct Game::ReadAhead {
+    std::vector<std::string> faults;
+    std::shared_ptr<Layouts> layouts;
+    std::shared_ptr<SpriteLibrary> sprites;
+    std::shared_ptr<Localization> texts;
+};
+
+void Game::readAhead() {
+    _readAhead = std::async(std::launch::async, [root = service<LaunchOptions>().assetRoot] {
+        auto read = std::make_shared<ReadAhead>();
+        read->layouts = std::make_shared<Layouts>(root);
+        read->sprites = std::make_shared<SpriteLibrary>(root, read->faults);
+        read->texts = std::make_shared<Localization>(root, read->faults);
+        return read;
+    });
+}
+
 void Game::start(const std::string& scene) {
+    if (_readAhead.valid()) {
+        const std::shared_ptr<ReadAhead> read = _readAhead.get();
+        Services& services = Services::current();
+        // What was made meanwhile, or provided, stays.
+        if (!services.find<Layouts>()) provide<Layouts>(read->layouts);
+        if (!services.find<SpriteLibrary>()) provide<SpriteLibrary>(read->sprites);
+        if (!services.find<Localization>()) provide<Localization>(read->texts);
+        for (const std::string& fault : read->faults) logError("{}", fault);
+    }
     const char* opening = service<Layouts>().hasScene(kFirstScene) ? kFirstScene : kGalleryScene;
     scenes().loadNow(scene.empty() ? opening : scene);
 }

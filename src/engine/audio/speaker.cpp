@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,72 +64,135 @@ private:
     int _saved;
 };
 
+/// The sound mixer's library, opened with the device rather than linked: it brings two dozen libraries of its own (for
+/// formats the game never plays, synthesisers and sound servers), which would otherwise be loaded and started before
+/// the first frame of every launch. A machine without it plays silently.
+class Mixer {
+public:
+    static const Mixer* open() {
+        static const Mixer mixer;
+        return mixer._library ? &mixer : nullptr;
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    decltype(&::Mix_OpenAudio) openAudio = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&::Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&::Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&::Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&::Mix_Volume) volume = nullptr;
+    decltype(&::Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&::Mix_Pause) pause = nullptr;
+    decltype(&::Mix_Resume) resume = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&::Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&::Mix_FadeInMusic) fadeInMusic = nullptr;
+    decltype(&::Mix_FadeOutMusic) fadeOutMusic = nullptr;
+    decltype(&::Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&::Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&::Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&::Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&::Mix_PausedMusic) pausedMusic = nullptr;
+
+private:
+    Mixer() : _library(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+        if (!_library) return;
+        const bool found = find(openAudio, "Mix_OpenAudio") && find(closeAudio, "Mix_CloseAudio") &&
+                           find(allocateChannels, "Mix_AllocateChannels") && find(loadMusic, "Mix_LoadMUS") &&
+                           find(freeMusic, "Mix_FreeMusic") && find(loadWav, "Mix_LoadWAV_RW") &&
+                           find(freeChunk, "Mix_FreeChunk") && find(groupAvailable, "Mix_GroupAvailable") &&
+                           find(volume, "Mix_Volume") && find(playChannel, "Mix_PlayChannelTimed") &&
+                           find(pause, "Mix_Pause") && find(resume, "Mix_Resume") &&
+                           find(haltChannel, "Mix_HaltChannel") && find(volumeMusic, "Mix_VolumeMusic") &&
+                           find(fadeInMusic, "Mix_FadeInMusic") && find(fadeOutMusic, "Mix_FadeOutMusic") &&
+                           find(haltMusic, "Mix_HaltMusic") && find(pauseMusic, "Mix_PauseMusic") &&
+                           find(resumeMusic, "Mix_ResumeMusic") && find(playingMusic, "Mix_PlayingMusic") &&
+                           find(pausedMusic, "Mix_PausedMusic");
+        if (!found) dlclose(std::exchange(_library, nullptr));
+    }
+    // Kept open until the process ends, for the next speaker.
+    ~Mixer() = default;
+
+    template <typename Function>
+    bool find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(_library, name));
+        return function != nullptr;
+    }
+
+    void* _library;
+};
+
 /// Streams one loop, the music, from its file; every other clip is decoded once and kept.
 ///
 /// A tune fades in and out: its first samples hold the ring of its own last notes, so a cold start would click, as
 /// would a cut. SDL_mixer streams one tune at a time, and a new one waits, silent, until the old one has faded out.
 class DeviceSpeaker final : public Speaker {
 public:
-    DeviceSpeaker() {
-        Mix_AllocateChannels(kChannels);
+    explicit DeviceSpeaker(const Mixer& mix) : _mix(mix) {
+        _mix.allocateChannels(kChannels);
         _channelVoices.fill(kNoVoice);
     }
 
     ~DeviceSpeaker() override {
-        Mix_HaltMusic();
-        Mix_FreeMusic(_tune.music);
-        Mix_FreeMusic(_fading);
-        Mix_HaltChannel(-1);
-        for (const auto& [path, chunk] : _chunks) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+        _mix.haltMusic();
+        _mix.freeMusic(_tune.music);
+        _mix.freeMusic(_fading);
+        _mix.haltChannel(-1);
+        for (const auto& [path, chunk] : _chunks) _mix.freeChunk(chunk);
+        _mix.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void start(int voice, const AudioClip& clip, bool loop, float volume) override {
         const std::string file = assetPath(clip.path + ".ogg");
         if (loop && _tune.voice == kNoVoice) {
-            Mix_Music* music = Mix_LoadMUS(file.c_str());
-            if (!music) return logWarning("cannot play {}: {}", file, Mix_GetError());
+            Mix_Music* music = _mix.loadMusic(file.c_str());
+            if (!music) return logWarning("cannot play {}: {}", file, SDL_GetError());
             _tune = {.voice = voice, .music = music, .volume = mixerVolume(volume, kTuneGain)};
             beginTuneOnceFree();
             return;
         }
         const auto [entry, isNew] = _chunks.try_emplace(clip.path);
-        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
-        if (isNew && !entry->second) logWarning("cannot play {}: {}", file, Mix_GetError());
+        if (isNew) entry->second = _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        if (isNew && !entry->second) logWarning("cannot play {}: {}", file, SDL_GetError());
         // With every channel busy, one more sound would not be missed.
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = _mix.groupAvailable(-1);
         if (!entry->second || channel < 0) return;
         _channelVoices[channel] = voice;
-        Mix_Volume(channel, mixerVolume(volume, kEffectGain));
-        Mix_PlayChannel(channel, entry->second, loop ? -1 : 0);
+        _mix.volume(channel, mixerVolume(volume, kEffectGain));
+        _mix.playChannel(channel, entry->second, loop ? -1 : 0, -1);
     }
 
     void adjust(int voice, float volume, bool paused) override {
         if (voice == _tune.voice) {
             _tune.volume = mixerVolume(volume, kTuneGain);
             if (!_tune.begun) return beginTuneOnceFree();
-            Mix_VolumeMusic(eased(Mix_VolumeMusic(-1), _tune.volume));
-            paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+            _mix.volumeMusic(eased(_mix.volumeMusic(-1), _tune.volume));
+            paused ? _mix.pauseMusic() : _mix.resumeMusic();
         } else if (const int channel = channelOf(voice); channel < kChannels) {
-            Mix_Volume(channel, eased(Mix_Volume(channel, -1), mixerVolume(volume, kEffectGain)));
-            paused ? Mix_Pause(channel) : Mix_Resume(channel);
+            _mix.volume(channel, eased(_mix.volume(channel, -1), mixerVolume(volume, kEffectGain)));
+            paused ? _mix.pause(channel) : _mix.resume(channel);
         }
     }
 
     void stop(int voice) override {
         if (voice == _tune.voice) {
-            const bool sounding = _tune.begun && Mix_PlayingMusic();
+            const bool sounding = _tune.begun && _mix.playingMusic();
             Mix_Music* music = std::exchange(_tune, {}).music;
             // A paused tune would never finish its fade.
-            if (sounding && !Mix_PausedMusic() && Mix_FadeOutMusic(kTuneFadeMilliseconds) == 1) {
-                Mix_FreeMusic(std::exchange(_fading, music));
+            if (sounding && !_mix.pausedMusic() && _mix.fadeOutMusic(kTuneFadeMilliseconds) == 1) {
+                _mix.freeMusic(std::exchange(_fading, music));
             } else {
-                if (sounding) Mix_HaltMusic();
-                Mix_FreeMusic(music);
+                if (sounding) _mix.haltMusic();
+                _mix.freeMusic(music);
             }
         } else if (const int channel = channelOf(voice); channel < kChannels) {
-            Mix_HaltChannel(channel);
+            _mix.haltChannel(channel);
         }
     }
 
@@ -141,19 +205,20 @@ private:
     };
 
     void beginTuneOnceFree() {
-        if (_fading && Mix_PlayingMusic()) return;
-        Mix_FreeMusic(std::exchange(_fading, nullptr));
-        Mix_VolumeMusic(_tune.volume);
-        _tune.begun = Mix_FadeInMusic(_tune.music, -1, kTuneFadeMilliseconds) == 0;
+        if (_fading && _mix.playingMusic()) return;
+        _mix.freeMusic(std::exchange(_fading, nullptr));
+        _mix.volumeMusic(_tune.volume);
+        _tune.begun = _mix.fadeInMusic(_tune.music, -1, kTuneFadeMilliseconds) == 0;
         if (_tune.begun) return;
-        logWarning("cannot play a tune: {}", Mix_GetError());
-        Mix_FreeMusic(std::exchange(_tune, {}).music);
+        logWarning("cannot play a tune: {}", SDL_GetError());
+        _mix.freeMusic(std::exchange(_tune, {}).music);
     }
 
     int channelOf(int voice) const {
         return static_cast<int>(std::ranges::find(_channelVoices, voice) - _channelVoices.begin());
     }
 
+    const Mixer& _mix;
     Tune _tune;
     /// The tune before, until its fade has ended.
     Mix_Music* _fading = nullptr;
@@ -164,14 +229,19 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::openDevice() {
+    const Mixer* mix = Mixer::open();
+    if (!mix) {
+        logWarning("playing without sound: the sound mixer's library (libSDL2_mixer) is missing");
+        return nullptr;
+    }
     bool started = false;
     bool opened = false;
     {
         const QuietStandardError quiet;
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        opened = started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+        opened = started && mix->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
     }
-    if (opened) return std::make_unique<DeviceSpeaker>();
+    if (opened) return std::make_unique<DeviceSpeaker>(*mix);
     logWarning("playing without sound: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -161,14 +161,13 @@ std::vector<std::string> LayoutLibrary::names(std::string_view kind) const {
     return result;
 }
 
-const LayoutNode& LayoutLibrary::scene(std::string_view name) {
-    if (const auto kept = _expandedScenes.find(name); kept != _expandedScenes.end()) return kept->second;
+LayoutNode LayoutLibrary::scene(std::string_view name) {
     if (!has("scene", name)) throw LayoutError(fmt::format("there is no scene \"{}\"", name));
     const LayoutNode& definition = _scenes.find(name)->second;
     LayoutNode root{"object", definition.place};
     expandChildren(definition, {}, root);
     if (!root.components.empty()) root.components.front().place.fail("a component needs an object");
-    return _expandedScenes.emplace(name, std::move(root)).first->second;
+    return root;
 }
 
 const LayoutNode& LayoutLibrary::templateRoot(std::string_view path) {

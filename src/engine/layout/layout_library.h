@@ -19,8 +19,9 @@ public:
     /// `kind` is "scene" or "template".
     bool has(std::string_view kind, std::string_view name) const;
     std::vector<std::string> names(std::string_view kind) const;
-    /// A node whose children are the scene's root objects. It is kept, since the home is built again after each battle.
-    const LayoutNode& scene(std::string_view name);
+    /// A node whose children are the scene's root objects. It is not kept: the home's is 13 MB, as much as the objects
+    /// built from it, and is worked out again in 40 ms when the home is built again after a battle.
+    LayoutNode scene(std::string_view name);
     /// The template's root object. It is kept, since a template is copied many times.
     const LayoutNode& templateRoot(std::string_view path);
 
@@ -46,7 +47,6 @@ private:
     Definitions _pieces;
     Definitions _styles;
     Definitions _expandedTemplates;
-    Definitions _expandedScenes;
 };
 
 }  // namespace tw

@@ -12,8 +12,12 @@
 
 namespace tw {
 
-Layouts::Layouts() : _library(std::make_unique<LayoutLibrary>()) {
-    for (const std::string& path : listAssets("layouts", ".xml")) add(path, readAsset(path).value_or(""));
+Layouts::Layouts() : Layouts(service<LaunchOptions>().assetRoot) {}
+
+Layouts::Layouts(const std::filesystem::path& assetRoot) : _library(std::make_unique<LayoutLibrary>()) {
+    for (const std::string& path : listAssets(assetRoot, "layouts", ".xml")) {
+        add(path, readAsset(assetRoot, path).value_or(""));
+    }
 }
 
 Layouts::~Layouts() = default;

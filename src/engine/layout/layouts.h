@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ class Scene;
 /// throw `LayoutError` for a fault in a layout.
 class Layouts {
 public:
+    /// Reads them under the running game's asset root.
     Layouts();
+    /// Reads them under `assetRoot`, touching nothing of the running game, so that they can be read on a thread of
+    /// their own.
+    explicit Layouts(const std::filesystem::path& assetRoot);
     ~Layouts();
 
     /// Adds the definitions in `xml`; `file` names it in messages.

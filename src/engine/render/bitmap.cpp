@@ -1,17 +1,13 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
 
 namespace tw {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr int kFull = 255;
 constexpr int kWeightOne = 256;
@@ -61,31 +57,121 @@ Bitmap halvedExactly(const Bitmap& bitmap) {
     return result;
 }
 
+// PNGs are read and written with libpng, which the font library loads already: the loader of many picture formats
+// would bring a dozen libraries more into every launch. libpng reports an error by a long jump back to where `setjmp`
+// was called, so nothing made after that call owns anything that needs destroying; the bitmap and libpng's state
+// belong to the callers.
+
+/// A fault is answered by the caller, which gets no picture; libpng would also print it.
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void quietWarning(png_structp, png_const_charp) {}
+
+struct PngReading {
+    std::string_view bytes;
+    std::size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    ~PngReading() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+void readBytes(png_structp png, png_bytep into, png_size_t count) {
+    auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+    if (count > reading->bytes.size() - reading->at) png_error(png, "the picture ends early");
+    std::memcpy(into, reading->bytes.data() + reading->at, count);
+    reading->at += count;
+}
+
+/// Eight bits to a channel, four channels, the colours not premultiplied, as stored; no gamma is applied.
+bool readPng(PngReading& reading, Bitmap& bitmap) {
+    constexpr std::size_t kSignature = 8;
+    if (reading.bytes.size() < kSignature ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(reading.bytes.data()), 0, kSignature) != 0) {
+        return false;
+    }
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
+    if (!reading.png) return false;
+    reading.info = png_create_info_struct(reading.png);
+    if (!reading.info) return false;
+    if (setjmp(png_jmpbuf(reading.png))) return false;
+    png_set_read_fn(reading.png, &reading, readBytes);
+    png_read_info(reading.png, reading.info);
+    png_set_strip_16(reading.png);
+    png_set_packing(reading.png);
+    png_set_palette_to_rgb(reading.png);
+    png_set_expand_gray_1_2_4_to_8(reading.png);
+    png_set_tRNS_to_alpha(reading.png);
+    png_set_gray_to_rgb(reading.png);
+    png_set_add_alpha(reading.png, kFull, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(reading.png);
+    png_read_update_info(reading.png, reading.info);
+    const png_uint_32 width = png_get_image_width(reading.png, reading.info);
+    const png_uint_32 height = png_get_image_height(reading.png, reading.info);
+    if (png_get_rowbytes(reading.png, reading.info) != width * sizeof(Bitmap::Pixel)) return false;
+    bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 row = 0; row < height; ++row) {
+            png_read_row(reading.png, reinterpret_cast<png_bytep>(&bitmap.at(0, static_cast<int>(row))), nullptr);
+        }
+    }
+    png_read_end(reading.png, nullptr);
+    return true;
+}
+
+struct PngWriting {
+    std::string* bytes;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    ~PngWriting() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+void writeBytes(png_structp png, png_bytep data, png_size_t count) {
+    static_cast<PngWriting*>(png_get_io_ptr(png))->bytes->append(reinterpret_cast<const char*>(data), count);
+}
+
+void flushBytes(png_structp) {}
+
+/// Eight bits to a channel with opacity, and libpng's defaults for the rest.
+bool writePng(int width, int height, const std::vector<Bitmap::Pixel>& pixels, std::string& bytes) {
+    PngWriting writing{&bytes};
+    writing.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
+    if (!writing.png) return false;
+    writing.info = png_create_info_struct(writing.png);
+    if (!writing.info) return false;
+    if (setjmp(png_jmpbuf(writing.png))) return false;
+    png_set_write_fn(writing.png, &writing, writeBytes, flushBytes);
+    png_set_IHDR(writing.png, writing.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writing.png, writing.info);
+    for (int row = 0; row < height; ++row) {
+        png_write_row(writing.png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<std::size_t>(row) * width]));
+    }
+    png_write_end(writing.png, nullptr);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
-    const Surface loaded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
-    if (!loaded) return std::nullopt;
-    Bitmap bitmap(loaded->w, loaded->h);
-    const int pitch = loaded->w * static_cast<int>(sizeof(Pixel));
-    // Straight into the bitmap where SDL can; a picture with a palette goes through a surface of plain colours first.
-    const Uint32 format = loaded->format->format;
-    if (SDL_ISPIXELFORMAT_INDEXED(format) ||
-        SDL_ConvertPixels(loaded->w, loaded->h, format, loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
-                          bitmap.pixels.data(), pitch) != 0) {
-        const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-        if (!plain) return std::nullopt;
-        SDL_ConvertPixels(plain->w, plain->h, SDL_PIXELFORMAT_RGBA32, plain->pixels, plain->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch);
-    }
+    std::optional<Bitmap> bitmap = decodePlain(bytes);
+    if (!bitmap) return std::nullopt;
     // Without a test for opaque pixels, which come out the same, the loop goes many pixels at a time.
-    for (Pixel& pixel : bitmap.pixels) {
+    for (Pixel& pixel : bitmap->pixels) {
         pixel.r = pixel.r * pixel.a / kFull;
         pixel.g = pixel.g * pixel.a / kFull;
         pixel.b = pixel.b * pixel.a / kFull;
     }
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::decodePlain(std::string_view bytes) {
+    PngReading reading{bytes};
+    Bitmap bitmap;
+    if (!readPng(reading, bitmap)) return std::nullopt;
     return bitmap;
 }
 
@@ -96,17 +182,8 @@ std::string Bitmap::encodePng() const {
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
             *channel = std::min(kFull, *channel * kFull / pixel.a);
     }
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * sizeof(Pixel),
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    // Even noise does not grow to twice its raw size.
-    constexpr std::size_t kHeaderRoom = 1024;
-    std::string bytes(2 * plain.size() * sizeof(Pixel) + kHeaderRoom, '\0');
-    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
-        throw std::runtime_error(std::string("cannot encode a PNG: ") + SDL_GetError());
-    }
-    bytes.resize(SDL_RWtell(stream.get()));
+    std::string bytes;
+    if (!writePng(width, height, plain, bytes)) throw std::runtime_error("cannot encode a PNG");
     return bytes;
 }
 

@@ -28,8 +28,10 @@ struct Bitmap {
     /// All transparent.
     Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
-    /// From the bytes of a PNG or JPEG file; nothing when they are neither.
+    /// From the bytes of a PNG file; nothing when they are not one.
     static std::optional<Bitmap> decode(std::string_view bytes);
+    /// The same, with the colours as stored, not premultiplied.
+    static std::optional<Bitmap> decodePlain(std::string_view bytes);
     std::string encodePng() const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

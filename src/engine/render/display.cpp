@@ -115,7 +115,18 @@ SdlPainter& Display::paint() {
 }
 
 void Display::drawFrame() {
-    if (paint().present()) ++_framesShown;
+    SdlPainter& painter = paint();
+    if (!painter.present()) return;
+    ++_framesShown;
+    if (!painter.waitedForScreen()) ++_framesShownInPart;
+}
+
+double Display::pixelsPaintedInPart() const {
+    return _painter ? _painter->pixelsPaintedInPart() : 0;
+}
+
+long Display::framesPaintedInPart() const {
+    return _painter ? _painter->framesPaintedInPart() : 0;
 }
 
 void Display::showAgain() {
@@ -128,6 +139,10 @@ void Display::repaintWhole() {
 
 Bitmap Display::capture() {
     return paint().readPixels();
+}
+
+void Display::capture(Bitmap& into) {
+    paint().readPixels(into);
 }
 
 void Display::saveScreenshot(const std::filesystem::path& file) {

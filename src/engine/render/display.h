@@ -46,12 +46,22 @@ public:
     void showAgain();
     /// The next frame is painted whole, as though nothing had been painted before: for measuring what painting costs.
     void repaintWhole();
-    /// How many frames `drawFrame` has shown.
+    /// How many frames `drawFrame` has shown, and how many of them by copying only what changed into the window, which
+    /// does not wait for the screen's turn as a whole frame does.
     long framesShown() const { return _framesShown; }
+    long framesShownInPart() const { return _framesShownInPart; }
+    /// The pixels painted again in frames painted only where they changed, shown or read, and those frames: what a
+    /// screen still changes, for measuring.
+    double pixelsPaintedInPart() const;
+    long framesPaintedInPart() const;
     /// Draws the loaded scenes and gives the canvas's pixels.
     Bitmap capture();
+    /// The same into a bitmap that may hold an earlier capture, whose memory is used again if it is the same size.
+    void capture(Bitmap& into);
     /// The same as a PNG file; throws when that cannot be written.
     void saveScreenshot(const std::filesystem::path& file);
+    /// What draws, once something has been drawn; for measuring it.
+    SdlPainter* painter() const { return _painter.get(); }
 
 private:
     class Offscreen;
@@ -62,6 +72,7 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     SDL_Window* _window = nullptr;
     long _framesShown = 0;
+    long _framesShownInPart = 0;
     std::vector<Sprite> _prepared;
     /// The scenes that the last frame drew.
     std::vector<const void*> _scenes;

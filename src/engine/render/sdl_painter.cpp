@@ -1,13 +1,19 @@
 #include "engine/render/sdl_painter.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
@@ -44,8 +50,15 @@ SDL_Color premultiplied(Color color, const PaintState& state, bool asFlash) {
             toByte(state.additive ? 0 : alpha)};
 }
 
-/// Drawings that cover more than this share of the window are painted straight into it.
-constexpr float kMostDamageForPicture = 0.5f;
+/// With this set, each frame that is painted in part tells on the standard error what changed in it: for finding what
+/// moves on a screen that looks still.
+const bool kLogDamage = std::getenv("TARNWICK_DAMAGE_LOG") != nullptr;
+
+/// How far into its clear neighbours smoothing and halving may blend a picture's opaque pixels, in its texture's
+/// pixels.
+constexpr float kBlendedTexels = 2;
+/// A frame that changes more than this share of the window is painted whole.
+constexpr float kMostDamageInPart = 0.5f;
 /// Around what a drawing's vertices enclose: a pixel whose centre lies outside is not painted, but rounding may reach
 /// it.
 constexpr float kDamageMargin = 1;
@@ -61,6 +74,11 @@ constexpr long kLeastCoveredShare = 4;
 constexpr std::size_t kMostVerticesInPieces = 16;
 /// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
 constexpr float kLeastAreaInParts = 1.0f / 16;
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
 
 Rect unite(const Rect& one, const Rect& other) {
     if (one.empty()) return other;
@@ -82,12 +100,50 @@ SDL_Rect wholePixels(const Rect& rect) {
             whole(rect.max.y) - whole(rect.min.y)};
 }
 
+/// Puts a row read in the window's order of channels (blue, green, red) in the bitmap's, with full opacity; with
+/// `other`, the two rows also trade places. As whole words, in runs of a fixed length that the compiler does several
+/// at a time.
+void putInOrder(Bitmap::Pixel* row, Bitmap::Pixel* other, int width) {
+    static_assert(sizeof(Bitmap::Pixel) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    const auto inOrder = [](std::uint32_t word) {
+        return 0xff000000u | (word & 0xff00u) | ((word & 0xffu) << 16) | ((word >> 16) & 0xffu);
+    };
+    constexpr int kRun = 16;
+    std::uint32_t words[kRun] = {};
+    std::uint32_t otherWords[kRun] = {};
+    const auto convert = [&](int at, int count) {
+        const std::size_t bytes = count * sizeof(std::uint32_t);
+        std::memcpy(words, row + at, bytes);
+        for (std::uint32_t& word : words) word = inOrder(word);
+        if (!other) return std::memcpy(row + at, words, bytes), void();
+        std::memcpy(otherWords, other + at, bytes);
+        for (std::uint32_t& word : otherWords) word = inOrder(word);
+        std::memcpy(row + at, otherWords, bytes);
+        std::memcpy(other + at, words, bytes);
+    };
+    int at = 0;
+    for (; at + kRun <= width; at += kRun) convert(at, kRun);
+    if (at < width) convert(at, width - at);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Window* window, Pace pace)
     : _renderer(createRenderer(window, pace), SDL_DestroyRenderer),
       _textures(_renderer.get()),
-      _picture(nullptr, SDL_DestroyTexture) {}
+      _picture(nullptr, SDL_DestroyTexture),
+      _parts(window) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") return;
+    const auto find = [](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+        return function != nullptr;
+    };
+    if (!(find(_glRead.pixelStore, "glPixelStorei") && find(_glRead.readPixels, "glReadPixels") &&
+          find(_glRead.getError, "glGetError"))) {
+        _glRead = {};
+    }
+}
 
 SdlPainter::~SdlPainter() = default;
 
@@ -121,6 +177,7 @@ void SdlPainter::Frame::clear() {
     vertices.clear();
     indices.clear();
     drawings.clear();
+    names.clear();
 }
 
 bool SdlPainter::sameDrawing(const Drawing& one, const Drawing& kept) const {
@@ -163,15 +220,21 @@ std::vector<SDL_Rect> SdlPainter::damage() const {
         ++sameAtEnd;
     }
     // A pixel that changed is covered by a changed drawing that comes after the last one hiding that pixel, in this
-    // frame or in the kept one: everything from the last opaque drawing there on is otherwise the same in both. So a
-    // change that a later opaque drawing of its own frame hides wholly changes no pixel by itself.
+    // frame or in the kept one: everything from the last opaque drawing there on is otherwise the same in both. So
+    // where a later opaque drawing of its own frame hides a change, the change alters no pixel by itself.
     std::vector<Rect> damaged;
-    const auto addNow = [&](std::size_t i) {
-        if (!hiddenLater(now, i)) addDamage(damaged, now[i].bounds);
+    const auto add = [&](const Frame& frame, std::size_t i, const char* when) {
+        const Rect seen = seenOf(frame.drawings, i);
+        addDamage(damaged, seen);
+        if (kLogDamage && !seen.empty()) {
+            const Rect& bounds = frame.drawings[i].bounds;
+            std::fprintf(stderr, "  %s: drawing %zu of %zu, %s, at %.1f %.1f to %.1f %.1f, seen %g %g to %g %g\n", when,
+                         i, frame.drawings.size(), frame.names[i].c_str(), bounds.min.x, bounds.min.y, bounds.max.x,
+                         bounds.max.y, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
+        }
     };
-    const auto addBefore = [&](std::size_t i) {
-        if (!hiddenLater(before, i)) addDamage(damaged, before[i].bounds);
-    };
+    const auto addNow = [&](std::size_t i) { add(_frame, i, "now"); };
+    const auto addBefore = [&](std::size_t i) { add(_kept, i, "before"); };
     if (now.size() == before.size()) {
         // As many drawings as before, in the same order: a pixel that only those which stayed the same cover is the
         // same as before.
@@ -184,9 +247,10 @@ std::vector<SDL_Rect> SdlPainter::damage() const {
         for (std::size_t i = same; i < now.size() - sameAtEnd; ++i) addNow(i);
         for (std::size_t i = same; i < before.size() - sameAtEnd; ++i) addBefore(i);
     }
+    if (kLogDamage && !damaged.empty())
+        std::fprintf(stderr, "a frame changed in %zu places, by the drawings above\n", damaged.size());
     std::vector<SDL_Rect> pixels;
-    for (const Rect& rect : damaged) {
-        const Rect wide = damagedPixels(rect);
+    for (const Rect& wide : damaged) {
         const SDL_Rect wideRect{static_cast<int>(wide.min.x), static_cast<int>(wide.min.y),
                                 static_cast<int>(wide.width()), static_cast<int>(wide.height())};
         SDL_Rect within;
@@ -195,16 +259,21 @@ std::vector<SDL_Rect> SdlPainter::damage() const {
     return pixels;
 }
 
-bool SdlPainter::hiddenLater(const std::vector<Drawing>& drawings, std::size_t index) {
-    const Rect wide = damagedPixels(drawings[index].bounds);
-    for (std::size_t later = index + 1; later < drawings.size(); ++later) {
+Rect SdlPainter::seenOf(const std::vector<Drawing>& drawings, std::size_t index) {
+    Rect seen = damagedPixels(drawings[index].bounds);
+    for (std::size_t later = index + 1; later < drawings.size() && !seen.empty(); ++later) {
         const Rect& opaque = drawings[later].opaque;
-        if (!opaque.empty() && opaque.min.x <= wide.min.x && opaque.min.y <= wide.min.y && wide.max.x <= opaque.max.x &&
-            wide.max.y <= opaque.max.y) {
-            return true;
-        }
+        if (opaque.empty() || drawings[later].opaqueFrom <= index) continue;
+        // What is left stays a rectangle: cut off where the opaque one lies across it from side to side.
+        const bool acrossX = opaque.min.x <= seen.min.x && seen.max.x <= opaque.max.x;
+        const bool acrossY = opaque.min.y <= seen.min.y && seen.max.y <= opaque.max.y;
+        if (acrossX && acrossY) return {};
+        if (acrossY && opaque.min.x <= seen.min.x && opaque.max.x > seen.min.x) seen.min.x = opaque.max.x;
+        if (acrossY && opaque.max.x >= seen.max.x && opaque.min.x < seen.max.x) seen.max.x = opaque.min.x;
+        if (acrossX && opaque.min.y <= seen.min.y && opaque.max.y > seen.min.y) seen.min.y = opaque.max.y;
+        if (acrossX && opaque.max.y >= seen.max.y && opaque.min.y < seen.max.y) seen.max.y = opaque.min.y;
     }
-    return false;
+    return seen.empty() ? Rect{} : seen;
 }
 
 void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
@@ -243,14 +312,15 @@ void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
     addDamage(damaged, joined);
 }
 
-std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip,
-                                            const std::vector<std::pair<std::size_t, SDL_Rect>>& covers,
-                                            std::size_t from) {
+std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip, const std::vector<std::size_t>& covers,
+                                            std::size_t from) const {
     std::vector<SDL_Rect> pieces;
     if (SDL_RectEmpty(&clip)) return pieces;
     pieces.push_back(clip);
-    for (const auto& [index, cover] : covers) {
-        if (index < from) continue;
+    for (const std::size_t index : covers) {
+        // It hides what lies beneath it only of the drawings before the pieces it goes on from.
+        if (index < from || _frame.drawings[index].opaqueFrom < from) continue;
+        const SDL_Rect cover = wholePixels(_frame.drawings[index].opaque);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const SDL_Rect piece = pieces[i];
             SDL_Rect common;
@@ -280,75 +350,126 @@ std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip,
 
 void SdlPainter::paintFrame(const SDL_Rect* within) {
     SDL_Renderer* renderer = _renderer.get();
-    SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    const std::vector<Drawing>& drawings = _frame.drawings;
+    // Within a part, what the last drawing that hides all of it covers is not painted, nor any drawing that does not
+    // reach it, nor one whose reach into it a later opaque drawing hides.
+    Rect area;
+    std::size_t first = 0;
+    bool covered = false;
+    std::vector<std::size_t>& covers = _covers;
+    covers.clear();
     if (within) {
+        area = {{static_cast<float>(within->x), static_cast<float>(within->y)},
+                {static_cast<float>(within->x + within->w), static_cast<float>(within->y + within->h)}};
+        for (std::size_t i = drawings.size(); i-- > 0 && !covered;) {
+            const Rect& opaque = drawings[i].opaque;
+            if (opaque.empty() || !opaque.overlaps(area)) continue;
+            covered = contains(opaque, area);
+            if (covered) first = drawings[i].opaqueFrom;
+            covers.push_back(i);
+        }
+    }
+    const auto hidden = [&](std::size_t index, const Rect& reach) {
+        for (const std::size_t cover : covers) {
+            if (cover <= index) break;
+            if (drawings[cover].opaqueFrom > index && contains(drawings[cover].opaque, reach)) return true;
+        }
+        return false;
+    };
+    SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    if (!within) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    } else if (!covered) {
         SDL_RenderSetClipRect(renderer, within);
         SDL_BlendMode blend;
         SDL_GetRenderDrawBlendMode(renderer, &blend);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, within);
         SDL_SetRenderDrawBlendMode(renderer, blend);
-    } else {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
     }
-    // The large opaque drawings, by their place in the frame: what a batch before one paints there is painted over.
-    std::vector<std::pair<std::size_t, SDL_Rect>> covers;
-    for (std::size_t i = 0; i < _frame.drawings.size(); ++i) {
-        const Rect& opaque = _frame.drawings[i].opaque;
-        if (opaque.width() * opaque.height() >= kLeastCover) covers.emplace_back(i, wholePixels(opaque));
+    // The large opaque drawings: a batch of a few quads before one is painted around it.
+    std::vector<std::size_t> largeCovers;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        if (drawings[i].opaque.width() * drawings[i].opaque.height() >= kLeastCover) largeCovers.push_back(i);
     }
-    std::size_t drawing = 0;
     std::size_t verticesStart = 0;
     std::size_t indicesStart = 0;
+    std::size_t drawing = 0;
+    // The first drawing after the batch being painted.
+    std::size_t next = 0;
     for (const Batch& batch : _frame.batches) {
-        while (drawing < _frame.drawings.size() && _frame.drawings[drawing].verticesEnd <= batch.verticesEnd) ++drawing;
-        SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
-        const SDL_Rect reach{static_cast<int>(std::floor(batch.bounds.min.x)),
-                             static_cast<int>(std::floor(batch.bounds.min.y)),
-                             static_cast<int>(std::ceil(batch.bounds.max.x) - std::floor(batch.bounds.min.x)),
-                             static_cast<int>(std::ceil(batch.bounds.max.y) - std::floor(batch.bounds.min.y))};
-        if (within && !(SDL_IntersectRect(&clip, within, &clip) && SDL_HasIntersection(&clip, &reach))) {
-            clip = {};
+        // The indices of the batch's drawings that reach the part, from the first to the last; or all of them.
+        std::size_t from = indicesStart;
+        std::size_t to = batch.indicesEnd;
+        if (within) {
+            from = to;
+            std::size_t reachedEnd = indicesStart;
+            for (; drawing < drawings.size() && drawings[drawing].indicesStart < batch.indicesEnd; ++drawing) {
+                const Drawing& one = drawings[drawing];
+                if (drawing < first) continue;
+                const Rect reach = damagedPixels(one.bounds).intersection(area);
+                if (reach.empty() || hidden(drawing, reach)) continue;
+                from = std::min(from, one.indicesStart);
+                reachedEnd = one.indicesEnd;
+            }
+            to = reachedEnd;
         }
+        SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
+        if (within && !SDL_IntersectRect(&clip, within, &clip)) clip = {};
+        while (next < drawings.size() && drawings[next].indicesStart < batch.indicesEnd) ++next;
         // Each piece hands the batch to the renderer again, which is worth it for a few large quads alone.
         const bool few = batch.verticesEnd - verticesStart <= kMostVerticesInPieces;
-        for (const SDL_Rect& piece : few ? uncovered(clip, covers, drawing) : std::vector<SDL_Rect>{clip}) {
-            if (SDL_RectEmpty(&piece)) continue;
-            if (!SDL_HasIntersection(&piece, &reach)) continue;
+        for (const SDL_Rect& piece : few ? uncovered(clip, largeCovers, next) : std::vector<SDL_Rect>{clip}) {
+            if (from >= to || SDL_RectEmpty(&piece)) continue;
             SDL_RenderSetClipRect(renderer, &piece);
             SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
-                               static_cast<int>(batch.verticesEnd - verticesStart), &_frame.indices[indicesStart],
-                               static_cast<int>(batch.indicesEnd - indicesStart));
+                               static_cast<int>(batch.verticesEnd - verticesStart), &_frame.indices[from],
+                               static_cast<int>(to - from));
         }
         verticesStart = batch.verticesEnd;
         indicesStart = batch.indicesEnd;
     }
 }
 
-void SdlPainter::paintWindow() {
+bool SdlPainter::mostChanged(const std::vector<SDL_Rect>& damaged) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    float damagedArea = 0;
+    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    return damagedArea > kMostDamageInPart * static_cast<float>(width) * static_cast<float>(height);
+}
+
+void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) {
     SDL_Renderer* renderer = _renderer.get();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    const std::vector<SDL_Rect> damaged = damage();
-    float damagedArea = 0;
-    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
-    const bool small = damagedArea <= kMostDamageForPicture * static_cast<float>(width) * static_cast<float>(height);
     const Vec2 size(width, height);
     if (_picture && _pictureSize != size) _picture.reset();
-    if (small && _picture && _pictureHoldsKept) {
-        // The kept picture, copied pixel for pixel, and what changed painted over it as a whole frame would paint it.
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
-        for (const SDL_Rect& rect : damaged) paintFrame(&rect);
-        for (const SDL_Rect& rect : damaged) keepPixels(rect);
-        keep(true);
+    const bool pictureHoldsKept = _picture && _pictureHoldsKept;
+    if (inPart && (_backHoldsKept || pictureHoldsKept)) {
+        // What changed, painted over the kept frame as a whole frame would paint it: the back buffer holds that frame
+        // still, or else its picture is copied in pixel for pixel.
+        if (!_backHoldsKept) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderCopy(renderer, _picture.get(), nullptr, nullptr);
+        }
+        for (const SDL_Rect& rect : damaged) {
+            paintFrame(&rect);
+            _pixelsPaintedInPart += static_cast<double>(rect.w) * static_cast<double>(rect.h);
+        }
+        ++_framesPaintedInPart;
+        if (pictureHoldsKept) {
+            for (const SDL_Rect& rect : damaged) keepPixels(rect);
+        }
+        keep(pictureHoldsKept);
         return;
     }
     paintFrame(nullptr);
-    // Once little changes, the next frames start from a copy of this one.
-    if (small && (_picture || makePicture(size))) {
+    // Where each swap loses the back buffer, the next frames start from a copy of this one once little changes.
+    if (inPart && !_parts.available() && (_picture || makePicture(size))) {
         keepPixels({0, 0, width, height});
         keep(true);
     } else {
@@ -371,16 +492,37 @@ bool SdlPainter::makePicture(Vec2 size) {
 void SdlPainter::keepPixels(const SDL_Rect& rect) {
     _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
-    if (SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0 ||
-        SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) {
+    const WindowRead read = readWindow(rect, _pixels.data());
+    if (read == WindowRead::Done) {
+        for (int row = 0; row < rect.h / 2; ++row) {
+            const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * rect.w;
+            std::swap_ranges(upper, upper + rect.w,
+                             _pixels.begin() + static_cast<std::ptrdiff_t>(rect.h - 1 - row) * rect.w);
+        }
+    } else if (read == WindowRead::Failed ||
+               SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
         _picture.reset();
+        return;
     }
+    if (SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) _picture.reset();
+}
+
+SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {
+    if (!_glRead.readPixels) return WindowRead::Unsupported;
+    SDL_RenderFlush(_renderer.get());
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), nullptr, &outputHeight);
+    _glRead.pixelStore(GL_PACK_ALIGNMENT, sizeof(Uint32));
+    _glRead.pixelStore(GL_PACK_ROW_LENGTH, 0);
+    _glRead.readPixels(rect.x, outputHeight - rect.y - rect.h, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                       into);
+    return _glRead.getError() == GL_NO_ERROR ? WindowRead::Done : WindowRead::Failed;
 }
 
 void SdlPainter::repaintWhole() {
     _kept.clear();
     _kept.area = {};
-    _pictureHoldsKept = _windowShowsKept = false;
+    _pictureHoldsKept = _windowShowsKept = _backHoldsKept = false;
 }
 
 void SdlPainter::keep(bool inPicture) {
@@ -388,17 +530,34 @@ void SdlPainter::keep(bool inPicture) {
     _frame.clear();
     _textures.forgetWritten();
     _pictureHoldsKept = inPicture && _picture;
+    _backHoldsKept = true;
 }
 
 bool SdlPainter::present() {
     endBatch();
-    if (_windowShowsKept && damage().empty()) {
+    const std::vector<SDL_Rect> damaged = damage();
+    if (_windowShowsKept && damaged.empty()) {
         // Textures written meanwhile stay noted until a frame is painted: one may be drawn in the next.
         _frame.clear();
         return false;
     }
-    paintWindow();
-    SDL_RenderPresent(_renderer.get());
+    const bool inPart = !mostChanged(damaged);
+    paintWindow(damaged, inPart);
+    if (inPart && _parts.available()) {
+        // The window is given what changed out of the back buffer, which keeps this frame for the next to paint over.
+        SDL_RenderFlush(_renderer.get());
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+        const SDL_Rect whole{0, 0, width, height};
+        _parts.show(_windowShowsKept ? std::span<const SDL_Rect>(damaged) : std::span<const SDL_Rect>(&whole, 1),
+                    height);
+        _swapped = false;
+    } else {
+        SDL_RenderPresent(_renderer.get());
+        _swapped = true;
+        _backHoldsKept = false;
+    }
     _windowShowsKept = true;
     return true;
 }
@@ -421,6 +580,7 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
 
     const Affine toWindow = _canvasToWindow * state.transform;
     const float scale = std::sqrt(std::abs(toWindow.determinant())) * magnification;
+    if (kLogDamage) _name = sprite ? sprite.path() : "a colour";
     const auto pass = [&](TextureCache::Variant variant) {
         const bool asFlash = variant == TextureCache::Variant::White;
         // Without colour at any corner it paints nothing, whatever its picture: a tap's target is drawn so.
@@ -482,9 +642,37 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     // A drawing as thin as a line still covers the pixels it touches.
     drawing.bounds = Rect{lowest, highest + Vec2(1, 1)}.intersection(_canvasToWindow.bounds(state.clip));
     if (!asFlash && !state.additive && !opaqueUv.empty()) {
-        drawing.opaque = opaquePixels(drawing, place, vertices, indices, opaqueUv);
+        drawing.opaqueArea = opaqueArea(drawing, place, vertices, indices, opaqueUv);
+    }
+    if (!drawing.opaqueArea.empty()) {
+        drawing.opaqueFrom = _frame.drawings.size();
+        // A piece that goes on from the opaque part of the one before, edge to edge and as wide or as high, as the
+        // pieces of a nine-slice picture do, hides with it all that came before both; and so does a row of pieces that
+        // goes on so from the row before.
+        const auto goOn = [&](std::size_t from) {
+            const Drawing& last = _frame.drawings[from - 1];
+            const Rect& before = last.opaqueArea;
+            const Rect& now = drawing.opaqueArea;
+            const bool sameRows = before.min.y == now.min.y && before.max.y == now.max.y;
+            const bool sameColumns = before.min.x == now.min.x && before.max.x == now.max.x;
+            if (last.clip != drawing.clip || before.empty() ||
+                !((sameRows && (before.max.x == now.min.x || now.max.x == before.min.x)) ||
+                  (sameColumns && (before.max.y == now.min.y || now.max.y == before.min.y)))) {
+                return false;
+            }
+            drawing.opaqueArea = unite(before, now);
+            drawing.opaqueFrom = last.opaqueFrom;
+            return true;
+        };
+        if (drawing.opaqueFrom > 0 && goOn(drawing.opaqueFrom) && drawing.opaqueFrom > 0) goOn(drawing.opaqueFrom);
+        // Inside by a pixel: a pixel is painted where its centre lies inside, which rounding may move.
+        const Rect within = drawing.opaqueArea.intersection(_canvasToWindow.bounds(state.clip));
+        const Rect inner{{std::ceil(within.min.x + 1), std::ceil(within.min.y + 1)},
+                         {std::floor(within.max.x - 1), std::floor(within.max.y - 1)}};
+        if (inner.min.x < inner.max.x && inner.min.y < inner.max.y) drawing.opaque = inner;
     }
     _frame.drawings.push_back(drawing);
+    if (kLogDamage) _frame.names.push_back(_name);
     _batchBounds = unite(_batchBounds, drawing.bounds);
 }
 
@@ -565,9 +753,8 @@ bool SdlPainter::appendShownParts(const Sprite& sprite, const TextureCache::Plac
     return true;
 }
 
-Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place& place,
-                              std::span<const Vertex> vertices, std::span<const int> indices,
-                              const Rect& opaqueUv) const {
+Rect SdlPainter::opaqueArea(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,
+                            std::span<const int> indices, const Rect& opaqueUv) const {
     if (vertices.size() != 4 || indices.size() != 6) return {};
     const std::span<const SDL_Vertex> drawn(&_frame.vertices[drawing.verticesStart], 4);
     const Vec2 first{drawn[0].position.x, drawn[0].position.y};
@@ -626,30 +813,42 @@ Rect SdlPainter::opaquePixels(const Drawing& drawing, const TextureCache::Place&
             if (vertices[i].uv.y == uv.min.y) low.y = drawn[i].position.y;
             if (vertices[i].uv.y == uv.max.y) high.y = drawn[i].position.y;
         }
-        const Vec2 fraction{(at.x - uv.min.x) / uv.width(), (at.y - uv.min.y) / uv.height()};
-        return low + (high - low) * fraction;
+        // At an edge of the drawing, its own edge: the next piece goes on from the same place.
+        const auto along = [](float at, float from, float to, float low, float high) {
+            return at == from ? low : at == to ? high : low + (high - low) * ((at - from) / (to - from));
+        };
+        return Vec2{along(at.x, uv.min.x, uv.max.x, low.x, high.x), along(at.y, uv.min.y, uv.max.y, low.y, high.y)};
     };
     const Vec2 one = windowAt(opaqueUvHere.min);
     const Vec2 other = windowAt(opaqueUvHere.max);
-    const Rect opaqueArea{{std::min(one.x, other.x), std::min(one.y, other.y)},
-                          {std::max(one.x, other.x), std::max(one.y, other.y)}};
-    // Inside by a pixel, and where the opaque part ends within the picture, by two of the texture's pixels, which
-    // smoothing and halving blend with their clear neighbours.
-    Vec2 inset{1, 1};
-    if (place.texture && opaqueUv != kUnitRect) {
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(place.texture, nullptr, nullptr, &width, &height);
-        const float texelsAcross = uv.width() * place.part.width() * static_cast<float>(width);
-        const float texelsDown = uv.height() * place.part.height() * static_cast<float>(height);
-        if (texelsAcross <= 0 || texelsDown <= 0) return {};
-        inset += Vec2(area.width() / texelsAcross, area.height() / texelsDown) * 2;
-    }
-    const Rect clip = _canvasToWindow.bounds(state.clip);
-    const Rect within = opaqueArea.intersection(clip);
-    const Rect inner{{std::ceil(within.min.x + inset.x), std::ceil(within.min.y + inset.y)},
-                     {std::floor(within.max.x - inset.x), std::floor(within.max.y - inset.y)}};
-    return inner.min.x < inner.max.x && inner.min.y < inner.max.y ? inner : Rect{};
+    Rect opaqueArea{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                    {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    if (opaqueUv == kUnitRect || !place.texture) return opaqueArea;
+    // Where the opaque part ends within the picture, in by two of the texture's pixels, which smoothing and halving
+    // blend with their clear neighbours. Where the drawing cuts the opaque part short, by at least as much, its own
+    // edge bounds it: the next piece of a nine-slice picture goes on from there.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(place.texture, nullptr, nullptr, &width, &height);
+    const Vec2 texel{1 / (place.part.width() * static_cast<float>(width)),
+                     1 / (place.part.height() * static_cast<float>(height))};
+    if (!(texel.x > 0 && texel.y > 0) || !std::isfinite(texel.x) || !std::isfinite(texel.y)) return {};
+    const Vec2 margin = texel * kBlendedTexels;
+    const Vec2 perTexel{opaqueArea.width() / opaqueUvHere.width(), opaqueArea.height() / opaqueUvHere.height()};
+    // Each side of the picture's opaque part, as the window has it: uv's x grows with the window's x or against it.
+    const bool xGrows = windowAt({uv.max.x, uv.min.y}).x >= windowAt(uv.min).x;
+    const bool yGrows = windowAt({uv.min.x, uv.max.y}).y >= windowAt(uv.min).y;
+    const bool cutAtLowU = opaqueUv.min.x <= uv.min.x - margin.x;
+    const bool cutAtHighU = opaqueUv.max.x >= uv.max.x + margin.x;
+    const bool cutAtLowV = opaqueUv.min.y <= uv.min.y - margin.y;
+    const bool cutAtHighV = opaqueUv.max.y >= uv.max.y + margin.y;
+    const float insetX = perTexel.x * margin.x;
+    const float insetY = perTexel.y * margin.y;
+    if (!(xGrows ? cutAtLowU : cutAtHighU)) opaqueArea.min.x += insetX;
+    if (!(xGrows ? cutAtHighU : cutAtLowU)) opaqueArea.max.x -= insetX;
+    if (!(yGrows ? cutAtLowV : cutAtHighV)) opaqueArea.min.y += insetY;
+    if (!(yGrows ? cutAtHighV : cutAtLowV)) opaqueArea.max.y -= insetY;
+    return opaqueArea.empty() ? Rect{} : opaqueArea;
 }
 
 void SdlPainter::endBatch() {
@@ -659,20 +858,48 @@ void SdlPainter::endBatch() {
     _batchBounds = {};
 }
 
+std::vector<SdlPainter::SdlBatch> SdlPainter::lastFrame() const {
+    std::vector<SdlBatch> batches;
+    std::size_t verticesStart = 0;
+    std::size_t indicesStart = 0;
+    for (const Batch& batch : _kept.batches) {
+        batches.push_back({batch.texture, wholePixels(_canvasToWindow.bounds(batch.clip)),
+                           std::span(_kept.vertices).subspan(verticesStart, batch.verticesEnd - verticesStart),
+                           std::span(_kept.indices).subspan(indicesStart, batch.indicesEnd - indicesStart)});
+        verticesStart = batch.verticesEnd;
+        indicesStart = batch.indicesEnd;
+    }
+    return batches;
+}
+
 Bitmap SdlPainter::readPixels() {
+    Bitmap bitmap;
+    readPixels(bitmap);
+    return bitmap;
+}
+
+void SdlPainter::readPixels(Bitmap& into) {
     endBatch();
     // Painted as a frame to be shown is, so that what is read is what the window would show.
-    paintWindow();
+    const std::vector<SDL_Rect> damaged = damage();
+    paintWindow(damaged, !mostChanged(damaged));
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);
-    Bitmap bitmap(area.w, area.h);
-    // In the window's own order of channels, which SDL only copies; they are put in order here, as opacity is set.
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
+    if (into.width != area.w || into.height != area.h) into = Bitmap(area.w, area.h);
+    // Straight from OpenGL, bottom row first; each pair of rows then trades places as its channels are put in order.
+    const WindowRead read = readWindow(area, into.pixels.data());
+    if (read == WindowRead::Failed) throw std::runtime_error("cannot read the screen: OpenGL refused");
+    if (read == WindowRead::Done) {
+        for (int row = 0; row < area.h / 2; ++row) putInOrder(&into.at(0, row), &into.at(0, area.h - 1 - row), area.w);
+        if (area.h % 2 != 0) putInOrder(&into.at(0, area.h / 2), nullptr, area.w);
+        return;
+    }
+    // In the window's own order of channels, which SDL only copies.
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_BGRA32, into.pixels.data(),
                              area.w * sizeof(Bitmap::Pixel)) != 0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel.b, pixel.g, pixel.r, UINT8_MAX};
-    return bitmap;
+    for (int row = 0; row < area.h; ++row) putInOrder(&into.at(0, row), nullptr, area.w);
 }
 
 }  // namespace tw

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
-#include "engine/render/painter.h"
-#include "engine/render/texture_cache.h"
+#include <SDL_render.h>
 
-struct SDL_Rect;
-struct SDL_Texture;
-struct SDL_Vertex;
-struct SDL_Window;
+#include "engine/render/painter.h"
+#include "engine/render/part_presenter.h"
+#include "engine/render/texture_cache.h"
 
 namespace tw {
 
@@ -19,14 +19,17 @@ namespace tw {
 /// for the renderer: a glyph made halfway through a frame would otherwise stall it until all drawn before was filled
 /// in.
 ///
-/// Only what changed is painted again. Each frame is kept, as a list of drawings (one a `drawTriangles` call, with its
-/// texture, clip and vertices), beside a copy of its pixels in a texture of the window's size. The next frame is held
-/// against it: the drawings that are the same at its start and at its end are taken to be the same, and between them
-/// those that differ one for one, or all when they are more or fewer, are the damage, with every drawing from a texture
-/// written to since. The window is given the kept pixels, and within the damage the whole frame is painted over them,
-/// clipped to it, straight into the window as a whole frame would be, so that every pixel comes out the same; what was
-/// painted is then copied into the kept pixels. A frame with no damage is not shown at all: the window keeps the
-/// picture it has. When most of the window changes, the frame is painted whole.
+/// Only what changed is painted again. Each frame is kept as a list of drawings (one a `drawTriangles` call, with its
+/// texture, clip and vertices), and the next is held against it: the drawings that are the same at its start and at
+/// its end are taken to be the same, and between them those that differ one for one, or all when they are more or
+/// fewer, are the damage, with every drawing from a texture written to since; what of it an opaque drawing later in
+/// its own frame hides is none. Within the damage the frame is painted over the last one, clipped to it, as a whole
+/// frame would be, so that every pixel comes out the same: only the drawings that reach it, from the last that hides
+/// all of it on. The last frame is there to paint over while the window's back buffer holds it: from painting until the
+/// buffers are swapped, or for as long as the window is shown its changed parts by copying them out of that buffer
+/// (`PartPresenter`), which leaves it as it was. Where neither holds, a copy of its pixels in a texture of the window's
+/// size is put in first. A frame with no damage is not shown at all: the window keeps the picture it has. When most of
+/// the window changes, the frame is painted whole and the buffers are swapped.
 class SdlPainter final : public Painter {
 public:
     enum class Pace { Free, WithScreen };
@@ -41,9 +44,12 @@ public:
     bool makeWantedTextures();
     /// Shows the frame drawn since `beginFrame`, unless the window shows the same already. Answers whether it did.
     bool present();
-    /// The next frame is shown even if it is the same: what the window showed may have been lost (uncovered,
-    /// restored).
-    void showAgain() { _windowShowsKept = false; }
+    /// Whether the last frame shown waited for the screen's turn, as a swap of the window's buffers does; one that was
+    /// shown by copying what changed into the window did not.
+    bool waitedForScreen() const { return _swapped; }
+    /// The next frame is shown even if it is the same, and painted whole: what the window showed may have been lost
+    /// (uncovered, restored), and so may a part of its back buffer that was covered.
+    void showAgain() { _windowShowsKept = _backHoldsKept = false; }
     /// The next frame is painted whole, as though nothing had been painted before.
     void repaintWhole();
     /// Releases the textures that the frame drawn so far did not use, but pictures read ahead.
@@ -55,6 +61,23 @@ public:
                        float magnification) override;
     Vec2 pixelSize() const override { return _area.size(); }
     Bitmap readPixels() override;
+    /// The same into a bitmap that may be one read before: no new memory for a picture of the same size.
+    void readPixels(Bitmap& into);
+
+    /// The last frame painted, as SDL was given it: each batch's texture, clip in the window's pixels, vertices and
+    /// indices. For measuring the painter against SDL drawing the same.
+    struct SdlBatch {
+        SDL_Texture* texture;
+        SDL_Rect clip;
+        std::span<const SDL_Vertex> vertices;
+        std::span<const int> indices;
+    };
+    std::vector<SdlBatch> lastFrame() const;
+    SDL_Renderer* renderer() const { return _renderer.get(); }
+
+    /// The pixels painted again in frames painted in part since the painter was made, and those frames: for measuring.
+    double pixelsPaintedInPart() const { return _pixelsPaintedInPart; }
+    long framesPaintedInPart() const { return _framesPaintedInPart; }
 
 private:
     struct Batch {
@@ -78,8 +101,12 @@ private:
         int firstIndex;
         /// What it may cover, in the window's pixels.
         Rect bounds;
-        /// Whole pixels where it hides everything drawn before it, when known; else empty.
+        /// Where it is known to be opaque, in the window's pixels, with the pieces just before it that it goes on from;
+        /// else empty.
+        Rect opaqueArea;
+        /// Whole pixels there where it hides everything drawn before drawing `opaqueFrom`, the first of those pieces.
         Rect opaque;
+        std::size_t opaqueFrom = 0;
     };
     struct Frame {
         std::vector<Batch> batches;
@@ -87,6 +114,8 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<Drawing> drawings;
+        /// What each drawing drew, where damage is told of.
+        std::vector<std::string> names;
         /// The canvas in the window's pixels, y down.
         Rect area;
 
@@ -103,32 +132,48 @@ private:
                           const Rect& opaqueUv);
     /// Where a drawing just appended hides all beneath it, if anywhere: an upright rectangle of two triangles, drawn
     /// opaque from where its picture is.
-    Rect opaquePixels(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,
-                      std::span<const int> indices, const Rect& opaqueUv) const;
-    /// Whether a change there, in the frame's drawing `index`, is hidden by an opaque drawing after it.
-    static bool hiddenLater(const std::vector<Drawing>& drawings, std::size_t index);
+    Rect opaqueArea(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,
+                    std::span<const int> indices, const Rect& opaqueUv) const;
+    /// The whole pixels where a change in the frame's drawing `index` may be seen: its bounds, less what opaque
+    /// drawings after it hide; empty if they hide all.
+    static Rect seenOf(const std::vector<Drawing>& drawings, std::size_t index);
     void endBatch();
     bool sameDrawing(const Drawing& one, const Drawing& kept) const;
-    /// What differs between this frame and the kept one, in the window's pixels; none if nothing does. A change that
-    /// an opaque drawing after it hides wholly, in its own frame, is none.
+    /// What differs between this frame and the kept one, in the window's pixels; none if nothing does. What of a change
+    /// an opaque drawing after it hides, in its own frame, is none.
     std::vector<SDL_Rect> damage() const;
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
-    /// What of `clip` is left to paint once what the large opaque drawings from `from` on cover is taken out: those
-    /// paint every pixel they cover, whatever lies beneath.
-    static std::vector<SDL_Rect> uncovered(const SDL_Rect& clip,
-                                           const std::vector<std::pair<std::size_t, SDL_Rect>>& covers,
-                                           std::size_t from);
+    /// What of `clip` is left to paint, for drawings before `from`, once what the large opaque drawings `covers` from
+    /// there on hide is taken out: those paint every pixel they cover, whatever lies beneath.
+    std::vector<SDL_Rect> uncovered(const SDL_Rect& clip, const std::vector<std::size_t>& covers,
+                                    std::size_t from) const;
     /// Paints the frame within `within`, or all of it, into the render target set now.
     void paintFrame(const SDL_Rect* within);
-    /// Paints this frame into the window: over a copy of the kept picture where little changed, else whole.
-    void paintWindow();
+    /// Whether the damage is most of the window, so that the frame is better painted whole.
+    bool mostChanged(const std::vector<SDL_Rect>& damaged) const;
+    /// Paints this frame into the window's back buffer: `inPart`, within the damage over the kept frame where that is
+    /// at hand, else whole.
+    void paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart);
     bool makePicture(Vec2 size);
     /// Copies the window's pixels there into the kept picture; on failure, there is none.
     void keepPixels(const SDL_Rect& rect);
+    /// Reads the window's pixels there with OpenGL's own call, in its order of channels (blue, green, red, opacity)
+    /// and with the bottom row first, when the renderer draws with desktop OpenGL. SDL's own
+    /// reading goes through new memory, flips it and copies it again: three passes and a page fault for each 4 KB.
+    enum class WindowRead { Done, Unsupported, Failed };
+    WindowRead readWindow(const SDL_Rect& rect, void* into);
     /// Makes this frame the one kept.
     void keep(bool inPicture);
 
+    /// OpenGL's own functions for reading the screen, when the renderer draws with desktop OpenGL.
+    struct GlRead {
+        void(SDLCALL* pixelStore)(unsigned, int) = nullptr;
+        void(SDLCALL* readPixels)(int, int, int, int, unsigned, unsigned, void*) = nullptr;
+        unsigned(SDLCALL* getError)() = nullptr;
+    };
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
+    GlRead _glRead;
     TextureCache _textures;
     /// The canvas in the window's pixels, y down.
     Rect _area;
@@ -138,14 +183,24 @@ private:
     Rect _batchClip;
     Rect _batchBounds;
     Frame _frame;
+    std::string _name;
+    /// The opaque drawings that reach the part being painted, last first.
+    std::vector<std::size_t> _covers;
 
-    /// The last frame painted, and whether the picture and the window hold it.
+    /// The last frame painted, and whether the window's back buffer, the picture and the window hold it.
     Frame _kept;
+    bool _backHoldsKept = false;
+    /// Only where the window cannot be shown parts of its back buffer, which each swap leaves undefined.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
     Vec2 _pictureSize;
     bool _pictureHoldsKept = false;
     std::vector<std::uint32_t> _pixels;
     bool _windowShowsKept = false;
+    PartPresenter _parts;
+    bool _swapped = false;
+
+    double _pixelsPaintedInPart = 0;
+    long _framesPaintedInPart = 0;
 };
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_data.h"
 #include "engine/resources/resources.h"
 #include "engine/strings.h"
+#include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -43,8 +44,18 @@ Bitmap applyMask(Bitmap picture, const Bitmap& mask) {
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() {
+    std::vector<std::string> faults;
+    read(service<LaunchOptions>().assetRoot, faults);
+    for (const std::string& fault : faults) logError("{}", fault);
+}
+
+SpriteLibrary::SpriteLibrary(const std::filesystem::path& assetRoot, std::vector<std::string>& faults) {
+    read(assetRoot, faults);
+}
+
+void SpriteLibrary::read(const std::filesystem::path& assetRoot, std::vector<std::string>& faults) {
     int lineNumber = 0;
-    for (const std::string& line : split(readAsset(kIndexFile).value_or(""), '\n')) {
+    for (const std::string& line : split(readAsset(assetRoot, kIndexFile).value_or(""), '\n')) {
         ++lineNumber;
         if (!line.starts_with(kFolder)) continue;
         auto data = std::make_shared<SpriteData>();
@@ -53,7 +64,7 @@ SpriteLibrary::SpriteLibrary() {
         Slices& slices = data->slices;
         columns >> data->size.x >> data->size.y >> slices.left >> slices.top >> slices.right >> slices.bottom;
         if (!columns || data->size.x <= 0 || data->size.y <= 0) {
-            logError("{}:{}: expected a path, a size and four slices", kIndexFile, lineNumber);
+            faults.push_back(fmt::format("{}:{}: expected a path, a size and four slices", kIndexFile, lineNumber));
             continue;
         }
         data->read = [file = data->path + ".png"] { return readPicture(file); };
@@ -63,6 +74,18 @@ SpriteLibrary::SpriteLibrary() {
         }
         add(Sprite(std::move(data)));
     }
+}
+
+Bitmap SpriteData::Atlas::pixels(int x, int y, int partWidth, int partHeight) const {
+    Bitmap part(partWidth, partHeight);
+    for (int row = 0; row < partHeight; ++row) {
+        const std::uint8_t* from = &opacity[static_cast<std::size_t>(y + row) * width + x];
+        for (int column = 0; column < partWidth; ++column) {
+            const std::uint8_t value = from[column];
+            part.at(column, row) = {value, value, value, value};
+        }
+    }
+    return part;
 }
 
 Sprite Sprite::load(std::string_view path) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <bitset>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
@@ -46,8 +49,21 @@ struct SpriteData {
     mutable std::optional<std::bitset<kShownGrid * kShownGrid>> shownCells;
     mutable std::vector<Rect> shownParts;
 
-    /// An atlas has these instead of `read`: pixels that are added to over time, and the places written so far.
-    Bitmap atlas;
+    /// An atlas has these instead of `read`: white pixels that are added to over time, kept as their opacity alone (a
+    /// byte each, a quarter of the pixels' size), and the places written so far.
+    struct Atlas {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> opacity;
+
+        Atlas() = default;
+        Atlas(int width, int height)
+            : width(width), height(height), opacity(static_cast<std::size_t>(width) * height) {}
+        std::uint8_t& at(int x, int y) { return opacity[static_cast<std::size_t>(y) * width + x]; }
+        /// The pixels of a part, premultiplied white.
+        Bitmap pixels(int x, int y, int partWidth, int partHeight) const;
+    };
+    Atlas atlas;
     std::vector<Patch> patches;
     LiveCount<SpriteData> liveCount;
 };
@@ -55,13 +71,19 @@ struct SpriteData {
 /// The index of the built sprites, as a service.
 class SpriteLibrary {
 public:
+    /// Every sprite of the index of built pictures, under the running game's asset root.
     SpriteLibrary();
+    /// The same under `assetRoot`, touching nothing of the running game, so that it can be read on a thread of its
+    /// own: a fault in the index is added to `faults` instead of being logged.
+    SpriteLibrary(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
 
     /// Makes a sprite findable by its path.
     void add(const Sprite& sprite) { _sprites[sprite.path()] = sprite; }
 
 private:
     friend class Sprite;
+
+    void read(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
 
     std::map<std::string, Sprite, std::less<>> _sprites;
     std::map<std::pair<const SpriteData*, const SpriteData*>, Sprite> _masked;

@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/sprite_data.h"
@@ -30,6 +31,9 @@ constexpr int kSharedPageSize = 1024;
 /// Around each shared picture, a copy of its edge, so that smoothing at its edge reads only itself, as it would on a
 /// texture of its own.
 constexpr int kSharedBorder = 1;
+/// Pictures are put on a page in whole squares of this many pixels a side.
+constexpr int kSharedCell = 4;
+constexpr int kSharedCells = kSharedPageSize / kSharedCell;
 /// Threads that read wanted pictures at once, the game's own included.
 const std::size_t kMostReaders = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 
@@ -204,18 +208,22 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
-    if (entry.levels.empty() || !entry.levels[levelFor(scale / entry.pixelsPerUnit)]) {
-        const float reached = std::max(scale, restingScale);
+    const std::size_t needed = levelFor(scale / entry.pixelsPerUnit);
+    if (entry.levels.empty() || !entry.levels[needed]) {
+        const bool refill = entry.leftOut && !entry.levels.empty() && needed > entry.finest;
+        const Wanted want{&entry, variant, std::max(scale, restingScale), scale >= restingScale, refill};
         if (wanting && entry.sprite->fromFile) {
             const auto same = std::ranges::find(_wanted, &entry, &Wanted::entry);
             if (same == _wanted.end()) {
-                _wanted.push_back({&entry, variant, reached});
+                _wanted.push_back(want);
             } else {
-                same->scale = std::max(same->scale, reached);
+                same->scale = std::max(same->scale, want.scale);
+                same->steady = same->steady && want.steady;
+                same->refill = same->refill || want.refill;
             }
             return {};
         }
-        load(entry, variant, reached);
+        install(entry, levelsFor(entry, want));
     }
     const Level& level = entry.levels[levelFor(scale / entry.pixelsPerUnit)];
     return {level.texture.get(), level.part};
@@ -229,31 +237,60 @@ void TextureCache::keep(const Sprite& sprite, Variant variant) {
 
 void TextureCache::makeWanted() {
     const std::vector<Wanted> wanted = std::exchange(_wanted, {});
-    std::vector<Levels> made(wanted.size());
-    std::vector<std::exception_ptr> failures(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();) {
-            try {
-                made[i] = levelsOf(*wanted[i].entry->sprite, wanted[i].variant, wanted[i].scale);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
+    const std::size_t count = wanted.size();
+    std::vector<Levels> made(count);
+    std::vector<std::exception_ptr> failures(count);
+    std::vector<char> read(count);
+    // Textures are made on the game's thread, in the order wanted, as soon as their pictures are read; a picture is
+    // read at most this far ahead of the next texture, so that only a few decoded pictures are held at once.
+    const std::size_t ahead = kMostReaders;
+    std::size_t next = 0;
+    std::size_t installed = 0;
+    std::mutex guard;
+    std::condition_variable changed;
+    const auto readOne = [&](std::unique_lock<std::mutex>& lock) {
+        const std::size_t i = next++;
+        lock.unlock();
+        try {
+            made[i] = levelsFor(*wanted[i].entry, wanted[i]);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+        lock.lock();
+        read[i] = true;
+        changed.notify_all();
+    };
+    const auto mayRead = [&] { return next < count && next < installed + ahead; };
+    const auto help = [&] {
+        std::unique_lock lock(guard);
+        while (true) {
+            changed.wait(lock, [&] { return next >= count || mayRead(); });
+            if (next >= count) return;
+            readOne(lock);
         }
     };
-    {
-        const std::size_t helpers = std::min<std::size_t>(wanted.size(), kMostReaders) - 1;
-        std::vector<std::jthread> readers;
-        for (std::size_t i = 0; i < helpers; ++i) readers.emplace_back(work);
-        work();
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (failures[i]) {
-            guarded("draw", nullptr, [&] { std::rethrow_exception(failures[i]); });
+    std::vector<std::jthread> readers;
+    for (std::size_t i = 1; i < std::min(count, kMostReaders); ++i) readers.emplace_back(help);
+    std::unique_lock lock(guard);
+    while (installed < count) {
+        if (read[installed]) {
+            const std::size_t i = installed++;
+            Levels levels = std::move(made[i]);
+            changed.notify_all();
+            lock.unlock();
+            if (failures[i]) {
+                guarded("draw", nullptr, [&] { std::rethrow_exception(failures[i]); });
+            } else {
+                install(*wanted[i].entry, std::move(levels));
+            }
+            lock.lock();
+        } else if (mayRead()) {
+            readOne(lock);
         } else {
-            install(*wanted[i].entry, std::move(made[i]));
+            changed.wait(lock);
         }
     }
+    lock.unlock();
 }
 
 void TextureCache::prepare(const Sprite& sprite, float scale) {
@@ -262,9 +299,14 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     Entry& entry = _entries[{data.get(), Variant::Plain}];
     entry.lastUsed = _frame;
     entry.readAhead = true;
+    entry.readAheadSince = _scenesChanged;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
-    entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+    entry.prepared = std::async(std::launch::async, [data, scale] {
+        Levels levels = levelsOf(*data, Variant::Plain, scale);
+        levels.steady = true;
+        return levels;
+    });
 }
 
 void TextureCache::installPrepared(Entry& entry) {
@@ -273,15 +315,27 @@ void TextureCache::installPrepared(Entry& entry) {
     guarded("draw", nullptr, [&] { install(entry, prepared.get()); });
 }
 
-void TextureCache::load(Entry& entry, Variant variant, float scale) {
-    install(entry, levelsOf(*entry.sprite, variant, scale));
+TextureCache::Levels TextureCache::levelsFor(const Entry& entry, const Wanted& wanted) {
+    if (wanted.refill && entry.leftOut) {
+        // The same reading as before, so that the levels left out come out as they would have then.
+        const Reading& reading = *entry.leftOut;
+        Levels levels = levelsOf(*entry.sprite, reading.variant, reading.scale, reading.fromHalf);
+        levels.refill = true;
+        return levels;
+    }
+    Levels levels = levelsOf(*entry.sprite, wanted.variant, wanted.scale);
+    levels.steady = wanted.steady;
+    return levels;
 }
 
-TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale) {
+TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant variant, float scale,
+                                            std::optional<bool> readHalf) {
     // A large picture comes with its half: the full one is read only when it is seen nearly at its full size.
-    const bool fromHalf = sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0;
+    const bool fromHalf =
+        readHalf.value_or(sprite.readHalved && levelFor(scale * sprite.size.x / sprite.readWidth) > 0);
     Bitmap bitmap = fromHalf ? sprite.readHalved() : sprite.read();
     Levels levels;
+    levels.reading = {variant, scale, fromHalf};
     levels.pixelsPerUnit = (fromHalf ? 2.0f : 1.0f) * bitmap.width / sprite.size.x;
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
     levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
@@ -309,28 +363,41 @@ void TextureCache::install(Entry& entry, Levels levels) {
     if (!cells) cells.emplace();
     *cells |= levels.shownCells.value_or(ShownCells().set());
     entry.sprite->shownParts = shownPartsOf(*cells);
+    const bool first = entry.levels.empty();
     entry.levels.resize(kLevelCount);
-    // Coarser levels that are there already stay, and so do all below them.
-    for (std::size_t level = levels.finest; level < kLevelCount && !entry.levels[level]; ++level) {
+    if (first) entry.finest = levels.finest;
+    if (levels.refill) entry.leftOut.reset();
+    // Coarser levels that are there already stay, and so do all below them, but for those left out.
+    for (std::size_t level = levels.finest; level < kLevelCount; ++level) {
+        if (entry.levels[level]) {
+            if (levels.refill) continue;
+            break;
+        }
         const Bitmap& bitmap = levels.bitmaps[level - levels.finest];
+        const bool ownTexture = bitmap.width > kLargestShared || bitmap.height > kLargestShared;
+        if (first && levels.steady && level > levels.finest && ownTexture) {
+            entry.leftOut = levels.reading;
+            continue;
+        }
         entry.levels[level] = place(bitmap);
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }
 }
 
 SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
-    const Bitmap& atlas = entry.sprite->atlas;
+    const SpriteData::Atlas& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
     if (entry.levels.empty()) {
-        entry.levels.push_back({upload(atlas)});
-        entry.bytes = atlas.pixels.size() * sizeof(Bitmap::Pixel);
+        entry.levels.push_back({upload(atlas.pixels(0, 0, atlas.width, atlas.height))});
+        entry.bytes = atlas.opacity.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
     }
     SDL_Texture* texture = entry.levels.front().texture.get();
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
         const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
-        SDL_UpdateTexture(texture, &area, &atlas.at(patch.x, patch.y), atlas.width * sizeof(Bitmap::Pixel));
+        const Bitmap part = atlas.pixels(patch.x, patch.y, patch.width, patch.height);
+        SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * sizeof(Bitmap::Pixel));
         _written.insert(texture);
     }
     return texture;
@@ -358,17 +425,65 @@ TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
     return texture;
 }
 
+bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
+    const int across = (width + kSharedCell - 1) / kSharedCell;
+    const int down = (height + kSharedCell - 1) / kSharedCell;
+    const auto at = [&](int column, int row) { return taken[static_cast<std::size_t>(row) * kSharedCells + column]; };
+    for (int row = 0; row + down <= kSharedCells; ++row) {
+        for (int column = 0; column + across <= kSharedCells;) {
+            // The rightmost taken square of the place, if any: the next place to try lies beyond it.
+            int blocked = -1;
+            for (int y = row; y < row + down && blocked < 0; ++y) {
+                for (int x = column + across - 1; x >= column; --x) {
+                    if (at(x, y)) {
+                        blocked = x;
+                        break;
+                    }
+                }
+            }
+            if (blocked >= 0) {
+                column = blocked + 1;
+                continue;
+            }
+            for (int y = row; y < row + down; ++y) {
+                std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + column, across, true);
+            }
+            place = {column * kSharedCell, row * kSharedCell, width, height};
+            return true;
+        }
+    }
+    return false;
+}
+
+void TextureCache::SharedPage::giveBack(const SDL_Rect& place) {
+    const int across = (place.w + kSharedCell - 1) / kSharedCell;
+    const int down = (place.h + kSharedCell - 1) / kSharedCell;
+    for (int y = place.y / kSharedCell; y < place.y / kSharedCell + down; ++y) {
+        std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + place.x / kSharedCell, across,
+                    false);
+    }
+}
+
 TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
     if (bitmap.width > kLargestShared || bitmap.height > kLargestShared) return {upload(bitmap)};
     const int width = bitmap.width + 2 * kSharedBorder;
     const int height = bitmap.height + 2 * kSharedBorder;
-    if (_shared.x + width > kSharedPageSize) {
-        _shared.rowTop += _shared.rowHeight;
-        _shared.x = _shared.rowHeight = 0;
+    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
+    std::shared_ptr<SharedPage> page;
+    SDL_Rect area;
+    for (const std::weak_ptr<SharedPage>& each : _pages) {
+        std::shared_ptr<SharedPage> kept = each.lock();
+        if (kept->take(width, height, area)) {
+            page = std::move(kept);
+            break;
+        }
     }
-    if (!_shared.texture || _shared.rowTop + height > kSharedPageSize) {
-        _shared = {makeTexture(kSharedPageSize, kSharedPageSize)};
-        if (!_shared.texture) return {upload(bitmap)};
+    if (!page) {
+        page = std::make_shared<SharedPage>(
+            SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
+        if (!page->texture) return {upload(bitmap)};
+        page->take(width, height, area);
+        _pages.push_back(page);
     }
     Bitmap bordered(width, height);
     for (int y = 0; y < height; ++y) {
@@ -377,14 +492,14 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
                                           std::clamp(y - kSharedBorder, 0, bitmap.height - 1));
         }
     }
-    const SDL_Rect area{_shared.x, _shared.rowTop, width, height};
-    SDL_UpdateTexture(_shared.texture.get(), &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
-    _written.insert(_shared.texture.get());
-    const Vec2 corner(_shared.x + kSharedBorder, _shared.rowTop + kSharedBorder);
+    SDL_Texture* texture = page->texture.get();
+    SDL_UpdateTexture(texture, &area, bordered.pixels.data(), width * sizeof(Bitmap::Pixel));
+    _written.insert(texture);
+    const Vec2 corner(area.x + kSharedBorder, area.y + kSharedBorder);
     const Vec2 size(bitmap.width, bitmap.height);
-    _shared.x += width;
-    _shared.rowHeight = std::max(_shared.rowHeight, height);
-    return {_shared.texture, {corner / kSharedPageSize, (corner + size) / kSharedPageSize}};
+    // The level holds its place, and the place its page.
+    return {Texture(std::make_shared<SharedPlace>(std::move(page), area), texture),
+            {corner / kSharedPageSize, (corner + size) / kSharedPageSize}};
 }
 
 void TextureCache::releaseUnused() {
@@ -406,10 +521,14 @@ void TextureCache::releaseUnused() {
 }
 
 void TextureCache::releaseUnseen() {
+    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them. It is read
+    // ahead as a scene starts, so it is kept through one more change: the loader's overlay leaving the home.
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
-        return entry.lastUsed < _frame && !entry.readAhead && !entry.prepared.valid();
+        const bool forTheseScenes = entry.readAhead && entry.readAheadSince + 1 >= _scenesChanged;
+        return entry.lastUsed < _frame && !forTheseScenes && !entry.prepared.valid();
     });
+    ++_scenesChanged;
 }
 
 }  // namespace tw

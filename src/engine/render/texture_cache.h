@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_data.h"
@@ -48,7 +50,7 @@ public:
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
     /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
-    /// ahead: for the first frame of new scenes, which need none of the old ones'.
+    /// ahead since the last call: for the first frame of new scenes, which need none of the old ones'.
     void releaseUnseen();
     /// The textures made or written to since `forgetWritten`: the same triangles drawn from any other texture give the
     /// same pixels as before.
@@ -58,7 +60,14 @@ public:
 private:
     using Texture = std::shared_ptr<SDL_Texture>;
     /// A sprite's textures from its finest level needed on, made off the game's thread, to be uploaded on it.
+    /// How a sprite's levels were read, so that those left out can be made the same later.
+    struct Reading {
+        Variant variant = Variant::Plain;
+        float scale = 1;
+        bool fromHalf = false;
+    };
     struct Levels {
+        Reading reading;
         std::size_t finest = 0;
         float pixelsPerUnit = 1;
         std::vector<Bitmap> bitmaps;
@@ -66,6 +75,11 @@ private:
         Rect opaqueCore;
         /// None when the copy was not looked into.
         std::optional<std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>> shownCells;
+        /// Read for a picture drawn at its resting size: its coarser levels with textures of their own are left out
+        /// until it is drawn smaller.
+        bool steady = false;
+        /// Read again for the levels that were left out.
+        bool refill = false;
     };
     struct Level {
         Texture texture;
@@ -73,12 +87,23 @@ private:
 
         explicit operator bool() const { return texture != nullptr; }
     };
-    /// The shared texture that small pictures are put on now, filled in rows from the top.
+    /// A shared texture that small pictures are put on, wherever a place is free. It lasts while any picture on it is
+    /// kept.
     struct SharedPage {
         Texture texture;
-        int x = 0;
-        int rowTop = 0;
-        int rowHeight = 0;
+        /// Whether each square of a few pixels a side is taken, row by row from the top.
+        std::vector<bool> taken;
+
+        /// The first free place of that size, from the top left, now taken; false if there is none.
+        bool take(int width, int height, SDL_Rect& place);
+        void giveBack(const SDL_Rect& place);
+    };
+    /// A picture's place on a page, given back when the last level drawn from it goes.
+    struct SharedPlace {
+        std::shared_ptr<SharedPage> page;
+        SDL_Rect area;
+
+        ~SharedPlace() { page->giveBack(area); }
     };
     struct Entry {
         /// Keeps the sprite's address from being used again while it is a key.
@@ -91,17 +116,27 @@ private:
         long lastUsed = 0;
         /// A picture being read ahead by `prepare`.
         std::future<Levels> prepared;
-        /// Whether it was read ahead, for a screen still to come: it is released only once unused for long.
+        /// Whether it was read ahead, for a screen still to come: it is released only once unused for long, or when
+        /// the scenes that it was read for are left.
         bool readAhead = false;
+        long readAheadSince = 0;
+        /// How the levels left out would be read, if any were.
+        std::optional<Reading> leftOut;
+        std::size_t finest = 0;
     };
     struct Wanted {
         Entry* entry;
         Variant variant;
+        /// The scale that it will reach; whether it is drawn at its resting size; whether a level left out is needed.
         float scale;
+        bool steady;
+        bool refill;
     };
 
-    void load(Entry& entry, Variant variant, float scale);
-    static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale);
+    /// Reads a sprite's levels for the scale, or, for an entry that has levels, those it left out.
+    static Levels levelsFor(const Entry& entry, const Wanted& wanted);
+    static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale,
+                           std::optional<bool> fromHalf = std::nullopt);
     void install(Entry& entry, Levels levels);
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);
@@ -114,8 +149,10 @@ private:
     SDL_Renderer* _renderer;
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
-    SharedPage _shared;
+    std::vector<std::weak_ptr<SharedPage>> _pages;
     long _frame = 0;
+    /// How often a new set of scenes was first drawn.
+    long _scenesChanged = 0;
     mutable std::unordered_set<const SDL_Texture*> _written;
 };
 

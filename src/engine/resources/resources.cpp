@@ -15,7 +15,15 @@ fs::path assetPath(std::string_view path) {
 }
 
 std::optional<std::string> readAsset(std::string_view path) {
-    const fs::path file = assetPath(path);
+    return readAsset(service<LaunchOptions>().assetRoot, path);
+}
+
+std::vector<std::string> listAssets(std::string_view folder, std::string_view extension) {
+    return listAssets(service<LaunchOptions>().assetRoot, folder, extension);
+}
+
+std::optional<std::string> readAsset(const fs::path& root, std::string_view path) {
+    const fs::path file = root / path;
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) return std::nullopt;
@@ -25,8 +33,8 @@ std::optional<std::string> readAsset(std::string_view path) {
     return bytes;
 }
 
-std::vector<std::string> listAssets(std::string_view folder, std::string_view extension) {
-    const fs::path base = assetPath(folder);
+std::vector<std::string> listAssets(const fs::path& root, std::string_view folder, std::string_view extension) {
+    const fs::path base = root / folder;
     std::vector<std::string> paths;
     std::error_code missingFolder;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(base, missingFolder)) {

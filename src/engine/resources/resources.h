@@ -14,5 +14,9 @@ std::filesystem::path assetPath(std::string_view path);
 std::optional<std::string> readAsset(std::string_view path);
 /// The paths of all assets in a folder and its sub-folders that end in `extension`, in name order.
 std::vector<std::string> listAssets(std::string_view folder, std::string_view extension);
+/// The same two under a root of their own, without the running game's services: for a thread of their own.
+std::optional<std::string> readAsset(const std::filesystem::path& root, std::string_view path);
+std::vector<std::string> listAssets(const std::filesystem::path& root, std::string_view folder,
+                                    std::string_view extension);
 
 }  // namespace tw

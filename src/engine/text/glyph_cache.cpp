@@ -103,7 +103,7 @@ Glyph GlyphCache::pack(const Coverage& coverage) {
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {
             const std::uint8_t value = coverage.values[y * coverage.width + x];
-            _page->atlas.at(_x + kBorder + x, _shelfTop + kBorder + y) = {value, value, value, value};
+            _page->atlas.at(_x + kBorder + x, _shelfTop + kBorder + y) = value;
         }
     }
     _page->patches.push_back({_x, _shelfTop, width, height});

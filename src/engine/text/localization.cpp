@@ -6,12 +6,26 @@
 #include "engine/resources/csv.h"
 #include "engine/resources/resources.h"
 #include "engine/strings.h"
+#include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 namespace tw {
 
 Localization::Localization() {
-    for (const std::string& path : listAssets("text", ".csv")) addTable(path, readAsset(path).value_or(""));
+    std::vector<std::string> faults;
+    read(service<LaunchOptions>().assetRoot, faults);
+    for (const std::string& fault : faults) logError("{}", fault);
+}
+
+Localization::Localization(const std::filesystem::path& assetRoot, std::vector<std::string>& faults) {
+    read(assetRoot, faults);
+}
+
+void Localization::read(const std::filesystem::path& assetRoot, std::vector<std::string>& faults) {
+    for (const std::string& path : listAssets(assetRoot, "text", ".csv")) {
+        addTable(path, readAsset(assetRoot, path).value_or(""), faults);
+    }
 }
 
 bool Localization::setLanguage(std::string_view name) {
@@ -29,12 +43,18 @@ std::string Localization::translate(const std::string& key) const {
 }
 
 void Localization::addTable(std::string_view source, std::string_view csv) {
+    std::vector<std::string> faults;
+    addTable(source, csv, faults);
+    for (const std::string& fault : faults) logError("{}", fault);
+}
+
+void Localization::addTable(std::string_view source, std::string_view csv, std::vector<std::string>& faults) {
     const std::vector<CsvRow> rows = readCsv(csv);
     for (std::size_t index = 1; index < rows.size(); ++index) {
         const CsvRow& row = rows[index];
         if (row == CsvRow{""}) continue;
         const auto complain = [&](const char* fault) {
-            logError("{}:{}: \"{}\" {}", source, index + 1, row[0], fault);
+            faults.push_back(fmt::format("{}:{}: \"{}\" {}", source, index + 1, row[0], fault));
         };
         if (row.size() != kLanguages.size() + 1 || std::ranges::any_of(row, &std::string::empty)) {
             complain("needs exactly one text in each language");

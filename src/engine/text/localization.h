@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/event.h"
 
@@ -17,7 +19,11 @@ public:
                                                                 "Chinese (Traditional)"};
     using Translations = std::array<std::string, kLanguages.size()>;
 
+    /// The tables under the running game's asset root.
     Localization();
+    /// The same under `assetRoot`, touching nothing of the running game, so that they can be read on a thread of
+    /// their own: faults are added to `faults` instead of being logged.
+    Localization(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
 
     std::string_view language() const { return kLanguages[_language]; }
     /// Answers false, and changes nothing, for an unknown name.
@@ -35,8 +41,12 @@ public:
     /// Adds the rows of a table: a header, then the key and a text for each language. A repeated key, an empty text or
     /// a row of the wrong length is logged as an error that names `source`.
     void addTable(std::string_view source, std::string_view csv);
+    /// The same with its faults added to `faults`.
+    void addTable(std::string_view source, std::string_view csv, std::vector<std::string>& faults);
 
 private:
+    void read(const std::filesystem::path& assetRoot, std::vector<std::string>& faults);
+
     std::unordered_map<std::string, Translations> _terms;
     std::size_t _language = 0;
     int _revision = 0;

@@ -1,12 +1,12 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <optional>
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "engine/resources/resources.h"
 
@@ -104,9 +104,12 @@ Window::Window(const std::string& title, const std::string& icon) : _window(null
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
-    if (SDL_Surface* picture = IMG_Load(assetPath(icon).c_str())) {
-        SDL_SetWindowIcon(_window.get(), picture);
-        SDL_FreeSurface(picture);
+    if (const std::optional<Bitmap> picture = Bitmap::decodePlain(readAsset(icon).value_or(""))) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Bitmap::Pixel*>(picture->pixels.data()), picture->width, picture->height, 32,
+            picture->width * static_cast<int>(sizeof(Bitmap::Pixel)), SDL_PIXELFORMAT_RGBA32);
+        if (surface) SDL_SetWindowIcon(_window.get(), surface);
+        SDL_FreeSurface(surface);
     }
     service<Display>().attach(_window.get());
 }
@@ -122,14 +125,18 @@ Vec2 Window::size() const {
     return Vec2(width, height);
 }
 
-void Window::run() {
+void Window::run(const std::function<void()>& afterFirstFrame) {
     Stopwatch::time_point frameStart = Stopwatch::now();
-    while (true) {
+    for (bool first = true;; first = false) {
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
-        const long shownBefore = service<Display>().framesShown();
+        const Display& display = service<Display>();
+        const long shownBefore = display.framesShown();
+        const long inPartBefore = display.framesShownInPart();
         if (!runFrame(std::chrono::duration<float>(frameStart - previous).count())) return;
-        // A frame that was not shown did not wait for the screen's turn, so it waits a whole frame of its own.
-        const bool shown = service<Display>().framesShown() != shownBefore;
+        if (first && afterFirstFrame) afterFirstFrame();
+        // A frame that was not shown, or shown only where it changed, did not wait for the screen's turn, so it waits a
+        // whole frame of its own.
+        const bool shown = display.framesShown() != shownBefore && display.framesShownInPart() == inPartBefore;
         std::this_thread::sleep_until(frameStart + (!seen() ? kShortestUnseenFrame
                                                     : shown ? kShortestFrame
                                                             : kStillFrame));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ public:
     Window(const std::string& title, const std::string& icon);
     ~Window();
 
-    /// Returns when the player closes the window or the game quits.
-    void run();
+    /// Returns when the player closes the window or the game quits. `afterFirstFrame`, if given, is called once the
+    /// first frame has been drawn and handed to the screen: what the first frame need not wait for.
+    void run(const std::function<void()>& afterFirstFrame = {});
     /// One pass of that loop, without its wait: handles the events, steps the game and draws, unless the window is out
     /// of sight. Answers false once the game quits.
     bool runFrame(float realSeconds);

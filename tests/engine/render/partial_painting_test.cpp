@@ -48,7 +48,9 @@ protected:
             <object name='underLid' pos='-250 760' size='60'><Image sprite='Fixture/ring'/></object>
             <object name='underBody' pos='250 760' size='40'><Image sprite='Fixture/ring' color='#8080ff'/></object>
             <object name='underEdge' pos='75 760' size='24'><Image sprite='Fixture/ring'/></object>
+            <object name='underSeam' pos='140 760' size='30'><Image sprite='Fixture/ring' color='#ff8080'/></object>
             <object name='lid' pos='-250 760' size='300 200'><Image color='#203040'/></object>
+            <object name='onLid' pos='-250 760' size='50'><Image sprite='Fixture/ring' color='#80ffff'/></object>
             <object name='body' pos='250 760' size='400 300'><Image sprite='Fixture/body'/></object>)");
     }
 
@@ -100,6 +102,11 @@ TEST_F(PartialPaintingTest, WhatIsPaintedAgainWhereItChangedIsTheWholeFrameToThe
         {"moved under a panel's body", [](Object& root) { root.find("underBody")->anchoredPosition.x -= 25; }},
         {"moved under the body's opaque edge", [](Object& root) { root.find("underEdge")->anchoredPosition.y += 8; }},
         {"moved out from under the edge", [](Object& root) { root.find("underEdge")->anchoredPosition.x -= 30; }},
+        {"moved across the seam between two pieces of the body",
+         [](Object& root) { root.find("underSeam")->anchoredPosition.y += 13; }},
+        {"moved over the cover", [](Object& root) { root.find("onLid")->anchoredPosition += Vec2(21.5f, -9); }},
+        {"moved over the cover and out past its edge",
+         [](Object& root) { root.find("onLid")->anchoredPosition.x -= 140; }},
         {"moved under its clear corner",
          [](Object& root) {
              Object& ring = *root.find("underBody");
@@ -149,6 +156,15 @@ TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchI
     EXPECT_EQ(framesShownOver(30), 0);
     root->find("underEdge")->anchoredPosition.y -= 8;
     EXPECT_EQ(framesShownOver(30), 0);
+    // Nor beneath where two pieces of the body meet, which neither hides alone.
+    root->find("underSeam")->anchoredPosition.y += 10;
+    EXPECT_EQ(framesShownOver(30), 0);
+    // Of what moves half out from under the cover, only what can be seen is painted again.
+    const double paintedBefore = display.pixelsPaintedInPart();
+    root->find("underLid")->anchoredPosition.x = -250 + 150;
+    EXPECT_EQ(framesShownOver(1), 1);
+    const Vec2 ring = root->find("underLid")->sizeDelta * (display.screenSize().x / 1080);
+    EXPECT_LT(display.pixelsPaintedInPart() - paintedBefore, 0.75 * (ring.x + 4) * (ring.y + 4));
     root->find("underBody")->anchoredPosition.x += 200;
     EXPECT_EQ(framesShownOver(30), 1);
     root->find("panel/count")->get<Text>()->setText("Room: 3/12");

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <cstring>
 
+#include <fmt/format.h>
+
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
@@ -62,6 +64,43 @@ TEST_F(PictureReadingTest, AFrameShowsThePicturesItIsTheFirstToNeedEachReadOnce)
     EXPECT_EQ(reads, 4);
 }
 
+// More pictures than there are threads to read them: each is read once, and each texture is made from its own. Small
+// pictures share textures; the places of those let go are taken by new ones, beside those kept.
+TEST_F(PictureReadingTest, ManyNewPicturesAreEachMadeFromTheirOwnAndKeepTheirPlaces) {
+    constexpr int kPictures = 36;
+    for (int i = 0; i < kPictures; ++i) {
+        Bitmap picture(40 + i % 3 * 20, 40);
+        std::ranges::fill(picture.pixels, Bitmap::Pixel{static_cast<std::uint8_t>(i * 7), 0, 0, 255});
+        service<SpriteLibrary>().add(
+            Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Many/" + std::to_string(i),
+                                                           .size = {40, 40},
+                                                           .read =
+                                                               [this, picture] {
+                                                                   ++reads;
+                                                                   return picture;
+                                                               },
+                                                           .fromFile = true})));
+    }
+    const auto place = [](int slot) { return Vec2(-450.0f + slot % 6 * 180, -600.0f + slot / 6 * 300); };
+    const auto show = [&](int first, const std::string& name) {
+        std::string objects;
+        for (int i = first; i < first + 24; ++i) {
+            objects += fmt::format("<object pos='{} {}'><Image sprite='Many/{}'/></object>", place(i - first).x,
+                                   place(i - first).y, i);
+        }
+        service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
+        scenes().loadNow(name, LoadMode::Single);
+        step();
+        service<Display>().capture();
+        const Bitmap shown = service<Display>().capture();
+        for (int i = first; i < first + 24; ++i) EXPECT_NEAR(at(shown, place(i - first)).r, i * 7 / 255.0f, 0.01f) << i;
+    };
+    show(0, "first");
+    EXPECT_EQ(reads, 24);
+    show(12, "second");
+    EXPECT_EQ(reads, 36);
+}
+
 TEST_F(PictureReadingTest, APreparedPictureIsReadOnceAndShownAsIfReadByTheFrame) {
     service<Display>().prepare(Sprite::load("Sprites/Read/0"));
     loadScene("<object/>");
@@ -114,7 +153,33 @@ TEST_F(PictureReadingTest, APictureShownAtHalfItsSizeIsReadFromItsHalvedCopy) {
     EXPECT_NEAR(at(shown, {210, 0}).b, at(shown, {500, 0}).b, 0.02f);
 }
 
-TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAhead) {
+// A large picture first drawn at its own size has no textures for smaller sizes until it is drawn smaller; they are
+// then read again.
+TEST_F(PictureReadingTest, ALargePictureDrawnSmallerLaterIsReadAgainForIt) {
+    Bitmap picture(600, 600);
+    std::ranges::fill(picture.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Read/large",
+                                                                                .size = {600, 600},
+                                                                                .read =
+                                                                                    [this, picture] {
+                                                                                        ++reads;
+                                                                                        return picture;
+                                                                                    },
+                                                                                .fromFile = true})));
+    Object& root = loadScene("<object><Image sprite='Read/large'/></object>");
+    service<Display>().capture();
+    EXPECT_EQ(reads, 1);
+    Ref<Object> image = root.child(0);
+    for (const float scale : {0.5f, 0.25f, 1.0f}) {
+        image->setScale(scale);
+        const Bitmap shown = service<Display>().capture();
+        EXPECT_NEAR(at(shown, {0, 0}).b, 1, 0.02f) << scale;
+        EXPECT_NEAR(at(shown, {200 * scale, 200 * scale}).b, 1, 0.02f) << scale;
+    }
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAheadForThem) {
     const auto show = [this](const std::string& name, const std::string& objects) {
         service<Layouts>().add(name + ".xml", "<scene name='" + name + "'>" + objects + "</scene>");
         scenes().loadNow(name, LoadMode::Single);
@@ -132,6 +197,9 @@ TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfT
     EXPECT_EQ(reads, 4);
     show("third", "<object><Image sprite='Read/0'/></object><object pos='0 600'><Image sprite='Read/3'/></object>");
     EXPECT_EQ(reads, 6);
+    // What was read ahead for the scenes before goes with them.
+    show("fourth", "<object><Image sprite='Read/2'/></object>");
+    EXPECT_EQ(reads, 7);
 }
 
 }  // namespace
