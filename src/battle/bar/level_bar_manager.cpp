@@ -35,6 +35,7 @@ void LevelBarManager::setUpLevelAnim() {
 }
 
 void LevelBarManager::update() {
+    if (object().timeHeld()) return;
     if (currLv == 1)
         for (const Ref<Object>& dot : levelPos) {
             showChild(dot, "Image", false);

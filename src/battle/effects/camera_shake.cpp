@@ -40,7 +40,7 @@ void CameraShake::start() {
 }
 
 void CameraShake::update() {
-    if (!isshakeCamera || shakeTime <= 0) return;
+    if (!isshakeCamera || shakeTime <= 0 || object().timeHeld()) return;
     const float dt = tw::frameTime().delta;
     shakeTime -= dt;
     if (shakeTime > 0) {

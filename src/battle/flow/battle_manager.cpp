@@ -520,6 +520,7 @@ void BXBattleManager::unitTouched(Ref<BXBattleUnit> unit) {
 }
 
 void BXBattleManager::update() {
+    if (object().timeHeld()) return;
     refreshHeroStatusInfo();
     // A detail hidden while it still slid in comes back when its slide settles; it belongs to a turn that waits.
     if (!isWaitingPlayerAction && skillDetail && skillDetail->object().activeSelf() &&

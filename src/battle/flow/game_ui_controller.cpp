@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "services/ads/eh_ads_controller.h"
@@ -40,6 +41,9 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoOnSign);
     TW_OPTIONAL(adsPage);
     TW_OPTIONAL(VIPInfoPage);
+    TW_OPTIONAL(pausingPanels);
+    TW_OPTIONAL(heldWhilePaused);
+    TW_OPTIONAL(resultPanels);
     TW_OPTIONAL(_battleManager);
     TW_OPTIONAL(debugPanel);
     TW_OPTIONAL(debugObjs);
@@ -109,6 +113,13 @@ void BXGameUIController::start() {
     });
 }
 
+void BXGameUIController::onDisable() {
+    if (!_holding) return;
+    _holding = false;
+    for (const Ref<Object>& part : heldWhilePaused)
+        if (part) part->holdTime(false);
+}
+
 void BXGameUIController::onDestroy() {
     BXGameManager& game = BXGameManager::Instance();
     if (game.GameUiController == this) game.GameUiController = nullptr;
@@ -117,6 +128,7 @@ void BXGameUIController::onDestroy() {
 }
 
 void BXGameUIController::update() {
+    holdTimeUnderPanels();
     if (BXGameManager::Instance().isGamePaused) return;
     const float left = player()->speedBattleTime();
     if (left > 0) {
@@ -132,6 +144,21 @@ void BXGameUIController::update() {
     // The tag behind the countdown shows only while there is time to count.
     if (speed3ModeLeftTime && speed3ModeLeftTime != &speed3ModeLeftTimeText->object())
         speed3ModeLeftTime->setActive(false);
+}
+
+void BXGameUIController::holdTimeUnderPanels() {
+    const auto open = [](const Ref<Object>& panel) { return panel && panel->activeInHierarchy(); };
+    // A panel takes taps from the end of its entrance to the start of its leaving.
+    const auto standing = [&](const Ref<Object>& panel) {
+        const Ref<CanvasGroup> group = open(panel) ? panel->get<CanvasGroup>() : nullptr;
+        return group && group->interactable;
+    };
+    const bool hold = (BXGameManager::Instance().isGamePaused && std::ranges::any_of(pausingPanels, open)) ||
+                      std::ranges::any_of(resultPanels, standing);
+    if (hold == _holding) return;
+    _holding = hold;
+    for (const Ref<Object>& part : heldWhilePaused)
+        if (part) part->holdTime(hold);
 }
 
 void BXGameUIController::clearCountdown(bool shown) {

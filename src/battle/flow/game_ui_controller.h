@@ -43,6 +43,13 @@ public:
     /// The page that sells the boost for an ad, and the page that tells of the subscription.
     Ref<Object> adsPage;
     Ref<Object> VIPInfoPage;
+    /// The panels that pause the fight, and what stands still beneath them: while one is open over a paused game,
+    /// the time of the field, its effects, the turn strip and the rest of the fight is held, and nothing of it moves.
+    std::vector<Ref<Object>> pausingPanels;
+    std::vector<Ref<Object>> heldWhilePaused;
+    /// The panels that end a run: once one has come in, what is beneath it moves only for show, and is held too
+    /// until it starts to leave.
+    std::vector<Ref<Object>> resultPanels;
     Ref<BXBattleManager> _battleManager;
     /// Shown only in debug mode.
     Ref<Object> debugPanel;
@@ -80,13 +87,19 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDisable() override;
     void onDestroy() override;
     void applySpeed(int speed);
+    /// Holds the fight's time while a pausing panel is open over a paused game or a result panel stands, and lets it
+    /// go once none is.
+    void holdTimeUnderPanels();
     void clearCountdown(bool shown);
     void labelAutoButton();
     void quickPass(int extraLevels);
     /// The battle-speed ad, through the ad buttons of this object.
     void watchSpeedAd();
+
+    bool _holding = false;
 };
 
 }  // namespace tw

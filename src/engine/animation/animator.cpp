@@ -136,7 +136,7 @@ void Animator::pose() {
 }
 
 void Animator::update() {
-    if (!_current) return;
+    if (!_current || object().timeHeld()) return;
     const double before = _time;
     _time += std::max(speed, 0.0f) * (realTime ? frameTime().realDelta : frameTime().delta);
     pose();

@@ -96,7 +96,7 @@ void ParticleSystem::skip(float seconds) {
 }
 
 void ParticleSystem::update() {
-    advance(frameTime().delta);
+    if (!object().timeHeld()) advance(frameTime().delta);
 }
 
 void ParticleSystem::advance(float seconds) {

@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +67,14 @@ constexpr float kDamageMargin = 1;
 /// batches that reach it.
 constexpr float kDamageJoin = 8;
 constexpr std::size_t kMostDamaged = 6;
+/// An opaque drawing of at least this many pixels hides what the batches before it would paint there, and they are
+/// painted around it, in at most so many pieces, where it covers at least a quarter of one.
+constexpr float kLeastCover = 64 * 64;
+constexpr std::size_t kMostPieces = 6;
+constexpr long kLeastCoveredShare = 4;
+constexpr std::size_t kMostVerticesInPieces = 16;
+/// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
+constexpr float kLeastAreaInParts = 1.0f / 16;
 
 bool contains(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
@@ -304,6 +313,42 @@ void SdlPainter::addDamage(std::vector<Rect>& damaged, Rect rect) {
     addDamage(damaged, joined);
 }
 
+std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip, const std::vector<std::size_t>& covers,
+                                            std::size_t from) const {
+    std::vector<SDL_Rect> pieces;
+    if (SDL_RectEmpty(&clip)) return pieces;
+    pieces.push_back(clip);
+    for (const std::size_t index : covers) {
+        // It hides what lies beneath it only of the drawings before the pieces it goes on from.
+        if (index < from || _frame.drawings[index].opaqueFrom < from) continue;
+        const SDL_Rect cover = wholePixels(_frame.drawings[index].opaque);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const SDL_Rect piece = pieces[i];
+            SDL_Rect common;
+            // A sliver is not worth the passes that the pieces around it cost.
+            if (!SDL_IntersectRect(&piece, &cover, &common) ||
+                static_cast<long>(common.w) * common.h * kLeastCoveredShare < static_cast<long>(piece.w) * piece.h) {
+                continue;
+            }
+            const int right = common.x + common.w;
+            const int bottom = common.y + common.h;
+            const SDL_Rect around[] = {{piece.x, piece.y, piece.w, common.y - piece.y},
+                                       {piece.x, bottom, piece.w, piece.y + piece.h - bottom},
+                                       {piece.x, common.y, common.x - piece.x, common.h},
+                                       {right, common.y, piece.x + piece.w - right, common.h}};
+            std::vector<SDL_Rect> rest;
+            for (const SDL_Rect& part : around)
+                if (!SDL_RectEmpty(&part)) rest.push_back(part);
+            if (pieces.size() - 1 + rest.size() > kMostPieces) continue;
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+            pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i), rest.begin(), rest.end());
+            i += rest.size();
+            --i;
+        }
+    }
+    return pieces;
+}
+
 void SdlPainter::paintFrame(const SDL_Rect* within) {
     SDL_Renderer* renderer = _renderer.get();
     const std::vector<Drawing>& drawings = _frame.drawings;
@@ -344,9 +389,16 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         SDL_RenderFillRect(renderer, within);
         SDL_SetRenderDrawBlendMode(renderer, blend);
     }
+    // The large opaque drawings: a batch of a few quads before one is painted around it.
+    std::vector<std::size_t> largeCovers;
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        if (drawings[i].opaque.width() * drawings[i].opaque.height() >= kLeastCover) largeCovers.push_back(i);
+    }
     std::size_t verticesStart = 0;
     std::size_t indicesStart = 0;
     std::size_t drawing = 0;
+    // The first drawing after the batch being painted.
+    std::size_t next = 0;
     for (const Batch& batch : _frame.batches) {
         // The indices of the batch's drawings that reach the part, from the first to the last; or all of them.
         std::size_t from = indicesStart;
@@ -366,8 +418,12 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         }
         SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
         if (within && !SDL_IntersectRect(&clip, within, &clip)) clip = {};
-        if (from < to && !SDL_RectEmpty(&clip)) {
-            SDL_RenderSetClipRect(renderer, &clip);
+        while (next < drawings.size() && drawings[next].indicesStart < batch.indicesEnd) ++next;
+        // Each piece hands the batch to the renderer again, which is worth it for a few large quads alone.
+        const bool few = batch.verticesEnd - verticesStart <= kMostVerticesInPieces;
+        for (const SDL_Rect& piece : few ? uncovered(clip, largeCovers, next) : std::vector<SDL_Rect>{clip}) {
+            if (from >= to || SDL_RectEmpty(&piece)) continue;
+            SDL_RenderSetClipRect(renderer, &piece);
             SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
                                static_cast<int>(batch.verticesEnd - verticesStart), &_frame.indices[from],
                                static_cast<int>(to - from));
@@ -529,6 +585,15 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
     const float scale = std::sqrt(std::abs(toWindow.determinant())) * magnification;
     if (kLogDamage) _name = sprite ? sprite.path() : "a colour";
     const auto pass = [&](TextureCache::Variant variant) {
+        const bool asFlash = variant == TextureCache::Variant::White;
+        // Without colour at any corner it paints nothing, whatever its picture: a tap's target is drawn so.
+        if (std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+                const SDL_Color colour = premultiplied(vertex.color, state, asFlash);
+                return colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0;
+            })) {
+            if (sprite) _textures.keep(sprite, variant);
+            return;
+        }
         const TextureCache::Place place =
             sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : TextureCache::Place();
         if (!place.texture && sprite) return;
@@ -539,7 +604,8 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
         } else if (sprite.data()->opaqueCore) {
             opaqueUv = *sprite.data()->opaqueCore;
         }
-        append(place, toWindow, vertices, indices, variant == TextureCache::Variant::White, opaqueUv);
+        if (!appendShownParts(sprite, place, toWindow, vertices, indices, asFlash, opaqueUv))
+            append(place, toWindow, vertices, indices, asFlash, opaqueUv);
     };
     pass(state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
     if (state.flash > 0) pass(TextureCache::Variant::White);
@@ -611,6 +677,83 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     _frame.drawings.push_back(drawing);
     if (kLogDamage) _frame.names.push_back(_name);
     _batchBounds = unite(_batchBounds, drawing.bounds);
+}
+
+bool SdlPainter::appendShownParts(const Sprite& sprite, const TextureCache::Place& place, const Affine& toWindow,
+                                  std::span<const Vertex> vertices, std::span<const int> indices, bool asFlash,
+                                  const Rect& opaqueUv) {
+    if (!sprite || !place.texture || sprite.data()->shownParts.empty() || vertices.size() != 4) return false;
+    // Upright and unturned: each corner of the picture at a corner of its own in the window, across with across. The
+    // triangles then take the picture's place from one map however they share the corners.
+    std::array<Vec2, 4> at;
+    Rect area{toWindow.apply(vertices[0].position), toWindow.apply(vertices[0].position)};
+    Rect uv{vertices[0].uv, vertices[0].uv};
+    for (std::size_t i = 0; i < 4; ++i) {
+        at[i] = toWindow.apply(vertices[i].position);
+        area = {{std::min(area.min.x, at[i].x), std::min(area.min.y, at[i].y)},
+                {std::max(area.max.x, at[i].x), std::max(area.max.y, at[i].y)}};
+        uv = {{std::min(uv.min.x, vertices[i].uv.x), std::min(uv.min.y, vertices[i].uv.y)},
+              {std::max(uv.max.x, vertices[i].uv.x), std::max(uv.max.y, vertices[i].uv.y)}};
+    }
+    // A part is a batch of its own, which costs the renderer more than a small picture's clear pixels.
+    if (area.width() * area.height() < kLeastAreaInParts * _area.width() * _area.height() || uv.empty()) return false;
+    unsigned corners = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool right = at[i].x == area.max.x;
+        const bool top = at[i].y == area.max.y;
+        if ((!right && at[i].x != area.min.x) || (!top && at[i].y != area.min.y)) return false;
+        corners |= 1u << ((right ? 1 : 0) | (top ? 2 : 0));
+        for (std::size_t j = 0; j < 4; ++j) {
+            if ((at[i].x == at[j].x) != (vertices[i].uv.x == vertices[j].uv.x) ||
+                (at[i].y == at[j].y) != (vertices[i].uv.y == vertices[j].uv.y)) {
+                return false;
+            }
+        }
+    }
+    if (corners != 0xf) return false;
+    // Where a point of the picture falls in the window, from the two corners that differ from the first each way.
+    std::size_t across = 0;
+    std::size_t down = 0;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if (vertices[i].uv.x != vertices[0].uv.x) across = i;
+        if (vertices[i].uv.y != vertices[0].uv.y) down = i;
+    }
+    const Vec2 perUv{(at[across].x - at[0].x) / (vertices[across].uv.x - vertices[0].uv.x),
+                     (at[down].y - at[0].y) / (vertices[down].uv.y - vertices[0].uv.y)};
+    const auto windowAt = [&](Vec2 point) {
+        return at[0] + Vec2((point.x - vertices[0].uv.x) * perUv.x, (point.y - vertices[0].uv.y) * perUv.y);
+    };
+    // Smoothing reads a texel each way, and a texel of a halved copy reaches one beyond the pixels it was made from;
+    // with a pixel for rounding, that must stay within the cell around the parts.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(place.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const Vec2 texel{std::abs(perUv.x) / (place.part.width() * static_cast<float>(textureWidth)),
+                     std::abs(perUv.y) / (place.part.height() * static_cast<float>(textureHeight))};
+    const Vec2 reach = texel * 2 + Vec2(1, 1);
+    const float cells = SpriteData::kShownGrid;
+    if (reach.x >= std::abs(perUv.x) / cells || reach.y >= std::abs(perUv.y) / cells) return false;
+    // Each part's edges on whole pixels, so that parts that meet share their edge and no pixel is painted twice; and
+    // within the clip as it would be painted whole.
+    const SDL_Rect whole = wholePixels(_canvasToWindow.bounds(state.clip));
+    const Affine toCanvas = _canvasToWindow.inverse();
+    const Rect wholeClip = state.clip;
+    for (const Rect& part : sprite.data()->shownParts) {
+        const Vec2 one = windowAt(part.min);
+        const Vec2 other = windowAt(part.max);
+        const auto edge = [](float value) { return static_cast<int>(std::lround(value)); };
+        const SDL_Rect edges{edge(std::min(one.x, other.x)), edge(std::min(one.y, other.y)),
+                             edge(std::max(one.x, other.x)) - edge(std::min(one.x, other.x)),
+                             edge(std::max(one.y, other.y)) - edge(std::min(one.y, other.y))};
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&edges, &whole, &within)) continue;
+        state.clip =
+            toCanvas.bounds({{static_cast<float>(within.x), static_cast<float>(within.y)},
+                             {static_cast<float>(within.x + within.w), static_cast<float>(within.y + within.h)}});
+        append(place, toWindow, vertices, indices, asFlash, opaqueUv);
+    }
+    state.clip = wholeClip;
+    return true;
 }
 
 Rect SdlPainter::opaqueArea(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,

@@ -125,6 +125,11 @@ private:
     /// `opaqueUv` is where the picture is known to be opaque, as fractions of it; empty where it is not known.
     void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash, const Rect& opaqueUv);
+    /// Appends a picture that is clear in great part as its parts that are not, each clipped to where it may paint,
+    /// when it is drawn upright; answers false, having appended nothing, when it is to be drawn whole.
+    bool appendShownParts(const Sprite& sprite, const TextureCache::Place& place, const Affine& toWindow,
+                          std::span<const Vertex> vertices, std::span<const int> indices, bool asFlash,
+                          const Rect& opaqueUv);
     /// Where a drawing just appended hides all beneath it, if anywhere: an upright rectangle of two triangles, drawn
     /// opaque from where its picture is.
     Rect opaqueArea(const Drawing& drawing, const TextureCache::Place& place, std::span<const Vertex> vertices,
@@ -138,6 +143,10 @@ private:
     /// an opaque drawing after it hides, in its own frame, is none.
     std::vector<SDL_Rect> damage() const;
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
+    /// What of `clip` is left to paint, for drawings before `from`, once what the large opaque drawings `covers` from
+    /// there on hide is taken out: those paint every pixel they cover, whatever lies beneath.
+    std::vector<SDL_Rect> uncovered(const SDL_Rect& clip, const std::vector<std::size_t>& covers,
+                                    std::size_t from) const;
     /// Paints the frame within `within`, or all of it, into the render target set now.
     void paintFrame(const SDL_Rect* within);
     /// Whether the damage is most of the window, so that the frame is better painted whole.

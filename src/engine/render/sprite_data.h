@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -38,6 +39,15 @@ struct SpriteData {
     /// as far as whole rows and columns stay opaque. Learnt as `opaque` is; empty when its middle is not opaque. A
     /// panel's body hides what lies beneath it even where its corners are clear.
     mutable std::optional<Rect> opaqueCore;
+    /// A grid of `kShownGrid` cells a side over the picture, row by row from the bottom, each set where a pixel of a
+    /// copy read is not wholly clear; all set once a copy was read that is not looked into (small or opaque ones).
+    /// Learnt as `opaque` is. `shownParts` are rectangles that overlap nowhere, as fractions of the picture from its
+    /// lower left corner, over the set cells and a cell around each, when they leave out enough of a large picture to
+    /// be worth drawing it in parts; else empty, and it is drawn whole. Beyond them the picture paints nothing, for as
+    /// long as smoothing reaches less than a cell, so nothing of it is painted there.
+    static constexpr int kShownGrid = 32;
+    mutable std::optional<std::bitset<kShownGrid * kShownGrid>> shownCells;
+    mutable std::vector<Rect> shownParts;
 
     /// An atlas has these instead of `read`: white pixels that are added to over time, kept as their opacity alone (a
     /// byte each, a quarter of the pixels' size), and the places written so far.

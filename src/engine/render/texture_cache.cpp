@@ -7,6 +7,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -79,6 +80,121 @@ Rect opaqueCoreOf(const Bitmap& bitmap, const SpriteData& sprite) {
     const float height = static_cast<float>(bitmap.height);
     return {{static_cast<float>(left) / width, static_cast<float>(bitmap.height - bottom) / height},
             {static_cast<float>(right) / width, static_cast<float>(bitmap.height - top) / height}};
+}
+
+/// Pictures of fewer pixels than this are drawn whole: a part of its own costs a batch of its own.
+constexpr int kLeastPixelsForParts = 256 * 256;
+/// Drawn in parts only when these together leave out at least this share of the picture.
+constexpr float kMostShownForParts = 0.8f;
+/// Parts of a picture, at most: each is a batch.
+constexpr std::size_t kMostShownParts = 4;
+
+using ShownCells = std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>;
+
+/// The cells of the grid that hold a pixel that is not wholly clear.
+ShownCells shownCellsOf(const Bitmap& bitmap) {
+    constexpr int grid = SpriteData::kShownGrid;
+    ShownCells cells;
+    for (int y = 0; y < bitmap.height; ++y) {
+        // The grid counts from the bottom, as the sprite's fractions do.
+        const int row = (bitmap.height - 1 - y) * grid / bitmap.height;
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Bitmap::Pixel& pixel = bitmap.at(x, y);
+            if (pixel.r | pixel.g | pixel.b | pixel.a)
+                cells.set(static_cast<std::size_t>(row * grid + x * grid / bitmap.width));
+        }
+    }
+    return cells;
+}
+
+/// Rectangles that overlap nowhere, since what two of them shared would be painted twice, over the set cells and the
+/// cells around them: the runs of each row, with the same run of the row below, then joined, the two that grow least
+/// by it first, until there are few enough to be worth a batch each. None when together they would leave out too
+/// little.
+std::vector<Rect> shownPartsOf(const ShownCells& set) {
+    constexpr int grid = SpriteData::kShownGrid;
+    ShownCells cells;
+    for (int row = 0; row < grid; ++row) {
+        for (int column = 0; column < grid; ++column) {
+            if (!set.test(static_cast<std::size_t>(row * grid + column))) continue;
+            for (int y = std::max(0, row - 1); y <= std::min(grid - 1, row + 1); ++y) {
+                for (int x = std::max(0, column - 1); x <= std::min(grid - 1, column + 1); ++x)
+                    cells.set(static_cast<std::size_t>(y * grid + x));
+            }
+        }
+    }
+    struct Box {
+        int x0, y0, x1, y1;
+        int area() const { return (x1 - x0) * (y1 - y0); }
+        bool overlaps(const Box& other) const {
+            return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+        }
+        Box joined(const Box& other) const {
+            return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+        }
+    };
+    std::vector<Box> boxes;
+    std::vector<Box> open;
+    for (int row = 0; row < grid; ++row) {
+        std::vector<Box> next;
+        for (int x = 0; x < grid;) {
+            if (!cells.test(static_cast<std::size_t>(row * grid + x))) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < grid && cells.test(static_cast<std::size_t>(row * grid + end))) ++end;
+            const auto below = std::ranges::find_if(open, [&](const Box& box) { return box.x0 == x && box.x1 == end; });
+            next.push_back({x, below != open.end() ? below->y0 : row, end, row + 1});
+            if (below != open.end()) open.erase(below);
+            x = end;
+        }
+        boxes.insert(boxes.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+    // Joins the two at `one` and `other`, and then whatever the joined box overlaps.
+    const auto join = [&](std::size_t one, std::size_t other) {
+        Box joined = boxes[one].joined(boxes[other]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(std::max(one, other)));
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(std::min(one, other)));
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (auto box = boxes.begin(); box != boxes.end(); ++box) {
+                if (!box->overlaps(joined)) continue;
+                joined = joined.joined(*box);
+                boxes.erase(box);
+                grew = true;
+                break;
+            }
+        }
+        boxes.push_back(joined);
+    };
+    while (boxes.size() > kMostShownParts) {
+        std::size_t bestOne = 0;
+        std::size_t bestOther = 1;
+        int leastGrowth = std::numeric_limits<int>::max();
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+                const int growth = boxes[one].joined(boxes[other]).area() - boxes[one].area() - boxes[other].area();
+                if (growth < leastGrowth) {
+                    leastGrowth = growth;
+                    bestOne = one;
+                    bestOther = other;
+                }
+            }
+        }
+        join(bestOne, bestOther);
+    }
+    int shown = 0;
+    for (const Box& box : boxes) shown += box.area();
+    if (boxes.empty() || static_cast<float>(shown) > kMostShownForParts * grid * grid) return {};
+    std::vector<Rect> parts;
+    for (const Box& box : boxes) {
+        parts.push_back({{static_cast<float>(box.x0) / grid, static_cast<float>(box.y0) / grid},
+                         {static_cast<float>(box.x1) / grid, static_cast<float>(box.y1) / grid}});
+    }
+    return parts;
 }
 
 }  // namespace
@@ -221,6 +337,8 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
     levels.finest = levelFor(scale / levels.pixelsPerUnit);
     levels.opaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == UINT8_MAX; });
     if (sprite.slices.any()) levels.opaqueCore = opaqueCoreOf(bitmap, sprite);
+    if (!levels.opaque && !sprite.slices.any() && bitmap.width * bitmap.height >= kLeastPixelsForParts)
+        levels.shownCells = shownCellsOf(bitmap);
     const std::size_t first = fromHalf ? 1 : 0;
     for (std::size_t level = first; level < kLevelCount; ++level) {
         if (level > first) bitmap = bitmap.halved();
@@ -237,6 +355,11 @@ void TextureCache::install(Entry& entry, Levels levels) {
     entry.sprite->opaque = entry.sprite->opaque.value_or(true) && levels.opaque;
     entry.sprite->opaqueCore =
         entry.sprite->opaqueCore ? entry.sprite->opaqueCore->intersection(levels.opaqueCore) : levels.opaqueCore;
+    // Every copy read adds what it shows; one that was not looked into shows it all.
+    std::optional<ShownCells>& cells = entry.sprite->shownCells;
+    if (!cells) cells.emplace();
+    *cells |= levels.shownCells.value_or(ShownCells().set());
+    entry.sprite->shownParts = shownPartsOf(*cells);
     const bool first = entry.levels.empty();
     entry.levels.resize(kLevelCount);
     if (first) entry.finest = levels.finest;

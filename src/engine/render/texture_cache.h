@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <future>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_data.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -71,6 +73,8 @@ private:
         std::vector<Bitmap> bitmaps;
         bool opaque = false;
         Rect opaqueCore;
+        /// None when the copy was not looked into.
+        std::optional<std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>> shownCells;
         /// Read for a picture drawn at its resting size: its coarser levels with textures of their own are left out
         /// until it is drawn smaller.
         bool steady = false;

@@ -247,7 +247,7 @@ void Armature::raiseEvents(double from, double to) {
 }
 
 void Armature::update() {
-    if (!_playing || !_current) return;
+    if (!_playing || !_current || object().timeHeld()) return;
     const RigAnimation* animation = _current;
     const double from = _time;
     _time += static_cast<double>(frameTime().delta) * timeScale;

@@ -78,6 +78,13 @@ void Object::retire() {
     }
 }
 
+bool Object::timeHeld() const {
+    for (const Object* object = this; object; object = object->_parent) {
+        if (object->_holdsTime) return true;
+    }
+    return false;
+}
+
 Ref<Object> Object::parent() const {
     return _parent && _parent->_parent ? _parent : nullptr;
 }

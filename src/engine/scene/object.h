@@ -50,6 +50,15 @@ public:
     /// Whether this object and all its parents are active.
     bool activeInHierarchy() const { return _activeInHierarchy; }
 
+    // Time
+
+    /// Holds this object's time, and that of all below it: their rigs, animations, particles, tweens and timed
+    /// sequences stand where they are, drawn as they were, until it is let go; then they go on from there, as though
+    /// no time had passed. A paused fight holds its field so, while the panels over it go on.
+    void holdTime(bool held) { _holdsTime = held; }
+    /// Whether this object or a parent holds its time.
+    bool timeHeld() const;
+
     // The tree
 
     /// Empty for a root object.
@@ -206,6 +215,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
+    bool _holdsTime = false;
 };
 
 }  // namespace tw

@@ -35,6 +35,11 @@ constexpr double kFixedStepSeconds = 0.02;
 // Frame times add up with rounding; without this a wait of exactly n frames would sometimes take one more.
 constexpr double kTimeTolerance = 1e-5;
 
+/// Whether its owner's time is held: it waits on, whatever it waits for.
+bool held(const SequenceRun& run) {
+    return !run.ended && run.owner && run.owner->object().timeHeld();
+}
+
 bool isDue(const SequenceRun& run, const FrameTime& time) {
     if (run.ended || run.waitsFor == Wait::Kind::EndOfFrame || run.waitingSinceFrame == time.frame) return false;
     const double now = run.waitsFor == Wait::Kind::RealSeconds ? time.realNow : time.now;
@@ -116,6 +121,12 @@ void Sequences::stopAll(const Component& owner, Lasts upTo) {
 void Sequences::resumeDue() {
     const FrameTime& time = frameTime();
     for (std::size_t i = 0; i < _runs.size(); ++i) {
+        if (held(*_runs[i])) {
+            // Its wait is put off by the frame, so that it ends as much later as it was held.
+            SequenceRun& run = *_runs[i];
+            run.due += run.waitsFor == Wait::Kind::RealSeconds ? time.realDelta : time.delta;
+            continue;
+        }
         if (!isDue(*_runs[i], time)) continue;
         SequenceRun& run = *_runs[i];
         if (run.waitsFor != Wait::Kind::FixedStep) {
@@ -133,7 +144,7 @@ void Sequences::resumeDue() {
 
 void Sequences::resumeAtEndOfFrame() {
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
-        if (!_runs[i]->ended && _runs[i]->waitsFor == Wait::Kind::EndOfFrame) resume(*_runs[i]);
+        if (!_runs[i]->ended && _runs[i]->waitsFor == Wait::Kind::EndOfFrame && !held(*_runs[i])) resume(*_runs[i]);
     }
     std::erase_if(_runs, [](const auto& run) { return run->ended; });
 }

@@ -15,7 +15,7 @@ public:
         // A tween that a callback starts waits for the next frame.
         for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
             TweenState& tween = *tweens[i];
-            if (tween.paused || isOver(tween)) continue;
+            if (tween.paused || isOver(tween) || (tween.target.object && tween.target.object->timeHeld())) continue;
             tween.elapsed += tween.realTime ? time.realDelta : time.delta;
             try {
                 tween.seek(tween.elapsed);

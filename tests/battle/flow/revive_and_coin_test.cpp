@@ -4,6 +4,7 @@
 
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -12,7 +13,15 @@
 namespace tw {
 namespace {
 
-class ReviveAndCoin : public SkillBattleTest {};
+class ReviveAndCoin : public SkillBattleTest {
+protected:
+    /// Below the levels that offer it, a defeat shows the run's end instead of the offer; the revive comes from the
+    /// offer, which stands in its place, so the defeat's panel is put away first.
+    static void revive(BXBattleManager& manager) {
+        if (const Ref<Object> defeat = BXGameController::Instance()->gameFailLayer) defeat->setActive(false);
+        manager.reviveAllKnights();
+    }
+};
 
 // Every knight falls; the paid revive stands the whole team up again against the enemies that are left, and the
 // fight goes on with turns handed out and back as before.
@@ -29,7 +38,7 @@ TEST_F(ReviveAndCoin, ReviveBringsTheTeamBackAgainstTheEnemiesLeft) {
     EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
 
     const std::size_t enemiesLeft = manager->remainingEnermyUnits.size();
-    manager->reviveAllKnights();
+    revive(*manager);
     stepSeconds(3);
     EXPECT_EQ(manager->remainingHeroUnits.size(), 2u);
     for (const Ref<BXBattleUnit>& knight : manager->remainingHeroUnits) EXPECT_FALSE(knight->isDead);
@@ -50,7 +59,7 @@ TEST_F(ReviveAndCoin, ARevivedKnightsBaseStatsLeaveTheDamagePowerOut) {
     manager->abilityDamageRate = 50;
     manager->allHeroUnits[0]->_hpController->getDamaged(Number(1000000000), false, {}, false);
     stepSeconds(1);
-    manager->reviveAllKnights();
+    revive(*manager);
     stepSeconds(3);
     ASSERT_EQ(manager->remainingHeroUnits.size(), 1u);
     BXBattleUnit& knight = *manager->remainingHeroUnits[0];
@@ -76,7 +85,7 @@ TEST_F(ReviveAndCoin, AReviveAfterBothSidesFellWinsTheWave) {
     EXPECT_TRUE(game.isGameFinished);
     EXPECT_EQ(game.currentLevel, 2) << "no next wave behind the defeat";
 
-    manager->reviveAllKnights();
+    revive(*manager);
     stepSeconds(3);
     EXPECT_EQ(game.currentLevel, 3);
     EXPECT_FALSE(game.isGameFinished);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/rig/armature.h"
+#include "engine/widgets/canvas_group.h"
+#include "support/skill_battle_test.h"
+#include "ui/settings/eh_setting_panel.h"
+#include "ui/topbar/wm_player_info_controller.h"
+
+namespace tw {
+namespace {
+
+constexpr int kPaladin = 481201;
+
+class PausedBattleTest : public SkillBattleTest {
+protected:
+    /// Where every part of every figure on the field stands.
+    static std::vector<float> poses() {
+        std::vector<float> values;
+        for (const Ref<Armature>& figure :
+             scenes().findFirst<BXGameController>()->object().find("Field")->allInChildren<Armature>()) {
+            for (const Ref<Object>& part : figure->object().children()) {
+                values.insert(values.end(), {part->localPosition().x, part->localPosition().y, part->rotation});
+            }
+        }
+        return values;
+    }
+};
+
+TEST_F(PausedBattleTest, TheFieldStandsStillUnderTheSettingsWhileThePanelComesAndGoes) {
+    const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin, kPaladin}, 5);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    // The wave outlasts the test, so that no new one comes in while the game is paused.
+    for (int frame = 0; frame < 600 && manager->allEnermyUnits.empty(); ++frame) step();
+    ASSERT_FALSE(manager->allEnermyUnits.empty());
+    for (const Ref<BXBattleUnit>& enemy : manager->allEnermyUnits)
+        enemy->_hpController->MaxHp = enemy->_hpController->CurrentHp = Number(1'000'000'000);
+    stepSeconds(2);
+    const Ref<WMPlayerInfoController> topBar = scenes().findFirst<WMPlayerInfoController>();
+    topBar->settingBtnTapped();
+    step(2);
+    const std::vector<float> held = poses();
+    const int turns = manager->turnsStarted;
+    stepSeconds(3);
+    EXPECT_EQ(poses(), held);
+    EXPECT_EQ(manager->turnsStarted, turns);
+    // The panel itself slides in and takes taps, as anywhere.
+    const Object& panel = topBar->settingPanelGP->object();
+    EXPECT_TRUE(panel.activeInHierarchy());
+    EXPECT_TRUE(panel.get<CanvasGroup>()->interactable);
+    EXPECT_EQ(panel.get<CanvasGroup>()->alpha, 1);
+
+    topBar->settingPanelGP->closeBtnTapped();
+    stepSeconds(0.5f);
+    EXPECT_NE(poses(), held);
+    stepSeconds(5);
+    EXPECT_GT(manager->turnsStarted, turns) << "the fight goes on where it stood";
+}
+
+TEST_F(PausedBattleTest, TheFieldStandsStillUnderTheResultOnceItHasComeIn) {
+    const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin}, 5);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    for (int frame = 0; frame < 600 && manager->allEnermyUnits.empty(); ++frame) step();
+    stepSeconds(1);
+    const Ref<BXGameController> controller = BXGameController::Instance();
+    controller->gameFail();
+    const std::vector<float> coming = poses();
+    step(6);
+    EXPECT_NE(poses(), coming) << "the figures go on while the panel comes in";
+    stepSeconds(1.5f);
+    const std::vector<float> standing = poses();
+    stepSeconds(2);
+    EXPECT_EQ(poses(), standing);
+}
+
+}  // namespace
+}  // namespace tw
