@@ -419,9 +419,16 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
         if (within && !SDL_IntersectRect(&clip, within, &clip)) clip = {};
         while (next < drawings.size() && drawings[next].indicesStart < batch.indicesEnd) ++next;
-        // Each piece hands the batch to the renderer again, which is worth it for a few large quads alone.
+        // Each piece hands the batch to the renderer again, which is worth it for a few large quads alone, and only
+        // where they reach: outside that the batch paints nothing.
         const bool few = batch.verticesEnd - verticesStart <= kMostVerticesInPieces;
-        for (const SDL_Rect& piece : few ? uncovered(clip, largeCovers, next) : std::vector<SDL_Rect>{clip}) {
+        const SDL_Rect reach{static_cast<int>(std::floor(batch.bounds.min.x)),
+                             static_cast<int>(std::floor(batch.bounds.min.y)),
+                             static_cast<int>(std::ceil(batch.bounds.max.x) - std::floor(batch.bounds.min.x)),
+                             static_cast<int>(std::ceil(batch.bounds.max.y) - std::floor(batch.bounds.min.y))};
+        SDL_Rect reached{};
+        if (few) SDL_IntersectRect(&clip, &reach, &reached);
+        for (const SDL_Rect& piece : few ? uncovered(reached, largeCovers, next) : std::vector<SDL_Rect>{clip}) {
             if (from >= to || SDL_RectEmpty(&piece)) continue;
             SDL_RenderSetClipRect(renderer, &piece);
             SDL_RenderGeometry(renderer, batch.texture, &_frame.vertices[verticesStart],
