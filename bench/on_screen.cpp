@@ -15,6 +15,7 @@
 #include "drive/drive_options.h"
 #include "drive/driver.h"
 #include "drive/screen.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "tapper/tapper.h"
@@ -148,6 +149,9 @@ void OnScreen::start(const std::string& scene) {
 
 void OnScreen::launchToHome() {
     _game->start();
+    // The window's loop opens the sound device once the first frame is shown, and so does a player's game.
+    frame();
+    service<Audio>().openDevice();
     // From a third launch the opening offers to be skipped, as a returning player does; else it plays out.
     until([&] { return visible("Skip") || visible("buttonStart"); }, "the title", kMostOpeningSeconds);
     if (visible("Skip")) {

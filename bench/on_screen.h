@@ -55,7 +55,8 @@ public:
     OnScreen& operator=(const OnScreen&) = delete;
 
     void start(const std::string& scene);
-    /// Starts the game as a player does, at the logo, and plays through the opening and the title to the home.
+    /// Starts the game as a player does, at the logo, with the sound device opened after the first frame, and plays
+    /// through the opening and the title to the home.
     void launchToHome();
     /// One frame; answers how long it took, in milliseconds.
     double frame();

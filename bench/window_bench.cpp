@@ -11,6 +11,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
 #include "battle/units/battle_unit.h"
+#include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/stat_holders.h"
@@ -293,10 +294,19 @@ void stillBattle(benchmark::State& state) {
 BENCHMARK(stillBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The box that ends a lost run, standing: the seated team against the boss of level 500, which holds it, with the
-/// offer to revive turned down.
+/// offer to revive turned down. Played to from the home, as a level's button enters a run; the levels below are passed
+/// first, as they would be.
 const bool kStillResult = addProcessBody("stillResult", [](Counters& counters) {
-    OnScreen game({"BXGameController.devLevel=500"}, OnScreen::Save::Middle);
-    game.start("GameScene");
+    constexpr int kBossLevel = 500;
+    OnScreen game({}, OnScreen::Save::Middle);
+    openHome(game);
+    BXDataManager& data = BXDataManager::Instance();
+    if (data.GetMaxPassLevel() < kBossLevel - 1) data.SetMaxPassLevel(kBossLevel - 1);
+    BXGameManager& manager = BXGameManager::Instance();
+    manager.prepareRun(GameType::Normal, kBossLevel, data.GetCoin());
+    manager.lastMaxPassLevel = data.GetMaxPassLevel();
+    WMLoadingSceneController::LoadScene("GameScene");
+    game.until([&] { return scenes().active().name() == "GameScene" && BXGameController::Instance(); }, "the battle");
     BXDataManager::Instance().settingData->isAutoBattle(true);
     game.until([&] { return game.visible("ReviveButton"); }, "the offer to revive", 120);
     game.tap("ReviveClose");

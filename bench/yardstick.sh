@@ -126,5 +126,31 @@ if [ "$seconds" = --flare-inside ]; then
 fi
 
 # Flare opens at 640 x 480, wider than the screen that opens our window at 540 x 960, so each has its own.
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --flare-inside "$seconds"
-xvfb-run -a -s "-screen 0 600x1067x24" "$bench" --benchmark_filter='homeFrames|stillPanel/bag/|battleFrames|stillBattle'
+flareLine=$(xvfb-run -a -s "-screen 0 1024x768x24" "$0" --flare-inside "$seconds")
+echo "$flareLine"
+ours=$(mktemp)
+xvfb-run -a -s "-screen 0 600x1067x24" "$bench" --benchmark_filter='homeFrames|stillPanel/bag/|battleFrames|stillBattle' |
+    tee "$ours"
+
+# The ratios of this run: peak resident memory, and processor time per second and per pixel of each window.
+flareCpu=$(sed -n 's/.*cpu_s=\([0-9.]*\).*/\1/p' <<<"$flareLine")
+flarePeak=$(sed -n 's/.*peak_MB=\([0-9.]*\).*/\1/p' <<<"$flareLine")
+awk -v flareCpu="$flareCpu" -v flarePeak="$flarePeak" -v flareSeconds="$seconds" '
+    function counter(name,    at, rest) {
+        at = index($0, " " name "=")
+        if (!at) return ""
+        rest = substr($0, at + length(name) + 2)
+        return rest + 0
+    }
+    $1 ~ /^(homeFrames|stillPanel\/bag|battleFrames|stillBattle)/ {
+        # Ours are measured over 10 s at 540 x 960, Flare over its seconds at 640 x 480.
+        cpu = counter("cpu_s"); peak = counter("peak_MB")
+        name = $1
+        sub(/\/iterations.*/, "", name)
+        line = sprintf("%s beside flare:", name)
+        if (peak != "" && flarePeak > 0) line = line sprintf(" peak %.2f times", peak / flarePeak)
+        if (cpu != "" && flareCpu > 0)
+            line = line sprintf(", processor time per pixel %.2f times", (cpu / 10 / (540 * 960)) / (flareCpu / flareSeconds / (640 * 480)))
+        print line
+    }' "$ours"
+rm -f "$ours"

@@ -3,6 +3,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -134,6 +135,30 @@ TEST_F(PartialPaintingTest, WhatIsPaintedAgainWhereItChangedIsTheWholeFrameToThe
         EXPECT_EQ(std::memcmp(again.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0)
             << what;
     }
+}
+
+TEST_F(PartialPaintingTest, AnotherPictureInTheSamePlaceAfterAChangeOfScenesIsPainted) {
+    // Too large to share a texture: each has its own, and the first is let go of before the second is made, so the
+    // second may well be made where the first was, drawn from the same place by the same triangles.
+    for (const auto& [name, pixel] : {std::pair("Sprites/Fixture/before", Bitmap::Pixel{220, 40, 40, 255}),
+                                      std::pair("Sprites/Fixture/after", Bitmap::Pixel{40, 200, 90, 255})}) {
+        Bitmap picture(300, 300);
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) picture.at(x, y) = (x / 30 + y / 30) % 2 ? pixel : Bitmap::Pixel{};
+        }
+        service<SpriteLibrary>().add(Sprite::fromBitmap(picture, name));
+    }
+    loadScene("<object name='shown' pos='0 200' size='500'><Image sprite='Fixture/before'/></object>");
+    const Ref<Scene> first = scenes().find("fixture2");
+    ASSERT_TRUE(first);
+    step();
+    service<Display>().capture();
+    scenes().unload(first);
+    loadScene("<object name='shown' pos='0 200' size='500'><Image sprite='Fixture/after'/></object>");
+    step();
+    const auto [again, whole] = paintedAgainAndWhole();
+    ASSERT_EQ(again.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(std::memcmp(again.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0);
 }
 
 TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchIsShown) {

@@ -129,5 +129,21 @@ TEST_F(WindowPaintingTest, WhatTheWindowIsShownOfAChangeIsTheWholeFrame) {
     }
 }
 
+TEST_F(WindowPaintingTest, AChangeThatAScreenshotPaintedFirstIsStillShown) {
+    Display& display = service<Display>();
+    display.drawFrame();
+    root->find("lid/gem")->anchoredPosition.x -= 150;
+    step();
+    // Painted for the screenshot, but not shown; the next frame changes nothing since.
+    display.capture();
+    step();
+    display.drawFrame();
+    const Bitmap onScreen = shown();
+    display.repaintWhole();
+    const Bitmap whole = display.capture();
+    ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+}
+
 }  // namespace
 }  // namespace tw
