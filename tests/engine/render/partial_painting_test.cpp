@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "support/ring_picture.h"
 
 namespace tw {
 namespace {
@@ -16,14 +17,7 @@ namespace {
 class PartialPaintingTest : public EngineTest {
 protected:
     PartialPaintingTest() {
-        Bitmap ring(40, 40);
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x) {
-                const bool inside = (x - 20) * (x - 20) + (y - 20) * (y - 20) < 300;
-                ring.at(x, y) = inside ? Bitmap::Pixel{200, 60, 20, 255} : Bitmap::Pixel{0, 0, 0, 0};
-            }
-        }
-        service<SpriteLibrary>().add(Sprite::fromBitmap(ring, "Sprites/Fixture/ring"));
+        addRingPicture();
         // A panel's body: rounded clear corners around an opaque middle, between slices 90 pixels in.
         Bitmap body(200, 200);
         for (int y = 0; y < 200; ++y) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
+#include "support/ring_picture.h"
 
 // Last: X's own header defines names that others use.
 #include <SDL.h>
@@ -32,14 +33,7 @@ protected:
         _window = SDL_CreateWindow("painting", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
         ASSERT_NE(_window, nullptr) << SDL_GetError();
         service<Display>().attach(_window);
-        Bitmap ring(40, 40);
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x) {
-                const bool inside = (x - 20) * (x - 20) + (y - 20) * (y - 20) < 300;
-                ring.at(x, y) = inside ? Bitmap::Pixel{200, 60, 20, 255} : Bitmap::Pixel{0, 0, 0, 0};
-            }
-        }
-        service<SpriteLibrary>().add(Sprite::fromBitmap(ring, "Sprites/Fixture/ring"));
+        addRingPicture();
         root = &loadScene(R"(
             <object name='ground' anchor='fill'><Image color='#304050'/></object>
             <object name='low' pos='-300 500' size='200'><Image sprite='Fixture/ring'/></object>
