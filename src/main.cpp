@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
-        // The layouts are read while the window opens.
+        // The layouts are read while the window opens. Not under AddressSanitizer: SDL's display set-up may fork (to
+        // start D-Bus), and a child forked while another thread is in the sanitizer's allocator waits on its lock for
+        // ever; glibc's own allocator is safe across a fork.
+#ifndef __SANITIZE_ADDRESS__
         game.readAhead();
+#endif
         tw::Window window("Tarnwick", "Sprites/app-icon.png");
         game.start(scene);
         // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once
