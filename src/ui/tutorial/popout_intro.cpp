@@ -1,5 +1,7 @@
 #include "ui/tutorial/popout_intro.h"
 
+#include <algorithm>
+
 #include "battle/bar/action_panel.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/battle_unit.h"
@@ -10,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/draw_order.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -62,6 +65,7 @@ TW_COMPONENT(WMPopoutIntro) {
     TW_FIELD(arrow);
     TW_FIELD(hintBoxParent);
     TW_FIELD(float_tip);
+    TW_OPTIONAL(tipBacking);
     TW_FIELD(ratio);
     TW_OPTIONAL(battleManager);
     TW_OPERATION(MaskedButtonTapped);
@@ -115,6 +119,25 @@ constexpr std::size_t kShortestHint = 2;
 // A tip that finds no room at its width tries this share of it, taller by this much for the extra lines.
 constexpr float kNarrowTipShare = 0.55f;
 constexpr float kNarrowTipGrowth = 1.6f;
+// How far the plate behind a tip reaches past its words, across and up and down.
+constexpr Vec2 kTipBackingPadding{28, 14};
+
+bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&box](const Rect& other) {
+        return box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y && other.min.y < box.max.y;
+    });
+}
+
+// Where a text's words are inked on the canvas, from its layout in a box of this size centred there.
+Rect inkAt(Text& text, Vec2 centre, Vec2 size) {
+    Object& holder = text.object();
+    const Vec2 kept = holder.size();
+    holder.setSize(size);
+    const Rect ink = text.layout().bounds;
+    holder.setSize(kept);
+    const Vec2 corner = centre - size / 2;
+    return {corner + ink.min, corner + ink.max};
+}
 
 // By key, so that a step on screen follows a change of language.
 void showTerm(Text& text, const std::string& key) {
@@ -161,6 +184,7 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     hintText->setText({});
     float_tip->setText({});
     float_tip->object().setActive(false);
+    if (tipBacking) tipBacking->object().setActive(false);
     run(IEShowTut(0));
 }
 
@@ -169,6 +193,7 @@ void WMPopoutIntro::park() {
     arrow->setLocalPosition(kParked);
     arrow->rotation = 0;
     float_tip->object().setLocalPosition(kParked);
+    if (tipBacking) tipBacking->object().setActive(false);
 }
 
 void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
@@ -258,12 +283,11 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     else
         current.onWillShow();
     place(current);
+    // The tip's words first: where they may go depends on where they are inked.
+    if (current.isTipOnPoint) showTerm(*float_tip, current.script);
     clearHints(current);
     tween::fade(hintBoxParent, 0, r);
-    if (current.isTipOnPoint) {
-        showTerm(*float_tip, current.script);
-        float_tip->object().setActive(true);
-    }
+    if (current.isTipOnPoint) float_tip->object().setActive(true);
     co_await waitSeconds(r);
     if (!current.isTipOnPoint) {
         showTerm(*hintText, current.script);
@@ -405,6 +429,36 @@ std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
     return rects;
 }
 
+std::vector<Rect> WMPopoutIntro::shownWords(const Object& target) const {
+    std::vector<Rect> rects;
+    const Ref<Object> panel = panelOf(target);
+    // By the drawing order, which knows what is drawn and where a list or a mask cuts it off.
+    for (const DrawItem& item : drawOrder()) {
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text || text->text().empty()) continue;
+        const Object& holder = text->object();
+        if (holder.isWithin(object()) || !holder.isWithin(*panel)) continue;
+        const TextLayout& set = text->layout();
+        if (set.glyphs.empty()) continue;
+        const Rect ink =
+            item.state.paint.transform.bounds({item.rect.min + set.bounds.min, item.rect.min + set.bounds.max});
+        const Rect shown = ink.intersection(item.state.paint.clip);
+        if (!shown.empty()) rects.push_back(shown);
+    }
+    return rects;
+}
+
+void WMPopoutIntro::backTip(const std::vector<Rect>& words) {
+    if (!tipBacking) return;
+    Object& tip = float_tip->object();
+    const Rect ink = inkAt(*float_tip, tip.canvasPosition(), tip.size());
+    Object& plate = tipBacking->object();
+    plate.setActive(!float_tip->text().empty() && overlapsAny(ink, words));
+    if (!plate.activeSelf()) return;
+    plate.setSize(ink.size() + kTipBackingPadding * 2);
+    plate.setCanvasPosition(ink.centre());
+}
+
 std::vector<Rect> WMPopoutIntro::liveControls(const Object& target) const {
     std::vector<Rect> rects;
     const Ref<Object> panel = panelOf(target);
@@ -469,10 +523,40 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         const Vec2 narrow{wide.x * kNarrowTipShare, wide.y * kNarrowTipGrowth};
         std::vector<Vec2> wideCandidates = around(wide);
         wideCandidates.insert(wideCandidates.begin(), at);
-        std::optional<Vec2> chosen = clearPlace(wide, wideCandidates, everything, screen);
+        const std::vector<Vec2> narrowCandidates = around(narrow);
+        // The places where the tip's own words would lie over none of the screen's.
+        const std::vector<Rect> words = shownWords(*current.positionTransform);
+        const auto clearOfWords = [&](Vec2 size, std::vector<Vec2> candidates) {
+            std::erase_if(candidates, [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, size), words); });
+            return candidates;
+        };
         Vec2 size = wide;
+        std::optional<Vec2> chosen = clearPlace(wide, clearOfWords(wide, wideCandidates), everything, screen);
         if (!chosen) {
-            chosen = clearPlace(narrow, around(narrow), everything, screen);
+            chosen = clearPlace(narrow, clearOfWords(narrow, narrowCandidates), everything, screen);
+            if (chosen) size = narrow;
+        }
+        // Then by its words alone, which need less room than the box they are laid out in, with the plate's margin.
+        const auto wordsClear = [&](Vec2 size, const std::vector<Vec2>& candidates) -> std::optional<Vec2> {
+            for (const Vec2 centre : candidates) {
+                const Rect ink = inkAt(*float_tip, centre, size);
+                const Rect plate{ink.min - kTipBackingPadding, ink.max + kTipBackingPadding};
+                const Rect box{centre - size / 2, centre + size / 2};
+                const bool onScreen = box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
+                                      plate.min.y >= screen.min.y && plate.max.y <= screen.max.y;
+                if (onScreen && !overlapsAny(plate, everything) && !overlapsAny(plate, words)) return centre;
+            }
+            return std::nullopt;
+        };
+        if (!chosen) chosen = wordsClear(wide, wideCandidates);
+        if (!chosen) {
+            chosen = wordsClear(narrow, narrowCandidates);
+            if (chosen) size = narrow;
+        }
+        // Failing that, clear of the controls alone: the plate behind the tip then keeps it readable.
+        if (!chosen) chosen = clearPlace(wide, wideCandidates, everything, screen);
+        if (!chosen) {
+            chosen = clearPlace(narrow, narrowCandidates, everything, screen);
             if (chosen) size = narrow;
         }
         if (!chosen) chosen = clearPlace(wide, wideCandidates, targets, screen);
@@ -483,6 +567,7 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
             targets.push_back(box);
             everything.push_back(box);
         }
+        backTip(words);
     }
     // The hint box and the continue button under it stand at the bottom; when that hides the target, both go up
     // together until it shows, the box's words still read before the button.

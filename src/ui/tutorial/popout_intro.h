@@ -85,6 +85,8 @@ public:
     Ref<Object> arrow;
     Ref<CanvasGroup> hintBoxParent;
     Ref<Text> float_tip;
+    /// A plate behind the floating tip, shown only where the tip must lie over the screen's own words.
+    Ref<Image> tipBacking;
     /// The time unit of every fade and wait, in seconds.
     float ratio = 0.2f;
     /// The battle whose turn the battle steps drive: the scene's own unless the layout names one.
@@ -136,6 +138,10 @@ private:
     std::vector<Rect> keepClearOf(int index) const;
     /// Every other control on show in the target's panel: a hint had best not lie over any of them either.
     std::vector<Rect> liveControls(const Object& target) const;
+    /// Where the words shown in the target's panel are inked, as far as they show: a tip over them is hard to read.
+    std::vector<Rect> shownWords(const Object& target) const;
+    /// Puts the plate behind the floating tip when its words lie over any of these, and takes it away otherwise.
+    void backTip(const std::vector<Rect>& words);
     /// Moves the floating tip and the continue button off what the player must see or tap.
     void clearHints(const WMPopoutIntroSingleIntroEvent& current);
     void park();

@@ -32,7 +32,15 @@ protected:
               <object name="Panel" anchor="fill">
                 <image name="Near" pos="0 0" size="160 90"><Button/></image>
                 <image name="Neighbour" pos="-400 -700" size="200 90"><Button/></image>
+                <text name="Caption" size="300 60" text="Words of the panel" active="false"/>
+                <text name="Page" anchor="fill" fontSize="60" active="false"/>
               </object>
+            </object>
+            <object name="Captioned">
+              <WMTutManager>
+                <step script="TUT_ONE" positionTransform="Near" isTipOnPoint="true"
+                      isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
+              </WMTutManager>
             </object>
             <object name="Crowded">
               <WMTutManager>
@@ -42,7 +50,7 @@ protected:
               </WMTutManager>
             </object>
             <object name="Intro" anchor="fill" active="false">
-              <WMPopoutIntro canvasGroup="."/>
+              <WMPopoutIntro canvasGroup="." tipBacking="tipBacking"/>
               <spotlight name="maskedBackground" anchor="fill" hole="maskObject"/>
               <CanvasGroup/>
               <object name="maskObject" size="200 200">
@@ -51,6 +59,7 @@ protected:
               </object>
               <image name="arrow" sprite="Kit/arrow"/>
               <object name="hintBoxParent"><CanvasGroup/><text name="hintText" size="600 100"/></object>
+              <image name="tipBacking" active="false"/>
               <text name="float_tip" size="300 80"/>
               <image name="continueButton" sprite="Kit/button-green" anchor="bottom" pos="0 260" size="380 130">
                 <Button onTap="ContinueButtonTapped"/>
@@ -148,6 +157,57 @@ TEST(SpotlightPlace, TheFirstCandidateClearOfEverythingAndOnTheScreenWins) {
         {{{0, 110}}, Vec2{0, 110}},                    // touching is not covering
     };
     for (const Case& c : cases) EXPECT_EQ(WMPopoutIntro::clearPlace({200, 120}, c.candidates, keep, screen), c.chosen);
+}
+
+// Where a text's words are inked on the canvas.
+Rect inkOf(const Text& text) {
+    const Object& holder = text.object();
+    const Rect ink = text.layout().bounds;
+    return (holder.toCanvas() * Affine{.origin = holder.rect().min}).bounds(ink);
+}
+
+// A tip's words never lie bare over the screen's own: the tip goes where they are clear, and where no place is, a
+// plate behind it keeps it readable.
+TEST_F(SpotlightTest, ATipKeepsOffTheScreensWordsOrIsBackedWhereItCannot) {
+    const Ref<WMTutManager> captioned = root->find("Captioned")->get<WMTutManager>();
+    const Ref<Text> caption = root->find("Screen/Panel/Caption")->get<Text>();
+    const Ref<Text> page = root->find("Screen/Panel/Page")->get<Text>();
+    const Ref<Object> backing = intro->tipBacking->object();
+    root->find("Screen/Panel/Near")->setCanvasPosition({0, 0});
+    const auto show = [&] {
+        intro->StartTut(captioned);
+        stepSeconds(0.75f);
+        return inkOf(*intro->float_tip);
+    };
+    const auto finish = [&] {
+        intro->MaskedButtonTapped();
+        stepSeconds(0.5f);
+    };
+    // The panel's caption stands where the tip went on a bare panel.
+    const Rect bare = show();
+    EXPECT_FALSE(backing->activeSelf());
+    finish();
+    caption->object().setCanvasPosition(bare.centre());
+    caption->object().setActive(true);
+    const Rect moved = show();
+    EXPECT_FALSE(moved.overlaps(inkOf(*caption))) << "the tip found words of its own";
+    EXPECT_FALSE(backing->activeSelf()) << "words in the clear need no plate";
+    finish();
+
+    // Words over all of the panel: the tip lies over some, on its plate.
+    std::string words;
+    for (int i = 0; i < 300; ++i) words += "words ";
+    page->setText(words);
+    page->object().setActive(true);
+    const Rect covered = show();
+    ASSERT_TRUE(covered.overlaps(inkOf(*page)));
+    ASSERT_TRUE(backing->activeSelf());
+    const Rect plate = backing->canvasBounds();
+    EXPECT_TRUE(plate.contains(covered.min) && plate.contains(covered.max)) << "the plate lies behind all the words";
+    finish();
+    page->object().setActive(false);
+    show();
+    EXPECT_FALSE(backing->activeSelf()) << "the next step without the page has no plate";
 }
 
 // A hint never lies over what its step points at, what comes next or a control beside it: a tip that would cover
