@@ -119,6 +119,8 @@ constexpr std::size_t kShortestHint = 2;
 // A tip that finds no room at its width tries this share of it, taller by this much for the extra lines.
 constexpr float kNarrowTipShare = 0.55f;
 constexpr float kNarrowTipGrowth = 1.6f;
+// A picture at least this opaque over the whole screen hides the words beneath it; words less opaque are faint.
+constexpr float kCoveringOpacity = 0.5f;
 // How far the plate behind a tip reaches past its words, across and up and down.
 constexpr Vec2 kTipBackingPadding{28, 14};
 
@@ -431,13 +433,31 @@ std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
 
 std::vector<Rect> WMPopoutIntro::shownWords(const Object& target) const {
     std::vector<Rect> rects;
+    // By the drawing order, which knows what is drawn, how faintly, and where a list or a mask cuts it off: from the
+    // last picture that covers the whole screen, as a panel's dimmed backdrop or the map, which hides all before it,
+    // to the end of the target's panel. What comes after that is a panel on its way out, since the target shows.
     const Ref<Object> panel = panelOf(target);
-    // By the drawing order, which knows what is drawn and where a list or a mask cuts it off.
+    const Rect whole = object().canvasBounds();
+    bool panelDrawn = false;
     for (const DrawItem& item : drawOrder()) {
+        if (!item.graphic) continue;
+        const Object& holder = item.graphic->object();
+        if (holder.isWithin(object())) continue;
+        if (holder.isWithin(*panel)) {
+            panelDrawn = true;
+        } else if (panelDrawn) {
+            break;
+        }
         const auto* text = dynamic_cast<const Text*>(item.graphic);
-        if (!text || text->text().empty()) continue;
-        const Object& holder = text->object();
-        if (holder.isWithin(object()) || !holder.isWithin(*panel)) continue;
+        if (!text) {
+            const Rect drawn = item.state.paint.transform.bounds(item.rect);
+            const bool covers = drawn.contains(whole.min) && drawn.contains(whole.max) &&
+                                item.state.paint.clip.contains(whole.min) && item.state.paint.clip.contains(whole.max);
+            if (covers && item.graphic->color.a * item.state.paint.alpha >= kCoveringOpacity) rects.clear();
+            continue;
+        }
+        // Faint words, as those of a panel fading in or out, are no hindrance.
+        if (text->text().empty() || text->color.a * item.state.paint.alpha < kCoveringOpacity) continue;
         const TextLayout& set = text->layout();
         if (set.glyphs.empty()) continue;
         const Rect ink =

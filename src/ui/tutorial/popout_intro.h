@@ -138,7 +138,8 @@ private:
     std::vector<Rect> keepClearOf(int index) const;
     /// Every other control on show in the target's panel: a hint had best not lie over any of them either.
     std::vector<Rect> liveControls(const Object& target) const;
-    /// Where the words shown in the target's panel are inked, as far as they show: a tip over them is hard to read.
+    /// Where the words on show beneath the overlay, with the target, are inked as far as they show: a tip over them
+    /// is hard to read.
     std::vector<Rect> shownWords(const Object& target) const;
     /// Puts the plate behind the floating tip when its words lie over any of these, and takes it away otherwise.
     void backTip(const std::vector<Rect>& words);
