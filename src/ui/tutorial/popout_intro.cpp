@@ -557,11 +557,11 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
             if (chosen) size = narrow;
         }
         // Then by its words alone, which need less room than the box they are laid out in, with the plate's margin.
-        const auto wordsClear = [&](Vec2 size, const std::vector<Vec2>& candidates) -> std::optional<Vec2> {
+        const auto wordsClear = [&](Vec2 of, const std::vector<Vec2>& candidates) -> std::optional<Vec2> {
             for (const Vec2 centre : candidates) {
-                const Rect ink = inkAt(*float_tip, centre, size);
+                const Rect ink = inkAt(*float_tip, centre, of);
                 const Rect plate{ink.min - kTipBackingPadding, ink.max + kTipBackingPadding};
-                const Rect box{centre - size / 2, centre + size / 2};
+                const Rect box{centre - of / 2, centre + of / 2};
                 const bool onScreen = box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
                                       plate.min.y >= screen.min.y && plate.max.y <= screen.max.y;
                 if (onScreen && !overlapsAny(plate, everything) && !overlapsAny(plate, words)) return centre;
