@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
-        // The layouts are read while the display is connected and the window opens, once SDL has forked what it forks:
-        // a child forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
+        // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child
+        // forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
         tw::Window window("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });
         game.start(scene);
         // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once

@@ -80,34 +80,27 @@ std::string takeText(char* text) {
 
 }  // namespace
 
-Window::Video::Video(const std::function<void()>& meanwhile) {
+Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // SDL's first set-up joins D-Bus, forking to start it where there is no session bus; connecting to the display and
-    // opening the window after it fork nothing.
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(fmt::format("cannot start SDL's events: {}", SDL_GetError()));
-    }
-    if (meanwhile) meanwhile();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev")) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
 }
 
 Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
-Window::Window(const std::string& title, const std::string& icon, const std::function<void()>& meanwhile)
-    : _video(meanwhile), _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const std::string& title, const std::string& icon, const std::function<void()>& connected)
+    : _window(nullptr, SDL_DestroyWindow) {
+    if (connected) connected();
     const Vec2 opening = openingSize();
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

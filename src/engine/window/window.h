@@ -16,11 +16,11 @@ namespace tw {
 /// desktop. While it is minimised the game goes on and nothing is drawn.
 class Window {
 public:
-    /// `icon` is the path of a built PNG. `meanwhile`, if given, is called once SDL has started what it forks (D-Bus),
-    /// before it connects to the display and opens the window, so that work which it starts on other threads runs
-    /// beside them: a child forked while another thread holds an allocator's lock (the sanitizers') waits on it for
-    /// ever. Throws when there is no display.
-    Window(const std::string& title, const std::string& icon, const std::function<void()>& meanwhile = {});
+    /// `icon` is the path of a built PNG. `connected`, if given, is called once the display is connected, before the
+    /// window opens: work started there may run on other threads beside the rest of the set-up, which forks nothing.
+    /// Connecting may fork (SDL starts D-Bus), and a child forked while another thread holds an allocator's lock waits
+    /// on it for ever. Throws when there is no display.
+    Window(const std::string& title, const std::string& icon, const std::function<void()>& connected = {});
     ~Window();
 
     /// Returns when the player closes the window or the game quits. `afterFirstFrame`, if given, is called once the
@@ -34,7 +34,7 @@ public:
 
 private:
     struct Video {
-        explicit Video(const std::function<void()>& meanwhile);
+        Video();
         ~Video();
     };
 
