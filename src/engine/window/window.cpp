@@ -98,7 +98,9 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, const std::string& icon) : _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const std::string& title, const std::string& icon, const std::function<void()>& connected)
+    : _window(nullptr, SDL_DestroyWindow) {
+    if (connected) connected();
     const Vec2 opening = openingSize();
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
