@@ -200,6 +200,8 @@ void WMPopoutIntro::park() {
 }
 
 void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
+    // The tip comes back to its laid-out size, which the last step may have changed, before it is kept on screen.
+    if (_tipSize) float_tip->object().setSize(*_tipSize);
     if (!current.positionTransform) {
         maskObject->setLocalPosition(kParked);
         arrow->setLocalPosition(kParked);
@@ -564,6 +566,21 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         };
         Vec2 size = wide;
         std::optional<Vec2> chosen = clearPlace(wide, clearOfWords(wide, wideCandidates), everything, screen);
+        // Words on one line need no more than their own width, which fits beside a target where the whole box does
+        // not: the tip then stays as near as the wide one would.
+        const bool oneLine = float_tip->layout().lineCount == 1;
+        const Vec2 fitted{std::min(wide.x, inkAt(*float_tip, at, wide).width() + 2 * kTipBackingPadding.x), wide.y};
+        if (!chosen && oneLine) {
+            // So near the target, its words keep off the tap-here hand too, when the hand shows.
+            std::vector<Vec2> candidates = clearOfWords(fitted, around(fitted));
+            if (!current.hasContinueButton) {
+                const std::vector<Rect> hand{hintImage->object().canvasBounds()};
+                std::erase_if(candidates,
+                              [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, fitted), hand); });
+            }
+            chosen = clearPlace(fitted, candidates, everything, screen);
+            if (chosen) size = fitted;
+        }
         if (!chosen) {
             chosen = clearPlace(narrow, clearOfWords(narrow, narrowCandidates), everything, screen);
             if (chosen) size = narrow;
