@@ -15,6 +15,7 @@
 #include "engine/widgets/draw_order.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "ui/widgets/screen_adapters.h"
@@ -199,6 +200,8 @@ void WMPopoutIntro::park() {
 }
 
 void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
+    // The tip comes back to its laid-out size, which the last step may have changed, before it is kept on screen.
+    if (_tipSize) float_tip->object().setSize(*_tipSize);
     if (!current.positionTransform) {
         maskObject->setLocalPosition(kParked);
         arrow->setLocalPosition(kParked);
@@ -431,41 +434,54 @@ std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
     return rects;
 }
 
-std::vector<Rect> WMPopoutIntro::shownWords(const Object& target) const {
-    std::vector<Rect> rects;
+WMPopoutIntro::OnShow WMPopoutIntro::onShow(const Object& target) const {
+    OnShow found;
     // By the drawing order, which knows what is drawn, how faintly, and where a list or a mask cuts it off: from the
     // last picture that covers the whole screen, as a panel's dimmed backdrop or the map, which hides all before it,
     // to the end of the target's panel. What comes after that is a panel on its way out, since the target shows.
     const Ref<Object> panel = panelOf(target);
     const Rect whole = object().canvasBounds();
+    const float largest = whole.width() * whole.height() / 4;
     bool panelDrawn = false;
     for (const DrawItem& item : drawOrder()) {
         if (!item.graphic) continue;
         const Object& holder = item.graphic->object();
         if (holder.isWithin(object())) continue;
-        if (holder.isWithin(*panel)) {
+        const bool inPanel = holder.isWithin(*panel);
+        if (inPanel) {
             panelDrawn = true;
         } else if (panelDrawn) {
             break;
         }
+        // Faint things, as those of a panel fading in or out, are no hindrance.
+        const bool faint = item.graphic->color.a * item.state.paint.alpha < kCoveringOpacity;
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (!text) {
             const Rect drawn = item.state.paint.transform.bounds(item.rect);
             const bool covers = drawn.contains(whole.min) && drawn.contains(whole.max) &&
                                 item.state.paint.clip.contains(whole.min) && item.state.paint.clip.contains(whole.max);
-            if (covers && item.graphic->color.a * item.state.paint.alpha >= kCoveringOpacity) rects.clear();
+            if (covers && !faint) {
+                found = {};
+                continue;
+            }
+            // The target's panel's own controls are known already; these are the others that stand in sight beside it,
+            // as the home's side buttons. What scrolls, as the buildings on the map, is scenery a tip may lie over, and
+            // a backdrop that closes a panel is not a control to read.
+            const Rect shown = drawn.intersection(item.state.paint.clip);
+            if (!inPanel && !faint && holder.get<Button>() && !holder.inParents<ScrollView>() && !shown.empty() &&
+                shown.width() * shown.height() < largest)
+                found.controls.push_back(shown);
             continue;
         }
-        // Faint words, as those of a panel fading in or out, are no hindrance.
-        if (text->text().empty() || text->color.a * item.state.paint.alpha < kCoveringOpacity) continue;
+        if (text->text().empty() || faint) continue;
         const TextLayout& set = text->layout();
         if (set.glyphs.empty()) continue;
         const Rect ink =
             item.state.paint.transform.bounds({item.rect.min + set.bounds.min, item.rect.min + set.bounds.max});
         const Rect shown = ink.intersection(item.state.paint.clip);
-        if (!shown.empty()) rects.push_back(shown);
+        if (!shown.empty()) found.words.push_back(shown);
     }
-    return rects;
+    return found;
 }
 
 void WMPopoutIntro::backTip(const std::vector<Rect>& words) {
@@ -507,17 +523,16 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     if (isBattleScene || !current.positionTransform) return;
     const Rect whole = object().canvasBounds();
     const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
-    std::vector<Rect> targets = keepClearOf(currentEventIndex);
+    const std::vector<Rect> targets = keepClearOf(currentEventIndex);
     std::vector<Rect> everything = targets;
-    const std::vector<Rect> controls = liveControls(*current.positionTransform);
+    const OnShow shown = onShow(*current.positionTransform);
+    std::vector<Rect> controls = liveControls(*current.positionTransform);
+    controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
     everything.insert(everything.end(), controls.begin(), controls.end());
-    // Clear of every control if it can be, else clear of what the step points at and what comes next.
-    const auto place = [&](Vec2 size, const std::vector<Vec2>& candidates) {
-        if (const auto best = clearPlace(size, candidates, everything, screen)) return best;
-        return clearPlace(size, candidates, targets, screen);
-    };
+    const std::vector<Rect>& words = shown.words;
     const Rect target = current.positionTransform->canvasBounds();
     const float gap = kScreenMargin;
+    std::optional<Rect> tipBox;
     if (current.isTipOnPoint && current.tipOrientation != TipOrientation::NONE) {
         Object& tip = float_tip->object();
         if (!_tipSize) _tipSize = tip.size();
@@ -545,13 +560,27 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         wideCandidates.insert(wideCandidates.begin(), at);
         const std::vector<Vec2> narrowCandidates = around(narrow);
         // The places where the tip's own words would lie over none of the screen's.
-        const std::vector<Rect> words = shownWords(*current.positionTransform);
         const auto clearOfWords = [&](Vec2 size, std::vector<Vec2> candidates) {
             std::erase_if(candidates, [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, size), words); });
             return candidates;
         };
         Vec2 size = wide;
         std::optional<Vec2> chosen = clearPlace(wide, clearOfWords(wide, wideCandidates), everything, screen);
+        // Words on one line need no more than their own width, which fits beside a target where the whole box does
+        // not: the tip then stays as near as the wide one would.
+        const bool oneLine = float_tip->layout().lineCount == 1;
+        const Vec2 fitted{std::min(wide.x, inkAt(*float_tip, at, wide).width() + 2 * kTipBackingPadding.x), wide.y};
+        if (!chosen && oneLine) {
+            // So near the target, its words keep off the tap-here hand too, when the hand shows.
+            std::vector<Vec2> candidates = clearOfWords(fitted, around(fitted));
+            if (!current.hasContinueButton) {
+                const std::vector<Rect> hand{hintImage->object().canvasBounds()};
+                std::erase_if(candidates,
+                              [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, fitted), hand); });
+            }
+            chosen = clearPlace(fitted, candidates, everything, screen);
+            if (chosen) size = fitted;
+        }
         if (!chosen) {
             chosen = clearPlace(narrow, clearOfWords(narrow, narrowCandidates), everything, screen);
             if (chosen) size = narrow;
@@ -583,9 +612,7 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         if (chosen) {
             tip.setSize(size);
             tip.setCanvasPosition(*chosen);
-            const Rect box{*chosen - size / 2, *chosen + size / 2};
-            targets.push_back(box);
-            everything.push_back(box);
+            tipBox = Rect{*chosen - size / 2, *chosen + size / 2};
         }
         backTip(words);
     }
@@ -603,17 +630,78 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         box.setCanvasPosition(*_hintRest + Vec2{0, lift});
         button.setCanvasPosition(*_continueRest + Vec2{0, lift});
     }
-    // A continue button alone, without the box, may still lie over a control: then it goes beside the target.
-    if (current.hasContinueButton && !boxShown) {
-        const Vec2 size = button.size();
-        const Vec2 rest = button.canvasPosition();
-        std::vector<Vec2> candidates{rest};
-        for (const float step : {0.0f, 1.0f, 2.0f}) {
-            candidates.push_back({rest.x, target.max.y + gap + size.y / 2 + step * (size.y + gap)});
-            candidates.push_back({rest.x, target.min.y - gap - size.y / 2 - step * (size.y + gap)});
-        }
-        button.setCanvasPosition(place(size, candidates).value_or(rest));
+    // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
+    // target.
+    if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
+                                  const std::vector<Rect>& everything, const std::vector<Rect>& words,
+                                  const std::optional<Rect>& tipBox) {
+    Object& button = continueButton->object();
+    const Vec2 size = button.size();
+    const Vec2 rest = button.canvasPosition();
+    const float gap = kScreenMargin;
+    std::vector<Vec2> candidates{rest};
+    for (const float step : {0.0f, 1.0f, 2.0f}) {
+        candidates.push_back({rest.x, target.max.y + gap + size.y / 2 + step * (size.y + gap)});
+        candidates.push_back({rest.x, target.min.y - gap - size.y / 2 - step * (size.y + gap)});
     }
+    // The words that a tip on its plate lies over are given up to the lesson already: the button may join it there.
+    std::vector<Rect> kept = words;
+    if (tipBox && tipBacking && tipBacking->object().activeSelf()) {
+        const std::vector<Rect> plate{tipBacking->object().canvasBounds()};
+        std::erase_if(kept, [&plate](const Rect& r) { return overlapsAny(r, plate); });
+    }
+    std::vector<Rect> clear = everything;
+    clear.insert(clear.end(), kept.begin(), kept.end());
+    const auto clearOfTip = [&tipBox](std::vector<Rect> rects) {
+        if (tipBox) rects.push_back(*tipBox);
+        return rects;
+    };
+    if (const auto best = clearPlace(size, candidates, clearOfTip(clear), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    // Else on the tip's row, where the tip's place leaves room for neither: the tip's words at one end and the button
+    // at the other, the tip narrowed by as much as the button takes. Where the tip lies over words, its plate reaches
+    // under the button too, so that none of them peeks out between the two.
+    if (tipBox) {
+        Object& tip = float_tip->object();
+        const Vec2 pad = kTipBackingPadding;
+        const float room = screen.width() - size.x - gap - pad.x - pad.y;
+        const Vec2 tipSize{std::min(tipBox->width(), room), tipBox->height()};
+        const float y = tipBox->centre().y;
+        for (const float side : {1.0f, -1.0f}) {
+            const float edge = side > 0 ? screen.min.x : screen.max.x;
+            const Vec2 tipAt{edge + side * (pad.x + tipSize.x / 2), y};
+            const Vec2 buttonAt{tipAt.x + side * (tipSize.x / 2 + gap + size.x / 2), y};
+            const Rect ink = inkAt(*float_tip, tipAt, tipSize);
+            const Rect buttonBox = Rect::around(buttonAt, size);
+            const Rect row{{std::min(ink.min.x - pad.x, buttonBox.min.x - pad.y),
+                            std::min(ink.min.y - pad.y, buttonBox.min.y - pad.y)},
+                           {std::max(ink.max.x + pad.x, buttonBox.max.x + pad.y),
+                            std::max(ink.max.y + pad.y, buttonBox.max.y + pad.y)}};
+            const bool onScreen = row.min.x >= screen.min.x && row.max.x <= screen.max.x && row.min.y >= screen.min.y &&
+                                  row.max.y <= screen.max.y;
+            if (!onScreen || overlapsAny(row, everything) || overlapsAny(row, kept)) continue;
+            tip.setSize(tipSize);
+            tip.setCanvasPosition(tipAt);
+            button.setCanvasPosition(buttonAt);
+            backTip(words);
+            if (tipBacking && tipBacking->object().activeSelf()) {
+                tipBacking->object().setSize(row.size());
+                tipBacking->object().setCanvasPosition(row.centre());
+            }
+            return;
+        }
+    }
+    // Failing that, clear of every control if it can be, else of what the step points at and what comes next.
+    if (const auto best = clearPlace(size, candidates, clearOfTip(everything), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    button.setCanvasPosition(clearPlace(size, candidates, clearOfTip(targets), screen).value_or(rest));
 }
 
 void WMPopoutIntro::keepOnScreen(Object& tip) const {

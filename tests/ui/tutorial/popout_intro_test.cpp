@@ -28,6 +28,7 @@ protected:
                       isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
               </WMTutManager>
             </object>
+            <image name="Aside" size="160 90" active="false"><Button/></image>
             <object name="Screen" anchor="fill">
               <object name="Panel" anchor="fill">
                 <image name="Near" pos="0 0" size="160 90"><Button/></image>
@@ -39,6 +40,12 @@ protected:
             <object name="Captioned">
               <WMTutManager>
                 <step script="TUT_ONE" positionTransform="Near" isTipOnPoint="true"
+                      isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
+              </WMTutManager>
+            </object>
+            <object name="Lesson">
+              <WMTutManager>
+                <step script="TUT_ONE" positionTransform="Near" isTipOnPoint="true" hasContinueButton="true"
                       isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
               </WMTutManager>
             </object>
@@ -232,6 +239,39 @@ TEST_F(SpotlightTest, HintsLeaveTheTargetTheNextTargetAndTheirNeighboursUncovere
     stepSeconds(1.2f);
     ASSERT_TRUE(intro->continueButton->object().activeSelf());
     EXPECT_TRUE(apart(intro->continueButton->object().canvasBounds(), neighbour->canvasBounds()));
+}
+
+// The tip keeps off a control that stands in sight beside the target's panel, as the home's side buttons beside its
+// strips, and the continue button shown without the hint box keeps off the screen's words as the tip does.
+TEST_F(SpotlightTest, HintsKeepOffTheControlsBesideThePanelAndALoneContinueButtonOffWords) {
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    const Ref<Object> aside = root->find("Aside");
+    target->setCanvasPosition({0, 0});
+    intro->StartTut(root->find("Captioned")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    const Rect bare = intro->float_tip->object().canvasBounds();
+    intro->MaskedButtonTapped();
+    stepSeconds(0.5f);
+    aside->setCanvasPosition(bare.centre());
+    aside->setActive(true);
+    intro->StartTut(root->find("Captioned")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    EXPECT_FALSE(intro->float_tip->object().canvasBounds().overlaps(aside->canvasBounds()));
+    intro->MaskedButtonTapped();
+    stepSeconds(0.5f);
+    aside->setActive(false);
+
+    // A lesson's tip with its continue button, whose resting place the caption takes.
+    const Ref<Text> caption = root->find("Screen/Panel/Caption")->get<Text>();
+    caption->object().setCanvasPosition(intro->continueButton->object().canvasPosition());
+    caption->object().setActive(true);
+    intro->StartTut(root->find("Lesson")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    ASSERT_TRUE(intro->continueButton->object().activeSelf());
+    const Rect button = intro->continueButton->object().canvasBounds();
+    EXPECT_FALSE(button.overlaps(inkOf(*caption)));
+    EXPECT_FALSE(button.overlaps(target->canvasBounds()));
+    EXPECT_FALSE(button.overlaps(intro->float_tip->object().canvasBounds()));
 }
 
 }  // namespace
