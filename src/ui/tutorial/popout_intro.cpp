@@ -124,6 +124,9 @@ constexpr float kNarrowTipGrowth = 1.6f;
 constexpr float kCoveringOpacity = 0.5f;
 // How far the plate behind a tip reaches past its words, across and up and down.
 constexpr Vec2 kTipBackingPadding{28, 14};
+// A continue button tucked up against the hint box moves by these steps and keeps this far below the box's words.
+constexpr float kTuckStep = 4;
+constexpr float kTuckGap = 16;
 
 bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&box](const Rect& other) {
@@ -149,6 +152,21 @@ void showTerm(Text& text, const std::string& key) {
     } else {
         text.setKey(key);
     }
+}
+
+// Where a text's words would be inked on the canvas once it shows this key; what it shows now is left as it was.
+Rect inkOf(Text& text, const std::string& key) {
+    const std::string keptKey = text.key();
+    const std::string kept = text.text();
+    showTerm(text, key);
+    const Rect at = text.object().canvasBounds();
+    const Rect ink = text.layout().bounds;
+    if (keptKey.empty()) {
+        text.setText(kept);
+    } else {
+        text.setKey(keptKey);
+    }
+    return {at.min + ink.min, at.min + ink.max};
 }
 
 }  // namespace
@@ -630,9 +648,36 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         box.setCanvasPosition(*_hintRest + Vec2{0, lift});
         button.setCanvasPosition(*_continueRest + Vec2{0, lift});
     }
+    if (current.hasContinueButton && boxShown) tuckContinue(current, everything, words);
     // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
     // target.
     if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
+                                 const std::vector<Rect>& words) {
+    Object& box = hintBoxParent->object();
+    Object& button = continueButton->object();
+    const Rect boxAt = box.canvasBounds();
+    // What the box lies over is hidden by it; the rest must show past the button.
+    std::vector<Rect> shown = words;
+    std::erase_if(shown, [&boxAt](const Rect& r) { return overlapsAny(r, {boxAt}); });
+    const auto clear = [&](const Rect& at) { return !overlapsAny(at, everything) && !overlapsAny(at, shown); };
+    const Vec2 size = button.size();
+    const Vec2 rest = button.canvasPosition();
+    if (clear(Rect::around(rest, size))) return;
+    // Up against the box, then onto its lower frame, as far as half the button's height, its words kept clear.
+    const Rect ink = inkOf(*hintText, current.script);
+    const Rect said{ink.min - Vec2{0, kTuckGap}, ink.max};
+    for (float y = rest.y + kTuckStep; y <= boxAt.min.y; y += kTuckStep) {
+        const Rect at = Rect::around({rest.x, y}, size);
+        if (overlapsAny(at, {said})) break;
+        // Only its part below the box can lie over anything: the box hides the rest.
+        if (clear({at.min, {at.max.x, std::min(at.max.y, boxAt.min.y)}})) {
+            button.setCanvasPosition(at.centre());
+            return;
+        }
+    }
 }
 
 void WMPopoutIntro::placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
@@ -659,6 +704,26 @@ void WMPopoutIntro::placeContinue(const Rect& target, const Rect& screen, const 
         if (tipBox) rects.push_back(*tipBox);
         return rects;
     };
+    if (const auto best = clearPlace(size, {rest}, clearOfTip(clear), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    // Else by the tip's words, so that the two read together: under them, over them, then beside them.
+    if (tipBox) {
+        const Vec2 pad = kTipBackingPadding;
+        const Rect ink = inkAt(*float_tip, tipBox->centre(), tipBox->size());
+        const Rect words{ink.min - pad, ink.max + pad};
+        const std::vector<Vec2> near{{ink.centre().x, words.min.y - gap - size.y / 2},
+                                     {ink.centre().x, words.max.y + gap + size.y / 2},
+                                     {words.max.x + gap + size.x / 2, ink.centre().y},
+                                     {words.min.x - gap - size.x / 2, ink.centre().y}};
+        std::vector<Rect> keep = clear;
+        keep.push_back(words);
+        if (const auto best = clearPlace(size, near, keep, screen)) {
+            button.setCanvasPosition(*best);
+            return;
+        }
+    }
     if (const auto best = clearPlace(size, candidates, clearOfTip(clear), screen)) {
         button.setCanvasPosition(*best);
         return;

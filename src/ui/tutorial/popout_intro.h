@@ -153,6 +153,9 @@ private:
     void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
                        const std::vector<Rect>& everything, const std::vector<Rect>& words,
                        const std::optional<Rect>& tipBox);
+    /// Tucks a continue button under the hint box up against the box where its place would lie over words.
+    void tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
+                      const std::vector<Rect>& words);
     void park();
     Sequence IEShowTut(int index);
     Sequence IEEndCurrentTut();
