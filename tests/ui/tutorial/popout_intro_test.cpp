@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "support/engine_test.h"
@@ -55,6 +56,9 @@ protected:
                       isPositionTransformInOtherCanvas="true" tipOrientation="DOWN" arrowOrientation="DOWN"/>
                 <step script="TUT_TWO" positionTransform="Neighbour" hasContinueButton="true"/>
               </WMTutManager>
+            </object>
+            <object name="Boxed">
+              <WMTutManager><step script="TUT_TWO" positionTransform="Near" hasContinueButton="true"/></WMTutManager>
             </object>
             <object name="Intro" anchor="fill" active="false">
               <WMPopoutIntro canvasGroup="." tipBacking="tipBacking"/>
@@ -272,6 +276,43 @@ TEST_F(SpotlightTest, HintsKeepOffTheControlsBesideThePanelAndALoneContinueButto
     EXPECT_FALSE(button.overlaps(inkOf(*caption)));
     EXPECT_FALSE(button.overlaps(target->canvasBounds()));
     EXPECT_FALSE(button.overlaps(intro->float_tip->object().canvasBounds()));
+}
+
+// The hint box and its continue button rise together off the target; where the button would then lie over words
+// below the box, it tucks up against the box, onto its lower frame, clear of the box's own words.
+TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxTucksUpOffTheWordsBelowIt) {
+    const Rect screen = intro->object().canvasBounds();
+    Object& box = intro->hintBoxParent->object();
+    Object& button = intro->continueButton->object();
+    box.setSize({900, 300});
+    box.setCanvasPosition({0, screen.min.y + 500});
+    root->find("Screen/Panel/Neighbour")->setCanvasPosition({0, screen.max.y - 100});
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    target->setCanvasPosition({0, screen.min.y + 260});
+    const auto play = [&] {
+        intro->StartTut(root->find("Boxed")->get<WMTutManager>());
+        stepSeconds(1.2f);
+        EXPECT_TRUE(button.activeSelf());
+        const Rect at = button.canvasBounds();
+        intro->ContinueButtonTapped();
+        stepSeconds(0.5f);
+        return at;
+    };
+    const Rect lifted = play();
+    EXPECT_FALSE(lifted.overlaps(target->canvasBounds()));
+    EXPECT_LE(lifted.max.y, box.canvasBounds().min.y) << "with nothing to keep off, it stays under the box";
+
+    // A caption across the lifted button's lower half.
+    const Ref<Text> caption = root->find("Screen/Panel/Caption")->get<Text>();
+    caption->object().setCanvasPosition({0, lifted.min.y + 30});
+    caption->object().setActive(true);
+    const Rect tucked = play();
+    const Rect boxAt = box.canvasBounds();
+    EXPECT_FALSE(tucked.overlaps(inkOf(*caption)));
+    EXPECT_FALSE(tucked.overlaps(target->canvasBounds()));
+    EXPECT_GT(tucked.max.y, boxAt.min.y) << "on the box's frame";
+    EXPECT_LT(tucked.min.y, boxAt.min.y) << "still below the box";
+    EXPECT_LT(tucked.max.y, inkOf(*intro->hintText).min.y) << "the box's words show";
 }
 
 }  // namespace
