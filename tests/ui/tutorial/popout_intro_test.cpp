@@ -276,6 +276,11 @@ TEST_F(SpotlightTest, HintsKeepOffTheControlsBesideThePanelAndALoneContinueButto
     EXPECT_FALSE(button.overlaps(inkOf(*caption)));
     EXPECT_FALSE(button.overlaps(target->canvasBounds()));
     EXPECT_FALSE(button.overlaps(intro->float_tip->object().canvasBounds()));
+    // Beside the tip's words, so that the two read together.
+    const Rect words = inkOf(*intro->float_tip);
+    const float apartX = std::max({0.0f, words.min.x - button.max.x, button.min.x - words.max.x});
+    const float apartY = std::max({0.0f, words.min.y - button.max.y, button.min.y - words.max.y});
+    EXPECT_LE(std::max(apartX, apartY), 80) << "the button stands by the tip";
 }
 
 // The hint box and its continue button rise together off the target; where the button would then lie over words
