@@ -712,13 +712,13 @@ void WMPopoutIntro::placeContinue(const Rect& target, const Rect& screen, const 
     if (tipBox) {
         const Vec2 pad = kTipBackingPadding;
         const Rect ink = inkAt(*float_tip, tipBox->centre(), tipBox->size());
-        const Rect words{ink.min - pad, ink.max + pad};
-        const std::vector<Vec2> near{{ink.centre().x, words.min.y - gap - size.y / 2},
-                                     {ink.centre().x, words.max.y + gap + size.y / 2},
-                                     {words.max.x + gap + size.x / 2, ink.centre().y},
-                                     {words.min.x - gap - size.x / 2, ink.centre().y}};
+        const Rect said{ink.min - pad, ink.max + pad};
+        const std::vector<Vec2> near{{ink.centre().x, said.min.y - gap - size.y / 2},
+                                     {ink.centre().x, said.max.y + gap + size.y / 2},
+                                     {said.max.x + gap + size.x / 2, ink.centre().y},
+                                     {said.min.x - gap - size.x / 2, ink.centre().y}};
         std::vector<Rect> keep = clear;
-        keep.push_back(words);
+        keep.push_back(said);
         if (const auto best = clearPlace(size, near, keep, screen)) {
             button.setCanvasPosition(*best);
             return;
