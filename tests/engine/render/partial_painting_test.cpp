@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
@@ -196,6 +197,47 @@ TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchI
     step();
     display.capture();
     EXPECT_EQ(framesShownOver(1), 1);
+}
+
+TEST_F(PartialPaintingTest, WhatIsPaintedOverTheKeptGroundIsTheWholeFrameToTheByte) {
+    Display& display = service<Display>();
+    // Much changes beyond the first drawings, frame after frame, until the painter keeps them as its ground.
+    const auto keepGround = [&] {
+        const long before = display.painter() ? display.painter()->groundsPainted() : 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            root->find("panel")->anchoredPosition.x += frame % 2 ? 31 : -31;
+            step();
+            display.capture();
+        }
+        return display.painter()->groundsPainted() - before;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Object&)> change;
+        /// Whether it is painted over the ground: not where an opaque drawing after it hides all of the change, nor
+        /// once the ground itself changed.
+        bool overGround;
+    } changes[] = {
+        {"much at once", [](Object& root) { root.find("panel")->anchoredPosition.y += 200; }, true},
+        {"moved at the top", [](Object& root) { root.find("high")->anchoredPosition += Vec2(-12.6f, 40); }, true},
+        {"moved over the cover", [](Object& root) { root.find("onLid")->anchoredPosition += Vec2(21.5f, -9); }, false},
+        {"moved out from under the cover", [](Object& root) { root.find("underLid")->anchoredPosition.x += 150; },
+         true},
+        {"moved on the ground", [](Object& root) { root.find("low")->anchoredPosition.x += 37.3f; }, false},
+        {"the ground recoloured",
+         [](Object& root) { root.find("ground")->get<Image>()->color = Color(0.5f, 0.2f, 0.1f); }, false},
+    };
+    for (const auto& [what, change, overGround] : changes) {
+        ASSERT_EQ(keepGround(), 1) << what;
+        const long framesOverGround = display.painter()->framesOverGround();
+        change(*root);
+        step();
+        const auto [again, whole] = paintedAgainAndWhole();
+        EXPECT_EQ(display.painter()->framesOverGround() - framesOverGround, overGround ? 1 : 0) << what;
+        ASSERT_EQ(again.pixels.size(), whole.pixels.size()) << what;
+        EXPECT_EQ(std::memcmp(again.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0)
+            << what;
+    }
 }
 
 }  // namespace
