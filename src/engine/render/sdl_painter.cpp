@@ -60,6 +60,8 @@ const bool kLogDamage = std::getenv("TARNWICK_DAMAGE_LOG") != nullptr;
 constexpr float kBlendedTexels = 2;
 /// A frame that changes more than this share of the window is painted whole.
 constexpr float kMostDamageInPart = 0.5f;
+/// Over the ground, where what lies beneath the changes costs less.
+constexpr float kMostDamageInPartOverGround = 0.8f;
 /// Around what a drawing's vertices enclose: a pixel whose centre lies outside is not painted, but rounding may reach
 /// it.
 constexpr float kDamageMargin = 1;
@@ -471,7 +473,8 @@ bool SdlPainter::mostChanged(const std::vector<SDL_Rect>& damaged) const {
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     float damagedArea = 0;
     for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
-    return damagedArea > kMostDamageInPart * static_cast<float>(width) * static_cast<float>(height);
+    const float most = _ground ? kMostDamageInPartOverGround : kMostDamageInPart;
+    return damagedArea > most * static_cast<float>(width) * static_cast<float>(height);
 }
 
 void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) {
@@ -517,14 +520,33 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
 }
 
 void SdlPainter::watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect>& damaged) {
-    if (_ground && !groundHolds()) dropGround();
-    if (_ground) return;
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     const float window = static_cast<float>(width) * static_cast<float>(height);
     float damagedArea = 0;
     for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    const auto covers = [&](std::size_t end) {
+        float covered = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            const Rect& bounds = _frame.drawings[i].bounds;
+            covered += bounds.width() * bounds.height();
+        }
+        return covered >= kGroundLeastCover * window;
+    };
+    if (_ground) {
+        // Let go of once they change too little for a while to pay for its memory; painted again of the drawings that
+        // still start the frame as they did, if they are enough, once one of them changes.
+        _groundIdle = damagedArea < kGroundLeastDamage * window ? _groundIdle + 1 : 0;
+        const std::size_t held = groundHeld();
+        if (_groundIdle >= kGroundFrames || (held < _groundEnd && (held == 0 || !covers(held)))) {
+            dropGround();
+        } else if (held < _groundEnd) {
+            _groundEnd = held;
+            _paintGround = true;
+        }
+        if (_ground) return;
+    }
     // At least one drawing after the ground: a frame all of which stayed the same changed nothing.
     const std::size_t end = std::min(sameAtStart, _frame.drawings.empty() ? 0 : _frame.drawings.size() - 1);
     if (end == 0 || damagedArea < kGroundLeastDamage * window) {
@@ -534,22 +556,23 @@ void SdlPainter::watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect
     _groundCandidate = _groundStreak == 0 ? end : std::min(_groundCandidate, end);
     if (++_groundStreak < kGroundFrames) return;
     _groundStreak = 0;
-    float covered = 0;
-    for (std::size_t i = 0; i < _groundCandidate; ++i) {
-        const Rect& bounds = _frame.drawings[i].bounds;
-        covered += bounds.width() * bounds.height();
-    }
-    if (covered < kGroundLeastCover * window) return;
+    if (!covers(_groundCandidate)) return;
     _groundEnd = _groundCandidate;
     _paintGround = true;
 }
 
-bool SdlPainter::groundHolds() const {
-    if (_groundKept.area != _frame.area || _groundEnd >= _frame.drawings.size()) return false;
-    for (std::size_t i = 0; i < _groundEnd; ++i) {
-        if (!sameIn(_frame, _frame.drawings[i], _groundKept, _groundKept.drawings[i])) return false;
+std::size_t SdlPainter::groundHeld() const {
+    if (_groundKept.area != _frame.area) return 0;
+    // At least one drawing after it.
+    const std::size_t end = std::min(_groundEnd, _frame.drawings.empty() ? 0 : _frame.drawings.size() - 1);
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!sameIn(_frame, _frame.drawings[i], _groundKept, _groundKept.drawings[i])) {
+            if (kLogDamage)
+                std::fprintf(stderr, "the ground no longer holds from drawing %zu, %s\n", i, _frame.names[i].c_str());
+            return i;
+        }
     }
-    return true;
+    return end;
 }
 
 void SdlPainter::paintGround(Vec2 size) {
@@ -565,6 +588,10 @@ void SdlPainter::paintGround(Vec2 size) {
     paintFrame(nullptr, false, _groundEnd);
     SDL_SetRenderTarget(renderer, nullptr);
     ++_groundsPainted;
+    if (kLogDamage) {
+        std::fprintf(stderr, "the ground painted of the first %zu drawings, the last %s\n", _groundEnd,
+                     _frame.names[_groundEnd - 1].c_str());
+    }
     // Its drawings, to hold the next frames against.
     _groundKept.clear();
     _groundKept.area = _frame.area;
@@ -583,6 +610,7 @@ void SdlPainter::dropGround() {
     _groundKept.area = {};
     _groundEnd = 0;
     _groundStreak = 0;
+    _groundIdle = 0;
 }
 
 bool SdlPainter::makePicture(Vec2 size) {
@@ -647,12 +675,12 @@ bool SdlPainter::present() {
     endBatch();
     std::size_t sameAtStart = 0;
     const std::vector<SDL_Rect> damaged = damage(&sameAtStart);
+    watchGround(sameAtStart, damaged);
     if (_windowShowsKept && damaged.empty()) {
         // Textures written meanwhile stay noted until a frame is painted: one may be drawn in the next.
         _frame.clear();
         return false;
     }
-    watchGround(sameAtStart, damaged);
     const bool inPart = !mostChanged(damaged);
     paintWindow(damaged, inPart);
     if (inPart && _parts.available()) {

@@ -83,6 +83,7 @@ public:
     /// taken.
     long framesOverGround() const { return _framesOverGround; }
     long groundsPainted() const { return _groundsPainted; }
+    bool holdsGround() const { return _ground != nullptr; }
 
 private:
     struct Batch {
@@ -152,7 +153,8 @@ private:
     /// Lets go of the ground once this frame starts otherwise, and marks it to be painted once the frames have started
     /// with the same drawings for long enough while much else changed.
     void watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect>& damaged);
-    bool groundHolds() const;
+    /// How many of the ground's drawings start this frame as they did.
+    std::size_t groundHeld() const;
     /// Paints the frame's first `_groundEnd` drawings into the ground.
     void paintGround(Vec2 size);
     void dropGround();
@@ -228,6 +230,8 @@ private:
     bool _paintedOverGround = false;
     /// The frames in a row that started with the same drawings, at least `_groundCandidate` of them.
     int _groundStreak = 0;
+    /// The frames in a row since that changed too little to need it.
+    int _groundIdle = 0;
     std::size_t _groundCandidate = 0;
     long _framesOverGround = 0;
     long _groundsPainted = 0;

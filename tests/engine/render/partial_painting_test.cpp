@@ -215,29 +215,49 @@ TEST_F(PartialPaintingTest, WhatIsPaintedOverTheKeptGroundIsTheWholeFrameToTheBy
         const char* what;
         std::function<void(Object&)> change;
         /// Whether it is painted over the ground: not where an opaque drawing after it hides all of the change, nor
-        /// once the ground itself changed.
+        /// once the ground's first drawing changed; and whether the ground is painted again first, of its drawings
+        /// before the one that changed.
         bool overGround;
+        bool groundPainted;
     } changes[] = {
-        {"much at once", [](Object& root) { root.find("panel")->anchoredPosition.y += 200; }, true},
-        {"moved at the top", [](Object& root) { root.find("high")->anchoredPosition += Vec2(-12.6f, 40); }, true},
-        {"moved over the cover", [](Object& root) { root.find("onLid")->anchoredPosition += Vec2(21.5f, -9); }, false},
-        {"moved out from under the cover", [](Object& root) { root.find("underLid")->anchoredPosition.x += 150; },
-         true},
-        {"moved on the ground", [](Object& root) { root.find("low")->anchoredPosition.x += 37.3f; }, false},
+        {"much at once", [](Object& root) { root.find("panel")->anchoredPosition.y += 200; }, true, false},
+        {"moved at the top", [](Object& root) { root.find("high")->anchoredPosition += Vec2(-12.6f, 40); }, true,
+         false},
+        {"moved over the cover", [](Object& root) { root.find("onLid")->anchoredPosition += Vec2(21.5f, -9); }, false,
+         false},
+        {"moved out from under the cover", [](Object& root) { root.find("underLid")->anchoredPosition.x += 150; }, true,
+         false},
+        {"moved on the ground", [](Object& root) { root.find("low")->anchoredPosition.x += 37.3f; }, true, true},
         {"the ground recoloured",
-         [](Object& root) { root.find("ground")->get<Image>()->color = Color(0.5f, 0.2f, 0.1f); }, false},
+         [](Object& root) { root.find("ground")->get<Image>()->color = Color(0.5f, 0.2f, 0.1f); }, false, false},
     };
-    for (const auto& [what, change, overGround] : changes) {
+    for (const auto& [what, change, overGround, groundPainted] : changes) {
         ASSERT_EQ(keepGround(), 1) << what;
         const long framesOverGround = display.painter()->framesOverGround();
+        const long groundsPainted = display.painter()->groundsPainted();
         change(*root);
         step();
         const auto [again, whole] = paintedAgainAndWhole();
         EXPECT_EQ(display.painter()->framesOverGround() - framesOverGround, overGround ? 1 : 0) << what;
+        EXPECT_EQ(display.painter()->groundsPainted() - groundsPainted, groundPainted ? 1 : 0) << what;
         ASSERT_EQ(again.pixels.size(), whole.pixels.size()) << what;
         EXPECT_EQ(std::memcmp(again.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0)
             << what;
     }
+    // Its memory goes once little changes for a while, shown or not.
+    ASSERT_EQ(keepGround(), 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        root->find("high")->anchoredPosition.x += frame % 2 ? 5 : -5;
+        step();
+        display.drawFrame();
+    }
+    EXPECT_FALSE(display.painter()->holdsGround());
+    ASSERT_EQ(keepGround(), 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        display.drawFrame();
+    }
+    EXPECT_FALSE(display.painter()->holdsGround());
 }
 
 }  // namespace
