@@ -487,9 +487,10 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
     // A buffer of another size holds nothing of before.
     if (std::exchange(_backSize, size) != size) _backHoldsKept = false;
     const bool pictureHoldsKept = _picture && _pictureHoldsKept;
-    if (std::exchange(_paintGround, false)) paintGround(size);
     _paintedOverGround = false;
-    if (inPart && (_backHoldsKept || pictureHoldsKept)) {
+    // Once the ground is painted in the window, the frame goes on over it whole.
+    const bool overNewGround = std::exchange(_paintGround, false) && paintGround(size);
+    if (inPart && !overNewGround && (_backHoldsKept || pictureHoldsKept)) {
         // What changed, painted over the kept frame as a whole frame would paint it: the back buffer holds that frame
         // still, or else its picture is copied in pixel for pixel.
         if (!_backHoldsKept) {
@@ -575,18 +576,29 @@ std::size_t SdlPainter::groundHeld() const {
     return end;
 }
 
-void SdlPainter::paintGround(Vec2 size) {
-    SDL_Renderer* renderer = _renderer.get();
+bool SdlPainter::paintGround(Vec2 size) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
     if (!_ground || _groundSize != size) {
-        _ground.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        static_cast<int>(size.x), static_cast<int>(size.y)));
+        _ground.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
         _groundSize = size;
+        if (!_ground) {
+            dropGround();
+            return false;
+        }
+        SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
     }
-    if (!_ground || SDL_SetRenderTarget(renderer, _ground.get()) != 0) return dropGround();
-    SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
+    // Painted in the window and read back, so that it holds to the pixel what the window is painted, rounding and all.
     paintFrame(nullptr, false, _groundEnd);
-    SDL_SetRenderTarget(renderer, nullptr);
+    const bool copied = copyWindow({0, 0, width, height}, _ground.get());
+    // Not kept for the next read: the window's size in memory.
+    std::vector<std::uint32_t>().swap(_pixels);
+    if (!copied) {
+        dropGround();
+        return true;
+    }
     ++_groundsPainted;
     if (kLogDamage) {
         std::fprintf(stderr, "the ground painted of the first %zu drawings, the last %s\n", _groundEnd,
@@ -602,6 +614,7 @@ void SdlPainter::paintGround(Vec2 size) {
                                 _frame.vertices.begin() + static_cast<std::ptrdiff_t>(last.verticesEnd));
     _groundKept.indices.assign(_frame.indices.begin(),
                                _frame.indices.begin() + static_cast<std::ptrdiff_t>(last.indicesEnd));
+    return true;
 }
 
 void SdlPainter::dropGround() {
@@ -626,6 +639,10 @@ bool SdlPainter::makePicture(Vec2 size) {
 }
 
 void SdlPainter::keepPixels(const SDL_Rect& rect) {
+    if (!copyWindow(rect, _picture.get())) _picture.reset();
+}
+
+bool SdlPainter::copyWindow(const SDL_Rect& rect, SDL_Texture* into) {
     _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
     const WindowRead read = readWindow(rect, _pixels.data());
@@ -637,10 +654,9 @@ void SdlPainter::keepPixels(const SDL_Rect& rect) {
         }
     } else if (read == WindowRead::Failed ||
                SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
-        _picture.reset();
-        return;
+        return false;
     }
-    if (SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) _picture.reset();
+    return SDL_UpdateTexture(into, &rect, _pixels.data(), pitch) == 0;
 }
 
 SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {

@@ -155,8 +155,9 @@ private:
     void watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect>& damaged);
     /// How many of the ground's drawings start this frame as they did.
     std::size_t groundHeld() const;
-    /// Paints the frame's first `_groundEnd` drawings into the ground.
-    void paintGround(Vec2 size);
+    /// Paints the frame's first `_groundEnd` drawings into the ground, through the window's back buffer; answers
+    /// whether that buffer was painted, so that the frame is then to be painted whole.
+    bool paintGround(Vec2 size);
     void dropGround();
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
     /// What of `clip` is left to paint, for drawings before `from`, once what the large opaque drawings `covers` from
@@ -174,6 +175,7 @@ private:
     bool makePicture(Vec2 size);
     /// Copies the window's pixels there into the kept picture; on failure, there is none.
     void keepPixels(const SDL_Rect& rect);
+    bool copyWindow(const SDL_Rect& rect, SDL_Texture* into);
     /// Reads the window's pixels there with OpenGL's own call, in its order of channels (blue, green, red, opacity)
     /// and with the bottom row first, when the renderer draws with desktop OpenGL. SDL's own
     /// reading goes through new memory, flips it and copies it again: three passes and a page fault for each 4 KB.
@@ -217,10 +219,10 @@ private:
     PartPresenter _parts;
     bool _swapped = false;
 
-    /// The ground: the first drawings of the frame, painted from the backdrop into a picture of the window's size, once
-    /// frames have started with them unchanged for a while and changed much beyond them, as a battle's land under its
-    /// fighters. A frame that starts with them copies it in instead, pixel for pixel and without blending, which costs
-    /// the renderer less than painting them over each changed part again.
+    /// The ground: the first drawings of the frame, painted from the backdrop in the window and read back into a
+    /// picture of the window's size, once frames have started with them unchanged for a while and changed much beyond
+    /// them, as a battle's land under its fighters. A frame that starts with them copies it in instead, pixel for pixel
+    /// and without blending, which costs the renderer less than painting them again under each change.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _ground;
     Vec2 _groundSize;
     /// Those drawings, as they were painted.
