@@ -78,11 +78,12 @@ constexpr std::size_t kMostVerticesInPieces = 16;
 /// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
 constexpr float kLeastAreaInParts = 1.0f / 16;
 /// The ground is painted once so many frames in a row have started with the same drawings, each changing at least
-/// this share of the window, and when those drawings cover at least that share of it: it costs a picture of the
-/// window's size, and painting it once.
+/// this share of the window, and when those drawings cover at least so many windows: it costs a picture of the
+/// window's size, and painting it once. One picture that fills the window alone is not worth it, since copying it costs
+/// seven tenths of drawing it: a backdrop under a title's lights would hold 2 MB more while the next scene is built.
 constexpr int kGroundFrames = 30;
 constexpr float kGroundLeastDamage = 1.0f / 8;
-constexpr float kGroundLeastCover = 1;
+constexpr float kGroundLeastCover = 1.25f;
 
 bool contains(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
