@@ -564,7 +564,11 @@ void SdlPainter::watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect
 }
 
 std::size_t SdlPainter::groundHeld() const {
-    if (_groundKept.area != _frame.area) return 0;
+    // A window a pixel wider can keep the canvas where it was, but the ground is a picture of the window's size.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    if (_groundKept.area != _frame.area || _groundSize != Vec2(width, height)) return 0;
     // At least one drawing after it.
     const std::size_t end = std::min(_groundEnd, _frame.drawings.empty() ? 0 : _frame.drawings.size() - 1);
     for (std::size_t i = 0; i < end; ++i) {

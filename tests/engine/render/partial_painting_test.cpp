@@ -11,6 +11,8 @@
 #include "support/engine_test.h"
 #include "support/ring_picture.h"
 
+#include <SDL.h>
+
 namespace tw {
 namespace {
 
@@ -242,6 +244,10 @@ TEST_F(PartialPaintingTest, WhatIsPaintedOverTheKeptGroundIsTheWholeFrameToTheBy
          true, true},
         {"the ground's first drawing recoloured",
          [](Object& field) { field.find("land")->get<Image>()->color = Color(0.5f, 0.2f, 0.1f); }, false, false},
+        // The canvas keeps its place in a window a pixel wider, but the ground is of the old size.
+        {"the window a pixel wider",
+         [](Object&) { SDL_SetWindowSize(SDL_RenderGetWindow(service<Display>().painter()->renderer()), 541, 960); },
+         false, false},
     };
     for (const auto& [what, change, overGround, groundPainted] : changes) {
         ASSERT_EQ(keepGround(), 1) << what;
