@@ -146,6 +146,10 @@ void OnScreen::start(const std::string& scene) {
     _game->start(scene);
 }
 
+void OnScreen::takeReadAhead() {
+    _game->takeReadAhead();
+}
+
 void OnScreen::launchToHome() {
     _game->start();
     // The window's loop opens the sound device once the first frame is shown, and so does a player's game.

@@ -55,6 +55,8 @@ public:
     OnScreen& operator=(const OnScreen&) = delete;
 
     void start(const std::string& scene);
+    /// What the game has read ahead while the window opened, put in place without loading a scene, as `start` does.
+    void takeReadAhead();
     /// Starts the game as a player does, at the logo, with the sound device opened after the first frame, and plays
     /// through the opening and the title to the home.
     void launchToHome();

@@ -48,6 +48,12 @@ void Game::readAhead() {
 }
 
 void Game::start(const std::string& scene) {
+    takeReadAhead();
+    const char* opening = service<Layouts>().hasScene(kFirstScene) ? kFirstScene : kGalleryScene;
+    scenes().loadNow(scene.empty() ? opening : scene);
+}
+
+void Game::takeReadAhead() {
     if (_readAhead.valid()) {
         const std::shared_ptr<ReadAhead> read = _readAhead.get();
         Services& services = Services::current();
@@ -57,8 +63,6 @@ void Game::start(const std::string& scene) {
         if (!services.find<Localization>()) provide<Localization>(read->texts);
         for (const std::string& fault : read->faults) logError("{}", fault);
     }
-    const char* opening = service<Layouts>().hasScene(kFirstScene) ? kFirstScene : kGalleryScene;
-    scenes().loadNow(scene.empty() ? opening : scene);
 }
 
 }  // namespace tw

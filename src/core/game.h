@@ -23,6 +23,8 @@ public:
     /// Starts reading the layouts, the index of pictures and the texts on a thread of their own, which `start` then
     /// waits for: a launch opens its window meanwhile.
     void readAhead();
+    /// Waits for what `readAhead` reads and puts it in place, as `start` does first; nothing if it was not started.
+    void takeReadAhead();
     /// Loads the named scene, or the one that the game opens with. Throws `LayoutError`.
     void start(const std::string& scene = {});
     void step(float realSeconds) { _engine.step(realSeconds); }
