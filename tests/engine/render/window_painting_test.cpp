@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -137,6 +138,45 @@ TEST_F(WindowPaintingTest, AChangeThatAScreenshotPaintedFirstIsStillShown) {
     const Bitmap whole = display.capture();
     ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size());
     EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+}
+
+TEST_F(WindowPaintingTest, WhatTheWindowIsShownOverTheKeptGroundIsTheWholeFrame) {
+    root->setActive(false);
+    Object& field = loadScene(R"(
+        <object name='land' anchor='fill'><Image color='#304050'/></object>
+        <object name='hills' anchor='fill'><Image sprite='Fixture/ring' color='#a0c0a0'/></object>
+        <object name='sign' pos='-300 800' size='200 100'><Image color='#a0a0a0'/></object>
+        <object name='figure' size='700 900'><Image sprite='Fixture/ring' color='#f0e0c0c0'/></object>)");
+    Display& display = service<Display>();
+    const struct {
+        const char* what;
+        std::function<void(Object&)> change;
+    } changes[] = {
+        {"moved over the ground", [](Object& field) { field.find("figure")->anchoredPosition.y += 200; }},
+        // The ground is painted again in the window first.
+        {"the ground's last drawing moved", [](Object& field) { field.find("sign")->anchoredPosition.x += 37.3f; }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (int frame = 0; frame < 40; ++frame) {
+            field.find("figure")->anchoredPosition.x += frame % 2 ? 31 : -31;
+            step();
+            display.drawFrame();
+        }
+        ASSERT_TRUE(display.painter()->holdsGround()) << what;
+        change(field);
+        step();
+        const long inPart = display.framesShownInPart();
+        display.drawFrame();
+        EXPECT_EQ(display.framesShownInPart(), inPart + 1) << what;
+        const Bitmap onScreen = shown();
+        display.repaintWhole();
+        const Bitmap whole = display.capture();
+        ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size()) << what;
+        EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)),
+                  0)
+            << what;
+        display.drawFrame();
+    }
 }
 
 }  // namespace
