@@ -204,7 +204,12 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     Entry& entry = _entries[{sprite.data().get(), isAtlas ? Variant::Plain : variant}];
     entry.lastUsed = _frame;
     if (!entry.sprite) entry.sprite = sprite.data();
-    if (isAtlas) return {atlasTexture(entry)};
+    if (isAtlas) {
+        // The texture holds the atlas's upper rows, so its fractions of the whole atlas are stretched.
+        const SpriteData::Atlas& atlas = entry.sprite->atlas;
+        SDL_Texture* texture = atlasTexture(entry);
+        return {texture, {{0, 0}, {1, atlas.rows > 0 ? static_cast<float>(atlas.height) / atlas.rows : 1}}};
+    }
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
@@ -384,10 +389,13 @@ void TextureCache::install(Entry& entry, Levels levels) {
 SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
     const SpriteData::Atlas& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
-    if (entry.levels.empty()) {
-        entry.levels.push_back({upload(atlas.pixels(0, 0, atlas.width, atlas.height))});
+    if (entry.levels.empty() || entry.atlasRows != atlas.rows) {
+        // Grown: the texture that the frame has drawn from so far stays until it is shown.
+        if (!entry.levels.empty()) _retired.push_back(std::move(entry.levels.front().texture));
+        entry.levels.assign(1, {upload(atlas.pixels(0, 0, atlas.width, atlas.rows))});
         entry.bytes = atlas.opacity.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
+        entry.atlasRows = atlas.rows;
     }
     SDL_Texture* texture = entry.levels.front().texture.get();
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
@@ -500,6 +508,7 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
 }
 
 void TextureCache::releaseUnused() {
+    _retired.clear();
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);

@@ -112,6 +112,8 @@ private:
         std::vector<Level> levels;
         float pixelsPerUnit = 1;
         std::size_t patchesApplied = 0;
+        /// The rows of an atlas that its texture holds.
+        int atlasRows = 0;
         std::size_t bytes = 0;
         long lastUsed = 0;
         /// A picture being read ahead by `prepare`.
@@ -150,6 +152,8 @@ private:
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
     std::vector<std::weak_ptr<SharedPage>> _pages;
+    /// Textures replaced during the frame, which it may still draw from.
+    std::vector<Texture> _retired;
     long _frame = 0;
     /// How often a new set of scenes was first drawn.
     long _scenesChanged = 0;

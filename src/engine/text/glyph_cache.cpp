@@ -99,6 +99,7 @@ Glyph GlyphCache::pack(const Coverage& coverage) {
         _x = _shelfHeight = 0;
     }
     if (!_page || _shelfTop + height > kPageSize) startPage();
+    _page->atlas.reach(_shelfTop + height);
 
     for (int y = 0; y < coverage.height; ++y) {
         for (int x = 0; x < coverage.width; ++x) {

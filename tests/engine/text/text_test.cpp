@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/layout/layout_value.h"
+#include "engine/render/display.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
@@ -92,6 +95,25 @@ TEST_F(TextTest, OnlyARealChangeOfLanguageIsAnnounced) {
     localization.setLanguage("Chinese (Traditional)");
     EXPECT_EQ(heard, 2);
     localization.setLanguage("English");
+}
+
+// The glyph page's texture holds only the rows filled so far, and is made again, taller, when they run out halfway
+// through a frame: what that frame drew from the texture before is still there when it is shown, and the frame comes
+// out the same as one drawn wholly from the taller texture.
+TEST_F(TextTest, GlyphsComeOutTheSameWhenTheirPageGrowsUnderThem) {
+    const std::string title =
+        "<object pos='0 760' size='1000 200'><Text text='Tarnwick' fontSize='60' outline='4'/></object>";
+    loadScene(title);
+    const Bitmap alone = service<Display>().capture();
+    loadScene(title +
+              "<object pos='0 -300' size='1000 1200'><Text text='ABCDEFGHIJKLMNOPQRSTUVWXYZ "
+              "abcdefghijklmnopqrstuvwxyz 0123456789' fontSize='150' outline='6' wrap='true'/></object>");
+    const Bitmap grown = service<Display>().capture();
+    service<Display>().repaintWhole();
+    const Bitmap again = service<Display>().capture();
+    ASSERT_EQ(grown.pixels.size(), again.pixels.size());
+    EXPECT_EQ(std::memcmp(grown.pixels.data(), again.pixels.data(), grown.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_NE(std::memcmp(grown.pixels.data(), alone.pixels.data(), grown.pixels.size() * sizeof(Bitmap::Pixel)), 0);
 }
 
 using ShippedTexts = EngineTest;
