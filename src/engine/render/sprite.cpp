@@ -76,15 +76,6 @@ void SpriteLibrary::read(const std::filesystem::path& assetRoot, std::vector<std
     }
 }
 
-void SpriteData::Atlas::reach(int bottom) {
-    constexpr int kFirstShare = 8;
-    if (bottom <= rows) return;
-    int kept = std::max(rows, std::max(1, height / kFirstShare));
-    while (kept < bottom && kept < height) kept *= 2;
-    rows = std::min(kept, height);
-    opacity.resize(static_cast<std::size_t>(rows) * width);
-}
-
 Bitmap SpriteData::Atlas::pixels(int x, int y, int partWidth, int partHeight) const {
     Bitmap part(partWidth, partHeight);
     for (int row = 0; row < partHeight; ++row) {

@@ -50,20 +50,17 @@ struct SpriteData {
     mutable std::vector<Rect> shownParts;
 
     /// An atlas has these instead of `read`: white pixels that are added to over time, kept as their opacity alone (a
-    /// byte each, a quarter of the pixels' size), and the places written so far. It is filled from the top, and only
-    /// its upper `rows` are kept, and made a texture of: an eighth of its height at first, doubled as it fills. A
-    /// fraction of the whole atlas is then that fraction times a power of two of the texture, with the same pixels.
+    /// byte each, a quarter of the pixels' size), and the places written so far. One that fits is put on a texture that
+    /// small pictures share.
     struct Atlas {
         int width = 0;
         int height = 0;
-        int rows = 0;
         std::vector<std::uint8_t> opacity;
 
         Atlas() = default;
-        Atlas(int width, int height) : width(width), height(height) {}
+        Atlas(int width, int height)
+            : width(width), height(height), opacity(static_cast<std::size_t>(width) * height) {}
         std::uint8_t& at(int x, int y) { return opacity[static_cast<std::size_t>(y) * width + x]; }
-        /// Keeps the rows above `bottom` at least.
-        void reach(int bottom);
         /// The pixels of a part, premultiplied white.
         Bitmap pixels(int x, int y, int partWidth, int partHeight) const;
     };

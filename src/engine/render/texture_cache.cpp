@@ -204,12 +204,7 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     Entry& entry = _entries[{sprite.data().get(), isAtlas ? Variant::Plain : variant}];
     entry.lastUsed = _frame;
     if (!entry.sprite) entry.sprite = sprite.data();
-    if (isAtlas) {
-        // The texture holds the atlas's upper rows, so its fractions of the whole atlas are stretched.
-        const SpriteData::Atlas& atlas = entry.sprite->atlas;
-        SDL_Texture* texture = atlasTexture(entry);
-        return {texture, {{0, 0}, {1, atlas.rows > 0 ? static_cast<float>(atlas.height) / atlas.rows : 1}}};
-    }
+    if (isAtlas) return atlasPlace(entry);
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
@@ -386,26 +381,42 @@ void TextureCache::install(Entry& entry, Levels levels) {
     }
 }
 
-SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
+TextureCache::Place TextureCache::atlasPlace(Entry& entry) {
     const SpriteData::Atlas& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
-    if (entry.levels.empty() || entry.atlasRows != atlas.rows) {
-        // Grown: the texture that the frame has drawn from so far stays until it is shown.
-        if (!entry.levels.empty()) _retired.push_back(std::move(entry.levels.front().texture));
-        entry.levels.assign(1, {upload(atlas.pixels(0, 0, atlas.width, atlas.rows))});
+    if (entry.levels.empty()) {
+        const Bitmap pixels = atlas.pixels(0, 0, atlas.width, atlas.height);
+        // An atlas keeps its own edge clear, so it needs no border of its own on a shared texture.
+        auto [page, area] = atlas.width <= kSharedPageSize && atlas.height <= kSharedPageSize
+                                ? sharedPlace(atlas.width, atlas.height)
+                                : std::pair<std::shared_ptr<SharedPage>, SDL_Rect>();
+        if (page) {
+            SDL_Texture* texture = page->texture.get();
+            SDL_UpdateTexture(texture, &area, pixels.pixels.data(), atlas.width * sizeof(Bitmap::Pixel));
+            _written.insert(texture);
+            const Vec2 corner(area.x, area.y);
+            const Vec2 size(atlas.width, atlas.height);
+            entry.levels.push_back({Texture(std::make_shared<SharedPlace>(std::move(page), area), texture),
+                                    {corner / kSharedPageSize, (corner + size) / kSharedPageSize}});
+        } else {
+            entry.levels.push_back({upload(pixels)});
+        }
         entry.bytes = atlas.opacity.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
-        entry.atlasRows = atlas.rows;
     }
-    SDL_Texture* texture = entry.levels.front().texture.get();
+    const Level& level = entry.levels.front();
+    SDL_Texture* texture = level.texture.get();
+    // Where the atlas's upper left corner lies on its texture: none on one of its own.
+    const int left = static_cast<int>(std::lround(level.part.min.x * kSharedPageSize));
+    const int top = static_cast<int>(std::lround(level.part.min.y * kSharedPageSize));
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
-        const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
+        const SDL_Rect area{left + patch.x, top + patch.y, patch.width, patch.height};
         const Bitmap part = atlas.pixels(patch.x, patch.y, patch.width, patch.height);
         SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * sizeof(Bitmap::Pixel));
         _written.insert(texture);
     }
-    return texture;
+    return {texture, level.part};
 }
 
 TextureCache::Texture TextureCache::makeTexture(int width, int height) const {
@@ -469,27 +480,27 @@ void TextureCache::SharedPage::giveBack(const SDL_Rect& place) {
     }
 }
 
+std::pair<std::shared_ptr<TextureCache::SharedPage>, SDL_Rect> TextureCache::sharedPlace(int width, int height) {
+    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
+    SDL_Rect area;
+    for (const std::weak_ptr<SharedPage>& each : _pages) {
+        std::shared_ptr<SharedPage> kept = each.lock();
+        if (kept->take(width, height, area)) return {std::move(kept), area};
+    }
+    auto page = std::make_shared<SharedPage>(
+        SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
+    if (!page->texture) return {};
+    page->take(width, height, area);
+    _pages.push_back(page);
+    return {std::move(page), area};
+}
+
 TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
     if (bitmap.width > kLargestShared || bitmap.height > kLargestShared) return {upload(bitmap)};
     const int width = bitmap.width + 2 * kSharedBorder;
     const int height = bitmap.height + 2 * kSharedBorder;
-    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
-    std::shared_ptr<SharedPage> page;
-    SDL_Rect area;
-    for (const std::weak_ptr<SharedPage>& each : _pages) {
-        std::shared_ptr<SharedPage> kept = each.lock();
-        if (kept->take(width, height, area)) {
-            page = std::move(kept);
-            break;
-        }
-    }
-    if (!page) {
-        page = std::make_shared<SharedPage>(
-            SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
-        if (!page->texture) return {upload(bitmap)};
-        page->take(width, height, area);
-        _pages.push_back(page);
-    }
+    auto [page, area] = sharedPlace(width, height);
+    if (!page) return {upload(bitmap)};
     Bitmap bordered(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -508,7 +519,6 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
 }
 
 void TextureCache::releaseUnused() {
-    _retired.clear();
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);

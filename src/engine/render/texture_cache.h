@@ -112,8 +112,6 @@ private:
         std::vector<Level> levels;
         float pixelsPerUnit = 1;
         std::size_t patchesApplied = 0;
-        /// The rows of an atlas that its texture holds.
-        int atlasRows = 0;
         std::size_t bytes = 0;
         long lastUsed = 0;
         /// A picture being read ahead by `prepare`.
@@ -142,7 +140,10 @@ private:
     void install(Entry& entry, Levels levels);
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);
-    SDL_Texture* atlasTexture(Entry& entry);
+    /// An atlas's texture, with its pending patches written, and where on it the atlas lies.
+    Place atlasPlace(Entry& entry);
+    /// A free place of that size on a shared texture, made if none has room; no page if none can be made.
+    std::pair<std::shared_ptr<SharedPage>, SDL_Rect> sharedPlace(int width, int height);
     Texture upload(const Bitmap& bitmap) const;
     Texture makeTexture(int width, int height) const;
     /// On a shared page when it is small, else a texture of its own.
@@ -152,8 +153,6 @@ private:
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
     std::vector<std::weak_ptr<SharedPage>> _pages;
-    /// Textures replaced during the frame, which it may still draw from.
-    std::vector<Texture> _retired;
     long _frame = 0;
     /// How often a new set of scenes was first drawn.
     long _scenesChanged = 0;
