@@ -444,6 +444,7 @@ TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
 bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
     const int across = (width + kSharedCell - 1) / kSharedCell;
     const int down = (height + kSharedCell - 1) / kSharedCell;
+    if (free < across * down) return false;
     const auto at = [&](int column, int row) { return taken[static_cast<std::size_t>(row) * kSharedCells + column]; };
     for (int row = 0; row + down <= kSharedCells; ++row) {
         for (int column = 0; column + across <= kSharedCells;) {
@@ -465,6 +466,7 @@ bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
                 std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + column, across, true);
             }
             place = {column * kSharedCell, row * kSharedCell, width, height};
+            free -= across * down;
             return true;
         }
     }
@@ -478,6 +480,7 @@ void TextureCache::SharedPage::giveBack(const SDL_Rect& place) {
         std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + place.x / kSharedCell, across,
                     false);
     }
+    free += across * down;
 }
 
 std::pair<std::shared_ptr<TextureCache::SharedPage>, SDL_Rect> TextureCache::sharedPlace(int width, int height) {
@@ -487,8 +490,9 @@ std::pair<std::shared_ptr<TextureCache::SharedPage>, SDL_Rect> TextureCache::sha
         std::shared_ptr<SharedPage> kept = each.lock();
         if (kept->take(width, height, area)) return {std::move(kept), area};
     }
-    auto page = std::make_shared<SharedPage>(
-        SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
+    auto page = std::make_shared<SharedPage>(SharedPage{makeTexture(kSharedPageSize, kSharedPageSize),
+                                                        std::vector<bool>(kSharedCells * kSharedCells),
+                                                        kSharedCells * kSharedCells});
     if (!page->texture) return {};
     page->take(width, height, area);
     _pages.push_back(page);

@@ -93,6 +93,8 @@ private:
         Texture texture;
         /// Whether each square of a few pixels a side is taken, row by row from the top.
         std::vector<bool> taken;
+        /// The squares not taken: a page with too few for a place is passed over without a search.
+        int free = 0;
 
         /// The first free place of that size, from the top left, now taken; false if there is none.
         bool take(int width, int height, SDL_Rect& place);
