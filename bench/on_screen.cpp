@@ -128,8 +128,7 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     if (save == Save::Middle)
         std::filesystem::copy(middleSaveFolder(), _data, std::filesystem::copy_options::recursive);
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
-    _game->readAhead();
-    _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png");
+    _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png", [this] { _game->readAhead(); });
     if (service<Display>().screenSize() != kScreenSize) {
         const Vec2 size = service<Display>().screenSize();
         throw std::runtime_error("the window is " + std::to_string(size.x) + " x " + std::to_string(size.y) +

@@ -18,6 +18,7 @@
 #include "drive/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/scene/scenes.h"
 #include "knights/hire/hire_rules.h"
 #include "knights/hire/knight_grant.h"
@@ -130,6 +131,9 @@ FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
     const long inPartBefore = display.framesShownInPart();
     const double pixelsBefore = display.pixelsPaintedInPart();
     const long paintedBefore = display.framesPaintedInPart();
+    const SdlPainter* painter = display.painter();
+    const long overGroundBefore = painter ? painter->framesOverGround() : 0;
+    const long groundsBefore = painter ? painter->groundsPainted() : 0;
     const double processorBefore = processorSeconds();
     FrameFigures figures = game.frames(seconds);
     counters["cpu_s"] = processorSeconds() - processorBefore;
@@ -138,6 +142,10 @@ FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
     const long painted = display.framesPaintedInPart() - paintedBefore;
     counters["damaged_px"] =
         painted > 0 ? (display.pixelsPaintedInPart() - pixelsBefore) / static_cast<double>(painted) : 0;
+    if (painter) {
+        counters["over_ground"] = static_cast<double>(painter->framesOverGround() - overGroundBefore);
+        counters["grounds"] = static_cast<double>(painter->groundsPainted() - groundsBefore);
+    }
     return figures;
 }
 

@@ -32,13 +32,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
-        // The layouts are read while the window opens. Not under AddressSanitizer: SDL's display set-up may fork (to
-        // start D-Bus), and a child forked while another thread is in the sanitizer's allocator waits on its lock for
-        // ever; glibc's own allocator is safe across a fork.
-#ifndef __SANITIZE_ADDRESS__
-        game.readAhead();
-#endif
-        tw::Window window("Tarnwick", "Sprites/app-icon.png");
+        // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child
+        // forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
+        tw::Window window("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });
         game.start(scene);
         // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once
         // the first frame is shown, which need not wait for the mixer's libraries: what the first frame started

@@ -6,6 +6,7 @@
 #include "data/career_fields.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
@@ -374,6 +375,15 @@ TEST_F(TavernTest, TheHireInfoNamesWhatIsClosedAndWhatRaisesTheStars) {
     TableRow row{{"城墙", "3"}, {"花园", ""}, {"剧院", "x"}};
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
               BXGameManager::T("Walls") + " <color=#F0B25D>Lv.3</color> ");
+    // Chinese writes the level after its number, and the range before the career as one phrase.
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
+              BXGameManager::T("Walls") + " <color=#F0B25D>3级</color> ");
+    const std::string chinese = info->getLockedCareerText();
+    EXPECT_THAT(chinese, testing::StartsWith("10-15级<color=#5dc8e3>" + manager().getCareerStr(0) + "</color>："));
+    EXPECT_THAT(chinese, testing::Not(testing::HasSubstr("Lv")));
+    service<Localization>().setLanguage("English");
+
     player().decorations()->WallLv(3);
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row), "");
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "core/flow/scene_loader.h"
@@ -7,6 +8,7 @@
 #include "data/rules_fixture.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "progression/dimension/eh_dimension_boss.h"
@@ -92,6 +94,29 @@ TEST_F(RebirthYield, TheBreakdownRoundsTheGoldTwiceButThePanelPaysOnce) {
     EXPECT_THAT(text, testing::HasSubstr(T("ElfStoneAvailable") + T("LABEL_COLON") + "12</color>"));
     EXPECT_EQ(EHElfInfoPanel::getTextColor("green", "5"), "<color=#68C26CFF>5</color>");
     EXPECT_EQ(EHElfInfoPanel::getTextColor("purple", "5"), "");
+}
+
+TEST_F(RebirthYield, EachLineOfTheBreakdownFitsItsPanelInEveryLanguage) {
+    Object& root = loadScene("<object name='Panels' anchor='fill'><progression.ElfInfoPanel/></object>");
+    const Ref<Text> breakdown =
+        root.find("Panels/ElfInfoPanel/Window/Body/BreakdownInset/elfStoneCalcuText")->get<Text>();
+    // Late in the game, with two and three figures in every term.
+    RebirthInputs late = inputs(1499, "987654321000", 2);
+    late.castleLevel = 60;
+    late.star5Knights = 48;
+    late.star5MaxLvKnights = 48;
+    late.forgePotion = 990;
+    late.star5Equipments = 480;
+    for (const std::string_view language : Localization::kLanguages) {
+        service<Localization>().setLanguage(language);
+        const std::string text = elfStoneBreakdown(late);
+        breakdown->setText(text);
+        // A wrapped line would leave its figure on a line of its own.
+        const auto lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
+        EXPECT_EQ(breakdown->layout().lineCount, lines) << language << ":\n" << text;
+        EXPECT_EQ(breakdown->layout().fontSize, breakdown->fontSize) << language;
+    }
+    service<Localization>().setLanguage("English");
 }
 
 TEST(RebirthDoor, OpensAtTheChaptersHundredthLevelOnceTheTutorialRan) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/draw_order.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "town/home/bx_home_scene.h"
 #include "town/home/feature_locks.h"
@@ -107,6 +108,40 @@ TEST_F(Chatter, ALockedTemplesPlateShowsAboveTheKnightsAndClearOfTheirBubbles) {
         EXPECT_FALSE(talk.talks[speaker]->canvasBounds().overlaps(lockArea))
             << "a bubble over the temple's plate at " << spot->localPosition().x << ", " << spot->localPosition().y;
     }
+}
+
+// The map scrolls under the round buttons at its sides; at either end the speaker stands at the screen's edge, and
+// its bubble slides in to lie whole on the screen and clear of those buttons and their names.
+TEST_F(Chatter, TheBubbleStaysBetweenTheSideButtonsAtEitherEndOfTheMap) {
+    EHTalk& talk = enterWithTeam({11, 12, 13, 14, 15, 16});
+    const Ref<ScrollView> map = BXHomeScene::Instance()->homeSceneScrollRect;
+    std::vector<Rect> sides;
+    for (const char* name : {"SignUpButton", "GiftsButton", "GemAdButton", "CoinAdButton", "RebirthButton",
+                             "TargetButton", "AchieveButton", "DivinePowerButton"}) {
+        const Ref<Object> button = scenes().active().root().find(std::string("HomeScene/") + name);
+        sides.push_back(button->canvasBounds());
+        sides.push_back(button->find("Label")->canvasBounds());
+    }
+    const std::size_t speaker = static_cast<std::size_t>(talk.talkIndex);
+    const Object& bubble = *talk.talks[speaker];
+    const Vec2 rest = bubble.anchoredPosition;
+    for (const float end : {0.0f, 1.0f}) {
+        map->setHorizontalPosition(end);
+        for (const Ref<Object>& spot : talk.talkPos) {
+            talk.characters[speaker]->setLocalPosition(spot->localPosition());
+            step();
+            const Rect shown = bubble.canvasBounds();
+            const std::string where = "at the map's " + std::string(end == 0 ? "west" : "east") + " end, from " +
+                                      std::to_string(spot->localPosition().x);
+            EXPECT_GE(shown.min.x, -kCanvasSize.x / 2) << where;
+            EXPECT_LE(shown.max.x, kCanvasSize.x / 2) << where;
+            for (const Rect& side : sides) EXPECT_FALSE(shown.overlaps(side)) << where;
+        }
+    }
+    // In the middle of the map it stands over its knight's head, as laid out.
+    map->setHorizontalPosition(0.5f);
+    step();
+    EXPECT_EQ(bubble.anchoredPosition, rest);
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ const bool kLogDamage = std::getenv("TARNWICK_DAMAGE_LOG") != nullptr;
 constexpr float kBlendedTexels = 2;
 /// A frame that changes more than this share of the window is painted whole.
 constexpr float kMostDamageInPart = 0.5f;
+/// Over the ground, where what lies beneath the changes costs less.
+constexpr float kMostDamageInPartOverGround = 0.8f;
 /// Around what a drawing's vertices enclose: a pixel whose centre lies outside is not painted, but rounding may reach
 /// it.
 constexpr float kDamageMargin = 1;
@@ -75,6 +77,13 @@ constexpr long kLeastCoveredShare = 4;
 constexpr std::size_t kMostVerticesInPieces = 16;
 /// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
 constexpr float kLeastAreaInParts = 1.0f / 16;
+/// The ground is painted once so many frames in a row have started with the same drawings, each changing at least
+/// this share of the window, and when those drawings cover at least so many windows: it costs a picture of the
+/// window's size, and painting it once. One picture that fills the window alone is not worth it, since copying it costs
+/// seven tenths of drawing it: a backdrop under a title's lights would hold 2 MB more while the next scene is built.
+constexpr int kGroundFrames = 30;
+constexpr float kGroundLeastDamage = 1.0f / 8;
+constexpr float kGroundLeastCover = 1.25f;
 
 bool contains(const Rect& outer, const Rect& inner) {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
@@ -133,7 +142,8 @@ SdlPainter::SdlPainter(SDL_Window* window, Pace pace)
     : _renderer(createRenderer(window, pace), SDL_DestroyRenderer),
       _textures(_renderer.get()),
       _picture(nullptr, SDL_DestroyTexture),
-      _parts(window) {
+      _parts(window),
+      _ground(nullptr, SDL_DestroyTexture) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl") return;
     const auto find = [](auto& function, const char* name) {
@@ -181,7 +191,7 @@ void SdlPainter::Frame::clear() {
     names.clear();
 }
 
-bool SdlPainter::sameDrawing(const Drawing& one, const Drawing& kept) const {
+bool SdlPainter::sameIn(const Frame& frame, const Drawing& one, const Frame& other, const Drawing& kept) const {
     if (one.texture != kept.texture || one.clip != kept.clip || _textures.written().contains(one.texture) ||
         one.verticesEnd - one.verticesStart != kept.verticesEnd - kept.verticesStart ||
         one.indicesEnd - one.indicesStart != kept.indicesEnd - kept.indicesStart) {
@@ -193,28 +203,30 @@ bool SdlPainter::sameDrawing(const Drawing& one, const Drawing& kept) const {
                a.color.b == b.color.b && a.color.a == b.color.a;
     };
     for (std::size_t i = 0; i < one.verticesEnd - one.verticesStart; ++i) {
-        if (!sameVertex(_frame.vertices[one.verticesStart + i], _kept.vertices[kept.verticesStart + i])) return false;
+        if (!sameVertex(frame.vertices[one.verticesStart + i], other.vertices[kept.verticesStart + i])) return false;
     }
     for (std::size_t i = 0; i < one.indicesEnd - one.indicesStart; ++i) {
-        if (_frame.indices[one.indicesStart + i] - one.firstIndex !=
-            _kept.indices[kept.indicesStart + i] - kept.firstIndex) {
+        if (frame.indices[one.indicesStart + i] - one.firstIndex !=
+            other.indices[kept.indicesStart + i] - kept.firstIndex) {
             return false;
         }
     }
     return true;
 }
 
-std::vector<SDL_Rect> SdlPainter::damage() const {
+std::vector<SDL_Rect> SdlPainter::damage(std::size_t* sameAtStart) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     const SDL_Rect whole{0, 0, width, height};
+    if (sameAtStart) *sameAtStart = 0;
     if (_kept.area != _frame.area) return {whole};
     const std::vector<Drawing>& now = _frame.drawings;
     const std::vector<Drawing>& before = _kept.drawings;
     // The drawings that stayed the same at the start and at the end; nothing is looked for between them.
     std::size_t same = 0;
     while (same < now.size() && same < before.size() && sameDrawing(now[same], before[same])) ++same;
+    if (sameAtStart) *sameAtStart = same;
     std::size_t sameAtEnd = 0;
     while (sameAtEnd < now.size() - same && sameAtEnd < before.size() - same &&
            sameDrawing(now[now.size() - 1 - sameAtEnd], before[before.size() - 1 - sameAtEnd])) {
@@ -349,9 +361,13 @@ std::vector<SDL_Rect> SdlPainter::uncovered(const SDL_Rect& clip, const std::vec
     return pieces;
 }
 
-void SdlPainter::paintFrame(const SDL_Rect* within) {
+void SdlPainter::paintFrame(const SDL_Rect* within, bool overGround, std::size_t end) {
     SDL_Renderer* renderer = _renderer.get();
     const std::vector<Drawing>& drawings = _frame.drawings;
+    end = std::min(end, drawings.size());
+    // The ground holds the backdrop and the first drawings as a whole frame paints them, so that painting goes on from
+    // it pixel for pixel.
+    const std::size_t groundEnd = overGround && _ground && _groundEnd < drawings.size() ? _groundEnd : 0;
     // Within a part, what the last drawing that hides all of it covers is not painted, nor any drawing that does not
     // reach it, nor one whose reach into it a later opaque drawing hides.
     Rect area;
@@ -377,8 +393,16 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
         }
         return false;
     };
+    if (groundEnd > 0 && (!covered || first < groundEnd)) {
+        // What lies beneath the first drawing after the ground within the part is the ground.
+        SDL_RenderSetClipRect(renderer, within);
+        SDL_RenderCopy(renderer, _ground.get(), nullptr, nullptr);
+        first = groundEnd;
+        covered = true;
+        _paintedOverGround = true;
+    }
     SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    if (!within) {
+    if (!within && !covered) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
     } else if (!covered) {
@@ -391,7 +415,7 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
     }
     // The large opaque drawings: a batch of a few quads before one is painted around it.
     std::vector<std::size_t> largeCovers;
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         if (drawings[i].opaque.width() * drawings[i].opaque.height() >= kLeastCover) largeCovers.push_back(i);
     }
     std::size_t verticesStart = 0;
@@ -408,13 +432,17 @@ void SdlPainter::paintFrame(const SDL_Rect* within) {
             std::size_t reachedEnd = indicesStart;
             for (; drawing < drawings.size() && drawings[drawing].indicesStart < batch.indicesEnd; ++drawing) {
                 const Drawing& one = drawings[drawing];
-                if (drawing < first) continue;
+                if (drawing < first || drawing >= end) continue;
                 const Rect reach = damagedPixels(one.bounds).intersection(area);
                 if (reach.empty() || hidden(drawing, reach)) continue;
                 from = std::min(from, one.indicesStart);
                 reachedEnd = one.indicesEnd;
             }
             to = reachedEnd;
+        } else if (first > 0 || end < drawings.size()) {
+            // Of the batch only its drawings from the first to be painted to the last.
+            from = std::max(from, first < drawings.size() ? drawings[first].indicesStart : _frame.indices.size());
+            to = std::min(to, end > 0 ? drawings[end - 1].indicesEnd : 0);
         }
         SDL_Rect clip = wholePixels(_canvasToWindow.bounds(batch.clip));
         if (within && !SDL_IntersectRect(&clip, within, &clip)) clip = {};
@@ -446,7 +474,8 @@ bool SdlPainter::mostChanged(const std::vector<SDL_Rect>& damaged) const {
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     float damagedArea = 0;
     for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
-    return damagedArea > kMostDamageInPart * static_cast<float>(width) * static_cast<float>(height);
+    const float most = _ground ? kMostDamageInPartOverGround : kMostDamageInPart;
+    return damagedArea > most * static_cast<float>(width) * static_cast<float>(height);
 }
 
 void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) {
@@ -459,7 +488,10 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
     // A buffer of another size holds nothing of before.
     if (std::exchange(_backSize, size) != size) _backHoldsKept = false;
     const bool pictureHoldsKept = _picture && _pictureHoldsKept;
-    if (inPart && (_backHoldsKept || pictureHoldsKept)) {
+    _paintedOverGround = false;
+    // Once the ground is painted in the window, the frame goes on over it whole.
+    const bool overNewGround = std::exchange(_paintGround, false) && paintGround(size);
+    if (inPart && !overNewGround && (_backHoldsKept || pictureHoldsKept)) {
         // What changed, painted over the kept frame as a whole frame would paint it: the back buffer holds that frame
         // still, or else its picture is copied in pixel for pixel.
         if (!_backHoldsKept) {
@@ -471,6 +503,7 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
             _pixelsPaintedInPart += static_cast<double>(rect.w) * static_cast<double>(rect.h);
         }
         ++_framesPaintedInPart;
+        if (_paintedOverGround) ++_framesOverGround;
         if (pictureHoldsKept) {
             for (const SDL_Rect& rect : damaged) keepPixels(rect);
         }
@@ -478,6 +511,7 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
         return;
     }
     paintFrame(nullptr);
+    if (_paintedOverGround) ++_framesOverGround;
     // Where each swap loses the back buffer, the next frames start from a copy of this one once little changes.
     if (inPart && !_parts.available() && (_picture || makePicture(size))) {
         keepPixels({0, 0, width, height});
@@ -485,6 +519,112 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
     } else {
         keep(false);
     }
+}
+
+void SdlPainter::watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect>& damaged) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    const float window = static_cast<float>(width) * static_cast<float>(height);
+    float damagedArea = 0;
+    for (const SDL_Rect& rect : damaged) damagedArea += static_cast<float>(rect.w) * static_cast<float>(rect.h);
+    const auto covers = [&](std::size_t end) {
+        float covered = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            const Rect& bounds = _frame.drawings[i].bounds;
+            covered += bounds.width() * bounds.height();
+        }
+        return covered >= kGroundLeastCover * window;
+    };
+    if (_ground) {
+        // Let go of once they change too little for a while to pay for its memory; painted again of the drawings that
+        // still start the frame as they did, if they are enough, once one of them changes.
+        _groundIdle = damagedArea < kGroundLeastDamage * window ? _groundIdle + 1 : 0;
+        const std::size_t held = groundHeld();
+        if (_groundIdle >= kGroundFrames || (held < _groundEnd && (held == 0 || !covers(held)))) {
+            dropGround();
+        } else if (held < _groundEnd) {
+            _groundEnd = held;
+            _paintGround = true;
+        }
+        if (_ground) return;
+    }
+    // At least one drawing after the ground: a frame all of which stayed the same changed nothing.
+    const std::size_t end = std::min(sameAtStart, _frame.drawings.empty() ? 0 : _frame.drawings.size() - 1);
+    if (end == 0 || damagedArea < kGroundLeastDamage * window) {
+        _groundStreak = 0;
+        return;
+    }
+    _groundCandidate = _groundStreak == 0 ? end : std::min(_groundCandidate, end);
+    if (++_groundStreak < kGroundFrames) return;
+    _groundStreak = 0;
+    if (!covers(_groundCandidate)) return;
+    _groundEnd = _groundCandidate;
+    _paintGround = true;
+}
+
+std::size_t SdlPainter::groundHeld() const {
+    if (_groundKept.area != _frame.area) return 0;
+    // At least one drawing after it.
+    const std::size_t end = std::min(_groundEnd, _frame.drawings.empty() ? 0 : _frame.drawings.size() - 1);
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!sameIn(_frame, _frame.drawings[i], _groundKept, _groundKept.drawings[i])) {
+            if (kLogDamage)
+                std::fprintf(stderr, "the ground no longer holds from drawing %zu, %s\n", i, _frame.names[i].c_str());
+            return i;
+        }
+    }
+    return end;
+}
+
+bool SdlPainter::paintGround(Vec2 size) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    if (!_ground || _groundSize != size) {
+        _ground.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+        _groundSize = size;
+        if (!_ground) {
+            dropGround();
+            return false;
+        }
+        SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
+    }
+    // Painted in the window and read back, so that it holds to the pixel what the window is painted, rounding and all.
+    paintFrame(nullptr, false, _groundEnd);
+    const bool copied = copyWindow({0, 0, width, height}, _ground.get());
+    // Not kept for the next read: the window's size in memory.
+    std::vector<std::uint32_t>().swap(_pixels);
+    if (!copied) {
+        dropGround();
+        return true;
+    }
+    ++_groundsPainted;
+    if (kLogDamage) {
+        std::fprintf(stderr, "the ground painted of the first %zu drawings, the last %s\n", _groundEnd,
+                     _frame.names[_groundEnd - 1].c_str());
+    }
+    // Its drawings, to hold the next frames against.
+    _groundKept.clear();
+    _groundKept.area = _frame.area;
+    const Drawing& last = _frame.drawings[_groundEnd - 1];
+    _groundKept.drawings.assign(_frame.drawings.begin(),
+                                _frame.drawings.begin() + static_cast<std::ptrdiff_t>(_groundEnd));
+    _groundKept.vertices.assign(_frame.vertices.begin(),
+                                _frame.vertices.begin() + static_cast<std::ptrdiff_t>(last.verticesEnd));
+    _groundKept.indices.assign(_frame.indices.begin(),
+                               _frame.indices.begin() + static_cast<std::ptrdiff_t>(last.indicesEnd));
+    return true;
+}
+
+void SdlPainter::dropGround() {
+    _ground.reset();
+    _groundKept.clear();
+    _groundKept.area = {};
+    _groundEnd = 0;
+    _groundStreak = 0;
+    _groundIdle = 0;
 }
 
 bool SdlPainter::makePicture(Vec2 size) {
@@ -500,6 +640,10 @@ bool SdlPainter::makePicture(Vec2 size) {
 }
 
 void SdlPainter::keepPixels(const SDL_Rect& rect) {
+    if (!copyWindow(rect, _picture.get())) _picture.reset();
+}
+
+bool SdlPainter::copyWindow(const SDL_Rect& rect, SDL_Texture* into) {
     _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
     const WindowRead read = readWindow(rect, _pixels.data());
@@ -511,10 +655,9 @@ void SdlPainter::keepPixels(const SDL_Rect& rect) {
         }
     } else if (read == WindowRead::Failed ||
                SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
-        _picture.reset();
-        return;
+        return false;
     }
-    if (SDL_UpdateTexture(_picture.get(), &rect, _pixels.data(), pitch) != 0) _picture.reset();
+    return SDL_UpdateTexture(into, &rect, _pixels.data(), pitch) == 0;
 }
 
 SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {
@@ -530,6 +673,8 @@ SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) 
 }
 
 void SdlPainter::repaintWhole() {
+    dropGround();
+    _paintGround = false;
     _kept.clear();
     _kept.area = {};
     _pictureHoldsKept = _windowShowsKept = _backHoldsKept = false;
@@ -545,7 +690,9 @@ void SdlPainter::keep(bool inPicture) {
 
 bool SdlPainter::present() {
     endBatch();
-    const std::vector<SDL_Rect> damaged = damage();
+    std::size_t sameAtStart = 0;
+    const std::vector<SDL_Rect> damaged = damage(&sameAtStart);
+    watchGround(sameAtStart, damaged);
     if (_windowShowsKept && damaged.empty()) {
         // Textures written meanwhile stay noted until a frame is painted: one may be drawn in the next.
         _frame.clear();
@@ -891,7 +1038,9 @@ Bitmap SdlPainter::readPixels() {
 void SdlPainter::readPixels(Bitmap& into) {
     endBatch();
     // Painted as a frame to be shown is, so that what is read is what the window would show.
-    const std::vector<SDL_Rect> damaged = damage();
+    std::size_t sameAtStart = 0;
+    const std::vector<SDL_Rect> damaged = damage(&sameAtStart);
+    watchGround(sameAtStart, damaged);
     paintWindow(damaged, !mostChanged(damaged));
     _windowShowsKept = false;
     const SDL_Rect area = wholePixels(_area);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -78,6 +79,11 @@ public:
     /// The pixels painted again in frames painted in part since the painter was made, and those frames: for measuring.
     double pixelsPaintedInPart() const { return _pixelsPaintedInPart; }
     long framesPaintedInPart() const { return _framesPaintedInPart; }
+    /// The frames painted over the kept ground, and the grounds painted: for measuring, and for telling that the way is
+    /// taken.
+    long framesOverGround() const { return _framesOverGround; }
+    long groundsPainted() const { return _groundsPainted; }
+    bool holdsGround() const { return _ground != nullptr; }
 
 private:
     struct Batch {
@@ -138,17 +144,29 @@ private:
     /// drawings after it hide; empty if they hide all.
     static Rect seenOf(const std::vector<Drawing>& drawings, std::size_t index);
     void endBatch();
-    bool sameDrawing(const Drawing& one, const Drawing& kept) const;
+    bool sameDrawing(const Drawing& one, const Drawing& kept) const { return sameIn(_frame, one, _kept, kept); }
+    bool sameIn(const Frame& frame, const Drawing& one, const Frame& other, const Drawing& kept) const;
     /// What differs between this frame and the kept one, in the window's pixels; none if nothing does. What of a change
-    /// an opaque drawing after it hides, in its own frame, is none.
-    std::vector<SDL_Rect> damage() const;
+    /// an opaque drawing after it hides, in its own frame, is none. `sameAtStart` is given how many drawings at the
+    /// start are the same in both.
+    std::vector<SDL_Rect> damage(std::size_t* sameAtStart = nullptr) const;
+    /// Lets go of the ground once this frame starts otherwise, and marks it to be painted once the frames have started
+    /// with the same drawings for long enough while much else changed.
+    void watchGround(std::size_t sameAtStart, const std::vector<SDL_Rect>& damaged);
+    /// How many of the ground's drawings start this frame as they did.
+    std::size_t groundHeld() const;
+    /// Paints the frame's first `_groundEnd` drawings into the ground, through the window's back buffer; answers
+    /// whether that buffer was painted, so that the frame is then to be painted whole.
+    bool paintGround(Vec2 size);
+    void dropGround();
     static void addDamage(std::vector<Rect>& damaged, Rect rect);
     /// What of `clip` is left to paint, for drawings before `from`, once what the large opaque drawings `covers` from
     /// there on hide is taken out: those paint every pixel they cover, whatever lies beneath.
     std::vector<SDL_Rect> uncovered(const SDL_Rect& clip, const std::vector<std::size_t>& covers,
                                     std::size_t from) const;
-    /// Paints the frame within `within`, or all of it, into the render target set now.
-    void paintFrame(const SDL_Rect* within);
+    /// Paints the frame within `within`, or all of it, into the render target set now: over the ground where it holds
+    /// the frame's start and `overGround`, else from the backdrop; its first `end` drawings, or all.
+    void paintFrame(const SDL_Rect* within, bool overGround = true, std::size_t end = SIZE_MAX);
     /// Whether the damage is most of the window, so that the frame is better painted whole.
     bool mostChanged(const std::vector<SDL_Rect>& damaged) const;
     /// Paints this frame into the window's back buffer: `inPart`, within the damage over the kept frame where that is
@@ -157,6 +175,7 @@ private:
     bool makePicture(Vec2 size);
     /// Copies the window's pixels there into the kept picture; on failure, there is none.
     void keepPixels(const SDL_Rect& rect);
+    bool copyWindow(const SDL_Rect& rect, SDL_Texture* into);
     /// Reads the window's pixels there with OpenGL's own call, in its order of channels (blue, green, red, opacity)
     /// and with the bottom row first, when the renderer draws with desktop OpenGL. SDL's own
     /// reading goes through new memory, flips it and copies it again: three passes and a page fault for each 4 KB.
@@ -199,6 +218,25 @@ private:
     bool _windowShowsKept = false;
     PartPresenter _parts;
     bool _swapped = false;
+
+    /// The ground: the first drawings of the frame, painted from the backdrop in the window and read back into a
+    /// picture of the window's size, once frames have started with them unchanged for a while and changed much beyond
+    /// them, as a battle's land under its fighters. A frame that starts with them copies it in instead, pixel for pixel
+    /// and without blending, which costs the renderer less than painting them again under each change.
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _ground;
+    Vec2 _groundSize;
+    /// Those drawings, as they were painted.
+    Frame _groundKept;
+    std::size_t _groundEnd = 0;
+    bool _paintGround = false;
+    bool _paintedOverGround = false;
+    /// The frames in a row that started with the same drawings, at least `_groundCandidate` of them.
+    int _groundStreak = 0;
+    /// The frames in a row since that changed too little to need it.
+    int _groundIdle = 0;
+    std::size_t _groundCandidate = 0;
+    long _framesOverGround = 0;
+    long _groundsPainted = 0;
 
     double _pixelsPaintedInPart = 0;
     long _framesPaintedInPart = 0;

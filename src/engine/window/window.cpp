@@ -98,7 +98,9 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, const std::string& icon) : _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const std::string& title, const std::string& icon, const std::function<void()>& connected)
+    : _window(nullptr, SDL_DestroyWindow) {
+    if (connected) connected();
     const Vec2 opening = openingSize();
     // SDL's renderer tests no depth and no stencil, and OpenGL would keep a buffer of each the window's size (2 MB at
     // 540 x 960 with the software renderer).

@@ -16,8 +16,11 @@ namespace tw {
 /// desktop. While it is minimised the game goes on and nothing is drawn.
 class Window {
 public:
-    /// `icon` is the path of a built PNG. Throws when there is no display.
-    Window(const std::string& title, const std::string& icon);
+    /// `icon` is the path of a built PNG. `connected`, if given, is called once the display is connected, before the
+    /// window opens: work started there may run on other threads beside the rest of the set-up, which forks nothing.
+    /// Connecting may fork (SDL starts D-Bus), and a child forked while another thread holds an allocator's lock waits
+    /// on it for ever. Throws when there is no display.
+    Window(const std::string& title, const std::string& icon, const std::function<void()>& connected = {});
     ~Window();
 
     /// Returns when the player closes the window or the game quits. `afterFirstFrame`, if given, is called once the

@@ -95,7 +95,7 @@ std::string EHKnightHireInfo::getStarText(int lv) {
     static const std::array<const char*, 5> ranges = {"", "5-10", "10-15", "15-25", "25-30"};
     if (lv == 1) return "※";
     if (lv < 2 || lv > kTopStar) return {};
-    return BXGameManager::T("LV.") + ranges[lv - 1];
+    return T("HireInfo_Level", ranges[lv - 1]);
 }
 
 std::string EHKnightHireInfo::getUnlockConditionText(const TableRow& row) {
@@ -103,7 +103,7 @@ std::string EHKnightHireInfo::getUnlockConditionText(const TableRow& row) {
     for (const Building& building : kBuildings) {
         const int required = DataTables::getInteger(row, building.column);
         if (required == 0 || (dm().*building.level)() >= required) continue;
-        text += BXGameManager::T(building.key) + " " + getTextColor("yellow", "Lv." + std::to_string(required)) + " ";
+        text += BXGameManager::T(building.key) + " " + getTextColor("yellow", T("HireInfo_Level", required)) + " ";
     }
     return text;
 }
@@ -141,10 +141,13 @@ std::string EHKnightHireInfo::getLockedCareerText() const {
         const int level = dm().getMaxCareerLv(career.career);
         if (level == 0 || level == kTopStar) continue;
         any = true;
-        text += getStarText(level + 1) + "—";
         bool found = false;
         const std::string condition = conditionOf(career.tableName, level + 1, found);
-        if (found) text += getTextColor("black", dm().getCareerStr(career.career)) + "-" + condition + "\n";
+        // Chinese puts the level range before the career as one phrase, so the whole line is a pattern.
+        if (found)
+            text += T("HireInfo_StarLine", getStarText(level + 1),
+                      getTextColor("black", dm().getCareerStr(career.career)), condition) +
+                    "\n";
     }
     return any ? text : BXGameManager::T("hireInfoNone");
 }

@@ -19,8 +19,32 @@ TW_COMPONENT(EHTalk) {
     TW_FIELD(shadows);
     TW_FIELD(talks);
     TW_FIELD(talksContent);
+    TW_OPTIONAL(clearOfSides);
     TW_OPERATION(setupHeroes);
     TW_OPERATION(autoTalk);
+}
+
+void EHTalk::start() {
+    for (const Ref<Object>& talk : talks) _bubbleRests.push_back(talk->anchoredPosition);
+    setupHeroes();
+}
+
+// The yard scrolls with the map while the side buttons stay; at either end of the map the speaker stands at the
+// screen's edge, and its bubble would lie under those buttons and past the edge.
+void EHTalk::keepBubbleClear() {
+    const auto seat = static_cast<std::size_t>(talkIndex);
+    if (seat >= talks.size() || seat >= _bubbleRests.size() || !talks[seat]->activeInHierarchy()) return;
+    Object& bubble = *talks[seat];
+    bubble.anchoredPosition = _bubbleRests[seat];
+    const Rect bounds = bubble.canvasBounds();
+    const float edge = kCanvasSize.x / 2 - clearOfSides;
+    float shift = 0;
+    if (bounds.min.x < -edge) {
+        shift = -edge - bounds.min.x;
+    } else if (bounds.max.x > edge) {
+        shift = edge - bounds.max.x;
+    }
+    if (shift != 0) bubble.setCanvasPosition(bubble.canvasPosition() + Vec2{shift, 0});
 }
 
 int EHTalk::draw(std::size_t count) {

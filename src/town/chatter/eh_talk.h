@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tw {
@@ -26,6 +27,9 @@ public:
     std::vector<Ref<Text>> talksContent;
     /// The seat whose knight speaks.
     int talkIndex = 0;
+    /// How far from each side of the screen the bubble stays, in canvas units: the round buttons at the sides of the
+    /// home and their names stand there, over the map.
+    float clearOfSides = 0;
 
     static constexpr int kLines = 20;
     static constexpr float kLineSeconds = 10;
@@ -34,14 +38,20 @@ public:
     void setupHeroes();
     void autoTalk();
 
+    /// Moves the speaker's bubble sideways, no further than needed, to lie between the side bands.
+    void keepBubbleClear();
+
 private:
-    void start() override { setupHeroes(); }
+    void start() override;
+    void lateUpdate() override { keepBubbleClear(); }
     Sequence IEAutoTalk();
     void standInDepth();
     /// Uniform in [0, count).
     int draw(std::size_t count);
 
     std::mt19937 _chance;
+    /// Where each bubble stands over its knight's head, before it is moved clear.
+    std::vector<Vec2> _bubbleRests;
 };
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "ui/tutorial/popout_intro.h"
 
+#include <algorithm>
+
 #include "battle/bar/action_panel.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/battle_unit.h"
@@ -10,8 +12,10 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/draw_order.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "ui/widgets/screen_adapters.h"
@@ -62,6 +66,7 @@ TW_COMPONENT(WMPopoutIntro) {
     TW_FIELD(arrow);
     TW_FIELD(hintBoxParent);
     TW_FIELD(float_tip);
+    TW_OPTIONAL(tipBacking);
     TW_FIELD(ratio);
     TW_OPTIONAL(battleManager);
     TW_OPERATION(MaskedButtonTapped);
@@ -115,6 +120,30 @@ constexpr std::size_t kShortestHint = 2;
 // A tip that finds no room at its width tries this share of it, taller by this much for the extra lines.
 constexpr float kNarrowTipShare = 0.55f;
 constexpr float kNarrowTipGrowth = 1.6f;
+// A picture at least this opaque over the whole screen hides the words beneath it; words less opaque are faint.
+constexpr float kCoveringOpacity = 0.5f;
+// How far the plate behind a tip reaches past its words, across and up and down.
+constexpr Vec2 kTipBackingPadding{28, 14};
+// A continue button tucked up against the hint box moves by these steps and keeps this far below the box's words.
+constexpr float kTuckStep = 4;
+constexpr float kTuckGap = 16;
+
+bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&box](const Rect& other) {
+        return box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y && other.min.y < box.max.y;
+    });
+}
+
+// Where a text's words are inked on the canvas, from its layout in a box of this size centred there.
+Rect inkAt(Text& text, Vec2 centre, Vec2 size) {
+    Object& holder = text.object();
+    const Vec2 kept = holder.size();
+    holder.setSize(size);
+    const Rect ink = text.layout().bounds;
+    holder.setSize(kept);
+    const Vec2 corner = centre - size / 2;
+    return {corner + ink.min, corner + ink.max};
+}
 
 // By key, so that a step on screen follows a change of language.
 void showTerm(Text& text, const std::string& key) {
@@ -123,6 +152,21 @@ void showTerm(Text& text, const std::string& key) {
     } else {
         text.setKey(key);
     }
+}
+
+// Where a text's words would be inked on the canvas once it shows this key; what it shows now is left as it was.
+Rect inkOf(Text& text, const std::string& key) {
+    const std::string keptKey = text.key();
+    const std::string kept = text.text();
+    showTerm(text, key);
+    const Rect at = text.object().canvasBounds();
+    const Rect ink = text.layout().bounds;
+    if (keptKey.empty()) {
+        text.setText(kept);
+    } else {
+        text.setKey(keptKey);
+    }
+    return {at.min + ink.min, at.min + ink.max};
 }
 
 }  // namespace
@@ -161,6 +205,7 @@ void WMPopoutIntro::StartTut(Ref<WMTutManager> set) {
     hintText->setText({});
     float_tip->setText({});
     float_tip->object().setActive(false);
+    if (tipBacking) tipBacking->object().setActive(false);
     run(IEShowTut(0));
 }
 
@@ -169,9 +214,12 @@ void WMPopoutIntro::park() {
     arrow->setLocalPosition(kParked);
     arrow->rotation = 0;
     float_tip->object().setLocalPosition(kParked);
+    if (tipBacking) tipBacking->object().setActive(false);
 }
 
 void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
+    // The tip comes back to its laid-out size, which the last step may have changed, before it is kept on screen.
+    if (_tipSize) float_tip->object().setSize(*_tipSize);
     if (!current.positionTransform) {
         maskObject->setLocalPosition(kParked);
         arrow->setLocalPosition(kParked);
@@ -258,12 +306,11 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
     else
         current.onWillShow();
     place(current);
+    // The tip's words first: where they may go depends on where they are inked.
+    if (current.isTipOnPoint) showTerm(*float_tip, current.script);
     clearHints(current);
     tween::fade(hintBoxParent, 0, r);
-    if (current.isTipOnPoint) {
-        showTerm(*float_tip, current.script);
-        float_tip->object().setActive(true);
-    }
+    if (current.isTipOnPoint) float_tip->object().setActive(true);
     co_await waitSeconds(r);
     if (!current.isTipOnPoint) {
         showTerm(*hintText, current.script);
@@ -405,6 +452,67 @@ std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
     return rects;
 }
 
+WMPopoutIntro::OnShow WMPopoutIntro::onShow(const Object& target) const {
+    OnShow found;
+    // By the drawing order, which knows what is drawn, how faintly, and where a list or a mask cuts it off: from the
+    // last picture that covers the whole screen, as a panel's dimmed backdrop or the map, which hides all before it,
+    // to the end of the target's panel. What comes after that is a panel on its way out, since the target shows.
+    const Ref<Object> panel = panelOf(target);
+    const Rect whole = object().canvasBounds();
+    const float largest = whole.width() * whole.height() / 4;
+    bool panelDrawn = false;
+    for (const DrawItem& item : drawOrder()) {
+        if (!item.graphic) continue;
+        const Object& holder = item.graphic->object();
+        if (holder.isWithin(object())) continue;
+        const bool inPanel = holder.isWithin(*panel);
+        if (inPanel) {
+            panelDrawn = true;
+        } else if (panelDrawn) {
+            break;
+        }
+        // Faint things, as those of a panel fading in or out, are no hindrance.
+        const bool faint = item.graphic->color.a * item.state.paint.alpha < kCoveringOpacity;
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text) {
+            const Rect drawn = item.state.paint.transform.bounds(item.rect);
+            const bool covers = drawn.contains(whole.min) && drawn.contains(whole.max) &&
+                                item.state.paint.clip.contains(whole.min) && item.state.paint.clip.contains(whole.max);
+            if (covers && !faint) {
+                found = {};
+                continue;
+            }
+            // The target's panel's own controls are known already; these are the others that stand in sight beside it,
+            // as the home's side buttons. What scrolls, as the buildings on the map, is scenery a tip may lie over, and
+            // a backdrop that closes a panel is not a control to read.
+            const Rect shown = drawn.intersection(item.state.paint.clip);
+            if (!inPanel && !faint && holder.get<Button>() && !holder.inParents<ScrollView>() && !shown.empty() &&
+                shown.width() * shown.height() < largest)
+                found.controls.push_back(shown);
+            continue;
+        }
+        if (text->text().empty() || faint) continue;
+        const TextLayout& set = text->layout();
+        if (set.glyphs.empty()) continue;
+        const Rect ink =
+            item.state.paint.transform.bounds({item.rect.min + set.bounds.min, item.rect.min + set.bounds.max});
+        const Rect shown = ink.intersection(item.state.paint.clip);
+        if (!shown.empty()) found.words.push_back(shown);
+    }
+    return found;
+}
+
+void WMPopoutIntro::backTip(const std::vector<Rect>& words) {
+    if (!tipBacking) return;
+    Object& tip = float_tip->object();
+    const Rect ink = inkAt(*float_tip, tip.canvasPosition(), tip.size());
+    Object& plate = tipBacking->object();
+    plate.setActive(!float_tip->text().empty() && overlapsAny(ink, words));
+    if (!plate.activeSelf()) return;
+    plate.setSize(ink.size() + kTipBackingPadding * 2);
+    plate.setCanvasPosition(ink.centre());
+}
+
 std::vector<Rect> WMPopoutIntro::liveControls(const Object& target) const {
     std::vector<Rect> rects;
     const Ref<Object> panel = panelOf(target);
@@ -433,17 +541,16 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     if (isBattleScene || !current.positionTransform) return;
     const Rect whole = object().canvasBounds();
     const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
-    std::vector<Rect> targets = keepClearOf(currentEventIndex);
+    const std::vector<Rect> targets = keepClearOf(currentEventIndex);
     std::vector<Rect> everything = targets;
-    const std::vector<Rect> controls = liveControls(*current.positionTransform);
+    const OnShow shown = onShow(*current.positionTransform);
+    std::vector<Rect> controls = liveControls(*current.positionTransform);
+    controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
     everything.insert(everything.end(), controls.begin(), controls.end());
-    // Clear of every control if it can be, else clear of what the step points at and what comes next.
-    const auto place = [&](Vec2 size, const std::vector<Vec2>& candidates) {
-        if (const auto best = clearPlace(size, candidates, everything, screen)) return best;
-        return clearPlace(size, candidates, targets, screen);
-    };
+    const std::vector<Rect>& words = shown.words;
     const Rect target = current.positionTransform->canvasBounds();
     const float gap = kScreenMargin;
+    std::optional<Rect> tipBox;
     if (current.isTipOnPoint && current.tipOrientation != TipOrientation::NONE) {
         Object& tip = float_tip->object();
         if (!_tipSize) _tipSize = tip.size();
@@ -469,20 +576,63 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         const Vec2 narrow{wide.x * kNarrowTipShare, wide.y * kNarrowTipGrowth};
         std::vector<Vec2> wideCandidates = around(wide);
         wideCandidates.insert(wideCandidates.begin(), at);
-        std::optional<Vec2> chosen = clearPlace(wide, wideCandidates, everything, screen);
+        const std::vector<Vec2> narrowCandidates = around(narrow);
+        // The places where the tip's own words would lie over none of the screen's.
+        const auto clearOfWords = [&](Vec2 size, std::vector<Vec2> candidates) {
+            std::erase_if(candidates, [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, size), words); });
+            return candidates;
+        };
         Vec2 size = wide;
+        std::optional<Vec2> chosen = clearPlace(wide, clearOfWords(wide, wideCandidates), everything, screen);
+        // Words on one line need no more than their own width, which fits beside a target where the whole box does
+        // not: the tip then stays as near as the wide one would.
+        const bool oneLine = float_tip->layout().lineCount == 1;
+        const Vec2 fitted{std::min(wide.x, inkAt(*float_tip, at, wide).width() + 2 * kTipBackingPadding.x), wide.y};
+        if (!chosen && oneLine) {
+            // So near the target, its words keep off the tap-here hand too, when the hand shows.
+            std::vector<Vec2> candidates = clearOfWords(fitted, around(fitted));
+            if (!current.hasContinueButton) {
+                const std::vector<Rect> hand{hintImage->object().canvasBounds()};
+                std::erase_if(candidates,
+                              [&](Vec2 centre) { return overlapsAny(inkAt(*float_tip, centre, fitted), hand); });
+            }
+            chosen = clearPlace(fitted, candidates, everything, screen);
+            if (chosen) size = fitted;
+        }
         if (!chosen) {
-            chosen = clearPlace(narrow, around(narrow), everything, screen);
+            chosen = clearPlace(narrow, clearOfWords(narrow, narrowCandidates), everything, screen);
+            if (chosen) size = narrow;
+        }
+        // Then by its words alone, which need less room than the box they are laid out in, with the plate's margin.
+        const auto wordsClear = [&](Vec2 of, const std::vector<Vec2>& candidates) -> std::optional<Vec2> {
+            for (const Vec2 centre : candidates) {
+                const Rect ink = inkAt(*float_tip, centre, of);
+                const Rect plate{ink.min - kTipBackingPadding, ink.max + kTipBackingPadding};
+                const Rect box{centre - of / 2, centre + of / 2};
+                const bool onScreen = box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
+                                      plate.min.y >= screen.min.y && plate.max.y <= screen.max.y;
+                if (onScreen && !overlapsAny(plate, everything) && !overlapsAny(plate, words)) return centre;
+            }
+            return std::nullopt;
+        };
+        if (!chosen) chosen = wordsClear(wide, wideCandidates);
+        if (!chosen) {
+            chosen = wordsClear(narrow, narrowCandidates);
+            if (chosen) size = narrow;
+        }
+        // Failing that, clear of the controls alone: the plate behind the tip then keeps it readable.
+        if (!chosen) chosen = clearPlace(wide, wideCandidates, everything, screen);
+        if (!chosen) {
+            chosen = clearPlace(narrow, narrowCandidates, everything, screen);
             if (chosen) size = narrow;
         }
         if (!chosen) chosen = clearPlace(wide, wideCandidates, targets, screen);
         if (chosen) {
             tip.setSize(size);
             tip.setCanvasPosition(*chosen);
-            const Rect box{*chosen - size / 2, *chosen + size / 2};
-            targets.push_back(box);
-            everything.push_back(box);
+            tipBox = Rect{*chosen - size / 2, *chosen + size / 2};
         }
+        backTip(words);
     }
     // The hint box and the continue button under it stand at the bottom; when that hides the target, both go up
     // together until it shows, the box's words still read before the button.
@@ -498,17 +648,125 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         box.setCanvasPosition(*_hintRest + Vec2{0, lift});
         button.setCanvasPosition(*_continueRest + Vec2{0, lift});
     }
-    // A continue button alone, without the box, may still lie over a control: then it goes beside the target.
-    if (current.hasContinueButton && !boxShown) {
-        const Vec2 size = button.size();
-        const Vec2 rest = button.canvasPosition();
-        std::vector<Vec2> candidates{rest};
-        for (const float step : {0.0f, 1.0f, 2.0f}) {
-            candidates.push_back({rest.x, target.max.y + gap + size.y / 2 + step * (size.y + gap)});
-            candidates.push_back({rest.x, target.min.y - gap - size.y / 2 - step * (size.y + gap)});
+    if (current.hasContinueButton && boxShown) tuckContinue(current, everything, words);
+    // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
+    // target.
+    if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
+                                 const std::vector<Rect>& words) {
+    Object& box = hintBoxParent->object();
+    Object& button = continueButton->object();
+    const Rect boxAt = box.canvasBounds();
+    // What the box lies over is hidden by it; the rest must show past the button.
+    std::vector<Rect> shown = words;
+    std::erase_if(shown, [&boxAt](const Rect& r) { return overlapsAny(r, {boxAt}); });
+    const auto clear = [&](const Rect& at) { return !overlapsAny(at, everything) && !overlapsAny(at, shown); };
+    const Vec2 size = button.size();
+    const Vec2 rest = button.canvasPosition();
+    if (clear(Rect::around(rest, size))) return;
+    // Up against the box, then onto its lower frame, as far as half the button's height, its words kept clear.
+    const Rect ink = inkOf(*hintText, current.script);
+    const Rect said{ink.min - Vec2{0, kTuckGap}, ink.max};
+    for (float y = rest.y + kTuckStep; y <= boxAt.min.y; y += kTuckStep) {
+        const Rect at = Rect::around({rest.x, y}, size);
+        if (overlapsAny(at, {said})) break;
+        // Only its part below the box can lie over anything: the box hides the rest.
+        if (clear({at.min, {at.max.x, std::min(at.max.y, boxAt.min.y)}})) {
+            button.setCanvasPosition(at.centre());
+            return;
         }
-        button.setCanvasPosition(place(size, candidates).value_or(rest));
     }
+}
+
+void WMPopoutIntro::placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
+                                  const std::vector<Rect>& everything, const std::vector<Rect>& words,
+                                  const std::optional<Rect>& tipBox) {
+    Object& button = continueButton->object();
+    const Vec2 size = button.size();
+    const Vec2 rest = button.canvasPosition();
+    const float gap = kScreenMargin;
+    std::vector<Vec2> candidates{rest};
+    for (const float step : {0.0f, 1.0f, 2.0f}) {
+        candidates.push_back({rest.x, target.max.y + gap + size.y / 2 + step * (size.y + gap)});
+        candidates.push_back({rest.x, target.min.y - gap - size.y / 2 - step * (size.y + gap)});
+    }
+    // The words that a tip on its plate lies over are given up to the lesson already: the button may join it there.
+    std::vector<Rect> kept = words;
+    if (tipBox && tipBacking && tipBacking->object().activeSelf()) {
+        const std::vector<Rect> plate{tipBacking->object().canvasBounds()};
+        std::erase_if(kept, [&plate](const Rect& r) { return overlapsAny(r, plate); });
+    }
+    std::vector<Rect> clear = everything;
+    clear.insert(clear.end(), kept.begin(), kept.end());
+    const auto clearOfTip = [&tipBox](std::vector<Rect> rects) {
+        if (tipBox) rects.push_back(*tipBox);
+        return rects;
+    };
+    if (const auto best = clearPlace(size, {rest}, clearOfTip(clear), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    // Else by the tip's words, so that the two read together: under them, over them, then beside them.
+    if (tipBox) {
+        const Vec2 pad = kTipBackingPadding;
+        const Rect ink = inkAt(*float_tip, tipBox->centre(), tipBox->size());
+        const Rect said{ink.min - pad, ink.max + pad};
+        const std::vector<Vec2> near{{ink.centre().x, said.min.y - gap - size.y / 2},
+                                     {ink.centre().x, said.max.y + gap + size.y / 2},
+                                     {said.max.x + gap + size.x / 2, ink.centre().y},
+                                     {said.min.x - gap - size.x / 2, ink.centre().y}};
+        std::vector<Rect> keep = clear;
+        keep.push_back(said);
+        if (const auto best = clearPlace(size, near, keep, screen)) {
+            button.setCanvasPosition(*best);
+            return;
+        }
+    }
+    if (const auto best = clearPlace(size, candidates, clearOfTip(clear), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    // Else on the tip's row, where the tip's place leaves room for neither: the tip's words at one end and the button
+    // at the other, the tip narrowed by as much as the button takes. Where the tip lies over words, its plate reaches
+    // under the button too, so that none of them peeks out between the two.
+    if (tipBox) {
+        Object& tip = float_tip->object();
+        const Vec2 pad = kTipBackingPadding;
+        const float room = screen.width() - size.x - gap - pad.x - pad.y;
+        const Vec2 tipSize{std::min(tipBox->width(), room), tipBox->height()};
+        const float y = tipBox->centre().y;
+        for (const float side : {1.0f, -1.0f}) {
+            const float edge = side > 0 ? screen.min.x : screen.max.x;
+            const Vec2 tipAt{edge + side * (pad.x + tipSize.x / 2), y};
+            const Vec2 buttonAt{tipAt.x + side * (tipSize.x / 2 + gap + size.x / 2), y};
+            const Rect ink = inkAt(*float_tip, tipAt, tipSize);
+            const Rect buttonBox = Rect::around(buttonAt, size);
+            const Rect row{{std::min(ink.min.x - pad.x, buttonBox.min.x - pad.y),
+                            std::min(ink.min.y - pad.y, buttonBox.min.y - pad.y)},
+                           {std::max(ink.max.x + pad.x, buttonBox.max.x + pad.y),
+                            std::max(ink.max.y + pad.y, buttonBox.max.y + pad.y)}};
+            const bool onScreen = row.min.x >= screen.min.x && row.max.x <= screen.max.x && row.min.y >= screen.min.y &&
+                                  row.max.y <= screen.max.y;
+            if (!onScreen || overlapsAny(row, everything) || overlapsAny(row, kept)) continue;
+            tip.setSize(tipSize);
+            tip.setCanvasPosition(tipAt);
+            button.setCanvasPosition(buttonAt);
+            backTip(words);
+            if (tipBacking && tipBacking->object().activeSelf()) {
+                tipBacking->object().setSize(row.size());
+                tipBacking->object().setCanvasPosition(row.centre());
+            }
+            return;
+        }
+    }
+    // Failing that, clear of every control if it can be, else of what the step points at and what comes next.
+    if (const auto best = clearPlace(size, candidates, clearOfTip(everything), screen)) {
+        button.setCanvasPosition(*best);
+        return;
+    }
+    button.setCanvasPosition(clearPlace(size, candidates, clearOfTip(targets), screen).value_or(rest));
 }
 
 void WMPopoutIntro::keepOnScreen(Object& tip) const {

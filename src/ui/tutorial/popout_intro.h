@@ -85,6 +85,8 @@ public:
     Ref<Object> arrow;
     Ref<CanvasGroup> hintBoxParent;
     Ref<Text> float_tip;
+    /// A plate behind the floating tip, shown only where the tip must lie over the screen's own words.
+    Ref<Image> tipBacking;
     /// The time unit of every fade and wait, in seconds.
     float ratio = 0.2f;
     /// The battle whose turn the battle steps drive: the scene's own unless the layout names one.
@@ -136,8 +138,24 @@ private:
     std::vector<Rect> keepClearOf(int index) const;
     /// Every other control on show in the target's panel: a hint had best not lie over any of them either.
     std::vector<Rect> liveControls(const Object& target) const;
+    /// What shows beneath the overlay with the target, as far as it shows: where words are inked, as a tip over them
+    /// is hard to read, and the controls outside the target's panel.
+    struct OnShow {
+        std::vector<Rect> words;
+        std::vector<Rect> controls;
+    };
+    OnShow onShow(const Object& target) const;
+    /// Puts the plate behind the floating tip when its words lie over any of these, and takes it away otherwise.
+    void backTip(const std::vector<Rect>& words);
     /// Moves the floating tip and the continue button off what the player must see or tap.
     void clearHints(const WMPopoutIntroSingleIntroEvent& current);
+    /// Puts a continue button shown without the hint box clear of the rest, beside the floating tip if it must.
+    void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
+                       const std::vector<Rect>& everything, const std::vector<Rect>& words,
+                       const std::optional<Rect>& tipBox);
+    /// Tucks a continue button under the hint box up against the box where its place would lie over words.
+    void tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
+                      const std::vector<Rect>& words);
     void park();
     Sequence IEShowTut(int index);
     Sequence IEEndCurrentTut();

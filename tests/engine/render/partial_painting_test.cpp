@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sprite_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
@@ -196,6 +197,82 @@ TEST_F(PartialPaintingTest, AStillScreenIsShownOnceAndAChangeAfterAStillStretchI
     step();
     display.capture();
     EXPECT_EQ(framesShownOver(1), 1);
+}
+
+TEST_F(PartialPaintingTest, WhatIsPaintedOverTheKeptGroundIsTheWholeFrameToTheByte) {
+    // A land of two layers and a sign, under a figure that moves much in every frame.
+    root->setActive(false);
+    Object& field = loadScene(R"(
+        <object name='land' anchor='fill'><Image color='#304050'/></object>
+        <object name='hills' anchor='fill'><Image sprite='Fixture/ring' color='#a0c0a0'/></object>
+        <object name='sign' pos='-300 800' size='200 100'><Image color='#a0a0a0'/></object>
+        <object name='figure' size='700 900'><Image sprite='Fixture/ring' color='#f0e0c0c0'/></object>
+        <object name='underLid' pos='300 -600' size='60'><Image sprite='Fixture/ring'/></object>
+        <object name='lid' pos='300 -600' size='300 200'><Image color='#203040'/></object>
+        <object name='onLid' pos='300 -600' size='50'><Image sprite='Fixture/ring' color='#80ffff'/></object>
+        <object name='top' pos='-300 -700' size='150'><Image sprite='Fixture/ring' color='#ffffffc0'/></object>)");
+    Display& display = service<Display>();
+    // Frame after frame, until the painter keeps the first drawings as its ground.
+    const auto keepGround = [&] {
+        const long before = display.painter() ? display.painter()->groundsPainted() : 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            field.find("figure")->anchoredPosition.x += frame % 2 ? 31 : -31;
+            step();
+            display.capture();
+        }
+        return display.painter()->groundsPainted() - before;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Object&)> change;
+        /// Whether it is painted over the ground: not where an opaque drawing after it hides all of the change, nor
+        /// once the ground's first drawing changed; and whether the ground is painted again first, of its drawings
+        /// before the one that changed.
+        bool overGround;
+        bool groundPainted;
+    } changes[] = {
+        {"much at once", [](Object& field) { field.find("figure")->anchoredPosition.y += 200; }, true, false},
+        {"moved at the top", [](Object& field) { field.find("top")->anchoredPosition += Vec2(-12.6f, 40); }, true,
+         false},
+        {"moved over the cover", [](Object& field) { field.find("onLid")->anchoredPosition += Vec2(21.5f, -9); }, false,
+         false},
+        {"moved out from under the cover", [](Object& field) { field.find("underLid")->anchoredPosition.x += 150; },
+         true, false},
+        {"the ground's last drawing moved", [](Object& field) { field.find("sign")->anchoredPosition.x += 37.3f; },
+         true, true},
+        {"the ground's first drawing recoloured",
+         [](Object& field) { field.find("land")->get<Image>()->color = Color(0.5f, 0.2f, 0.1f); }, false, false},
+    };
+    for (const auto& [what, change, overGround, groundPainted] : changes) {
+        ASSERT_EQ(keepGround(), 1) << what;
+        const long framesOverGround = display.painter()->framesOverGround();
+        const long groundsPainted = display.painter()->groundsPainted();
+        change(field);
+        step();
+        const auto [again, whole] = paintedAgainAndWhole();
+        EXPECT_EQ(display.painter()->framesOverGround() - framesOverGround, overGround ? 1 : 0) << what;
+        EXPECT_EQ(display.painter()->groundsPainted() - groundsPainted, groundPainted ? 1 : 0) << what;
+        ASSERT_EQ(again.pixels.size(), whole.pixels.size()) << what;
+        EXPECT_EQ(std::memcmp(again.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0)
+            << what;
+    }
+    // Its memory goes once little changes for a while, shown or not.
+    ASSERT_EQ(keepGround(), 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        field.find("top")->anchoredPosition.x += frame % 2 ? 5 : -5;
+        step();
+        display.drawFrame();
+    }
+    EXPECT_FALSE(display.painter()->holdsGround());
+    ASSERT_EQ(keepGround(), 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        display.drawFrame();
+    }
+    EXPECT_FALSE(display.painter()->holdsGround());
+    // Nor is one kept of a single picture that fills the window.
+    field.find("hills")->setActive(false);
+    EXPECT_EQ(keepGround(), 0);
 }
 
 }  // namespace
