@@ -3,13 +3,37 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <mutex>
 #include <pugixml.hpp>
+#include <set>
 
 #include "engine/layout/layout_builder.h"
 #include "engine/scene/type_info.h"
 #include "engine/strings.h"
 
 namespace tw {
+
+namespace {
+
+const std::string& noName() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+LayoutName::LayoutName() : _text(&noName()) {}
+
+LayoutName::LayoutName(std::string_view name) : _text(&noName()) {
+    if (name.empty()) return;
+    // Layouts are read on a thread of their own as the game starts.
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> names;
+    const std::lock_guard lock(guard);
+    auto found = names.find(name);
+    if (found == names.end()) found = names.emplace(name).first;
+    _text = &*found;
+}
 
 struct LayoutLibrary::Scope {
     LayoutVariables variables;
@@ -336,7 +360,7 @@ LayoutNode LayoutLibrary::expandUse(const LayoutNode& use, std::string_view name
     }
     for (LayoutAttribute& attribute : given.attributes) {
         const bool consumed =
-            (use.tag == "use" && attribute.name == "template") || inner.variables.contains(attribute.name);
+            (use.tag == "use" && attribute.name == "template") || inner.variables.contains(attribute.name.text());
         if (!consumed) assign(object, std::move(attribute));
     }
     return object;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/layout/layout_value.h"
@@ -10,15 +11,37 @@ namespace tw {
 
 struct TypeInfo;
 
+/// A tag or an attribute's name, kept once for all layouts: a few hundred names stand for the hundred thousand
+/// attributes of a worked-out home, which then take a pointer each instead of a text.
+class LayoutName {
+public:
+    LayoutName();
+    LayoutName(std::string_view name);
+    LayoutName(const char* name) : LayoutName(std::string_view(name)) {}
+    LayoutName(const std::string& name) : LayoutName(std::string_view(name)) {}
+
+    const std::string& text() const { return *_text; }
+    operator const std::string&() const { return *_text; }
+    operator std::string_view() const { return *_text; }
+
+    bool operator==(const LayoutName& other) const { return _text == other._text; }
+    bool operator==(std::string_view other) const { return *_text == other; }
+    bool operator==(const std::string& other) const { return *_text == other; }
+    bool operator==(const char* other) const { return *_text == other; }
+
+private:
+    const std::string* _text;
+};
+
 struct LayoutAttribute {
-    std::string name;
+    LayoutName name;
     std::string value;
     LayoutPlace place;
 };
 
 /// An element of a layout, as it was read or with its fragments, styles and repeats worked out.
 struct LayoutNode {
-    std::string tag;
+    LayoutName tag;
     LayoutPlace place;
     std::vector<LayoutAttribute> attributes;
     /// Once worked out: an object's child objects, or the elements that give a component's or a struct's fields.
@@ -28,7 +51,8 @@ struct LayoutNode {
     const TypeInfo* type = nullptr;
 
     const LayoutAttribute* attribute(std::string_view name) const {
-        const auto found = std::ranges::find(attributes, name, &LayoutAttribute::name);
+        const auto found =
+            std::ranges::find_if(attributes, [&](const LayoutAttribute& attribute) { return attribute.name == name; });
         return found == attributes.end() ? nullptr : &*found;
     }
     /// The attribute's value, or an empty text.

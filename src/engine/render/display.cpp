@@ -56,7 +56,12 @@ public:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
         if (started) keepDriverLoaded();
-        if (started) window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (started) {
+            // As a window's: the renderer needs neither a depth nor a stencil buffer.
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+            window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        }
         if (window) return;
         const std::string reason = SDL_GetError();
         if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);

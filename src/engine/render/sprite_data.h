@@ -50,7 +50,8 @@ struct SpriteData {
     mutable std::vector<Rect> shownParts;
 
     /// An atlas has these instead of `read`: white pixels that are added to over time, kept as their opacity alone (a
-    /// byte each, a quarter of the pixels' size), and the places written so far.
+    /// byte each, a quarter of the pixels' size), and the places written so far. One that fits is put on a texture that
+    /// small pictures share.
     struct Atlas {
         int width = 0;
         int height = 0;

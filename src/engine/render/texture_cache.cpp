@@ -204,7 +204,7 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     Entry& entry = _entries[{sprite.data().get(), isAtlas ? Variant::Plain : variant}];
     entry.lastUsed = _frame;
     if (!entry.sprite) entry.sprite = sprite.data();
-    if (isAtlas) return {atlasTexture(entry)};
+    if (isAtlas) return atlasPlace(entry);
     installPrepared(entry);
 
     // What grows from nothing is loaded once, for the size that it will reach.
@@ -381,23 +381,42 @@ void TextureCache::install(Entry& entry, Levels levels) {
     }
 }
 
-SDL_Texture* TextureCache::atlasTexture(Entry& entry) {
+TextureCache::Place TextureCache::atlasPlace(Entry& entry) {
     const SpriteData::Atlas& atlas = entry.sprite->atlas;
     const std::vector<SpriteData::Patch>& patches = entry.sprite->patches;
     if (entry.levels.empty()) {
-        entry.levels.push_back({upload(atlas.pixels(0, 0, atlas.width, atlas.height))});
+        const Bitmap pixels = atlas.pixels(0, 0, atlas.width, atlas.height);
+        // An atlas keeps its own edge clear, so it needs no border of its own on a shared texture.
+        auto [page, area] = atlas.width <= kSharedPageSize && atlas.height <= kSharedPageSize
+                                ? sharedPlace(atlas.width, atlas.height)
+                                : std::pair<std::shared_ptr<SharedPage>, SDL_Rect>();
+        if (page) {
+            SDL_Texture* texture = page->texture.get();
+            SDL_UpdateTexture(texture, &area, pixels.pixels.data(), atlas.width * sizeof(Bitmap::Pixel));
+            _written.insert(texture);
+            const Vec2 corner(area.x, area.y);
+            const Vec2 size(atlas.width, atlas.height);
+            entry.levels.push_back({Texture(std::make_shared<SharedPlace>(std::move(page), area), texture),
+                                    {corner / kSharedPageSize, (corner + size) / kSharedPageSize}});
+        } else {
+            entry.levels.push_back({upload(pixels)});
+        }
         entry.bytes = atlas.opacity.size() * sizeof(Bitmap::Pixel);
         entry.patchesApplied = patches.size();
     }
-    SDL_Texture* texture = entry.levels.front().texture.get();
+    const Level& level = entry.levels.front();
+    SDL_Texture* texture = level.texture.get();
+    // Where the atlas's upper left corner lies on its texture: none on one of its own.
+    const int left = static_cast<int>(std::lround(level.part.min.x * kSharedPageSize));
+    const int top = static_cast<int>(std::lround(level.part.min.y * kSharedPageSize));
     for (; entry.patchesApplied < patches.size(); ++entry.patchesApplied) {
         const SpriteData::Patch& patch = patches[entry.patchesApplied];
-        const SDL_Rect area{patch.x, patch.y, patch.width, patch.height};
+        const SDL_Rect area{left + patch.x, top + patch.y, patch.width, patch.height};
         const Bitmap part = atlas.pixels(patch.x, patch.y, patch.width, patch.height);
         SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * sizeof(Bitmap::Pixel));
         _written.insert(texture);
     }
-    return texture;
+    return {texture, level.part};
 }
 
 TextureCache::Texture TextureCache::makeTexture(int width, int height) const {
@@ -425,6 +444,7 @@ TextureCache::Texture TextureCache::upload(const Bitmap& bitmap) const {
 bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
     const int across = (width + kSharedCell - 1) / kSharedCell;
     const int down = (height + kSharedCell - 1) / kSharedCell;
+    if (free < across * down) return false;
     const auto at = [&](int column, int row) { return taken[static_cast<std::size_t>(row) * kSharedCells + column]; };
     for (int row = 0; row + down <= kSharedCells; ++row) {
         for (int column = 0; column + across <= kSharedCells;) {
@@ -446,6 +466,7 @@ bool TextureCache::SharedPage::take(int width, int height, SDL_Rect& place) {
                 std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + column, across, true);
             }
             place = {column * kSharedCell, row * kSharedCell, width, height};
+            free -= across * down;
             return true;
         }
     }
@@ -459,29 +480,31 @@ void TextureCache::SharedPage::giveBack(const SDL_Rect& place) {
         std::fill_n(taken.begin() + static_cast<std::ptrdiff_t>(y) * kSharedCells + place.x / kSharedCell, across,
                     false);
     }
+    free += across * down;
+}
+
+std::pair<std::shared_ptr<TextureCache::SharedPage>, SDL_Rect> TextureCache::sharedPlace(int width, int height) {
+    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
+    SDL_Rect area;
+    for (const std::weak_ptr<SharedPage>& each : _pages) {
+        std::shared_ptr<SharedPage> kept = each.lock();
+        if (kept->take(width, height, area)) return {std::move(kept), area};
+    }
+    auto page = std::make_shared<SharedPage>(SharedPage{makeTexture(kSharedPageSize, kSharedPageSize),
+                                                        std::vector<bool>(kSharedCells * kSharedCells),
+                                                        kSharedCells * kSharedCells});
+    if (!page->texture) return {};
+    page->take(width, height, area);
+    _pages.push_back(page);
+    return {std::move(page), area};
 }
 
 TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
     if (bitmap.width > kLargestShared || bitmap.height > kLargestShared) return {upload(bitmap)};
     const int width = bitmap.width + 2 * kSharedBorder;
     const int height = bitmap.height + 2 * kSharedBorder;
-    std::erase_if(_pages, [](const std::weak_ptr<SharedPage>& page) { return page.expired(); });
-    std::shared_ptr<SharedPage> page;
-    SDL_Rect area;
-    for (const std::weak_ptr<SharedPage>& each : _pages) {
-        std::shared_ptr<SharedPage> kept = each.lock();
-        if (kept->take(width, height, area)) {
-            page = std::move(kept);
-            break;
-        }
-    }
-    if (!page) {
-        page = std::make_shared<SharedPage>(
-            SharedPage{makeTexture(kSharedPageSize, kSharedPageSize), std::vector<bool>(kSharedCells * kSharedCells)});
-        if (!page->texture) return {upload(bitmap)};
-        page->take(width, height, area);
-        _pages.push_back(page);
-    }
+    auto [page, area] = sharedPlace(width, height);
+    if (!page) return {upload(bitmap)};
     Bitmap bordered(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

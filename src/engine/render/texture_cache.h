@@ -93,6 +93,8 @@ private:
         Texture texture;
         /// Whether each square of a few pixels a side is taken, row by row from the top.
         std::vector<bool> taken;
+        /// The squares not taken: a page with too few for a place is passed over without a search.
+        int free = 0;
 
         /// The first free place of that size, from the top left, now taken; false if there is none.
         bool take(int width, int height, SDL_Rect& place);
@@ -140,7 +142,10 @@ private:
     void install(Entry& entry, Levels levels);
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);
-    SDL_Texture* atlasTexture(Entry& entry);
+    /// An atlas's texture, with its pending patches written, and where on it the atlas lies.
+    Place atlasPlace(Entry& entry);
+    /// A free place of that size on a shared texture, made if none has room; no page if none can be made.
+    std::pair<std::shared_ptr<SharedPage>, SDL_Rect> sharedPlace(int width, int height);
     Texture upload(const Bitmap& bitmap) const;
     Texture makeTexture(int width, int height) const;
     /// On a shared page when it is small, else a texture of its own.

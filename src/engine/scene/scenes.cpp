@@ -4,6 +4,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/scene/engine.h"
+#include "platform/memory.h"
 
 namespace tw {
 namespace {
@@ -90,6 +91,8 @@ std::vector<Ref<Object>> Scenes::activeObjectsWith(std::string Object::*property
 std::unique_ptr<Scene> Scenes::build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name);
     service<Layouts>().buildScene(*scene);
+    // Working the layout out took as much memory again as the objects built from it, all of it freed by now.
+    returnFreedMemory();
     return scene;
 }
 
@@ -154,6 +157,7 @@ void Scenes::destroyDoomed() {
             if (_active == scene) _active = _scenes[_scenes.size() - (_scenes.back().get() == scene ? 2 : 1)].get();
             scene->root().retire();
             std::erase_if(_scenes, [&](const auto& owned) { return owned.get() == scene; });
+            returnFreedMemory();
         }
     }
 }

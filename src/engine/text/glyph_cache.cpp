@@ -6,8 +6,16 @@
 namespace tw {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMostPages = 4;
+/// Glyphs stand on pages of this size, which the painter puts on the textures that small pictures share, so that text
+/// and icons are drawn together. A glyph too large for one gets a page of its own, of the least power of two that holds
+/// it: fractions of a page are then fractions of a texture times a power of two, with the same pixels.
+constexpr int kPageSize = 256;
+constexpr int kLargestPage = 1024;
+/// A page's outermost pixels are left clear, so that smoothing past a glyph at its edge reads nothing of whatever lies
+/// beside the page.
+constexpr int kGuard = 1;
+/// Pages made before all glyphs are made afresh: 4 million pixels in all.
+constexpr int kMostPages = 64;
 /// Sizes closer than this share their glyphs.
 constexpr float kSizeStep = 0.25f;
 /// A clear border, so that a stretched glyph has soft edges and nothing of its neighbours.
@@ -80,40 +88,58 @@ const Glyph& GlyphCache::glyph(const GlyphRequest& request) {
     return _glyphs[key] = std::move(packed);
 }
 
-void GlyphCache::startPage() {
+std::shared_ptr<SpriteData> GlyphCache::startPage(int size) {
     if (++_pageCount > kMostPages) {
         _glyphs.clear();
         _pageCount = 1;
     }
-    _page =
-        std::make_shared<SpriteData>(SpriteData{.size = Vec2(kPageSize, kPageSize), .atlas = {kPageSize, kPageSize}});
-    _x = _shelfTop = _shelfHeight = 0;
+    return std::make_shared<SpriteData>(SpriteData{.size = Vec2(size, size), .atlas = {size, size}});
 }
 
 Glyph GlyphCache::pack(const Coverage& coverage) {
     const int width = coverage.width + 2 * kBorder;
     const int height = coverage.height + 2 * kBorder;
-    if (coverage.values.empty() || width > kPageSize || height > kPageSize) return {};
-    if (_x + width > kPageSize) {
-        _shelfTop += _shelfHeight;
-        _x = _shelfHeight = 0;
+    constexpr int room = kPageSize - 2 * kGuard;
+    if (coverage.values.empty() || width > kLargestPage - 2 * kGuard || height > kLargestPage - 2 * kGuard) return {};
+    std::shared_ptr<SpriteData> page;
+    int x = kGuard;
+    int y = kGuard;
+    if (width > room || height > room) {
+        int size = kPageSize;
+        while (size - 2 * kGuard < std::max(width, height)) size *= 2;
+        page = startPage(size);
+    } else {
+        if (_page && _x + width > kPageSize - kGuard) {
+            _shelfTop += _shelfHeight;
+            _x = kGuard;
+            _shelfHeight = 0;
+        }
+        if (!_page || _shelfTop + height > kPageSize - kGuard) {
+            _page = startPage(kPageSize);
+            _x = _shelfTop = kGuard;
+            _shelfHeight = 0;
+        }
+        page = _page;
+        x = _x;
+        y = _shelfTop;
+        _x += width;
+        _shelfHeight = std::max(_shelfHeight, height);
     }
-    if (!_page || _shelfTop + height > kPageSize) startPage();
+    const int pageSize = static_cast<int>(page->size.x);
 
-    for (int y = 0; y < coverage.height; ++y) {
-        for (int x = 0; x < coverage.width; ++x) {
-            const std::uint8_t value = coverage.values[y * coverage.width + x];
-            _page->atlas.at(_x + kBorder + x, _shelfTop + kBorder + y) = value;
+    for (int row = 0; row < coverage.height; ++row) {
+        for (int column = 0; column < coverage.width; ++column) {
+            const std::uint8_t value = coverage.values[row * coverage.width + column];
+            page->atlas.at(x + kBorder + column, y + kBorder + row) = value;
         }
     }
-    _page->patches.push_back({_x, _shelfTop, width, height});
+    page->patches.push_back({x, y, width, height});
 
     const Vec2 size(width, height);
-    const Vec2 onPage(_x, kPageSize - _shelfTop - height);
+    const Vec2 onPage(x, pageSize - y - height);
     const Vec2 fromPen(coverage.left - kBorder, coverage.top + kBorder - height);
-    _x += width;
-    _shelfHeight = std::max(_shelfHeight, height);
-    return {Sprite(_page), {onPage / kPageSize, (onPage + size) / kPageSize}, {fromPen, fromPen + size}};
+    const float across = static_cast<float>(pageSize);
+    return {Sprite(page), {onPage / across, (onPage + size) / across}, {fromPen, fromPen + size}};
 }
 
 }  // namespace tw

@@ -30,7 +30,7 @@ struct Glyph {
     Rect rect;
 };
 
-/// Makes each glyph once, in white, and packs them on a few atlas pages. When those are full it starts afresh.
+/// Makes each glyph once, in white, and packs them on small atlas pages. When there are too many it starts afresh.
 class GlyphCache {
 public:
     /// Valid until the next call.
@@ -43,7 +43,8 @@ private:
     };
 
     Glyph pack(const Coverage& coverage);
-    void startPage();
+    /// A new page of that size a side, counted against the most that are kept.
+    std::shared_ptr<SpriteData> startPage(int size);
 
     std::unordered_map<Key, Glyph, KeyHash> _glyphs;
     std::shared_ptr<SpriteData> _page;

@@ -102,6 +102,10 @@ Window::Window(const std::string& title, const std::string& icon, const std::fun
     : _window(nullptr, SDL_DestroyWindow) {
     if (connected) connected();
     const Vec2 opening = openingSize();
+    // SDL's renderer tests no depth and no stencil, and OpenGL would keep a buffer of each the window's size (2 MB at
+    // 540 x 960 with the software renderer).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));

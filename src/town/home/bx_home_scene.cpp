@@ -186,9 +186,6 @@ void BXHomeScene::onDestroy() {
 
 void BXHomeScene::start() {
     RefreshDebug();
-    // The level select's backdrop fills the screen and is too large to read within a frame: read it while the home is
-    // looked at.
-    service<Display>().prepare(Sprite::load("Sprites/LevelSelect/backdrop"));
     BXGameManager& game = BXGameManager::Instance();
     game.isKTLogin = false;
     game.showPopoutHome = false;
@@ -221,6 +218,13 @@ void BXHomeScene::start() {
 }
 
 void BXHomeScene::update() {
+    // The level select's backdrop fills the screen and is too large to read within a frame: read it while the home is
+    // looked at, once the loader's overlay has left. While that fades out, the home's own pictures are new and every
+    // frame is painted whole, and the game's memory is at its highest.
+    if (!_backdropPrepared && !WMLoadingSceneController::isTransitingScene) {
+        service<Display>().prepare(Sprite::load("Sprites/LevelSelect/backdrop"));
+        _backdropPrepared = true;
+    }
     if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp())) {
         logInfo("Daily reset of the ad and summon counters");
         checkWatchVideoBtn();

@@ -179,6 +179,7 @@ private:
     Sequence IAutoUpgrade();
 
     static inline Ref<BXHomeScene> s_instance;
+    bool _backdropPrepared = false;
 };
 
 }  // namespace tw

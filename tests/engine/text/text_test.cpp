@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/layout/layout_value.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_data.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
@@ -92,6 +97,28 @@ TEST_F(TextTest, OnlyARealChangeOfLanguageIsAnnounced) {
     localization.setLanguage("Chinese (Traditional)");
     EXPECT_EQ(heard, 2);
     localization.setLanguage("English");
+}
+
+// Glyphs stand on small pages that share a texture with small pictures. A glyph made later is written into its page
+// where that page lies on the texture: it shows, and the picture and the glyphs beside it stay as they were.
+TEST_F(TextTest, GlyphsMadeLaterLandOnTheirPageBesideSmallPictures) {
+    Bitmap square(60, 60);
+    std::ranges::fill(square.pixels, Bitmap::Pixel{200, 40, 40, 255});
+    service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(
+        SpriteData{.path = "Sprites/Square", .size = {60, 60}, .read = [square] { return square; }})));
+    const std::string before =
+        "<object pos='0 700'><Image sprite='Square'/></object>"
+        "<object pos='0 400' size='1000 200'><Text text='Tarnwick' fontSize='60'/></object>";
+    loadScene(before);
+    const Bitmap first = service<Display>().capture();
+    // Laid over the first.
+    loadScene("<object pos='0 -400' size='1000 200'><Text text='QUAY 0123' fontSize='80'/></object>");
+    const Bitmap later = service<Display>().capture();
+    ASSERT_EQ(later.pixels.size(), first.pixels.size());
+    // The picture and the first text lie in the upper half of the window, the new text in the lower.
+    const std::size_t half = first.pixels.size() / 2;
+    EXPECT_EQ(std::memcmp(later.pixels.data(), first.pixels.data(), half * sizeof(Bitmap::Pixel)), 0);
+    EXPECT_NE(std::memcmp(later.pixels.data() + half, first.pixels.data() + half, half * sizeof(Bitmap::Pixel)), 0);
 }
 
 using ShippedTexts = EngineTest;
