@@ -121,6 +121,36 @@ TEST_F(TextTest, GlyphsMadeLaterLandOnTheirPageBesideSmallPictures) {
     EXPECT_NE(std::memcmp(later.pixels.data() + half, first.pixels.data() + half, half * sizeof(Bitmap::Pixel)), 0);
 }
 
+// A page that no frame draws lets go of its place on the shared texture, and a picture may take that place. The page's
+// text drawn again afterwards stands elsewhere with the same pixels, not the picture's.
+TEST_F(TextTest, TextDrawnAgainAfterItsPlaceWentToAPictureIsUnchanged) {
+    const auto addSquare = [](const std::string& path, int side, Bitmap::Pixel colour) {
+        Bitmap square(side, side);
+        std::ranges::fill(square.pixels, colour);
+        service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(
+            SpriteData{.path = path, .size = Vec2(side, side), .read = [square] { return square; }})));
+    };
+    addSquare("Sprites/Beside", 200, {40, 200, 40, 255});
+    addSquare("Sprites/After", 200, {40, 40, 200, 255});
+    const std::string text =
+        "<object pos='0 -400' size='1000 200'><Text text='QUAY Tarnwick 0123' fontSize='60'/></object>";
+    const Ref<Scene> first = loadScene(text).scene();
+    const Bitmap before = service<Display>().capture();
+    scenes().unload(first);
+    step();
+    // The first frame without the text releases its page; pictures made in the next take the place it had.
+    loadScene("<object pos='200 700'><Image sprite='Beside'/></object>");
+    service<Display>().capture();
+    loadScene("<object pos='-200 700'><Image sprite='After'/></object>");
+    service<Display>().capture();
+    loadScene(text);
+    const Bitmap after = service<Display>().capture();
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    // The pictures lie in the upper half of the window, the text in the lower.
+    const std::size_t half = before.pixels.size() / 2;
+    EXPECT_EQ(std::memcmp(after.pixels.data() + half, before.pixels.data() + half, half * sizeof(Bitmap::Pixel)), 0);
+}
+
 using ShippedTexts = EngineTest;
 
 TEST_F(ShippedTexts, EveryCharacterHasAGlyph) {
