@@ -541,8 +541,8 @@ void TextureCache::releaseUnused() {
 }
 
 void TextureCache::releaseUnseen() {
-    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them. It is read
-    // ahead as a scene starts, so it is kept through one more change: the loader's overlay leaving the home.
+    // What was read ahead for the scenes before (the level select's backdrop, for the home) goes with them: it is kept
+    // through the change of scenes after the one it was read in (the home reads it once the loader's overlay has left).
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
         const bool forTheseScenes = entry.readAhead && entry.readAheadSince + 1 >= _scenesChanged;
