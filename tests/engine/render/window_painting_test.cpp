@@ -52,6 +52,18 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    /// What the window shows is, to the byte, the frame painted whole (which then stands in the back buffer).
+    void expectShownIsWhole(const char* what) {
+        const Bitmap onScreen = shown();
+        Display& display = service<Display>();
+        display.repaintWhole();
+        const Bitmap whole = display.capture();
+        ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size()) << what;
+        EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)),
+                  0)
+            << what;
+    }
+
     /// What the window shows, as X has it.
     Bitmap shown() const {
         SDL_SysWMinfo info;
@@ -112,13 +124,7 @@ TEST_F(WindowPaintingTest, WhatTheWindowIsShownOfAChangeIsTheWholeFrame) {
         display.drawFrame();
         // Shown by copying only what changed into the window.
         EXPECT_EQ(display.framesShownInPart(), inPart + 1) << what;
-        const Bitmap onScreen = shown();
-        display.repaintWhole();
-        const Bitmap whole = display.capture();
-        ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size()) << what;
-        EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)),
-                  0)
-            << what;
+        expectShownIsWhole(what);
         // Shown again, and the next change is painted over it.
         display.drawFrame();
     }
@@ -133,11 +139,7 @@ TEST_F(WindowPaintingTest, AChangeThatAScreenshotPaintedFirstIsStillShown) {
     display.capture();
     step();
     display.drawFrame();
-    const Bitmap onScreen = shown();
-    display.repaintWhole();
-    const Bitmap whole = display.capture();
-    ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size());
-    EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)), 0);
+    expectShownIsWhole("after a screenshot");
 }
 
 TEST_F(WindowPaintingTest, WhatTheWindowIsShownOverTheKeptGroundIsTheWholeFrame) {
@@ -168,13 +170,7 @@ TEST_F(WindowPaintingTest, WhatTheWindowIsShownOverTheKeptGroundIsTheWholeFrame)
         const long inPart = display.framesShownInPart();
         display.drawFrame();
         EXPECT_EQ(display.framesShownInPart(), inPart + 1) << what;
-        const Bitmap onScreen = shown();
-        display.repaintWhole();
-        const Bitmap whole = display.capture();
-        ASSERT_EQ(onScreen.pixels.size(), whole.pixels.size()) << what;
-        EXPECT_EQ(std::memcmp(onScreen.pixels.data(), whole.pixels.data(), whole.pixels.size() * sizeof(Bitmap::Pixel)),
-                  0)
-            << what;
+        expectShownIsWhole(what);
         display.drawFrame();
     }
 }
