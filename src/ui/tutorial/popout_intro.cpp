@@ -129,9 +129,7 @@ constexpr float kTuckStep = 4;
 constexpr float kTuckGap = 16;
 
 bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
-    return std::ranges::any_of(others, [&box](const Rect& other) {
-        return box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y && other.min.y < box.max.y;
-    });
+    return std::ranges::any_of(others, [&box](const Rect& other) { return box.overlaps(other); });
 }
 
 // Where a text's words are inked on the canvas, from its layout in a box of this size centred there.
@@ -608,7 +606,7 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
             for (const Vec2 centre : candidates) {
                 const Rect ink = inkAt(*float_tip, centre, of);
                 const Rect plate{ink.min - kTipBackingPadding, ink.max + kTipBackingPadding};
-                const Rect box{centre - of / 2, centre + of / 2};
+                const Rect box = Rect::around(centre, of);
                 const bool onScreen = box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
                                       plate.min.y >= screen.min.y && plate.max.y <= screen.max.y;
                 if (onScreen && !overlapsAny(plate, everything) && !overlapsAny(plate, words)) return centre;
@@ -661,7 +659,7 @@ void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, c
     const Rect boxAt = box.canvasBounds();
     // What the box lies over is hidden by it; the rest must show past the button.
     std::vector<Rect> shown = words;
-    std::erase_if(shown, [&boxAt](const Rect& r) { return overlapsAny(r, {boxAt}); });
+    std::erase_if(shown, [&boxAt](const Rect& r) { return r.overlaps(boxAt); });
     const auto clear = [&](const Rect& at) { return !overlapsAny(at, everything) && !overlapsAny(at, shown); };
     const Vec2 size = button.size();
     const Vec2 rest = button.canvasPosition();
@@ -671,7 +669,7 @@ void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, c
     const Rect said{ink.min - Vec2{0, kTuckGap}, ink.max};
     for (float y = rest.y + kTuckStep; y <= boxAt.min.y; y += kTuckStep) {
         const Rect at = Rect::around({rest.x, y}, size);
-        if (overlapsAny(at, {said})) break;
+        if (at.overlaps(said)) break;
         // Only its part below the box can lie over anything: the box hides the rest.
         if (clear({at.min, {at.max.x, std::min(at.max.y, boxAt.min.y)}})) {
             button.setCanvasPosition(at.centre());
