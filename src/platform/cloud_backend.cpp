@@ -75,6 +75,12 @@ bool safeName(const std::string& name) {
     });
 }
 
+/// Nothing in the cloud folder is followed through a link: one there could make a write or a read reach any file.
+bool isLink(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
 }  // namespace
 
 LocalCloud::LocalCloud(fs::path folder) : _folder(std::move(folder)) {}
@@ -100,11 +106,12 @@ std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& clas
     // as a server's broken reply would; it never throws out of a request.
     try {
         std::error_code error;
+        if (isLink(classFolder)) return std::nullopt;
         if (!fs::exists(classFolder, error)) return objects;
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(classFolder, error)) {
             if (entry.path().extension() != ".json") continue;
-            if (!entry.is_regular_file()) return std::nullopt;
+            if (entry.is_symlink() || !entry.is_regular_file()) return std::nullopt;
             files.push_back(entry.path());
         }
         if (error) return std::nullopt;
@@ -141,7 +148,7 @@ void LocalCloud::find(const std::string& className, const std::string& field, co
 void LocalCloud::save(CloudObject object, Callback done) {
     CloudReply reply;
     const fs::path base = folder();
-    if (!down && !base.empty() && safeName(object.className)) {
+    if (!down && !base.empty() && safeName(object.className) && !isLink(base / object.className)) {
         const DateTime now = service<Clock>().now();
         if (object.objectId.empty() || !safeName(object.objectId)) {
             // Another game may share the folder, and a scripted clock stands still: a name already taken is skipped.

@@ -86,7 +86,10 @@ void FileSystem::replace(const fs::path& file, std::string_view bytes) {
     try {
         Descriptor out;
         beforeStep(Step::Open, file);
-        out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // A temporary file left by a write that stopped is removed, and the new one must be made here: whatever
+        // else stands under its name, a link above all, is never opened, so no file elsewhere is written through it.
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) fail("cannot remove the stale", temporary);
+        out.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (out.fd < 0) fail("cannot create", temporary);
         // In two halves, so that a test can stop the write with part of the bytes on the disk.
         const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
