@@ -75,6 +75,21 @@ bool safeName(const std::string& name) {
     });
 }
 
+constexpr std::size_t kTimeDigits = 16;
+constexpr std::size_t kMostCounterDigits = 16;
+
+/// The names that the stand-in gives its objects: the time of creation in hexadecimal, a dash and a counter. An
+/// object under any other name is read, but storing it makes a new object: such a name may be too long to take the
+/// temporary file's ending, or hold what a path should not.
+bool ownId(std::string_view id) {
+    const auto hex = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    };
+    if (id.size() <= kTimeDigits + 1 || id.size() > kTimeDigits + 1 + kMostCounterDigits) return false;
+    return id[kTimeDigits] == '-' && hex(id.substr(0, kTimeDigits)) && hex(id.substr(kTimeDigits + 1));
+}
+
 /// Nothing in the cloud folder is followed through a link: one there could make a write or a read reach any file.
 bool isLink(const fs::path& path) {
     std::error_code ignored;
@@ -150,7 +165,7 @@ void LocalCloud::save(CloudObject object, Callback done) {
     const fs::path base = folder();
     if (!down && !base.empty() && safeName(object.className) && !isLink(base / object.className)) {
         const DateTime now = service<Clock>().now();
-        if (object.objectId.empty() || !safeName(object.objectId)) {
+        if (!ownId(object.objectId)) {
             // Another game may share the folder, and a scripted clock stands still: a name already taken is skipped.
             const auto ticks = service<Clock>().utcNow().ticks();
             do {

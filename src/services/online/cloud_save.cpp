@@ -6,6 +6,7 @@
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/engine.h"
+#include "platform/date_time.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -60,12 +61,25 @@ void fill(CloudObject& object, const std::string& userName, const Snapshot& snap
     if (fields == FieldSet::Full) object.set("version", snapshot.version);
 }
 
+const CloudObject* newest(const std::vector<CloudObject>& objects) {
+    const CloudObject* chosen = nullptr;
+    DateTime chosenTime;
+    for (const CloudObject& object : objects) {
+        const DateTime saved = DateTime::parseExact(object.updatedAt, DateTime::kGeneralPattern).value_or(DateTime());
+        if (chosen && saved < chosenTime) continue;
+        chosen = &object;
+        chosenTime = saved;
+    }
+    return chosen;
+}
+
 void findByUser(const std::string& userName, std::function<void(bool, std::optional<CloudObject>)> done) {
     service<CloudBackend>().find(std::string(kGameData), "userName", userName,
                                  [done = std::move(done)](CloudReply reply) {
                                      if (!reply.ok) return done(false, std::nullopt);
-                                     if (reply.objects.empty()) return done(true, std::nullopt);
-                                     done(true, std::move(reply.objects.front()));
+                                     const CloudObject* found = newest(reply.objects);
+                                     if (!found) return done(true, std::nullopt);
+                                     done(true, *found);
                                  });
 }
 
@@ -79,7 +93,15 @@ void uploadOrCreate(const std::string& userName, Snapshot snapshot, FieldSet fie
         if (!ok) return done(false);
         CloudObject object = found ? std::move(*found) : CloudObject{};
         fill(object, userName, *shared, fields);
-        service<CloudBackend>().save(std::move(object), [done](CloudReply reply) { done(reply.ok); });
+        service<CloudBackend>().save(std::move(object), [userName, done](CloudReply reply) {
+            if (!reply.ok || reply.objects.empty()) return done(false);
+            // Stored is not yet safe: another object of the user's, newer or named so that the service could not
+            // store over it, would still be the one that a download takes.
+            findByUser(userName,
+                       [done, stored = reply.objects.front().objectId](bool ok, std::optional<CloudObject> now) {
+                           done(ok && now && now->objectId == stored);
+                       });
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cloud_backend.h"
 
@@ -44,12 +45,18 @@ std::string androidUserName(std::string_view playerId);
 /// Sets the edition's fields on the object.
 void fill(CloudObject& object, const std::string& userName, const Snapshot& snapshot, FieldSet fields);
 
-/// Finds the user's object and stores the snapshot over it, or in a new one. `done` hears whether it was stored.
-/// An empty save text fails at once, before any request: it would wipe the cloud copy.
+/// Finds the user's object and stores the snapshot over it, or in a new one. `done` hears whether it was stored
+/// where a download finds it: the user's objects are asked for once more, and an upload that is not the one a
+/// download would take has failed. An empty save text fails at once, before any request: it would wipe the cloud copy.
 void uploadOrCreate(const std::string& userName, Snapshot snapshot, FieldSet fields, std::function<void(bool)> done);
 
-/// Asks for the user's objects; `done` gets the first one, or none, and whether the request worked.
+/// Asks for the user's objects; `done` gets the newest one (`newest`), or none, and whether the request worked.
 void findByUser(const std::string& userName, std::function<void(bool ok, std::optional<CloudObject>)> done);
+
+/// The object that stands for the user when there are several (two first uploads at once, or an object that the
+/// service could not store in place): the one saved last. An update time that does not read counts as the earliest;
+/// of objects saved in the same second, the one listed later, which was made later. Null for none.
+const CloudObject* newest(const std::vector<CloudObject>& objects);
 
 /// Dotted decimal numbers, such as "1.0.12".
 bool isVersionText(std::string_view text);

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
@@ -241,6 +246,76 @@ TEST(Account, ACloudThatFailsLeavesTheLocalSaveAsItWas) {
         driver.run(std::string("expect text messageText ") + test.message + "\n");
         driver.run("tap okayButton\nwait 0.5\nrestart\nexpect playerData.kingdomName Bede\nexpect playerData.gem 5\n");
     }
+}
+
+constexpr std::string_view kStored = "The kingdom is safe in the cloud.";
+constexpr std::string_view kFailed = "That did not work. Please try again later.";
+
+/// Runs one row of a table, so that the rows after one that fails still run.
+void eachRow(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+/// The one object file of the cloud, written again under `name` with `savedAt` as its update time.
+void renameOnlyObject(const fs::path& cloud, const std::string& name, const std::string& savedAt) {
+    const fs::path classFolder = cloud / "gameData";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(classFolder)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string text = *FileSystem().read(files[0]);
+    fs::remove(files[0]);
+    // Written directly: the longest name leaves no room for a temporary file's ending.
+    std::ofstream(classFolder / name) << std::regex_replace(text, std::regex(R"("updatedAt":"[^"]*")"),
+                                                            "\"updatedAt\":\"" + savedAt + "\"");
+}
+
+/// An object under a name that the stand-in never gives: a later upload is stored where a download looks, or says
+/// that it is not.
+TEST(Account, AnObjectUnderAStrangeNameNeitherShadowsAnUploadNorPassesForIt) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* savedAt;
+        std::string_view uploadSays;
+        const char* downloaded;
+    };
+    const Case cases[] = {
+        {"a dot", "..json", "2026-01-01 00:00:00", kStored, "Cato"},
+        {"too long to take the temporary ending", std::string(250, '0') + ".json", "2026-01-01 00:00:00", kStored,
+         "Cato"},
+        // Not stored over, and newer than any upload can be: a download would still take it.
+        {"a dot, saved in the future", "..json", "2999-01-01 00:00:00", kFailed, "Alda"},
+        // Stored over in place, so the upload is what a download takes.
+        {"the stand-in's own, saved in the future", "0000000000000001-000001.json", "2999-01-01 00:00:00", kStored,
+         "Cato"},
+    };
+    for (const Case& test : cases)
+        eachRow([&] {
+            SCOPED_TRACE(test.name);
+            Folder first, second, third, cloud;
+            uploadAlda(first.path, cloud.path);
+            renameOnlyObject(cloud.path, test.file, test.savedAt);
+            {
+                Driver driver(optionsFor(second.path, cloud.path));
+                driver.run("set playerData.kingdomName Cato\n");
+                driver.run(kOpenAccount);
+                driver.run(std::string(kUpload) + "expect text messageText " + std::string(test.uploadSays) + "\n");
+            }
+            {
+                Driver driver(optionsFor(third.path, cloud.path));
+                driver.run("set playerData.kingdomName Bede\n");
+                driver.run(kOpenAccount);
+                driver.run(kDownload);
+                driver.run("until visible okayButton\nwait 0.5\ntap okayButton\n");
+                driver.close();
+            }
+            Driver driver(optionsFor(third.path, cloud.path));
+            driver.run(std::string("expect playerData.kingdomName ") + test.downloaded + "\n");
+        });
 }
 
 TEST(Account, WithNothingInTheCloudTheDownloadSaysSo) {
