@@ -317,7 +317,13 @@ void EHSaveManager::downloladBtnTapped() {
 void EHSaveManager::askLastUploadTime() {
     cloud_save::findByUser(getUserUniqId(),
                            [self = Ref<EHSaveManager>(*this)](bool ok, std::optional<CloudObject> found) {
-                               if (!self || !ok) return;  // the waiting panel closes by itself
+                               if (!self) return;
+                               // A first question that fails ends as a later one does, with the failure box: a
+                               // spinner that only times out would leave the player guessing.
+                               if (!ok) {
+                                   self->downloadDataFailFlag = true;
+                                   return;
+                               }
                                if (!found || found->updatedAt.empty()) {
                                    self->getLastUploadTimeFail = true;
                                    return;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +317,81 @@ TEST(Account, AnObjectUnderAStrangeNameNeitherShadowsAnUploadNorPassesForIt) {
             }
             Driver driver(optionsFor(third.path, cloud.path));
             driver.run(std::string("expect playerData.kingdomName ") + test.downloaded + "\n");
+        });
+}
+
+/// Whatever the first answer of a download is, the player is told at once that it failed, and nothing changes.
+TEST(Account, AHostileFirstAnswerOfADownloadShowsTheFailureBox) {
+    const std::string kObject = "08df000000000000-000001.json";
+    const std::string kGood =
+        R"({"className":"gameData","updatedAt":"2026-01-01 00:00:00","fields":{"userName":"yew_local-player"}})";
+    using Plant = std::function<void(LocalCloud&, const fs::path& classFolder, const fs::path& outside)>;
+    const auto object = [&](std::string text) -> Plant {
+        return [text, kObject](LocalCloud&, const fs::path& classFolder, const fs::path&) {
+            FileSystem().replace(classFolder / kObject, text);
+        };
+    };
+    const auto good = [&](std::string from, std::string to) {
+        std::string text = kGood;
+        return object(text.replace(text.find(from), from.size(), to));
+    };
+    const std::pair<const char*, Plant> cases[] = {
+        {"a numeric class name", good(R"("gameData")", "7")},
+        {"a null class name", good(R"("gameData")", "null")},
+        {"a class name that is a list", good(R"("gameData")", R"(["gameData"])")},
+        {"a numeric update time", good(R"("2026-01-01 00:00:00")", "20260101")},
+        {"fields that are a list", good(R"({"userName":"yew_local-player"})", "[]")},
+        {"fields that are text", good(R"({"userName":"yew_local-player"})", R"("yew_local-player")")},
+        {"no fields", good(R"(,"fields":{"userName":"yew_local-player"})", "")},
+        {"a list", object("[]")},
+        {"a number", object("7")},
+        {"JSON cut short", object(kGood.substr(0, kGood.size() / 2))},
+        {"an empty file", object("")},
+        {"bytes that are not text", object(std::string("\xff\xfe\0\x01", 4))},
+        {"text that is not UTF-8", good("yew_local-player", "yew_\xff")},
+        {"a folder named like an object", [&](LocalCloud&, const fs::path& classFolder,
+                                              const fs::path&) { fs::create_directories(classFolder / kObject); }},
+        {"a link to an object outside",
+         [&](LocalCloud&, const fs::path& classFolder, const fs::path& outside) {
+             FileSystem().replace(outside / kObject, kGood);
+             fs::create_symlink(outside / kObject, classFolder / kObject);
+         }},
+        {"a link to nothing",
+         [&](LocalCloud&, const fs::path& classFolder, const fs::path& outside) {
+             fs::create_symlink(outside / kObject, classFolder / kObject);
+         }},
+        {"a pipe named like an object",
+         [&](LocalCloud&, const fs::path& classFolder, const fs::path&) {
+             ASSERT_EQ(mkfifo((classFolder / kObject).c_str(), 0644), 0);
+         }},
+        {"the class folder, a link to a folder outside",
+         [&](LocalCloud&, const fs::path& classFolder, const fs::path& outside) {
+             FileSystem().replace(outside / kObject, kGood);
+             fs::remove(classFolder);
+             fs::create_directory_symlink(outside, classFolder);
+         }},
+        {"the class folder, a file",
+         [](LocalCloud&, const fs::path& classFolder, const fs::path&) {
+             fs::remove(classFolder);
+             FileSystem().replace(classFolder, "gameData");
+         }},
+        {"the cloud down", [](LocalCloud& cloud, const fs::path&, const fs::path&) { cloud.down = true; }},
+    };
+    for (const auto& [name, plant] : cases)
+        eachRow([&] {
+            SCOPED_TRACE(name);
+            Folder data, cloudFolder, outside;
+            auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+            Driver driver(optionsFor(data.path, cloudFolder.path), [cloud] { provide<CloudBackend>(cloud); });
+            driver.run("set playerData.kingdomName Bede\nset playerData.gem 5\n");
+            driver.run(kOpenAccount);
+            fs::create_directories(cloudFolder.path / "gameData");
+            plant(*cloud, cloudFolder.path / "gameData", outside.path);
+            driver.run("tap CloudDownloadBtn\nwait 1\nexpect visible okayButton\nexpect hidden CloudLoadingPanel\n");
+            driver.run("expect text messageText " + std::string(kFailed) + "\n");
+            cloud->down = false;
+            driver.run(
+                "tap okayButton\nwait 0.5\nrestart\nexpect playerData.kingdomName Bede\nexpect playerData.gem 5\n");
         });
 }
 
