@@ -67,5 +67,23 @@ TEST_F(CountdownTest, SavingTheTimeStartsTheFullCoolDown) {
     EXPECT_EQ(counted->remainT, 1200);
 }
 
+/// A use stamped in the future is a clock that was set wrong: the button waits one cool-down at most, however often
+/// its page opens meanwhile.
+TEST_F(CountdownTest, AStampInTheFutureWaitsOneCoolDownAtMost) {
+    for (const std::string& future : {std::string("99991231235959"), (localNow() + TimeSpan::fromHours(5)).stamp()}) {
+        SCOPED_TRACE(future);
+        service<PlayerPrefs>().SetString("uploadRefreshTime", future);
+        counted->initState();
+        EXPECT_FALSE(counted->cdBtn->interactable);
+        EXPECT_EQ(counted->remainT, counted->refreshDuration);
+        service<Clock>().advanceSeconds(counted->refreshDuration / 2);
+        counted->initState();
+        EXPECT_EQ(counted->remainT, counted->refreshDuration / 2) << "opened again, the wait goes on";
+        service<Clock>().advanceSeconds(counted->refreshDuration / 2);
+        counted->initState();
+        EXPECT_TRUE(counted->cdBtn->interactable);
+    }
+}
+
 }  // namespace
 }  // namespace tw

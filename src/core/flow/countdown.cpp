@@ -38,8 +38,13 @@ void EHCountDown::initState() {
     const DateTime now = localNow();
     const std::string stamp = service<PlayerPrefs>().GetString(preferenceKey(), std::string(kNever));
     // A stamp that does not read counts as the earliest date, so the button comes out ready.
-    const DateTime lastUse =
-        stamp.empty() ? now : DateTime::parseExact(stamp, DateTime::kStampPattern).value_or(DateTime());
+    DateTime lastUse = stamp.empty() ? now : DateTime::parseExact(stamp, DateTime::kStampPattern).value_or(DateTime());
+    if (lastUse > now) {
+        // A use in the future is a clock that was set wrong: it counts as a use now, and is kept so, so that the
+        // button waits one cool-down at most however often the page opens.
+        lastUse = now;
+        saveRefreshTime();
+    }
     const double elapsed = (now - lastUse).totalSeconds();
     if (elapsed >= refreshDuration) {
         refreshBtnState(true);
