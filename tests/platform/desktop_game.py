@@ -30,13 +30,15 @@ TITLE_BOXES = {"logo": (0, 555, 800, 450), "start": (0, -729, 420, 110), "consen
 SAME_WORDS = 1
 TITLE_SECONDS = 90
 # Each launch in its own locale. An empty LC_ALL is passed over, as on a desktop; "C" there is English whatever LANG
-# says; a Simplified Chinese desktop runs in Traditional Chinese.
+# says; a Simplified Chinese desktop runs in Traditional Chinese, and without the Chinese build switch in English.
+NO_CHINESE_BUILD = ["--set", "BXGameManager.DEBUG_CN_VERSION=false"]
 LAUNCHES = [
-    ({"LANG": "zh_HK.UTF-8"}, "Chinese (Traditional)"),
-    ({"LANG": "en_US.UTF-8"}, "English"),
-    ({"LC_ALL": "", "LANG": "zh_CN.UTF-8"}, "Chinese (Traditional)"),
-    ({"LC_MESSAGES": "zh_TW.UTF-8", "LANG": "en_GB.UTF-8"}, "Chinese (Traditional)"),
-    ({"LC_ALL": "C", "LANG": "zh_TW.UTF-8"}, "English"),
+    ({"LANG": "en_US.UTF-8"}, [], "English"),
+    ({"LANG": "zh_HK.UTF-8"}, [], "Chinese (Traditional)"),
+    ({"LC_ALL": "", "LANG": "zh_CN.UTF-8"}, [], "Chinese (Traditional)"),
+    ({"LC_MESSAGES": "zh_TW.UTF-8", "LANG": "en_GB.UTF-8"}, [], "Chinese (Traditional)"),
+    ({"LC_ALL": "C", "LANG": "zh_TW.UTF-8"}, [], "English"),
+    ({"LANG": "zh_CN.UTF-8"}, NO_CHINESE_BUILD, "English"),
 ]
 LOCALE_VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
 # A link that a shell would split or run: the opener must get it whole, as its one argument.
@@ -221,19 +223,20 @@ def check_titles(game, drive_program, folder):
     width, height = probe.window.width, probe.window.height
     probe.close()
     references = titles(drive_program, width, height, folder)
-    for number, (locale, expected) in enumerate(LAUNCHES):
+    for number, (locale, arguments, expected) in enumerate(LAUNCHES):
         data = folder / f"launch-{number}"
         data.mkdir()
-        launch = Game(game, data, locale=locale)
+        launch = Game(game, data, *arguments, locale=locale)
         seen = {}
 
         def settled():
             language, seen["distances"] = shown_title(launch.window, references)
             seen["language"] = language
             return language is not None
-        wait_for(settled, f"with {locale} the title never matched a language: {seen.get('distances')}", TITLE_SECONDS)
+        wait_for(settled, f"with {locale} {arguments} the title never matched a language: {seen.get('distances')}",
+                 TITLE_SECONDS)
         if seen["language"] != expected:
-            fail(f"with {locale} the title is in {seen['language']}, not {expected}")
+            fail(f"with {locale} {arguments} the title is in {seen['language']}, not {expected}")
         launch.close()
 
 
