@@ -83,6 +83,16 @@ def wait_for(condition, what, seconds):
         time.sleep(0.25)
 
 
+def wait_still(area, what, seconds):
+    """Waits until the area shows more than a few colours, and the same pixels for a second."""
+    pictures = []
+
+    def still():
+        pictures.append(Screen().region(area))
+        return len(set(pictures[-1])) > 3 and pictures[-5:].count(pictures[-1]) == 5
+    wait_for(still, what, seconds)
+
+
 class Picture:
     """A PNG of the driver's, read without a library: 8-bit RGB or RGBA, not interlaced."""
 
@@ -180,12 +190,12 @@ def points(drive_program):
 
 
 class Game:
-    def __init__(self, game, data, *arguments, locale=None, path=None):
+    def __init__(self, game, data, *arguments, locale=None, path=None, folder=None):
         environment = {key: value for key, value in os.environ.items() if key not in LOCALE_VARIABLES}
         environment.update(locale or {"LANG": "en_US.UTF-8"})
         if path:
             environment["PATH"] = f"{path}:{environment['PATH']}"
-        self.process = subprocess.Popen([game, "--data-dir", str(data), *arguments], env=environment,
+        self.process = subprocess.Popen([game, "--data-dir", str(data), *arguments], env=environment, cwd=folder,
                                         stderr=subprocess.PIPE, text=True)
         identifier = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Tarnwick").split()[0]
         self.window = Window(identifier)
@@ -227,16 +237,15 @@ def check_titles(game, drive_program, folder):
         data = folder / f"launch-{number}"
         data.mkdir()
         launch = Game(game, data, *arguments, locale=locale)
-        seen = {}
-
-        def settled():
-            language, seen["distances"] = shown_title(launch.window, references)
-            seen["language"] = language
-            return language is not None
-        wait_for(settled, f"with {locale} {arguments} the title never matched a language: {seen.get('distances')}",
-                 TITLE_SECONDS)
-        if seen["language"] != expected:
-            fail(f"with {locale} {arguments} the title is in {seen['language']}, not {expected}")
+        deadline = time.monotonic() + TITLE_SECONDS
+        language, distances = shown_title(launch.window, references)
+        while language is None:
+            if time.monotonic() > deadline:
+                fail(f"with {locale} {arguments} the title never matched a language: {distances}")
+            time.sleep(0.25)
+            language, distances = shown_title(launch.window, references)
+        if language != expected:
+            fail(f"with {locale} {arguments} the title is in {language}, not {expected}")
         launch.close()
 
 
@@ -248,17 +257,23 @@ def cloud_code(cloud):
     return codes[0]
 
 
+def clipboard():
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True, timeout=10)
+
+
 def check_clipboard_and_link(game, drive_program, folder):
     where = points(drive_program)
     opener = folder / "bin"
     opener.mkdir()
     record = folder / "opened"
-    (opener / "xdg-open").write_text(f'#!/bin/sh\nprintf "%s\\n" "$#" "$@" > "{record}"\n')
+    # Written whole before it is seen, so that the test never reads half of it.
+    (opener / "xdg-open").write_text(
+        f'#!/bin/sh\nprintf "%s\\n" "$#" "$@" > "{record}.part"\nmv "{record}.part" "{record}"\n')
     (opener / "xdg-open").chmod(0o755)
     data, cloud = folder / "home", folder / "cloud"
     data.mkdir()
     home = Game(game, data, "--scene", "HomeScene", "--cloud-dir", str(cloud), "--set",
-                f"EHSettingPanel.storePageUrl={HOSTILE_LINK}", path=opener)
+                f"EHSettingPanel.storePageUrl={HOSTILE_LINK}", path=opener, folder=folder)
     window = home.window
 
     def tap(name, then):
@@ -269,7 +284,7 @@ def check_clipboard_and_link(game, drive_program, folder):
         wait_for(lambda: Screen().region(area) != before, f"tapping {name} showed nothing at {then}", 20)
         time.sleep(1)
 
-    time.sleep(3)
+    wait_still(window.box((*where["SettingsButton"], 100, 100)), "the home's settings button was never drawn", 60)
     tap("SettingsButton", "AccountTab")
     tap("FeedBackBtn", "okayButton")
     window.click(where["okayButton"])
@@ -277,7 +292,7 @@ def check_clipboard_and_link(game, drive_program, folder):
     lines = record.read_text().splitlines()
     if lines != ["1", HOSTILE_LINK]:
         fail(f"the opener was given {lines}")
-    if (pathlib.Path.cwd() / "pwned").exists() or (data / "pwned").exists():
+    if (folder / "pwned").exists():
         fail("the link ran a command")
     time.sleep(1)
     window.click(where["AccountTab"])
@@ -285,16 +300,17 @@ def check_clipboard_and_link(game, drive_program, folder):
     tap("CloudLoginBtn", "CloudInviteBtn")
     tap("CloudInviteBtn", "CopyCode")
     window.click(where["CopyCode"])
-    time.sleep(1)
-    pasted = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True, timeout=10)
     code = cloud_code(cloud)
-    if pasted.returncode != 0 or pasted.stdout != code:
-        fail(f"the clipboard holds {pasted.stdout!r} ({pasted.stderr.strip()}), not the code {code!r}")
+    deadline = time.monotonic() + 20
+    while (pasted := clipboard()).stdout != code:
+        if time.monotonic() > deadline:
+            fail(f"the clipboard holds {pasted.stdout!r} ({pasted.stderr.strip()}), not the code {code!r}")
+        time.sleep(0.5)
     home.close()
 
 
 def main():
-    game, drive_program = sys.argv[1:3]
+    game, drive_program = (str(pathlib.Path(program).resolve()) for program in sys.argv[1:3])
     if "DISPLAY" not in os.environ:
         fail("run me inside xvfb-run")
     if not shutil.which("xclip"):
