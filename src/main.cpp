@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "engine/audio/audio.h"
 #include "engine/window/window.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
         tw::Game game(std::move(options));
+        // The player's own computer: its language, its clipboard, its web browser and its screen saver.
+        tw::provide<tw::Device>(std::make_shared<tw::DesktopDevice>());
         // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child
         // forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
         tw::Window window("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });

@@ -1,5 +1,9 @@
 #include "ui/language/language_control.h"
 
+#include <array>
+#include <cstdlib>
+#include <optional>
+
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "engine/layout/layouts.h"
@@ -45,6 +49,71 @@ TEST_F(Language, TheStartChoiceNeverPicksSimplifiedChinese) {
         EXPECT_EQ(service<Localization>().language(), test.expected);
         stepSeconds(1.1f);
         EXPECT_EQ(service<Localization>().language(), test.expected);
+        scenes().unload(root.scene());
+        step();
+    }
+}
+
+/// Sets the desktop's locale variables for a while; a null value unsets one.
+class DesktopLocale {
+public:
+    static constexpr std::array<const char*, 3> kVariables = {"LC_ALL", "LC_MESSAGES", "LANG"};
+
+    DesktopLocale() {
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            if (const char* value = std::getenv(kVariables[i])) _saved[i] = value;
+        }
+    }
+    ~DesktopLocale() {
+        for (std::size_t i = 0; i < kVariables.size(); ++i)
+            set(kVariables[i], _saved[i] ? _saved[i]->c_str() : nullptr);
+    }
+    static void set(const char* variable, const char* value) {
+        value ? setenv(variable, value, 1) : unsetenv(variable);
+    }
+
+private:
+    std::array<std::optional<std::string>, 3> _saved;
+};
+
+TEST_F(Language, ADesktopInAnyChineseLocaleRunsInTraditionalChinese) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool chineseBuild;
+        std::string_view expected;
+    };
+    constexpr std::string_view kTraditional = "Chinese (Traditional)";
+    const Case cases[] = {
+        {nullptr, nullptr, "zh_TW.UTF-8", true, kTraditional},
+        {nullptr, nullptr, "zh_CN.UTF-8", true, kTraditional},
+        {nullptr, nullptr, "zh_SG.GB2312", true, kTraditional},
+        {nullptr, nullptr, "zh", true, kTraditional},
+        // An empty variable is passed over; the first that is set decides.
+        {"", "", "zh_CN.UTF-8", true, kTraditional},
+        {nullptr, "zh_HK.UTF-8", "en_US.UTF-8", true, kTraditional},
+        {"en_GB.UTF-8", "zh_TW.UTF-8", "zh_TW.UTF-8", true, "English"},
+        {"C", nullptr, "zh_TW.UTF-8", true, "English"},
+        {nullptr, nullptr, "ja_JP.UTF-8", true, "English"},
+        {nullptr, nullptr, nullptr, true, "English"},
+        {nullptr, nullptr, "zh_CN.UTF-8", false, "English"},
+        {nullptr, nullptr, "zh_TW.UTF-8", false, "English"},
+    };
+    const DesktopLocale restore;
+    for (const Case& test : cases) {
+        DesktopLocale::set("LC_ALL", test.lcAll);
+        DesktopLocale::set("LC_MESSAGES", test.lcMessages);
+        DesktopLocale::set("LANG", test.lang);
+        provide<Device>(std::make_shared<DesktopDevice>());
+        BXGameManager& game = BXGameManager::Instance();
+        game.DEBUG_CN_VERSION = test.chineseBuild;
+        game.DEBUG_TEST_TCN = false;
+        Object& root = loadScene("<object name='Setup'><EHSetupLanguage/></object>");
+        stepSeconds(1.1f);
+        EXPECT_EQ(service<Localization>().language(), test.expected)
+            << (test.lcAll ? test.lcAll : "-") << " " << (test.lcMessages ? test.lcMessages : "-") << " "
+            << (test.lang ? test.lang : "-") << (test.chineseBuild ? " with" : " without") << " the Chinese build";
         scenes().unload(root.scene());
         step();
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
+#include "platform/device.h"
 #include "services/online/cloud_save.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -22,6 +23,7 @@ TW_COMPONENT(EHInvitePanel) {
     TW_OPTIONAL(inviterText);
     TW_OPTIONAL(inputGroup);
     TW_OPERATION(inputCode);
+    TW_OPERATION(copyCode);
     TW_OPERATION(closeBtnTapped);
 }
 
@@ -78,6 +80,13 @@ void EHInvitePanel::inputCode() {
     }
     hintText->setText("");
     if (saveManager) saveManager->inputInviterCode(code);
+}
+
+void EHInvitePanel::copyCode() {
+    // Before the code has come from the cloud there is nothing to hand out.
+    if (myInviteCode.empty()) return;
+    service<Device>().setClipboard(myInviteCode);
+    WMPopoutController::CreatePopoutMessage(T("Invite_Copied"));
 }
 
 void EHInvitePanel::closeBtnTapped() {

@@ -40,6 +40,8 @@ public:
     void initInvitePanel();
     void getRewardGem();
     void inputCode();
+    /// Puts the player's own code on the clipboard, to be pasted into a message to a friend.
+    void copyCode();
     void closeBtnTapped();
 
     /// Whether a row may be claimed now, and whether it has been.

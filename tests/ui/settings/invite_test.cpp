@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "goals/invite/eh_invite_panel.h"
 #include "platform/cloud_backend.h"
+#include "platform/device.h"
 #include "ui/settings/eh_save_manager.h"
 
 namespace tw {
@@ -55,6 +56,8 @@ TEST(Invite, AnInvitePaysBothPlayersOnce) {
         driver.run(kOpenInvites);
         code = openedCode();
         ASSERT_EQ(code.size(), 12U);
+        driver.run("tap CopyCode\nuntil visible messageText\nexpect text messageText Your code is copied.\n");
+        EXPECT_EQ(service<Device>().clipboard(), code);
         code.clear();
         driver.run("expect hidden InviteRow1/Claim\nexpect visible InviteRow1/Locked\n");
     }
