@@ -133,7 +133,7 @@ std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& clas
         // File names begin with the time of creation, so their order is the order of creation.
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
-            const std::optional<std::string> text = service<FileSystem>().read(file);
+            const std::optional<std::string> text = service<FileSystem>().read(file, kLargestObject);
             std::optional<CloudObject> object = text ? fromJson(*text, file.stem().string()) : std::nullopt;
             if (!object) return std::nullopt;
             objects.push_back(std::move(*object));

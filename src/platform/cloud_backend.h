@@ -68,6 +68,10 @@ public:
     /// `folder` empty: "cloud" in the game's data folder.
     explicit LocalCloud(std::filesystem::path folder = {});
 
+    /// No object the game stores comes near this: the largest holds the save as text, some three times the save's
+    /// size. A larger one would cost twenty times its size to read; it makes the answer unusable, unread.
+    static constexpr std::size_t kLargestObject = std::size_t(16) << 20;
+
     /// Every request fails.
     bool down = false;
     /// Every find answers ok with objects whose fields are gone.

@@ -48,6 +48,10 @@ fs::path temporaryFileFor(const fs::path& file) {
 }
 
 std::optional<std::string> FileSystem::read(const fs::path& file) {
+    return read(file, std::string().max_size());
+}
+
+std::optional<std::string> FileSystem::read(const fs::path& file, std::size_t largest) {
     beforeStep(Step::Read, file);
     // Read by the system's calls, which report a failure in the middle of the file; a stream would end there as if
     // the file did, and half a save would look like a damaged one.
@@ -61,6 +65,10 @@ std::optional<std::string> FileSystem::read(const fs::path& file) {
     struct stat status {};
     if (::fstat(in.fd, &status) != 0) fail("cannot read", file);
     if (!S_ISREG(status.st_mode)) return std::nullopt;
+    const auto tooLarge = [&file, largest] {
+        return FileTooLarge(fmt::format("{} is larger than the {} bytes that it may hold", file.string(), largest));
+    };
+    if (static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)) > largest) throw tooLarge();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
     char buffer[1 << 16];
@@ -69,6 +77,8 @@ std::optional<std::string> FileSystem::read(const fs::path& file) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) fail("cannot read", file);
         if (got == 0) return bytes;
+        // A file that grows while it is read is held to the same bound.
+        if (static_cast<std::size_t>(got) > largest - bytes.size()) throw tooLarge();
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }

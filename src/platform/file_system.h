@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/services.h"
 
 namespace tw {
+
+/// A file larger than its reader takes: no file of that name the game wrote is so large.
+struct FileTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The game's own files, as a service. A replacement goes through a temporary file, a flush, a rename and a flush of
 /// the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure before the
@@ -22,6 +28,9 @@ public:
 
     /// The whole file, or nothing when there is none. Throws `std::system_error` when it is there and cannot be read.
     std::optional<std::string> read(const std::filesystem::path& file);
+    /// The same for a file that may hold no more than `largest` bytes: a larger one throws `FileTooLarge` before any
+    /// of it is read.
+    std::optional<std::string> read(const std::filesystem::path& file, std::size_t largest);
     bool exists(const std::filesystem::path& file) const;
     /// Writes `bytes` in place of the file, making its folder if need be. On failure the file is as it was.
     void replace(const std::filesystem::path& file, std::string_view bytes);

@@ -30,8 +30,12 @@ void PlayerPrefs::open() {
     std::optional<std::string> text;
     for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
         try {
-            text = service<FileSystem>().read(path);
+            text = service<FileSystem>().read(path, kLargestFile);
             break;
+        } catch (const FileTooLarge& error) {
+            // No preferences of the game's, and no reason to read them again: set aside as damaged.
+            setAsideDamaged(path, error.what());
+            return;
         } catch (const std::exception& error) {
             logWarning("the preferences cannot be read: {}", error.what());
             if (attempt < kReadAttempts) continue;
@@ -58,16 +62,18 @@ void PlayerPrefs::open() {
             }
         }
     } catch (const std::exception& error) {
-        // Kept for whoever can mend it, and never written over.
         _values.clear();
-        try {
-            logWarning("the damaged preferences were moved to {}: {}", service<FileSystem>().setAside(path).string(),
-                       error.what());
-        } catch (const std::exception& moveError) {
-            logWarning("the preferences are damaged and cannot be moved, and are not written over: {}",
-                       moveError.what());
-            _held = true;
-        }
+        setAsideDamaged(path, error.what());
+    }
+}
+
+void PlayerPrefs::setAsideDamaged(const fs::path& path, std::string_view why) {
+    // Kept for whoever can mend it, and never written over.
+    try {
+        logWarning("the damaged preferences were moved to {}: {}", service<FileSystem>().setAside(path).string(), why);
+    } catch (const std::exception& moveError) {
+        logWarning("the preferences are damaged and cannot be moved, and are not written over: {}", moveError.what());
+        _held = true;
     }
 }
 

@@ -15,6 +15,10 @@ namespace tw {
 class PlayerPrefs {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
+    /// No file of preferences that the game writes comes near this: the save's copy in them is three times the save,
+    /// about a megabyte late in a game. A larger file would cost twenty times its size to read, and is set aside
+    /// unread.
+    static constexpr std::size_t kLargestFile = std::size_t(16) << 20;
 
     int GetInt(std::string_view key, int fallback = 0);
     float GetFloat(std::string_view key, float fallback = 0);
@@ -37,6 +41,7 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void open();
+    void setAsideDamaged(const std::filesystem::path& path, std::string_view why);
     std::filesystem::path file() const;
 
     bool _opened = false;

@@ -1,9 +1,12 @@
 #include "state/record_store.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <system_error>
 
+#include "core/constants.h"
 #include "engine/resources/resources.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
@@ -13,6 +16,7 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "state/defaults.h"
+#include "state/records/player.h"
 #include "state/save_format.h"
 
 namespace tw {
@@ -38,6 +42,18 @@ constexpr std::array<std::string_view, 11> kOldInstallFolders = {
     "storage/emulated/0/Android/data/",
 };
 
+/// The item of the player's record: a copy without it holds no kingdom, and would start a new one that the next save
+/// writes over the sound copies.
+constexpr std::string_view kPlayerItem = "playerData";
+/// The roster holds 50 knights. A few may come past a full roster (a bought knight), but no play comes near ten
+/// rosters: a copy that lists more is no save of a game, and building them all would cost seconds and gigabytes.
+constexpr int kMostKnightsOfAPlay = 10 * BXConstants::emberhallHeroesNumPerPage;
+constexpr int kSlotsOfAKnight = 5;
+/// Beside each file of the save, the sums of what it may hold, one a line: the latest first, then the one that the
+/// file held before, for a write that was stopped before its rename.
+constexpr std::string_view kSumSuffix = ".sum";
+constexpr std::size_t kSumsKept = 4;
+
 /// How often a file that is there but cannot be read is tried: a read may fail for a moment (a failing card, a busy
 /// disk), and a file that cannot be read is no proof that the kingdom is gone.
 constexpr int kReadAttempts = 3;
@@ -56,6 +72,8 @@ struct Store {
     /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save.
     bool failureToTell = false;
     bool failureTold = false;
+    /// For each file of the save written or read in this run, the sums that it may hold on the disk.
+    std::map<fs::path, std::vector<std::string>> sums;
 };
 
 Store& store() {
@@ -128,6 +146,115 @@ SavedLayer layerIn(std::string_view bytes) {
     return std::move(*layer);
 }
 
+/// The sum of a copy's bytes: 64 bits of FNV-1a, as 16 digits. Each step is one to one in the state, so a change to
+/// any one byte always changes it.
+std::string sumOf(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char byte : bytes) {
+        hash ^= static_cast<std::uint8_t>(byte);
+        hash *= 0x100000001B3ull;
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+fs::path sumFileFor(const fs::path& file) {
+    fs::path sums = file;
+    sums += kSumSuffix;
+    return sums;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from) lines.emplace_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return lines;
+}
+
+/// The sums kept beside a file; none for a file written before sums were kept, or by an older install.
+std::vector<std::string> sumsBeside(const fs::path& file) {
+    const std::optional<std::string> text = readPatiently(sumFileFor(file));
+    return text ? linesOf(*text) : std::vector<std::string>();
+}
+
+/// Whether the layer holds a kingdom that the game can play: the player's record, and no more knights than a play
+/// can own.
+void checkKingdom(const SavedLayer& layer) {
+    const SavedItem* player = findIn(layer, kPlayerItem);
+    const SavedValue* schema = player ? findIn(*player, kSchemaField) : nullptr;
+    const SavedText* schemaName = schema ? std::get_if<SavedText>(schema) : nullptr;
+    if (!schemaName || *schemaName != GDEPlayerData::kSchema) throw SaveFormatError("the save holds no player");
+    const auto listed = [player](std::string_view field) {
+        const SavedValue* value = findIn(*player, field);
+        const auto* keys = value ? std::get_if<SharedList<std::string>>(value) : nullptr;
+        return keys && *keys ? (*keys)->size() : std::size_t(0);
+    };
+    if (listed("heroesOwned") > std::size_t(kMostKnightsOfAPlay) ||
+        listed("equipments") > std::size_t(kMostKnightsOfAPlay * kSlotsOfAKnight)) {
+        throw SaveFormatError("the save holds more knights than any play can own");
+    }
+}
+
+/// The layer of a copy that is known sound: what was written, when its sums say what that was, and a kingdom. A copy
+/// without sums, from before they were kept or from a download, needs only to read as a kingdom.
+SavedLayer soundLayerIn(std::string_view bytes, const std::vector<std::string>& sums) {
+    if (!sums.empty() && std::ranges::find(sums, sumOf(bytes)) == sums.end()) {
+        throw SaveFormatError("the copy is not what was written: it disagrees with its sum");
+    }
+    SavedLayer layer = layerIn(bytes);
+    checkKingdom(layer);
+    return layer;
+}
+
+/// Reads a file of the save and its sums, and answers the layer once it is known sound.
+std::optional<SavedLayer> soundFile(const fs::path& file) {
+    const std::optional<std::string> bytes = readPatiently(file);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> sums;
+    try {
+        sums = sumsBeside(file);
+    } catch (const std::system_error& error) {
+        // Sums that cannot be read prove nothing against the file, which still has to read as a kingdom.
+        logWarning("the sums of {} cannot be read: {}", file.string(), error.what());
+    }
+    SavedLayer layer = soundLayerIn(*bytes, sums);
+    store().sums[file] = {sumOf(*bytes)};
+    return layer;
+}
+
+/// Replaces a file of the save, and its sums so that at every moment the file holds one of them: while a sum file is
+/// there, the new sum joins it before the file is replaced; without one, as before sums were kept, the file goes
+/// first and its sum after it.
+void replaceSummed(const fs::path& file, std::string_view bytes) {
+    FileSystem& files = service<FileSystem>();
+    const fs::path sumFile = sumFileFor(file);
+    const std::string sum = sumOf(bytes);
+    if (files.exists(sumFile)) {
+        const auto known = store().sums.find(file);
+        std::vector<std::string> sums = known != store().sums.end() ? known->second : sumsBeside(file);
+        sums.insert(sums.begin(), sum);
+        if (sums.size() > kSumsKept) sums.resize(kSumsKept);
+        std::string text;
+        for (const std::string& line : sums) text += line + "\n";
+        files.replace(sumFile, text);
+        // Until the file is in place, it may hold any of them.
+        store().sums[file] = sums;
+        files.replace(file, bytes);
+        store().sums[file] = {sum};
+        return;
+    }
+    files.replace(file, bytes);
+    store().sums[file] = {sum};
+    try {
+        files.replace(sumFile, sum + "\n");
+    } catch (const std::exception& error) {
+        // The file is written; without its sum it loads as a save from before sums were kept.
+        logWarning("the sum of {} cannot be written: {}", file.string(), error.what());
+    }
+}
+
 /// A copy that did not load is kept for whoever can mend it, and out of the way of the next save. One that cannot be
 /// moved is held: no save writes over it.
 void setAside(const fs::path& file) {
@@ -163,6 +290,7 @@ void setAsidePreferenceCopy(std::string text) {
             logWarning("the damaged preference copy of the save was moved to {}", aside.string());
         }
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
+        prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
         prefs.Save();
     } catch (const std::exception& error) {
         logWarning("the damaged preference copy of the save cannot be moved: {}", error.what());
@@ -176,7 +304,9 @@ void loadModData() {
     const std::string copy = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey);
     if (!copy.empty()) {
         try {
-            layer = layerIn(GDEDataManager::HexStringToBytes(copy));
+            const std::string sum = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceSumKey);
+            layer = soundLayerIn(GDEDataManager::HexStringToBytes(copy),
+                                 sum.empty() ? std::vector<std::string>() : std::vector{sum});
             logInfo("the save was loaded from the preferences");
             return;
         } catch (const std::exception& error) {
@@ -191,9 +321,8 @@ void loadModData() {
     logInfo("the save file is {}", file.string());
     if (!file.empty()) {
         try {
-            const std::optional<std::string> bytes = readPatiently(file);
-            if (bytes) {
-                layer = layerIn(*bytes);
+            if (std::optional<SavedLayer> read = soundFile(file)) {
+                layer = std::move(*read);
                 loaded = true;
             }
         } catch (const std::exception& error) {
@@ -207,9 +336,9 @@ void loadModData() {
 
     const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
     try {
-        const std::optional<std::string> bytes = backup.empty() ? std::nullopt : readPatiently(backup);
-        layer = bytes ? layerIn(*bytes) : SavedLayer();
-        if (bytes) logInfo("the save was loaded from its backup");
+        std::optional<SavedLayer> read = backup.empty() ? std::nullopt : soundFile(backup);
+        layer = read ? std::move(*read) : SavedLayer();
+        if (read) logInfo("the save was loaded from its backup");
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
         setAside(backup);
@@ -220,13 +349,15 @@ void loadModData() {
 /// win over it at the next start, so the one on the disk is withdrawn: the preferences are written without it, a much
 /// smaller file, or else moved aside whole. In memory the new copy stays, for the next write of the preferences.
 /// Throws when the new copy is not on the disk.
-void storePreferenceCopy(std::string text) {
+void storePreferenceCopy(std::string text, const std::string& sum) {
     PlayerPrefs& prefs = service<PlayerPrefs>();
     prefs.SetString(GDEDataManager::kPreferenceKey, text);
+    prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
     try {
         prefs.Save();
     } catch (const std::exception&) {
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
+        prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
         try {
             prefs.Save();
         } catch (const std::exception&) {
@@ -238,6 +369,7 @@ void storePreferenceCopy(std::string text) {
             }
         }
         prefs.SetString(GDEDataManager::kPreferenceKey, std::move(text));
+        prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
         throw;
     }
 }
@@ -248,7 +380,7 @@ void writeBackup(std::string_view name) {
         const fs::path file = inDataFolder(name);
         if (file.empty()) return;
         clearTheWay(file);
-        service<FileSystem>().replace(file, serializeLayer(store().modifiedData));
+        replaceSummed(file, serializeLayer(store().modifiedData));
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
     }
@@ -300,9 +432,9 @@ void GDEDataManager::Save() {
         const std::string bytes = serializeLayer(store().modifiedData);
         if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
             clearTheWay(file);
-            service<FileSystem>().replace(file, bytes);
+            replaceSummed(file, bytes);
         }
-        storePreferenceCopy(bytesToHexText(bytes));
+        storePreferenceCopy(bytesToHexText(bytes), sumOf(bytes));
         store().canSaveFile = true;
         store().failureToTell = false;
         store().failureTold = false;
@@ -342,11 +474,10 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
     try {
         const std::optional<std::string> bytes = hexPiecesToBytes(text);
         if (!bytes) throw SaveFormatError("the downloaded text is not a save");
-        SavedLayer layer = layerIn(*bytes);
-        if (layer.empty()) throw SaveFormatError("the downloaded save holds no items");
+        SavedLayer layer = soundLayerIn(*bytes, {});
         if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
             clearTheWay(file);
-            service<FileSystem>().replace(file, *bytes);
+            replaceSummed(file, *bytes);
         }
         store().modifiedData = std::move(layer);
         return true;
@@ -376,7 +507,11 @@ void GDEDataManager::ClearSaved() {
     service<Analytics>().event("GDEClearSaved", "");
     for (const std::string_view name : {kSaveFile, kBackupFile}) {
         try {
-            if (const fs::path file = inDataFolder(name); !file.empty()) service<FileSystem>().remove(file);
+            if (const fs::path file = inDataFolder(name); !file.empty()) {
+                service<FileSystem>().remove(file);
+                service<FileSystem>().remove(sumFileFor(file));
+                store().sums.erase(file);
+            }
         } catch (const std::exception& error) {
             logWarning("{} {}", kSaveError, error.what());
         }

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view kBackupFile = "gde_mod_data.bytes_back";
     static constexpr std::string_view kDownloadBackupFile = "gde_mod_data.bytes_downloadback";
     static constexpr std::string_view kPreferenceKey = "PlayerPrefsSaveData";
+    /// The sum of the bytes of that copy, kept beside it so that a copy damaged since it was written is known.
+    static constexpr std::string_view kPreferenceSumKey = "PlayerPrefsSaveDataSum";
 
     /// Reads the defaults from "Data/<filePath>.json", then the best copy of the save. Enciphered defaults are refused.
     static bool Init(std::string_view filePath = kDefaultsAsset, bool encrypted = false);

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -396,6 +398,8 @@ enum Known : std::uint8_t { kKey, kValue, kPairs, kHashSize, kItems, kSize, kKno
 constexpr std::array<std::string_view, kKnownCount> kKnownNames = {"key",      "value",  "KeyValuePairs",
                                                                    "HashSize", "_items", "_size"};
 constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+/// The start of the name of every list's class, whatever its elements.
+constexpr std::string_view kListClassStem = "System.Collections.Generic.List`1";
 
 struct ClassLayout {
     std::string_view name;
@@ -432,6 +436,7 @@ public:
             const std::optional<Value> value = record(0, Place::Top);
             if (!value) break;
         }
+        indexIds();
         _budget = static_cast<std::int64_t>(_in.size()) * kMemoryPerByteRead + kMemoryFloor;
         return layer();
     }
@@ -519,9 +524,22 @@ private:
     }
 
     // ---- objects
+    /// Ids are the stream's to choose, so they are looked up in sorted order rather than by a hash that they could
+    /// all be made to share: the time to read stays in proportion to the bytes.
+    void indexIds() {
+        std::sort(_ids.begin(), _ids.end());
+        const auto twice = std::adjacent_find(_ids.begin(), _ids.end(),
+                                              [](const IdEntry& a, const IdEntry& b) { return a.id == b.id; });
+        if (twice != _ids.end()) broken("two objects have one id");
+    }
+    const std::uint32_t* nodeOf(std::int32_t id) const {
+        const auto found = std::lower_bound(_ids.begin(), _ids.end(), IdEntry{id, 0});
+        return found == _ids.end() || found->id != id ? nullptr : &found->node;
+    }
+
     std::uint32_t addNode(std::int32_t id, Node node) {
         const auto index = static_cast<std::uint32_t>(_nodes.size());
-        if (!_ids.emplace(id, index).second) broken("two objects have one id");
+        _ids.push_back({id, index});
         _nodes.push_back(node);
         return index;
     }
@@ -702,9 +720,9 @@ private:
     const Node* resolve(const Value& value) const {
         if (value.type == Value::Inline) return &_nodes[static_cast<std::uint32_t>(value.number)];
         if (value.type != Value::Reference) return nullptr;
-        const auto found = _ids.find(value.number);
-        if (found == _ids.end()) broken("a reference to an object that is not there");
-        return &_nodes[found->second];
+        const std::uint32_t* found = nodeOf(value.number);
+        if (!found) broken("a reference to an object that is not there");
+        return &_nodes[*found];
     }
     const Value* member(const Node& node, Known name) const {
         if (node.type != Node::Object) return nullptr;
@@ -743,10 +761,10 @@ private:
     }
 
     std::optional<SavedLayer> layer() {
-        const auto root = _ids.find(_rootId);
-        if (root == _ids.end()) broken("its root object is not there");
+        const std::uint32_t* root = nodeOf(_rootId);
+        if (!root) broken("its root object is not there");
         SavedLayer result;
-        const bool isMap = eachPair(&_nodes[root->second], [&](std::string_view key, const Value& value) {
+        const bool isMap = eachPair(&_nodes[*root], [&](std::string_view key, const Value& value) {
             SavedItem item;
             const bool isItem = eachPair(resolve(value), [&](std::string_view field, const Value& entry) {
                 if (std::optional<SavedValue> converted = fieldValue(entry)) {
@@ -784,6 +802,12 @@ private:
         if (node->type != Node::Object) return std::nullopt;
         if (const auto known = _lists.find(index); known != _lists.end()) return known->second;
         std::optional<SavedValue> list = listValue(*node);
+        // A list that no longer reads as one (a flipped bit in its class's name or a member's) would take the field
+        // out of the kingdom unseen, and with one class's name every list of that class.
+        if (!list && (_layouts[node->layout].name.starts_with(kListClassStem) || member(*node, kItems) ||
+                      member(*node, kSize))) {
+            broken("a list is of a class or a shape that no save holds");
+        }
         if (list) _lists.emplace(index, *list);
         return list;
     }
@@ -845,8 +869,14 @@ private:
     std::vector<Node> _nodes;
     std::vector<Value> _values;
     std::vector<ClassLayout> _layouts;
-    std::unordered_map<std::int32_t, std::uint32_t> _ids;
-    std::unordered_map<std::int32_t, std::uint32_t> _layoutOf;
+    struct IdEntry {
+        std::int32_t id;
+        std::uint32_t node;
+        friend auto operator<=>(const IdEntry&, const IdEntry&) = default;
+    };
+    std::vector<IdEntry> _ids;
+    /// Looked up while the stream is read, so by a tree: as with the ids, no choice of them costs more than its bytes.
+    std::map<std::int32_t, std::uint32_t> _layoutOf;
     std::unordered_map<std::uint32_t, SavedValue> _lists;
     std::unordered_map<std::uint32_t, SavedText> _texts;
 };

@@ -19,9 +19,9 @@ struct SaveFormatError : std::runtime_error {
 std::string serializeLayer(const SavedLayer& layer);
 
 /// Reads any encoding of that graph, from bytes that may be hostile: every length, count and reference is checked,
-/// and the memory and nesting it takes are bounded by the input. Throws `SaveFormatError` for a broken stream;
-/// answers nothing for a sound stream whose root is no map of item maps. Fields of a kind the store cannot hold are
-/// passed over.
+/// and the memory, time and nesting it takes are bounded by the input. Throws `SaveFormatError` for a broken stream,
+/// and for a list that no longer reads as one; answers nothing for a sound stream whose root is no map of item maps.
+/// Fields of another kind that the store cannot hold are passed over.
 std::optional<SavedLayer> deserializeLayer(std::string_view bytes);
 
 /// Two upper-case digits a byte, joined by "-".

@@ -96,6 +96,7 @@ constexpr std::string_view kSavedHistory = "1,2,";
 void newKingdom(const fs::path& folder, bool withCopy) {
     fs::remove_all(folder);
     Start start(folder, std::make_shared<FileSystem>());
+    GDEDataManager::RegisterItem("Player", "playerData");
     GDEDataManager::SetString("playerData", "kingdomName", std::string(kKingdom));
     save(1);
     GDEDataManager::SaveBackup();

@@ -250,6 +250,50 @@ TEST(SaveFormat, AMapWithoutItsPairsIsEmptyOnlyWhenItNeverHeldAnEntry) {
     }
 }
 
+TEST(SaveFormat, AListThatNoLongerReadsAsOneDamagesTheWholeSave) {
+    // A flipped bit in a list's class or in one of its members: every list of that class would be lost unseen.
+    const SavedLayer layer = {
+        {"playerData",
+         {{"_gdeSchema", std::string("Player")},
+          {"heroesTeam", std::make_shared<SavedList<int>>(SavedList<int>{11, 12})},
+          {"flags", std::make_shared<SavedList<bool>>(SavedList<bool>{true})},
+          {"heroesOwned", std::make_shared<SavedList<std::string>>(SavedList<std::string>{"hero1"})}}}};
+    const std::string good = serializeLayer(layer);
+    ASSERT_TRUE(deserializeLayer(good));
+    for (const std::string_view part :
+         {"List`1[[System.Int32", "List`1[[System.Boolean", "List`1[[System.String", "_items", "_size"}) {
+        const std::size_t at = good.find(part);
+        ASSERT_NE(at, std::string::npos) << part;
+        std::string flipped = good;
+        flipped[at + part.size() - 1] ^= 0x01;
+        EXPECT_THROW(deserializeLayer(flipped), SaveFormatError) << part;
+    }
+}
+
+TEST(SaveFormat, IdsThatShareOneBucketOfAHashReadInTimeWithTheBytes) {
+    // Past 42,100 ids, 43,000 ids that are all multiples of the 85,229 buckets that a table of them grows to, and
+    // 20,000 references to the first of them: 700 kB that a reader keeping ids by their own hash takes seconds over.
+    constexpr std::int32_t kBuckets = 85229;
+    constexpr int kFiller = 42'100;
+    constexpr int kColliding = 43'000;
+    constexpr int kReferences = 20'000;
+    constexpr int kTotal = kFiller + kColliding + kReferences;
+    Stream s = oneItem("x", 1);
+    s.itemPair(-2).string(7, "list").ref(8);
+    s.b(4).i(8).t(kTextList).i(3).t("_items").t("_size").t("_version").b(6).b(0).b(0).b(8).b(8);
+    s.ref(9).i(kTotal).i(0);
+    s.b(17).i(9).i(kTotal);
+    for (int n = 0; n < kFiller; ++n) s.string(100 + n, "f");
+    for (int n = 0; n < kColliding; ++n) s.string((n / 2 + 1) * (n % 2 ? -kBuckets : kBuckets), "c");
+    for (int n = 0; n < kReferences; ++n) s.ref(kBuckets);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<SavedLayer> read = deserializeLayer(s.end().bytes);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::get<SharedList<std::string>>(read->at("x").at("list"))->size(), std::size_t(kTotal));
+}
+
 /// One long text, and a stream of `count` fields that all name it: as values in one item, as the key of a field in
 /// items that share one map, or as the elements of one text list.
 std::string namedOverAndOver(std::string_view as, int count) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/device.h"
@@ -106,8 +109,15 @@ protected:
     ~SavingTest() override { fs::remove_all(folder); }
 
     static int gold() { return GDEDataManager::GetInt("playerData", "gold", -1); }
-    static void gold(int value) { GDEDataManager::SetInt("playerData", "gold", value); }
-    static std::string saveOf(int value) { return serializeLayer({{"playerData", {{"gold", value}}}}); }
+    /// The player's gold, in a record of the player as the game keeps it.
+    static void gold(int value) {
+        GDEDataManager::RegisterItem("Player", "playerData");
+        GDEDataManager::SetInt("playerData", "gold", value);
+    }
+    static SavedLayer layerOf(int value) {
+        return {{"playerData", {{std::string(kSchemaField), std::string("Player")}, {"gold", value}}}};
+    }
+    static std::string saveOf(int value) { return serializeLayer(layerOf(value)); }
     fs::path file(std::string_view name) const { return folder / name; }
     static void write(const fs::path& path, std::string_view bytes) {
         fs::create_directories(path.parent_path());
@@ -199,6 +209,193 @@ TEST_F(SavingTest, WhenNoCopyLoadsTheDamagedOnesAreSetAsideNotWrittenOver) {
     EXPECT_EQ(read(file("PlayerPrefsSaveData.damaged1")), "0");
     Run run(folder);
     EXPECT_EQ(gold(), 9);
+}
+
+/// A save of the player's with `knights` knights and their slots, and the gold.
+SavedLayer kingdomOf(int gold, int knights) {
+    SavedLayer layer = {{"playerData", {{std::string(kSchemaField), std::string("Player")}, {"gold", gold}}}};
+    auto heroes = std::make_shared<SavedList<std::string>>();
+    auto slots = std::make_shared<SavedList<std::string>>();
+    for (int i = 0; i < knights; ++i) {
+        heroes->push_back(fmt::format("hero{}", i));
+        layer[heroes->back()] = {{std::string(kSchemaField), std::string("Hero")}, {"id", 100001}, {"index", i}};
+        for (const char* slot : {"Armor", "MasterHandheld", "SlaveHandheld", "Stone1", "Stone2"}) {
+            slots->push_back(fmt::format("heroEquiped{}{}", slot, i));
+            layer[slots->back()] = {{std::string(kSchemaField), std::string("Equipment")}, {"equipId", 0}};
+        }
+    }
+    layer["playerData"]["heroesOwned"] = heroes;
+    layer["playerData"]["equipments"] = slots;
+    return layer;
+}
+
+TEST_F(SavingTest, ACopyWinsOnlyOnceItIsKnownSound) {
+    // The copies as the game writes them, with their sums: the preference copy holds 1, the file 2, the backup 3.
+    const auto summedCopies = [this] {
+        fs::remove_all(folder);
+        Run run(folder);
+        gold(3);
+        GDEDataManager::Save();
+        GDEDataManager::SaveBackup();
+        gold(2);
+        GDEDataManager::Save();
+        const std::string file2 = read(file(GDEDataManager::kSaveFile));
+        const std::optional<std::string> sum2 = FileSystem().read(file("gde_mod_data.bytes.sum"));
+        gold(1);
+        GDEDataManager::Save();
+        write(file(GDEDataManager::kSaveFile), file2);
+        if (sum2) write(file("gde_mod_data.bytes.sum"), *sum2);
+    };
+    const auto flipped = [](std::string bytes, std::string_view at, std::size_t offset) {
+        bytes[bytes.find(at) + offset] ^= 0x01;
+        return bytes;
+    };
+    // The preference copy's bytes through `change`, and its sum kept or not.
+    const auto changePreferenceCopy = [this](const std::function<std::string(std::string)>& change, bool keepSum) {
+        Run run(folder);
+        PlayerPrefs& prefs = service<PlayerPrefs>();
+        const std::string bytes = hexTextToBytes(prefs.GetString(GDEDataManager::kPreferenceKey));
+        prefs.SetString(GDEDataManager::kPreferenceKey, bytesToHexText(change(bytes)));
+        if (!keepSum) prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
+        prefs.Save();
+    };
+    const auto noPreferenceCopy = [this] { damagePreferenceCopy(""); };
+    // One item of 20,001 fields, as a stream that names one text over and over makes it: read in bounded memory,
+    // and no kingdom.
+    SavedLayer amplified;
+    for (int i = 0; i <= 20'000; ++i) amplified["item0"].emplace(fmt::format("f{}", i), SavedText("x"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"sound copies: the preference copy", [] {}, 1},
+        {"a flipped bit in the first letter of \"playerData\" in the preference copy",
+         [&] { changePreferenceCopy([&](std::string b) { return flipped(b, "playerData", 0); }, true); }, 2},
+        {"the same without the copy's sum: no player",
+         [&] { changePreferenceCopy([&](std::string b) { return flipped(b, "playerData", 0); }, false); }, 2},
+        {"a flipped bit in the preference copy's gold",
+         [&] { changePreferenceCopy([&](std::string b) { return flipped(b, "gold", 7); }, true); }, 2},
+        {"a preference copy without its sum, as older saves",
+         [&] { changePreferenceCopy([](std::string b) { return b; }, false); }, 1},
+        {"a flipped bit in the save file's gold",
+         [&] {
+             noPreferenceCopy();
+             write(file(GDEDataManager::kSaveFile), flipped(read(file(GDEDataManager::kSaveFile)), "gold", 7));
+         },
+         3},
+        {"a save file without its sum",
+         [&] {
+             noPreferenceCopy();
+             fs::remove(file("gde_mod_data.bytes.sum"));
+         },
+         2},
+        {"a save file of one item of 20,001 fields",
+         [&] {
+             noPreferenceCopy();
+             fs::remove(file("gde_mod_data.bytes.sum"));
+             write(file(GDEDataManager::kSaveFile), serializeLayer(amplified));
+         },
+         3},
+        {"a save file of 20,000 knights, four hundred rosters",
+         [&] {
+             noPreferenceCopy();
+             fs::remove(file("gde_mod_data.bytes.sum"));
+             write(file(GDEDataManager::kSaveFile), serializeLayer(kingdomOf(2, 20'000)));
+         },
+         3},
+        {"a save file of 60 knights, past a full roster",
+         [&] {
+             noPreferenceCopy();
+             fs::remove(file("gde_mod_data.bytes.sum"));
+             write(file(GDEDataManager::kSaveFile), serializeLayer(kingdomOf(2, 60)));
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        summedCopies();
+        c.damage();
+        {
+            Run run(folder);
+            EXPECT_EQ(gold(), c.gold);
+            if (c.gold == 3) gold(4);
+            GDEDataManager::Save();
+        }
+        if (c.gold == 3) {
+            EXPECT_TRUE(fs::exists(file("gde_mod_data.bytes.damaged1"))) << "the damaged file is kept";
+            Run run(folder);
+            EXPECT_EQ(gold(), 4) << "the next save agrees with its sums";
+        }
+    }
+}
+
+TEST_F(SavingTest, EveryFlippedBitOfACopyIsFoundAndTheNextCopyLoadsTheWholeKingdom) {
+    SavedLayer kingdom = kingdomOf(1, 3);
+    SavedItem& player = kingdom["playerData"];
+    player.emplace("heroesTeam", std::make_shared<SavedList<int>>(SavedList<int>{1, 2, 0, 0, 0, 0}));
+    player.emplace("bossKeys", std::make_shared<SavedList<bool>>(SavedList<bool>{true, false}));
+    player.emplace("n_coin", SavedText("123456789"));
+    player.emplace("speed", 1.5f);
+    kingdom["settings"] = {{std::string(kSchemaField), std::string("Setting")}, {"music", true}};
+    {
+        Run run(folder);
+        for (const auto& [key, item] : kingdom)
+            for (const auto& [field, value] : item) GDEDataManager::SaveValue(key, field, value);
+        GDEDataManager::Save();
+    }
+    const std::string bytes = serializeLayer(kingdom);
+    ASSERT_EQ(read(file(GDEDataManager::kSaveFile)), bytes);
+    nlohmann::json preferences = nlohmann::json::parse(read(file(PlayerPrefs::kFileName)));
+    // 600 bits spread over the copy, each flipped alone.
+    std::vector<std::string> lost;
+    for (int flip = 0; flip < 600; ++flip) {
+        std::string damaged = bytes;
+        const std::size_t at = static_cast<std::size_t>(flip) * 7919 % damaged.size();
+        damaged[at] ^= static_cast<char>(1 << (flip % 8));
+        preferences[GDEDataManager::kPreferenceKey] = bytesToHexText(damaged);
+        write(file(PlayerPrefs::kFileName), preferences.dump());
+        Run run(folder);
+        if (serializeLayer(GDEDataManager::ModifiedData()) != bytes) lost.push_back(fmt::format("byte {}", at));
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+TEST_F(SavingTest, PreferencesLargerThanAnySaveAreSetAsideUnreadAndTheSaveFileLoads) {
+    threeCopies();
+    // The copy and a long array, 60 MB that would take twenty times as much to read.
+    std::string text =
+        fmt::format("{{\"{}\": \"{}\", \"pad\": [", GDEDataManager::kPreferenceKey, bytesToHexText(saveOf(1)));
+    constexpr std::size_t kSize = std::size_t(60) << 20;
+    text.reserve(kSize + 8);
+    while (text.size() < kSize) text += "[],";
+    text += "[]]}";
+    write(file(PlayerPrefs::kFileName), text);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+        // Half a gigabyte more than the process holds: reading the file would take twice that.
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+        const rlimit space{limit, limit};
+        setrlimit(RLIMIT_AS, &space);
+#endif
+        try {
+            Run run(folder);
+            _exit(gold() == 2 ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save file loads: " << status;
+    EXPECT_EQ(fs::file_size(file("preferences.json.damaged1")), text.size()) << "kept as it was";
 }
 
 TEST_F(SavingTest, DamagedPreferencesAreSetAsideAndTheSaveFileLoads) {
@@ -412,6 +609,7 @@ TEST_F(SavingTest, ClearingKeepsTheDownloadBackup) {
 TEST_F(SavingTest, ALoadedListAndAWornPieceComeBackAsTheyWereLeft) {
     {
         Run run(folder);
+        GDEDataManager::RegisterItem("Player", "playerData");
         GDEDataManager::SetIntList("playerData", "team", std::make_shared<SavedList<int>>(SavedList<int>{1, 2}));
         const auto knight = makeRecord<GDEHeroData>("hero3");
         knight->equipedArmor(makeRecord<GDEEquipmentData>("heroEquipedArmor3"));
@@ -432,7 +630,8 @@ TEST_F(SavingTest, ALoadedListAndAWornPieceComeBackAsTheyWereLeft) {
 
 TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
     for (const FaultyFiles::Fault fault : {FaultyFiles::Fault::DiskFull, FaultyFiles::Fault::NoPermission}) {
-        for (const int replacement : {0, 1}) {
+        // The save file's sums, the file, the preferences.
+        for (const int replacement : {0, 1, 2}) {
             for (const FileSystem::Step step : kSteps) {
                 SCOPED_TRACE(testing::Message() << int(fault) << " " << replacement << " " << int(step));
                 fs::remove_all(folder);
@@ -459,7 +658,7 @@ TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
 }
 
 TEST_F(SavingTest, AGameKilledAtAnyStepOfASaveComesBackWithTheOldOrTheNewSave) {
-    for (const int replacement : {0, 1}) {
+    for (const int replacement : {0, 1, 2}) {
         for (const FileSystem::Step step : kSteps) {
             SCOPED_TRACE(testing::Message() << replacement << " " << int(step));
             fs::remove_all(folder);
@@ -479,8 +678,15 @@ TEST_F(SavingTest, AGameKilledAtAnyStepOfASaveComesBackWithTheOldOrTheNewSave) {
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed where it was meant to be";
+            {
+                Run run(folder);
+                EXPECT_THAT(gold(), testing::AnyOf(1, 2));
+            }
+            // The save file agrees with its sums at every step, and so loads on its own.
+            fs::remove(file(PlayerPrefs::kFileName));
             Run run(folder);
             EXPECT_THAT(gold(), testing::AnyOf(1, 2));
+            EXPECT_FALSE(fs::exists(file("gde_mod_data.bytes.damaged1")));
         }
     }
 }

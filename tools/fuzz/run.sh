@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 seconds=${1:-30}
 
-# The reader may take 64 bytes of memory for each byte it reads; the largest seed is 64 kB, and the sanitizers and the
-# fuzzer take some hundred megabytes of their own.
+# The reader may take 64 bytes of memory for each byte it reads; the largest seed is 700 kB, and the sanitizers and the
+# fuzzer take some hundred megabytes of their own. Its time follows the bytes as well: the largest seed reads in a
+# third of a second here, and a reader that keeps object ids by their own hash takes past the limit over it.
 readonly memory_mb=512
 readonly seconds_per_input=10
 
