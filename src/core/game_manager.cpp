@@ -148,6 +148,14 @@ void BXGameManager::prepareRun(GameType kind, int firstLevel, const Number& coin
     prepareReplay(coins);
 }
 
+void BXGameManager::countBattleLeftUnfinished() {
+    if (!isGaming || isGameFinished) return;
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (settings) settings->battleTimes(settings->battleTimes() + 1);
+    // Counted once, however the battle is then left.
+    isGameFinished = true;
+}
+
 void BXGameManager::prepareReplay(const Number& coins) {
     gameStartGoldNum = coins;
     isGameFinished = false;

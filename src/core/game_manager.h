@@ -37,6 +37,9 @@ public:
     void prepareRun(GameType kind, int firstLevel, const Number& coins);
     /// Sets up the same run again after a success.
     void prepareReplay(const Number& coins);
+    /// Counts a battle that is being left before it ended, which no result panel will count. A battle whose result
+    /// was shown, or no battle at all, counts nothing here.
+    void countBattleLeftUnfinished();
 
     /// Music and effects on or off, from the settings record. The music ignores the effects' volume.
     void UpdateMusicAndSoundState();

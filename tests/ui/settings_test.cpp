@@ -32,10 +32,21 @@ TEST_F(Settings, TheGenerationIsCountedInTheLanguagesNumerals) {
     EXPECT_EQ(EHSettingPanel::getChar(10), "");
 }
 
-TEST_F(Settings, MinutesPlayedHaveTwoPlacesAndSevenDigits) {
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(7265), "121.08");
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(7407408), "123456.8");
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(0), "0");
+// The time played reads in whole minutes and hours, never in hundredths of a minute.
+TEST_F(Settings, TheTimePlayedReadsInHoursAndMinutes) {
+    const struct {
+        int seconds;
+        const char* english;
+        const char* chinese;
+    } cases[] = {{0, "0 min", "0分钟"},
+                 {1745, "29 min", "29分钟"},
+                 {3599, "59 min", "59分钟"},
+                 {3600, "1 h 0 min", "1小时0分钟"},
+                 {7265, "2 h 1 min", "2小时1分钟"},
+                 {7407408, "2057 h 36 min", "2057小时36分钟"}};
+    for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.english) << c.seconds;
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.chinese) << c.seconds;
 }
 
 TEST_F(Settings, TabletsAndTallPhonesAreToldApartByTheirShape) {

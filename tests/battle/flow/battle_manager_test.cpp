@@ -10,6 +10,7 @@
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/game_ui_controller.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/units/battle_unit.h"
@@ -82,6 +83,29 @@ TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
 // The auto button's glow waits for level 10 and goes once the button was used; the badge hint comes once, at 50.
 // The tutorial's ordered target comes from the side the selected skill aims at; -1 keeps a chosen target, and an
 // index outside the side's list finds none and leaves the target alone.
+// Every battle counts once among the battles fought: one that ends in its result, and one left by the home button.
+TEST_F(BattleManagerTest, EveryBattleCountsOnceAmongTheBattlesFought) {
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    settings.battleTimes(0);
+    fight();
+    BXGameController::Instance()->gameSuccess();
+    step();
+    EXPECT_EQ(settings.battleTimes(), 1) << "ended in its result";
+    // What the ways home out of a battle call first.
+    BXGameManager::Instance().countBattleLeftUnfinished();
+    EXPECT_EQ(settings.battleTimes(), 1) << "its result counted it already";
+    scenes().unload(Ref<Scene>(scenes().active()));
+    step();
+
+    BXGameManager::Instance().prepareRun(GameType::Normal, 1, Number(0));
+    fight();
+    const Ref<BXGameUIController> controls = scenes().findFirst<BXGameUIController>();
+    ASSERT_TRUE(controls);
+    controls->homeBtnTapped();
+    controls->homeBtnTapped();
+    EXPECT_EQ(settings.battleTimes(), 2) << "left by the home button, counted once";
+}
+
 TEST_F(BattleManagerTest, AnOrderedTargetComesFromTheSideTheSkillAimsAt) {
     BXBattleManager& battle = fight();
     BXActionPanelController& panel = *battle.currentActionPanel;
