@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -146,6 +147,13 @@ void BXGameManager::prepareRun(GameType kind, int firstLevel, const Number& coin
     startLevel = firstLevel;
     freeCoinGetTimes = 0;
     prepareReplay(coins);
+}
+
+std::string BXGameManager::TRuler(std::string_view key) {
+    constexpr int kFemale = 2;
+    const RecordRef<GDEPlayerData> player = playerRecord();
+    if (!player || player->sex() != kFemale) return T(key);
+    return T(std::string(key) + "_Lady");
 }
 
 void BXGameManager::countBattleLeftUnfinished() {
