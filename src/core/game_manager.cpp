@@ -130,9 +130,10 @@ void BXGameManager::popUpploadingMessage() {
 
 void BXGameManager::popVersionContent() {
     settingsRecord()->FirstTimeShowVersionContent201901(1);
-    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLongNewVersion1", T("Tip"), "",
+    // The notes only tell; one button closes them.
+    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLongNewVersion1", T("VersionNotes"), "",
                                             WMPopoutController::kDefaultOrder, true,
-                                            PopoutWindowAlertType::ConfrimOrCancel, {});
+                                            PopoutWindowAlertType::ConfrimMessage, {});
 }
 
 void BXGameManager::update() {

@@ -3,8 +3,10 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
@@ -47,6 +49,24 @@ TEST_F(Settings, TheTimePlayedReadsInHoursAndMinutes) {
     for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.english) << c.seconds;
     service<Localization>().setLanguage("Chinese (Simplified)");
     for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.chinese) << c.seconds;
+}
+
+// The version notes only tell, so one button closes them; and they promise no language that a player cannot choose.
+TEST_F(Settings, TheVersionNotesHaveOneButtonAndNameNoLanguage) {
+    BXGameManager::Instance().popVersionContent();
+    step();
+    const Ref<WMPopoutController> notes = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(notes);
+    EXPECT_TRUE(notes->okayButton->object().activeSelf());
+    EXPECT_FALSE(notes->confirmButton->object().activeSelf());
+    EXPECT_FALSE(notes->cancelButton->object().activeSelf());
+    EXPECT_EQ(notes->titleText->text(), BXGameManager::T("VersionNotes"));
+    for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
+        service<Localization>().setLanguage(language);
+        const std::string text = BXGameManager::T("NewVersionNotes");
+        for (const char* named : {"Chinese", "English", "中文", "英文", "简体", "簡體", "繁体", "繁體"})
+            EXPECT_EQ(text.find(named), std::string::npos) << language << " names " << named;
+    }
 }
 
 TEST_F(Settings, TabletsAndTallPhonesAreToldApartByTheirShape) {
