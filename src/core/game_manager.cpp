@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "state/records/player.h"
 #include "state/records/settings.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -129,9 +130,10 @@ void BXGameManager::popUpploadingMessage() {
 
 void BXGameManager::popVersionContent() {
     settingsRecord()->FirstTimeShowVersionContent201901(1);
-    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLongNewVersion1", T("Tip"), "",
+    // The notes only tell; one button closes them.
+    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLongNewVersion1", T("VersionNotes"), "",
                                             WMPopoutController::kDefaultOrder, true,
-                                            PopoutWindowAlertType::ConfrimOrCancel, {});
+                                            PopoutWindowAlertType::ConfrimMessage, {});
 }
 
 void BXGameManager::update() {
@@ -146,6 +148,21 @@ void BXGameManager::prepareRun(GameType kind, int firstLevel, const Number& coin
     startLevel = firstLevel;
     freeCoinGetTimes = 0;
     prepareReplay(coins);
+}
+
+std::string BXGameManager::TRuler(std::string_view key) {
+    constexpr int kFemale = 2;
+    const RecordRef<GDEPlayerData> player = playerRecord();
+    if (!player || player->sex() != kFemale) return T(key);
+    return T(std::string(key) + "_Lady");
+}
+
+void BXGameManager::countBattleLeftUnfinished() {
+    if (!isGaming || isGameFinished) return;
+    const RecordRef<GDESettingData> settings = settingsRecord();
+    if (settings) settings->battleTimes(settings->battleTimes() + 1);
+    // Counted once, however the battle is then left.
+    isGameFinished = true;
 }
 
 void BXGameManager::prepareReplay(const Number& coins) {

@@ -28,6 +28,9 @@ public:
     static std::string T(std::string_view key) { return tw::T(key); }
     static std::string T2(std::string_view key) { return T(key); }
     static std::string GetTranslation(std::string_view key) { return T(key); }
+    /// A text that speaks of the player as a ruler: the key's lady's form (the key followed by "_Lady") once the player
+    /// has chosen the female sex, the key itself otherwise.
+    static std::string TRuler(std::string_view key);
 
     /// An information box: the translated "Tip" over `message` (already translated), one OK button. `box` is the
     /// template of a box whose picture fits the tip's subject; without one the box has no picture.
@@ -37,6 +40,9 @@ public:
     void prepareRun(GameType kind, int firstLevel, const Number& coins);
     /// Sets up the same run again after a success.
     void prepareReplay(const Number& coins);
+    /// Counts a battle that is being left before it ended, which no result panel will count. A battle whose result
+    /// was shown, or no battle at all, counts nothing here.
+    void countBattleLeftUnfinished();
 
     /// Music and effects on or off, from the settings record. The music ignores the effects' volume.
     void UpdateMusicAndSoundState();

@@ -1,5 +1,8 @@
 #include "data/character_images.h"
 
+#include <fmt/format.h>
+#include <charconv>
+
 #include "core/translate.h"
 #include "data/area_access.h"
 #include "data/draws.h"
@@ -28,11 +31,100 @@ constexpr char kRareTagKey[] = "RareTag";
 constexpr Vec2 kRareTagSize{92, 40};
 constexpr float kRareTagFontSize = 27;
 
+constexpr int kAngelModelType = 8;
+constexpr int kElfModelType = 7;
+constexpr int kThiefModelType = 5;
+constexpr Vec2 kDefaultHairOffset{0, 0.053f};
+// Seed keys of the appearance's draws; 9 is shared with the knight's suit and image variant on purpose.
+constexpr int kFaceRollKey = 113;
+constexpr int kFaceKey = 9;
+constexpr int kHairKey = 9;
+
 bool isNamedKnight(int id) {
     return id >= kFirstNamedKnight && id < kFirstNamedKnight + static_cast<int>(std::size(kNamedKnightTypes));
 }
 
+float readFloat(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+Vec2 tableHairOffset(std::string_view table, int k) {
+    const TableList rows = area::manager().ReadFromCSV(table);
+    const std::string index = std::to_string(k);
+    for (const TableRow& row : rows) {
+        if (cellText(row, "index") == index)
+            return {readFloat(cellText(row, "offsetX")), readFloat(cellText(row, "offsetY"))};
+    }
+    return kDefaultHairOffset;
+}
+
+Vec2 fixedHairOffset(const Vec2 (&offsets)[5], int k) {
+    return k >= 1 && k <= 5 ? offsets[k - 1] : kDefaultHairOffset;
+}
+
 }  // namespace
+
+Vec2 vampireHairOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.005f, 0.02931f}, {-0.0101f, 0.0348f}, {-0.0101f, 0.0448f}, {-0.02f, 0.0499f}, {-0.01f, 0.0346f}};
+    return fixedHairOffset(offsets, k);
+}
+
+Vec2 elfHairOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.0152f, 0.0001f}, {-0.0256f, 0.055f}, {-0.0204f, 0.0489f}, {-0.0197f, 0.0137f}, {-0.0106f, 0.0298f}};
+    return fixedHairOffset(offsets, k);
+}
+
+Vec2 angelHairOffset(int k) {
+    static const Vec2 offsets[5] = {
+        {-0.045f, 0.0099f}, {-0.03f, 0.0098f}, {-0.0399f, 0.0204f}, {-0.035f, 0.02f}, {-0.045f, 0.0099f}};
+    return fixedHairOffset(offsets, k);
+}
+
+Vec2 maleHairOffset(int k) {
+    return tableHairOffset("maleHeadOffset", k);
+}
+
+Vec2 femaleHairOffset(int k) {
+    return tableHairOffset("femaleHeadOffset", k);
+}
+
+KnightAppearance knightAppearance(int id, int modelType, bool isMale) {
+    KnightAppearance look;
+    const int roll = DataDraws::Rand(1, 100, id, kFaceRollKey);
+    look.face = roll > 94 ? std::string("Sprites/AnimationImage/face/face05")
+                          : fmt::format("Sprites/AnimationImage/face/face{:02}", DataDraws::Rand(1, 38, id, kFaceKey));
+    const char* family = nullptr;
+    Vec2 (*offset)(int) = nullptr;
+    int hairs = 0;
+    if (modelType == kAngelModelType) {
+        family = "angelHead", offset = angelHairOffset, hairs = 5;
+    } else if (modelType == kElfModelType) {
+        family = "elfHead", offset = elfHairOffset, hairs = 5;
+    } else if (modelType == kThiefModelType) {
+        family = "vampireHead", offset = vampireHairOffset, hairs = 5;
+    } else if (isMale) {
+        family = "maleHead", offset = maleHairOffset, hairs = 54;
+    } else {
+        family = "femaleHead", offset = femaleHairOffset, hairs = 39;
+    }
+    look.hairNumber = DataDraws::Rand(1, hairs + 1, id, kHairKey);
+    look.hair = fmt::format("Sprites/AnimationImage/{}/a{}", family, look.hairNumber);
+    look.hairOffset = offset(look.hairNumber);
+    return look;
+}
+
+int knightModelTypeOf(int id) {
+    if (isNamedKnight(id)) return kNamedKnightTypes[id - kFirstNamedKnight];
+    return id / kImageIdsPerType;
+}
+
+KnightAppearance knightAppearance(int id) {
+    return knightAppearance(id, knightModelTypeOf(id), area::manager().GetHeroDataByID(id, 0).isMale);
+}
 
 int countImageVariants(int modelType) {
     int expected = (modelType + 1) * kImageIdsPerType + 1;

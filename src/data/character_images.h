@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/enums.h"
+#include "engine/math/geometry.h"
 
 namespace tw {
 
@@ -42,6 +43,33 @@ public:
     /// only; its word is a translated label.
     void addRareKnightTag(Image& icon, int heroId, float scale);
 };
+
+/// What a knight looks like wherever it is drawn: its face (the head with its skin, eyes and mouth) and the hair laid
+/// on it, both drawn from the knight's id alone. The figure, the card portraits and the turn strip's head all dress
+/// from this one record, so the three never disagree.
+struct KnightAppearance {
+    std::string face;  ///< sprite path of the face
+    std::string hair;  ///< sprite path of the hair
+    int hairNumber = 0;
+    /// Where the hair's centre lies from the face's, in model units (a hundred source pixels).
+    Vec2 hairOffset;
+
+    bool operator==(const KnightAppearance&) const = default;
+};
+
+/// The appearance of knight `id` drawn as model type `modelType`: the Angel, the Elf and the Thief have hair families
+/// of their own, every other knight the male or female family by `isMale`.
+KnightAppearance knightAppearance(int id, int modelType, bool isMale);
+/// The same for a knight known only by its id: its own model type and sex.
+KnightAppearance knightAppearance(int id);
+/// A knight id's model type: id / 100000, the named knights their own.
+int knightModelTypeOf(int id);
+/// The hair offsets of the hair families, by hair number.
+Vec2 vampireHairOffset(int k);
+Vec2 elfHairOffset(int k);
+Vec2 angelHairOffset(int k);
+Vec2 maleHairOffset(int k);
+Vec2 femaleHairOffset(int k);
 
 /// How many images a family has: rows of consecutive ids from its first, in file order.
 int countImageVariants(int modelType);

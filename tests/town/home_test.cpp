@@ -1,5 +1,7 @@
 #include "town/home/bx_home_scene.h"
 
+#include <gmock/gmock.h>
+
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -9,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -439,6 +442,29 @@ TEST_F(Home, TheLordsPortraitFollowsTheChosenSex) {
         profile.initSharePanel();
         EXPECT_EQ(home.kindomImg->sprite(), Sprite::load(sprite)) << sex;
         EXPECT_EQ(profile.lordImg->sprite(), Sprite::load(sprite)) << sex;
+    }
+}
+
+// The newbie gift and the adverts' notice speak to a lady who chose the female sex, in each language.
+TEST_F(Home, TheGiftAndTheAdvertsSpeakToALadyAsALady) {
+    BXHomeScene& home = enter();
+    const struct {
+        int sex;
+        const char* language;
+        const char* gift;
+        const char* adverts;
+    } cases[] = {{1, "English", "every new lord", "lords holding"},
+                 {2, "English", "every new lady", "ladies holding"},
+                 {1, "Chinese (Simplified)", "每位新领主", "券的领主"},
+                 {2, "Chinese (Simplified)", "每位新女领主", "券的女领主"},
+                 {2, "Chinese (Traditional)", "每位新女領主", "券的女領主"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sex << " " << c.language);
+        player().sex(c.sex);
+        service<Localization>().setLanguage(c.language);
+        home.OpenNovicePackGift();
+        EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr(c.gift)));
+        EXPECT_THAT(BXGameManager::TRuler("ADS_EXPLAIN"), testing::HasSubstr(c.adverts));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "town/jobs/eh_jobs_panel.h"
+#include "ui/popouts/wm_popout_controller.h"
 
 namespace tw {
 namespace {
@@ -109,6 +110,22 @@ TEST_F(Jobs, TheLastLevelReadsMaxEverywhereAndALockedJobHasNothingToCollect) {
 
 // The home's jobs badge credits the jobs whenever it re-checks itself, so gold piles up without the panel ever
 // being opened; a double-gold period pays twice for every tick credited, also ticks that ended before it began.
+// Collecting names the gold it gave as a word and a number, apart.
+TEST_F(Jobs, CollectingSaysHowMuchGoldItGave) {
+    EHJobsPanel& panel = open();
+    EHSingleJob& forest = *panel.jobs[0];
+    player().n_coin("1000000");
+    forest.upgradeBtnTapped();
+    service<Clock>().set(at(10, 0, 25));
+    forest.initJob();
+    forest.collectBtnTapped();
+    std::vector<std::string> toasts;
+    for (const Ref<WMPopoutController>& popout : scenes().findAll<WMPopoutController>(Search::All))
+        if (popout->messageText) toasts.push_back(popout->messageText->text());
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), T("YouGetRewards") + " 6"), toasts.end())
+        << testing::PrintToString(toasts);
+}
+
 TEST_F(Jobs, TheHomeBadgeCreditsJobsAndDoubleGoldPaysTwiceUnderTheSameCap) {
     manager().addJobsUnlockLv(0);
     manager().addJobsUnlockLv(0);

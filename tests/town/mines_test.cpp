@@ -4,6 +4,7 @@
 
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/text.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "state/records/player.h"
@@ -118,6 +119,26 @@ TEST_F(Mines, ASecondPaidLiveIsNotPaidAgainAtTheNextOpening) {
     panel.initDispatchPanel();
     play(0.1f);
     EXPECT_GE(mines().WoodNum(), static_cast<int>((localNow() - start).totalSeconds()) - 3);
+}
+
+// The rates over the stocks follow a purchase at once, while the stocks rise by them.
+TEST_F(Mines, TheRatesShowABoughtOrRaisedMineAtOnce) {
+    settings().tut_jobs(1);
+    player().maxPassLevel(10);
+    manager().SetCoin(Number(1000000));
+    EHDispatchPanel& panel = open(DateTime(2027, 3, 1, 10, 0, 0));
+    panel.object().setActive(true);
+    EXPECT_EQ(panel.woodSpeedText->text(), "0/s");
+    panel.woodMission->unlockBtnTapped();
+    EXPECT_EQ(panel.woodSpeedText->text(), "1/s");
+    panel.woodMission->upgradeBtnTapped();
+    panel.stoneMission->unlockBtnTapped();
+    EXPECT_EQ(panel.woodSpeedText->text(), "2/s");
+    EXPECT_EQ(panel.stoneSpeedText->text(), "1/s");
+    EXPECT_EQ(panel.copperSpeedText->text(), "0/s");
+    const int before = mines().WoodNum();
+    for (int frame = 0; frame < 130; ++frame) step();
+    EXPECT_GE(mines().WoodNum() - before, 4) << "two seconds at two a second";
 }
 
 TEST_F(Mines, AStockNearTheTopIsLeftWholeRatherThanWrapped) {

@@ -3,8 +3,10 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/layout/layouts.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
@@ -32,10 +34,39 @@ TEST_F(Settings, TheGenerationIsCountedInTheLanguagesNumerals) {
     EXPECT_EQ(EHSettingPanel::getChar(10), "");
 }
 
-TEST_F(Settings, MinutesPlayedHaveTwoPlacesAndSevenDigits) {
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(7265), "121.08");
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(7407408), "123456.8");
-    EXPECT_EQ(EHSettingPanel::minutesPlayed(0), "0");
+// The time played reads in whole minutes and hours, never in hundredths of a minute.
+TEST_F(Settings, TheTimePlayedReadsInHoursAndMinutes) {
+    const struct {
+        int seconds;
+        const char* english;
+        const char* chinese;
+    } cases[] = {{0, "0 min", "0分钟"},
+                 {1745, "29 min", "29分钟"},
+                 {3599, "59 min", "59分钟"},
+                 {3600, "1 h 0 min", "1小时0分钟"},
+                 {7265, "2 h 1 min", "2小时1分钟"},
+                 {7407408, "2057 h 36 min", "2057小时36分钟"}};
+    for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.english) << c.seconds;
+    service<Localization>().setLanguage("Chinese (Simplified)");
+    for (const auto& c : cases) EXPECT_EQ(EHSettingPanel::timePlayed(c.seconds), c.chinese) << c.seconds;
+}
+
+// The version notes only tell, so one button closes them; and they promise no language that a player cannot choose.
+TEST_F(Settings, TheVersionNotesHaveOneButtonAndNameNoLanguage) {
+    BXGameManager::Instance().popVersionContent();
+    step();
+    const Ref<WMPopoutController> notes = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(notes);
+    EXPECT_TRUE(notes->okayButton->object().activeSelf());
+    EXPECT_FALSE(notes->confirmButton->object().activeSelf());
+    EXPECT_FALSE(notes->cancelButton->object().activeSelf());
+    EXPECT_EQ(notes->titleText->text(), BXGameManager::T("VersionNotes"));
+    for (const char* language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
+        service<Localization>().setLanguage(language);
+        const std::string text = BXGameManager::T("NewVersionNotes");
+        for (const char* named : {"Chinese", "English", "中文", "英文", "简体", "簡體", "繁体", "繁體"})
+            EXPECT_EQ(text.find(named), std::string::npos) << language << " names " << named;
+    }
 }
 
 TEST_F(Settings, TabletsAndTallPhonesAreToldApartByTheirShape) {

@@ -217,6 +217,9 @@ def build_look(career, look):
             pieces[name] = swap(pieces[name], table)
         for old, lift in HAT_CLOTH.get(career, ()):
             pieces["hat"] = swap(pieces["hat"], tone_table(old, lighten(cloth, lift) if lift else cloth))
+    # The hair is laid on at run time from the knight's own appearance, and it has no back: a drawn back would keep
+    # the look's colour under another knight's hair.
+    pieces["hairBack"] = ""
     pieces = trim(pieces, rank)
     if rank >= 2 and career not in ("Angel",) and not pieces["back"]:
         accent = {"Mage": "#3b2f7a", "Elf": "#2f8056"}.get(career, "#d04849")
@@ -320,21 +323,37 @@ def knight_rig(name, folder, attack, blinks, strike):
     return rig.text()
 
 
-def card_portrait(defs, figure, colour):
-    """A bust for the knight cards: head, hat and shoulders, lit from behind by the career's colour."""
-    frame = rect(-56, -56, 112, 112, 18)
-    bust = group(figure, x=0, y=78, scale=0.74)
-    return document(112, 112, defs, clip(frame, glow(0, -6, 70, mix(colour, WHITE, 0.45), 0.9), bust),
+# A bust is drawn in two layers with no head between them: what lies under the head, and the hat and hands over it.
+# The game lays each knight's own face and hair between the two, so a card shows the face of the figure it stands for.
+UNDER_HEAD = ("back", "hairBack", "rightFoot", "leftFoot", "body", "leftHand")
+OVER_HEAD = ("hat", "rightEquip", "rightHand", "leftEquip")
+CARD_FRAME = rect(-56, -56, 112, 112, 18)
+STRIP_DISC = circle(0, 0, 33)
+
+
+def card_portrait(defs, pieces, colour):
+    """The under layer of a card bust: head, hat and shoulders, lit from behind by the career's colour."""
+    bust = group(whole(pieces, UNDER_HEAD), x=0, y=78, scale=0.74)
+    return document(112, 112, defs, clip(CARD_FRAME, glow(0, -6, 70, mix(colour, WHITE, 0.45), 0.9), bust),
                     origin=(56, 56), density=2)
 
 
-def action_icon(defs, figure, colour):
+def card_top(defs, pieces):
+    return document(112, 112, defs, clip(CARD_FRAME, group(whole(pieces, OVER_HEAD), x=0, y=78, scale=0.74)),
+                    origin=(56, 56), density=2)
+
+
+def action_icon(defs, figure, colour, ring=True):
     """A round head for the turn-order strip."""
-    disc = circle(0, 0, 33)
     head = group(figure, x=-2, y=48, scale=0.46)
-    return document(72, 72, defs, form(disc, mix(colour, WHITE, 0.25), 0),
-                    clip(disc, fill(circle(-8, -10, 26), WHITE, 0.25), head),
-                    stroke(disc, INK, 4), origin=(36, 36), density=2)
+    return document(72, 72, defs, form(STRIP_DISC, mix(colour, WHITE, 0.25), 0),
+                    clip(STRIP_DISC, fill(circle(-8, -10, 26), WHITE, 0.25), head),
+                    stroke(STRIP_DISC, INK, 4) if ring else "", origin=(36, 36), density=2)
+
+
+def action_top(defs, pieces):
+    return document(72, 72, defs, clip(STRIP_DISC, group(whole(pieces, OVER_HEAD), x=-2, y=48, scale=0.46)),
+                    stroke(STRIP_DISC, INK, 4), origin=(36, 36), density=2)
 
 
 def generate(build):
@@ -354,10 +373,14 @@ def generate(build):
                 out.sprite(f"{folder}/head-blink", piece_document(defs, "head", pieces["head"] + shut + pieces["hair"]))
             out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"],
                                                               strike_time(career, rig_name)))
-            figure = whole({**pieces, "aura": ""})
             colour = CAREERS[career][1]
-            out.sprite(look[2], card_portrait(defs, figure, colour))
-            out.sprite(look[3], action_icon(defs, figure, colour))
+            out.sprite(look[2], card_portrait(defs, pieces, colour))
+            out.sprite(look[2] + "-top", card_top(defs, pieces))
+            out.sprite(look[3], action_icon(defs, whole(pieces, UNDER_HEAD), colour, ring=False))
+            out.sprite(look[3] + "-top", action_top(defs, pieces))
+            if look[3] == "warrior01_action":
+                # The level flag of the battle carries one whole head of its own.
+                out.sprite("level-flag-head", action_icon(defs, whole({**pieces, "aura": ""}), colour))
             out.sprite(f"{folder}/whole", document(220, 220, defs, ground_shadow(0, 0, 46), whole(pieces),
                                                    origin=(110, 206)))
     out.finish()

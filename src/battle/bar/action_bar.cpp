@@ -181,7 +181,7 @@ void BXActionBarManager::ShowUnitRevived(const Ref<BXBattleUnit>& unit) {
     const Ref<BXActionUnit> icon = iconOf(unit);
     if (!icon) return;
     if (icon->dieAnim) icon->dieAnim->setActive(false);
-    if (icon->headImage) icon->headImage->color = Color::rgb(0xffffff);
+    if (icon->headImage) tintBust(*icon->headImage, Color::rgb(0xffffff));
     icon->object().setActive(true);
     SwitchUnitBorder(*icon, false);
 }
@@ -217,7 +217,7 @@ void BXActionBarManager::CharacterIcon(int heroId, BXActionUnit& unit) {
     const TableRow* row = data.ReadCharatorImageItem(imageId);
     if (!row) return;
     const std::string name = knightIconName(DataTables::getInteger(*row, "modelid") % kKnightModelBlock);
-    if (!name.empty()) unit.headImage->setSprite("Sprites/" + name);
+    if (!name.empty()) showBust(*unit.headImage, "Sprites/" + name, BustKind::TurnStrip, knightAppearance(heroId));
     unit.characterIcon->setActive(true);
 }
 
@@ -253,7 +253,7 @@ void BXActionBarManager::RefreshCurrentUnitInfo(const Ref<BXBattleUnit>& unit) {
     }
     if (portrait) {
         if (!card.empty()) {
-            portrait->setSprite(card);
+            showBust(*portrait, card, BustKind::Card, knightAppearance(unit->getUnitID()));
         } else if (ownBust) {
             tw::CharacterIcon(unit->getUnitID(), portrait.get(), nullptr);
         }

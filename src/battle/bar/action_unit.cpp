@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "knights/roster/knight_portraits.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -79,9 +80,9 @@ Sequence BXActionUnit::IEDie() {
     if (dieAnim) dieAnim->setActive(true);
     logInfo("dieAnim");
     co_await waitSeconds(0.08f);
-    if (headImage) headImage->color = Color::rgb(0xffffff);
+    if (headImage) tintBust(*headImage, Color::rgb(0xffffff));
     co_await waitSeconds(0.09f);
-    if (headImage) headImage->color = Color::rgb(0xffffff, 0);
+    if (headImage) tintBust(*headImage, Color::rgb(0xffffff, 0));
     co_await waitSeconds(0.25f);
     if (dieAnim) dieAnim->setActive(false);
     object().setActive(false);

@@ -331,6 +331,7 @@ void BXGameUIController::watchSpeedAd() {
 
 void BXGameUIController::homeBtnTapped() {
     BXGameManager& game = BXGameManager::Instance();
+    game.countBattleLeftUnfinished();
     // A pause or a run left open here would hold the home scene.
     game.isGamePaused = false;
     game.isGaming = false;

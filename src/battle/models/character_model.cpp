@@ -1,12 +1,9 @@
 #include "battle/models/character_model.h"
 
-#include <fmt/format.h>
-#include <charconv>
-
 #include "core/constants.h"
 #include "core/game_manager.h"
+#include "data/character_images.h"
 #include "data/data_manager.h"
-#include "data/table_cells.h"
 #include "engine/input/input.h"
 #include "engine/rig/armature.h"
 #include "engine/tween/tween.h"
@@ -18,36 +15,6 @@ namespace tw {
 using namespace BXConstants;
 
 namespace {
-
-constexpr int kAngelModelType = 8;
-constexpr int kElfModelType = 7;
-constexpr int kThiefModelType = 5;
-constexpr Vec2 kDefaultHairOffset{0, 0.053f};
-
-// Seed keys of the composition's draws; 9 is shared with the knight's suit and image variant on purpose.
-constexpr int kFaceRollKey = 113;
-constexpr int kFaceKey = 9;
-constexpr int kHairKey = 9;
-
-float readFloat(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? value : 0;
-}
-
-Vec2 tableHeadOffset(std::string_view table, int k) {
-    const TableList rows = BXDataManager::Instance().ReadFromCSV(table);
-    const std::string index = std::to_string(k);
-    for (const TableRow& row : rows) {
-        if (cellText(row, "index") == index)
-            return {readFloat(cellText(row, "offsetX")), readFloat(cellText(row, "offsetY"))};
-    }
-    return kDefaultHairOffset;
-}
-
-Vec2 fixedOffset(const Vec2 (&offsets)[5], int k) {
-    return k >= 1 && k <= 5 ? offsets[k - 1] : kDefaultHairOffset;
-}
 
 int unseeded(int from, int to) {
     return service<Random>().range(from, to);
@@ -104,9 +71,7 @@ void CharacterModel::standardDressing(int headId, int bodyId, int equip1Id, int 
 }
 
 std::string CharacterModel::facePath(int id) {
-    const int roll = BXDataManager::Rand(1, 100, id, kFaceRollKey);
-    if (roll > 94) return "Sprites/AnimationImage/face/face05";
-    return fmt::format("Sprites/AnimationImage/face/face{:02}", BXDataManager::Rand(1, 38, id, kFaceKey));
+    return knightAppearance(id, 0, true).face;
 }
 
 void CharacterModel::callbackSuitSetupCompleted() {
@@ -124,7 +89,6 @@ void CharacterModel::callbackSuitSetupCompleted() {
     headImage.setActive(true);
     headImage.setLocalPosition({});
     headImage.scale = {1, 1};
-    _replaceHeadImg->setSprite(facePath(id));
 
     Ref<Object> hairObject = headImage.find("head");
     Ref<Image> hair;
@@ -141,29 +105,11 @@ void CharacterModel::callbackSuitSetupCompleted() {
     const int n =
         linkedCharacterHashcode != 0 ? BXDataManager::Instance().getStarNumUpgradeTimes(linkedCharacterHashcode) : 0;
     const bool isMale = BXDataManager::Instance().GetHeroDataByID(id, n).isMale;
-    std::string path;
-    Vec2 offset = kDefaultHairOffset;
-    if (modelType == kAngelModelType) {
-        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
-        path = fmt::format("Sprites/AnimationImage/angelHead/a{}", helmetIndex);
-        offset = getAngelHeadOffset(helmetIndex);
-    } else if (modelType == kElfModelType) {
-        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
-        path = fmt::format("Sprites/AnimationImage/elfHead/a{}", helmetIndex);
-        offset = getElfHeadOffset(helmetIndex);
-    } else if (modelType == kThiefModelType) {
-        helmetIndex = BXDataManager::Rand(1, 6, id, kHairKey);
-        path = fmt::format("Sprites/AnimationImage/vampireHead/a{}", helmetIndex);
-        offset = getVampireHeadOffset(helmetIndex);
-    } else if (isMale) {
-        helmetIndex = BXDataManager::Rand(1, 55, id, kHairKey);
-        path = fmt::format("Sprites/AnimationImage/maleHead/a{}", helmetIndex);
-        offset = getMaleHeadOffset(helmetIndex);
-    } else {
-        helmetIndex = BXDataManager::Rand(1, 40, id, kHairKey);
-        path = fmt::format("Sprites/AnimationImage/femaleHead/a{}", helmetIndex);
-        offset = getFemaleHeadOffset(helmetIndex);
-    }
+    const KnightAppearance look = knightAppearance(id, modelType, isMale);
+    _replaceHeadImg->setSprite(look.face);
+    helmetIndex = look.hairNumber;
+    const std::string& path = look.hair;
+    const Vec2 offset = look.hairOffset;
     hair->setSprite(path);
     hair->keepAspect = true;
     hairObject->setSize(hair->sprite().size() / hairPixelImgToImgRatio * kCanvasUnitsPerModelUnit);
@@ -172,29 +118,23 @@ void CharacterModel::callbackSuitSetupCompleted() {
 }
 
 Vec2 CharacterModel::getVampireHeadOffset(int k) {
-    static const Vec2 offsets[5] = {
-        {-0.005f, 0.02931f}, {-0.0101f, 0.0348f}, {-0.0101f, 0.0448f}, {-0.02f, 0.0499f}, {-0.01f, 0.0346f}};
-    return fixedOffset(offsets, k);
+    return vampireHairOffset(k);
 }
 
 Vec2 CharacterModel::getElfHeadOffset(int k) {
-    static const Vec2 offsets[5] = {
-        {-0.0152f, 0.0001f}, {-0.0256f, 0.055f}, {-0.0204f, 0.0489f}, {-0.0197f, 0.0137f}, {-0.0106f, 0.0298f}};
-    return fixedOffset(offsets, k);
+    return elfHairOffset(k);
 }
 
 Vec2 CharacterModel::getAngelHeadOffset(int k) {
-    static const Vec2 offsets[5] = {
-        {-0.045f, 0.0099f}, {-0.03f, 0.0098f}, {-0.0399f, 0.0204f}, {-0.035f, 0.02f}, {-0.045f, 0.0099f}};
-    return fixedOffset(offsets, k);
+    return angelHairOffset(k);
 }
 
 Vec2 CharacterModel::getMaleHeadOffset(int k) {
-    return tableHeadOffset("maleHeadOffset", k);
+    return maleHairOffset(k);
 }
 
 Vec2 CharacterModel::getFemaleHeadOffset(int k) {
-    return tableHeadOffset("femaleHeadOffset", k);
+    return femaleHairOffset(k);
 }
 
 void CharacterModel::changeModelAnim(std::string_view animName, bool isLoop) {

@@ -159,7 +159,7 @@ bool BXHomeScene::RefreshNoviceBtn() {
 void BXHomeScene::OpenNovicePackGift() {
     const Ref<BXHomeScene> self(this);
     WMPopoutController::CreateNoviceGiftConfirmAlert(
-        kNoviceCoins, kNoviceGems, T("FreeNovicePack"), T("NoviceFreeGiftInfo"), kToastOrder, true,
+        kNoviceCoins, kNoviceGems, T("FreeNovicePack"), BXGameManager::TRuler("NoviceFreeGiftInfo"), kToastOrder, true,
         PopoutWindowAlertType::ConfrimOrCancel,
         [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer != PopoutWindowAlertActionType::OnConfirm || !self) return;
@@ -194,7 +194,7 @@ void BXHomeScene::checkInteAds() {
     if (game.channelType == ChannelType::ORLISK) return;
     const Ref<BXHomeScene> self(this);
     WMPopoutController::CreateFirstAdsExplainPopoutAlert(
-        "", T("ADS_EXPLAIN"), kToastOrder, true, PopoutWindowAlertType::ConfrimMessage,
+        "", BXGameManager::TRuler("ADS_EXPLAIN"), kToastOrder, true, PopoutWindowAlertType::ConfrimMessage,
         [self](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer == PopoutWindowAlertActionType::OnConfirm && self) self->run(self->IEShowInterstitial());
         },

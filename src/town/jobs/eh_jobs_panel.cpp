@@ -214,7 +214,7 @@ void EHSingleJob::collectBtnTapped() {
         EHTimeManager::popMsg();
         return;
     }
-    toast(T("YouGetRewards") + goldCurrNum.ToString());
+    toast(T("YouGetRewards") + " " + goldCurrNum.ToString());
     dm().AddCoin(goldCurrNum);
     dm().setJobsCurrGoldNum(index(), Number::Zero);
     initJob();

@@ -119,6 +119,8 @@ void EHDispatchMission::unlockBtnTapped() {
     dm().SubCoin(unlockPrice);
     raiseLevel();
     refreshState();
+    // The stock above the rows rises at the new rate from the next second, so its rate says so at once.
+    if (dispatchPanel) dispatchPanel->refreshMaterialSpeed();
     toast(T("MineBought"));
 }
 
@@ -134,6 +136,7 @@ void EHDispatchMission::upgradeBtnTapped() {
     dm().SubCoin(upgradePrice);
     raiseLevel();
     refreshState();
+    if (dispatchPanel) dispatchPanel->refreshMaterialSpeed();
     toast(T("UpgradeSuccess"));
 }
 

@@ -128,6 +128,7 @@ void EHAndroidBackController::changeScene() {
         confirmBox(BXGameManager::T("BACK_HOME_HINT"),
                    [this, &game](WMPopoutController&, PopoutWindowAlertActionType answer) {
                        if (!confirmed(answer)) return;
+                       game.countBattleLeftUnfinished();
                        clearStack();
                        WMLoadingSceneController::loadingScenePreAnimationName = "";
                        WMLoadingSceneController::LoadScene(kHomeScene);

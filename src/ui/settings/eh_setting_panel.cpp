@@ -184,6 +184,7 @@ void EHSettingPanel::backHomeBtnTapped() {
         [](WMPopoutController&, PopoutWindowAlertActionType answer) {
             if (answer != PopoutWindowAlertActionType::OnConfirm) return;
             BXGameManager& game = BXGameManager::Instance();
+            game.countBattleLeftUnfinished();
             WMLoadingSceneController::loadingScenePreAnimationName = "";
             WMLoadingSceneController::LoadScene(kHomeScene);
             game.goldRate = 1;
@@ -192,10 +193,13 @@ void EHSettingPanel::backHomeBtnTapped() {
         "con");
 }
 
-std::string EHSettingPanel::minutesPlayed(int seconds) {
-    constexpr double kHundredths = 100;
-    const double minutes = std::nearbyint(seconds / 60.0 * kHundredths) / kHundredths;
-    return floatText(static_cast<float>(minutes));
+std::string EHSettingPanel::timePlayed(int seconds) {
+    // Whole minutes, and hours once there are any: hundredths of a minute read like seconds.
+    constexpr int kSecondsPerMinute = 60;
+    constexpr int kMinutesPerHour = 60;
+    const int minutes = std::max(seconds, 0) / kSecondsPerMinute;
+    if (minutes < kMinutesPerHour) return tw::T("PlayedMinutes", minutes);
+    return tw::T("PlayedHours", minutes / kMinutesPerHour, minutes % kMinutesPerHour);
 }
 
 void EHSettingPanel::showPlayerInfoPanel() {
@@ -206,9 +210,8 @@ void EHSettingPanel::showPlayerInfoPanel() {
                                         labelled(BXGameManager::T("PlayerBattleTimes"), ""),
                                         labelled(BXGameManager::T("PlayerMaxPassLevel"), "")));
     const BXDataManager& data = BXDataManager::Instance();
-    playerInfoText2->setText(fmt::format("{}{}\n{}\n{}\n", minutesPlayed(data.GetPlayerOnlineTime()),
-                                         BXGameManager::T("MINUTE"), settingsRecord()->battleTimes(),
-                                         data.GetMaxPassLevel()));
+    playerInfoText2->setText(fmt::format("{}\n{}\n{}\n", timePlayed(data.GetPlayerOnlineTime()),
+                                         settingsRecord()->battleTimes(), data.GetMaxPassLevel()));
     kingdomNameInfo1->setText(escapeRichText(player->kingdomName()));
     kingdomNameInfo2->setText(generation());
 }

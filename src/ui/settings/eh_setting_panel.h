@@ -67,7 +67,7 @@ public:
     /// The Chinese numeral of one digit; empty for anything else.
     static std::string getChar(int digit);
     /// Seconds played as minutes to two places: 7265 gives "121.08".
-    static std::string minutesPlayed(int seconds);
+    static std::string timePlayed(int seconds);
 
 private:
     void start() override;

@@ -6,9 +6,13 @@
 
 #include "battle/bar/action_bar.h"
 #include "battle/bar/action_panel.h"
+#include "battle/bar/action_unit.h"
 #include "battle/damage/hp_controller.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/game_controller.h"
+#include "battle/flow/game_ui_controller.h"
+#include "battle/models/character_model.h"
+#include "battle/models/character_model_controller.h"
 #include "battle/units/battle_unit.h"
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
@@ -18,6 +22,7 @@
 #include "engine/text/localization.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "knights/roster/knight_portraits.h"
 #include "platform/services.h"
 #include "skills/panels/skill_panels.h"
 #include "state/record_store.h"
@@ -78,6 +83,29 @@ TEST_F(BattleManagerTest, AKnightWaitsWithItsAttackAndTheEnemiesMarked) {
 // The auto button's glow waits for level 10 and goes once the button was used; the badge hint comes once, at 50.
 // The tutorial's ordered target comes from the side the selected skill aims at; -1 keeps a chosen target, and an
 // index outside the side's list finds none and leaves the target alone.
+// Every battle counts once among the battles fought: one that ends in its result, and one left by the home button.
+TEST_F(BattleManagerTest, EveryBattleCountsOnceAmongTheBattlesFought) {
+    GDESettingData& settings = *BXDataManager::Instance().settingData;
+    settings.battleTimes(0);
+    fight();
+    BXGameController::Instance()->gameSuccess();
+    step();
+    EXPECT_EQ(settings.battleTimes(), 1) << "ended in its result";
+    // What the ways home out of a battle call first.
+    BXGameManager::Instance().countBattleLeftUnfinished();
+    EXPECT_EQ(settings.battleTimes(), 1) << "its result counted it already";
+    scenes().unload(Ref<Scene>(scenes().active()));
+    step();
+
+    BXGameManager::Instance().prepareRun(GameType::Normal, 1, Number(0));
+    fight();
+    const Ref<BXGameUIController> controls = scenes().findFirst<BXGameUIController>();
+    ASSERT_TRUE(controls);
+    controls->homeBtnTapped();
+    controls->homeBtnTapped();
+    EXPECT_EQ(settings.battleTimes(), 2) << "left by the home button, counted once";
+}
+
 TEST_F(BattleManagerTest, AnOrderedTargetComesFromTheSideTheSkillAimsAt) {
     BXBattleManager& battle = fight();
     BXActionPanelController& panel = *battle.currentActionPanel;
@@ -374,6 +402,7 @@ TEST_F(BattleManagerTest, TheActingCardShowsOneKnightsFaceNameAndBars) {
         ASSERT_TRUE(status && face);
         int shown = 0;
         int mismatched = 0;
+        int unlike = 0;
         std::set<std::string> names;
         for (int frame = 0; frame < 60 * 40 && (names.size() < 2 || frame % 600 != 0); ++frame) {
             if (!automatic && battle.isWaitingPlayerAction && frame % 30 == 0 && !battle.remainingEnermyUnits.empty())
@@ -391,10 +420,29 @@ TEST_F(BattleManagerTest, TheActingCardShowsOneKnightsFaceNameAndBars) {
             ++shown;
             names.insert(name);
             if (!face->object().activeSelf() || face->sprite() != Sprite::load(expected)) ++mismatched;
+            // The card's face and hair are the figure's own.
+            const auto figure = named->unit_character_model->currentCharacterModel();
+            ASSERT_TRUE(figure) << name;
+            const BustLayers card = bustLayersOf(*face);
+            if (card.face != figure->_replaceHeadImg->sprite().path() ||
+                card.hair != figure->_replaceHeadImg->object().find("head")->get<Image>()->sprite().path())
+                ++unlike;
+        }
+        // So are the heads of the turn strip.
+        for (const Ref<BXActionUnit>& icon : battle.actionBarManager->allActionUnit) {
+            if (!icon || icon->isEnemy || !icon->_battleUnit) continue;
+            const auto figure = icon->_battleUnit->unit_character_model->currentCharacterModel();
+            ASSERT_TRUE(figure);
+            const BustLayers head = bustLayersOf(*icon->headImage);
+            EXPECT_EQ(head.face, figure->_replaceHeadImg->sprite().path()) << icon->_battleUnit->getUnitName();
+            EXPECT_EQ(head.hair, figure->_replaceHeadImg->object().find("head")->get<Image>()->sprite().path())
+                << icon->_battleUnit->getUnitName();
+            EXPECT_FALSE(head.top.empty());
         }
         EXPECT_GT(shown, 0) << automatic;
         EXPECT_EQ(names.size(), 2u) << "both knights took turns, auto " << automatic;
         EXPECT_EQ(mismatched, 0) << "frames with another knight's face, auto " << automatic;
+        EXPECT_EQ(unlike, 0) << "frames whose face or hair is not the figure's, auto " << automatic;
         scenes().unload(Ref<Scene>(scenes().active()));
         step();
     }

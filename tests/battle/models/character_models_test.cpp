@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
@@ -7,6 +10,7 @@
 #include "data/rules_fixture.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/image.h"
+#include "knights/roster/knight_portraits.h"
 
 namespace tw {
 namespace {
@@ -243,6 +247,35 @@ TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {
         EXPECT_EQ(seat->currentCharacterModel() != nullptr, enemy.shown)
             << static_cast<int>(enemy.land) << " " << static_cast<int>(enemy.kind);
     }
+}
+
+// A knight's card portrait wears the figure's own face (with its skin) and hair, for every career, both sexes and the
+// named knights; and two knights drawn with one bust still show their own faces.
+TEST_F(CharacterModelsTest, EveryKnightsCardWearsItsFiguresFaceAndHair) {
+    Object& root = loadScene(
+        "<object name='Card' size='220 220'><image name='EmployerIcon' sprite='empty' size='204 204'/>"
+        "<image name='careerImg' sprite='empty' size='56 56'/></object>");
+    const Ref<Image> portrait = root.find("Card/EmployerIcon")->get<Image>();
+    const Ref<Image> career = root.find("Card/careerImg")->get<Image>();
+    std::set<bool> sexes;
+    std::map<std::string, std::set<std::string>> facesOfBust;
+    for (int id : {12345,  12346,  12347,  12348,  112345, 112346,  212345,  212346,   312345,   312346,   412345,
+                   412346, 512345, 612345, 712345, 812345, 2312345, 2412345, 10000001, 10000003, 10000006, 10000007}) {
+        const Ref<CharacterModelController> seat = another();
+        showKnight(*seat, id);
+        ASSERT_TRUE(seat->currentCharacterModel()) << id;
+        CharacterIcon(id, portrait.get(), career.get());
+        const BustLayers card = bustLayersOf(*portrait);
+        EXPECT_EQ(card.face, faceOf(*seat->currentCharacterModel())) << id;
+        EXPECT_EQ(card.hair, hairOf(*seat->currentCharacterModel())) << id;
+        EXPECT_EQ(card.top, portrait->sprite().path() + "-top") << id;
+        sexes.insert(BXDataManager::Instance().GetHeroDataByID(id, 0).isMale);
+        facesOfBust[portrait->sprite().path()].insert(card.face + card.hair);
+    }
+    EXPECT_EQ(sexes.size(), 2u) << "the table holds knights of both sexes";
+    std::size_t mostFaces = 0;
+    for (const auto& [bust, faces] : facesOfBust) mostFaces = std::max(mostFaces, faces.size());
+    EXPECT_GT(mostFaces, 1u) << "some bust is shown with two different faces";
 }
 
 TEST(CharacterModelControllerNames, ReadCellsAndTableNames) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <regex>
 
 #include "engine/layout/layout_value.h"
 #include "engine/render/display.h"
@@ -162,6 +163,17 @@ TEST_F(ShippedTexts, EveryCharacterHasAGlyph) {
     check("signs written in code", "※—⑩：×★容量盔甲手持饰品药水");
     for (const auto& [key, translations] : service<Localization>().terms()) {
         for (const std::string& text : translations) check(key, text);
+    }
+}
+
+// A skill's text names its career as the career is shown everywhere else, never by the career's inner name.
+TEST_F(ShippedTexts, SkillTextsNameCareersAsTheCareersAreShown) {
+    // Inner names that show as another word, and the words that stood for a career in Chinese before.
+    const std::regex inner(R"(\b(Soldier|Mage|Thief|Tramp)\b|士兵)");
+    for (const auto& [key, translations] : service<Localization>().terms()) {
+        if (!key.starts_with("Skill_DES_") && !key.starts_with("Skill_Name_")) continue;
+        for (const std::string& text : translations)
+            EXPECT_FALSE(std::regex_search(text, inner)) << key << ": " << text;
     }
 }
 
