@@ -136,6 +136,10 @@ public:
     void refreshUserSubscribeState();
     bool RefreshNoviceBtn();
     void OpenNovicePackGift();
+    /// The newbie gift pays once the player has passed this level.
+    static constexpr int kNoviceGiftLevel = 5;
+    /// Whether the newbie gift would pay now: it has not been taken and its level has been passed.
+    static bool noviceGiftClaimable();
     void checkInteAds();
     void showInterstitialAds();
     void refreshDoubleCoin();
