@@ -22,6 +22,7 @@
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -142,6 +143,38 @@ TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
     home.ForgeBtnTapped();
     EXPECT_EQ(settings().newFlagState()[lock_index::kForge], 1);
     EXPECT_EQ(toasts().size(), 1u);
+}
+
+// A bottom tab stays lit while the panel it opened is up, and goes out once that panel has closed, by its own close
+// button or by the back key's, whichever closed it.
+TEST_F(Home, ABottomTabGoesOutOnceItsPanelHasClosed) {
+    struct Case {
+        const char* tab;
+        Ref<Button> BXHomeScene::*button;
+    };
+    BXHomeScene& home = enter();
+    player().kingdomLv(20);
+    home.refreshAllLockState();
+    const Case cases[] = {{"the guild", &BXHomeScene::leagueBtn},
+                          {"the store", &BXHomeScene::storeBtn},
+                          {"the jobs", &BXHomeScene::dispatchBtn},
+                          {"the forge", &BXHomeScene::forgeBtn},
+                          {"the quests", &BXHomeScene::taskBtn}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Button& tab = *(home.*c.button);
+        const auto lit = [&] { return tab.object().get<Image>()->sprite() == home.selectBtn; };
+        tab.tap();
+        stepSeconds(1);
+        ASSERT_TRUE(lit());
+        const std::vector<Ref<Object>> stack = EHAndroidBackController::Instance().popStacks;
+        ASSERT_FALSE(stack.empty());
+        UIEffectManager::Instance().hideAnimFadeOutByScale(stack.back());
+        EHAndroidBackController::Instance().removeFromStack();
+        stepSeconds(1);
+        EXPECT_FALSE(lit());
+        EXPECT_FALSE(home.leagueBtn->object().find("Image1")->activeSelf()) << "the guild's pressed icon";
+    }
 }
 
 TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
