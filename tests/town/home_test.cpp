@@ -12,7 +12,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_achievement_panel.h"
 #include "goals/eh_share_panel.h"
+#include "goals/eh_sign_up_panel.h"
+#include "goals/eh_target_panel.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -373,10 +376,18 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
         Ref<Object> panel;
         std::function<void()> closeBtn;
     };
+    const Ref<EHTargetPanel> targets = homePanel<EHTargetPanel>();
+    const Ref<EHAchievementPanel> deeds = homePanel<EHAchievementPanel>();
+    const Ref<EHSignUpPanel> signUp = homePanel<EHSignUpPanel>();
+    const Ref<EHSharePanel> share = homePanel<EHSharePanel>();
     const Case cases[] = {
         {"store", Ref<Object>(store->object()), [store] { store->closeBtnTapped(); }},
         {"knights-up hub", Ref<Object>(hub->object()), [hub] { hub->closeBtnTapped(); }},
         {"hero detail", Ref<Object>(detail->object()), [detail] { detail->closeBtnTapped(); }},
+        {"targets", Ref<Object>(targets->object()), [targets] { targets->closeBtnTapped(); }},
+        {"achievements", Ref<Object>(deeds->object()), [deeds] { deeds->closeBtnTapped(); }},
+        {"sign-up", Ref<Object>(signUp->object()), [signUp] { signUp->closeBtnTapped(); }},
+        {"share", Ref<Object>(share->object()), [share] { share->closeBtnTapped(); }},
     };
     int level = 0;
     for (const bool byBackKey : {false, true}) {
@@ -399,6 +410,7 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
             EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
             stepSeconds(0.5f);
             EXPECT_FALSE(c.panel->activeSelf());
+            EXPECT_EQ(counter->heard, 1) << "once the panel has gone too";
         }
     }
 }
