@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -138,10 +137,6 @@ void EHAchievementPanel::claimAchievement(int id) {
 
 void EHAchievementPanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
-}
-
-void EHAchievementPanel::onDisable() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
 }
 
 }  // namespace tw

@@ -47,7 +47,6 @@ public:
 
 private:
     void onLoaded() override;
-    void onDisable() override;
 };
 
 }  // namespace tw

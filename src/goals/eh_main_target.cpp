@@ -87,11 +87,13 @@ void EHMainTarget::initMainTarget(bool /*addNewTarget*/) {
     syncRecord();
     const goals::Mission mission = goals::parseMission(row->at("mission"));
     const int progress = std::min(goals::targetProgress(*dm().playerData->mainTarget(), mission), mission.number);
-    descText->setText(goals::missionText(row->at("description"), mission));
+    const bool done = progress >= mission.number;
+    // A quest to hire cannot go on while the guild has no room: it says so rather than ask for the hire.
+    const bool noRoom = !done && goals::asksForHires(mission) && !dm().checkIfCanHireKnight();
+    descText->setText(noRoom ? T("GuildFull") : goals::missionText(row->at("description"), mission));
     progressText->setText(std::to_string(progress) + "/" + std::to_string(mission.number));
     progressFore->scale = {mission.number > 0 ? static_cast<float>(progress) / mission.number : 1.0f, 1};
     rewardText->setText(Number(DataTables::getInteger(*row, "rewardGold")).ToString());
-    const bool done = progress >= mission.number;
     goBtn->setActive(!done);
     claimBtn->setActive(done);
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/notification_center.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -159,7 +158,7 @@ void EHSharePanel::closeBtnTapped() {
 }
 
 void EHSharePanel::onDisable() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
+    // Its closing has told the home to redraw; a kingdom level it raised may also open a feature's lock.
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance(); home && home->isActiveAndEnabled())
         home->refreshAllLockState();
 }

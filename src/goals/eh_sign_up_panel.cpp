@@ -1,7 +1,6 @@
 #include "goals/eh_sign_up_panel.h"
 
 #include "core/enums.h"
-#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/time/time_manager.h"
 #include "core/translate.h"
@@ -111,10 +110,6 @@ void EHSignUpPanel::signUpBtnTapped() {
 
 void EHSignUpPanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
-}
-
-void EHSignUpPanel::onDisable() {
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
 }
 
 }  // namespace tw

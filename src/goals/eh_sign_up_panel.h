@@ -42,7 +42,6 @@ public:
     static bool claimToday();
 
 private:
-    void onDisable() override;
 };
 
 }  // namespace tw

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "core/notification_center.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -146,8 +145,7 @@ void EHTargetPanel::closeBtnTapped() {
 }
 
 void EHTargetPanel::onDisable() {
-    // However the list closed, the home shows what the claims changed and whether the guide is done.
-    NotificationCenter::DefaultCenter().PostNotification(Ref<Component>(this), notices::RefreshState);
+    // Its closing has told the home to redraw what the claims changed; once it is gone, whether the guide is done.
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance(); home && home->isActiveAndEnabled())
         home->checkGuideActiveSignState();
 }

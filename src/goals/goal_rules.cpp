@@ -85,6 +85,10 @@ std::string missionText(const std::string& key, const Mission& mission) {
     return T(key, thing, mission.number);
 }
 
+bool asksForHires(const Mission& mission) {
+    return mission.kind.starts_with("hire");
+}
+
 bool anyTargetDone() {
     for (const RecordRef<GDETargetData>& target : dm().playerData->targets()) {
         const TableRow* row = targetRow(target->id());

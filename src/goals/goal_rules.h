@@ -36,6 +36,8 @@ bool deliversItems(const Mission& mission);
 void deliverItems(const Mission& mission);
 /// A target's description: its key with the thing's name as {0} and the goal as {1}.
 std::string missionText(const std::string& key, const Mission& mission);
+/// Whether the mission is done by hiring knights, of any kind, rarity or career.
+bool asksForHires(const Mission& mission);
 /// Whether any open target has reached its goal.
 bool anyTargetDone();
 

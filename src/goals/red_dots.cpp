@@ -14,6 +14,7 @@
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/council/eh_congress_panel.h"
+#include "town/home/bx_home_scene.h"
 
 namespace tw {
 namespace {
@@ -77,6 +78,7 @@ TW_COMPONENT(EHRedDotLeague, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotTarget, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotAchievement, EHBasicRedDotController) {}
 TW_COMPONENT(EHRedDotSignUp, EHBasicRedDotController) {}
+TW_COMPONENT(EHRedDotNoviceGift, EHBasicRedDotController) {}
 
 void EHBasicRedDotController::hideRedDot() {
     setShown(false);
@@ -194,6 +196,10 @@ void EHRedDotAchievement::CheckRedDot() {
         }
     }
     setShown(waiting);
+}
+
+void EHRedDotNoviceGift::CheckRedDot() {
+    setShown(BXHomeScene::noviceGiftClaimable());
 }
 
 void EHRedDotSignUp::CheckRedDot() {

@@ -88,6 +88,12 @@ public:
     void CheckRedDot() override;
 };
 
+/// The newbie gift: it can be claimed.
+class EHRedDotNoviceGift : public EHBasicRedDotController {
+public:
+    void CheckRedDot() override;
+};
+
 /// The sign-up: today's reward has not been taken.
 class EHRedDotSignUp : public EHBasicRedDotController {
 public:

@@ -159,6 +159,9 @@ void EHPurchasePanel::refreshPages() {
 
 void EHPurchasePanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
+    // A fight paused by the store goes on, unless it has already ended.
+    BXGameManager& game = BXGameManager::Instance();
+    if (game.isGaming) game.isGamePaused = game.isGameFinished;
     // Medals bought here show at once on the diamond knights' panel.
     if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
         dia->refreshMedalNum();

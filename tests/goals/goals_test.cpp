@@ -279,6 +279,31 @@ TEST_F(Goals, TheMainQuestWaitsForTheTutorialThenPaysOnceAndMovesOn) {
     EXPECT_TRUE(EHMainTarget::isDone());
 }
 
+// A quest to hire says that the guild is full while it has no room, and asks for the hire again once it has.
+TEST_F(Goals, TheMainQuestToHireSaysSoWhileTheGuildIsFull) {
+    home();
+    EHMainTarget& quest = panel<EHMainTarget>();
+    settings().tut_deco(1);
+    player().mainTargetID(2);
+    player().refreshMainTarget(true);
+    const int room = manager().getMaxKnightHireNum();
+    for (int knight = 0; knight < room; ++knight) addKnight(100 + knight);
+    ASSERT_FALSE(manager().checkIfCanHireKnight());
+    quest.initMainTarget(false);
+    EXPECT_EQ(quest.descText->text(), T("GuildFull"));
+    EXPECT_TRUE(quest.goBtn->activeSelf());
+
+    player().heroesOwned().pop_back();
+    quest.initMainTarget(false);
+    EXPECT_EQ(quest.descText->text(), T("Mission_hire", "0", 1));
+    // Done before the guild filled, it is claimed as ever.
+    manager().addTargetHireNum();
+    addKnight(999);
+    quest.initMainTarget(false);
+    EXPECT_EQ(quest.descText->text(), T("Mission_hire", "0", 1));
+    EXPECT_TRUE(quest.claimBtn->activeSelf());
+}
+
 TEST_F(Goals, BadgesFollowTheirConditionsAndHideWhenSeen) {
     home();
     Object& target = *scenes().findByName("TargetButton");

@@ -5,6 +5,7 @@
 #include "data/rules_fixture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "goals/red_dots.h"
 #include "platform/clock.h"
 #include "town/home/ad_buttons.h"
 #include "town/home/bx_home_scene.h"
@@ -138,6 +139,23 @@ TEST_F(HomeAds, TheNewbieGiftPaysOnceAndOnlyPastLevelFive) {
     EXPECT_EQ(player().gem(), gems + 100);
     EXPECT_EQ(player().n_coin(), "51000");
     EXPECT_FALSE(home.freeNoviceBtn->activeSelf());
+}
+
+// The gift's button wears a red dot exactly while a tap would pay.
+TEST_F(HomeAds, TheNewbieGiftIsMarkedWhileItWouldPay) {
+    struct Case {
+        int maxPassLevel;
+        bool taken, marked;
+    };
+    BXHomeScene& home = enter();
+    const Ref<Object> dot = home.freeNoviceBtn->find("RedDot");
+    ASSERT_TRUE(dot);
+    for (const Case& c : {Case{4, false, false}, Case{5, false, true}, Case{30, false, true}, Case{30, true, false}}) {
+        player().maxPassLevel(c.maxPassLevel);
+        player().FreeNoviceGiftGet(c.taken);
+        home.RefreshState();
+        EXPECT_EQ(dot->activeSelf(), c.marked) << c.maxPassLevel << (c.taken ? " taken" : "");
+    }
 }
 
 TEST_F(HomeAds, ASubscriberGetsTheBadgeAndOneRewardADay) {

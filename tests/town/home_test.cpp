@@ -15,7 +15,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_achievement_panel.h"
 #include "goals/eh_share_panel.h"
+#include "goals/eh_sign_up_panel.h"
+#include "goals/eh_target_panel.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -25,6 +28,7 @@
 #include "town/home/eh_home_skin.h"
 #include "town/home/eh_league.h"
 #include "town/home/feature_locks.h"
+#include "ui/panels/eh_android_back_controller.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -145,6 +149,38 @@ TEST_F(Home, ALockedTabRefusesWithItsLevelYetShowsAsChosen) {
     home.ForgeBtnTapped();
     EXPECT_EQ(settings().newFlagState()[lock_index::kForge], 1);
     EXPECT_EQ(toasts().size(), 1u);
+}
+
+// A bottom tab stays lit while the panel it opened is up, and goes out once that panel has closed, by its own close
+// button or by the back key's, whichever closed it.
+TEST_F(Home, ABottomTabGoesOutOnceItsPanelHasClosed) {
+    struct Case {
+        const char* tab;
+        Ref<Button> BXHomeScene::*button;
+    };
+    BXHomeScene& home = enter();
+    player().kingdomLv(20);
+    home.refreshAllLockState();
+    const Case cases[] = {{"the guild", &BXHomeScene::leagueBtn},
+                          {"the store", &BXHomeScene::storeBtn},
+                          {"the jobs", &BXHomeScene::dispatchBtn},
+                          {"the forge", &BXHomeScene::forgeBtn},
+                          {"the quests", &BXHomeScene::taskBtn}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Button& tab = *(home.*c.button);
+        const auto lit = [&] { return tab.object().get<Image>()->sprite() == home.selectBtn; };
+        tab.tap();
+        stepSeconds(1);
+        ASSERT_TRUE(lit());
+        const std::vector<Ref<Object>> stack = EHAndroidBackController::Instance().popStacks;
+        ASSERT_FALSE(stack.empty());
+        UIEffectManager::Instance().hideAnimFadeOutByScale(stack.back());
+        EHAndroidBackController::Instance().removeFromStack();
+        stepSeconds(1);
+        EXPECT_FALSE(lit());
+        EXPECT_FALSE(home.leagueBtn->object().find("Image1")->activeSelf()) << "the guild's pressed icon";
+    }
 }
 
 TEST_F(Home, TheTempleMarksItsVisitEvenWhenItRefuses) {
@@ -343,10 +379,18 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
         Ref<Object> panel;
         std::function<void()> closeBtn;
     };
+    const Ref<EHTargetPanel> targets = homePanel<EHTargetPanel>();
+    const Ref<EHAchievementPanel> deeds = homePanel<EHAchievementPanel>();
+    const Ref<EHSignUpPanel> signUp = homePanel<EHSignUpPanel>();
+    const Ref<EHSharePanel> share = homePanel<EHSharePanel>();
     const Case cases[] = {
         {"store", Ref<Object>(store->object()), [store] { store->closeBtnTapped(); }},
         {"knights-up hub", Ref<Object>(hub->object()), [hub] { hub->closeBtnTapped(); }},
         {"hero detail", Ref<Object>(detail->object()), [detail] { detail->closeBtnTapped(); }},
+        {"targets", Ref<Object>(targets->object()), [targets] { targets->closeBtnTapped(); }},
+        {"achievements", Ref<Object>(deeds->object()), [deeds] { deeds->closeBtnTapped(); }},
+        {"sign-up", Ref<Object>(signUp->object()), [signUp] { signUp->closeBtnTapped(); }},
+        {"share", Ref<Object>(share->object()), [share] { share->closeBtnTapped(); }},
     };
     int level = 0;
     for (const bool byBackKey : {false, true}) {
@@ -369,6 +413,7 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
             EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
             stepSeconds(0.5f);
             EXPECT_FALSE(c.panel->activeSelf());
+            EXPECT_EQ(counter->heard, 1) << "once the panel has gone too";
         }
     }
 }

@@ -88,6 +88,11 @@ bool BXBattleManager::isAutoBattle() {
     return settings && settings->isAutoBattle();
 }
 
+bool BXBattleManager::isPausedInPlay() {
+    const BXGameManager& game = BXGameManager::Instance();
+    return game.isGamePaused && !game.isGameFinished;
+}
+
 void BXBattleManager::wake() {
     // The battle's timed rewards (the free coin, the boost time) ask whether the clock is trusted.
     EHTimeManager::Instance().checkRealNetTime(false);

@@ -150,6 +150,9 @@ public:
     void earnGold(const Number& gold, EnemyType enemyType, Ref<Object> origin = {}) const;
 
     static bool isAutoBattle();
+    /// The game is paused while its battle is still to be decided: an overlay is up (the settings, the store, the
+    /// potions, an offer, the back key's box), and nothing of the fight may go on or end beneath it.
+    static bool isPausedInPlay();
 
 private:
     /// Marks the side that `tag` names as the choice of targets, and only it: the fallen knights too with

@@ -41,7 +41,6 @@ TW_COMPONENT(BXGameUIController) {
     TW_OPTIONAL(autoOnSign);
     TW_OPTIONAL(adsPage);
     TW_OPTIONAL(VIPInfoPage);
-    TW_OPTIONAL(pausingPanels);
     TW_OPTIONAL(heldWhilePaused);
     TW_OPTIONAL(resultPanels);
     TW_OPTIONAL(_battleManager);
@@ -153,8 +152,10 @@ void BXGameUIController::holdTimeUnderPanels() {
         const Ref<CanvasGroup> group = open(panel) ? panel->get<CanvasGroup>() : nullptr;
         return group && group->interactable;
     };
-    const bool hold = (BXGameManager::Instance().isGamePaused && std::ranges::any_of(pausingPanels, open)) ||
-                      std::ranges::any_of(resultPanels, standing);
+    // Between waves nothing is left to decide, and the chests, the powers and the doors that pause the run there
+    // come in over the last fall as it plays.
+    const bool fought = _battleManager && !_battleManager->remainingEnermyUnits.empty();
+    const bool hold = (BXBattleManager::isPausedInPlay() && fought) || std::ranges::any_of(resultPanels, standing);
     if (hold == _holding) return;
     _holding = hold;
     for (const Ref<Object>& part : heldWhilePaused)

@@ -43,9 +43,9 @@ public:
     /// The page that sells the boost for an ad, and the page that tells of the subscription.
     Ref<Object> adsPage;
     Ref<Object> VIPInfoPage;
-    /// The panels that pause the fight, and what stands still beneath them: while one is open over a paused game,
-    /// the time of the field, its effects, the turn strip and the rest of the fight is held, and nothing of it moves.
-    std::vector<Ref<Object>> pausingPanels;
+    /// What stands still while the fight is paused: while a wave is being fought and whatever overlay paused it is
+    /// up, the time of the field, its effects, the turn strip and the rest of the fight is held, so that nothing
+    /// under way (a blow, a skill's hits, a fallen unit's wait) lands or ends the battle beneath it.
     std::vector<Ref<Object>> heldWhilePaused;
     /// The panels that end a run: once one has come in, what is beneath it moves only for show, and is held too
     /// until it starts to leave.
@@ -90,8 +90,8 @@ private:
     void onDisable() override;
     void onDestroy() override;
     void applySpeed(int speed);
-    /// Holds the fight's time while a pausing panel is open over a paused game or a result panel stands, and lets it
-    /// go once none is.
+    /// Holds the fight's time while a wave being fought is paused or a result panel stands, and lets it go once
+    /// neither is.
     void holdTimeUnderPanels();
     void clearCountdown(bool shown);
     void labelAutoButton();

@@ -583,6 +583,11 @@ Sequence BXBattleUnit::IEDie() {
         // A fallen enemy leaves the field; a fallen knight lies where it fell.
         if (model) tween::fade(object().getOrAdd<CanvasGroup>(), 0, 0.3f);
         countKill();
+    }
+    // What the fall decides (the next wave, the chests, the defeat and its boxes) waits for an overlay that paused
+    // the fight to close; the wave's last fall plays on beneath it, since nothing then holds the field.
+    while (BXBattleManager::isPausedInPlay()) co_await nextFrame();
+    if (!isHero()) {
         if (won && still) {
             still->BattleSuccess();
         } else {

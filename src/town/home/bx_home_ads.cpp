@@ -25,7 +25,6 @@ namespace {
 constexpr int kToastOrder = 901;
 constexpr int kNoviceCoins = 50000;
 constexpr int kNoviceGems = 100;
-constexpr int kNoviceGiftLevel = 5;
 constexpr int kSubscriberGems = 30;
 constexpr int kSubscriberMedals = 5;
 constexpr int kFirstDropMaterial = 10001;
@@ -148,6 +147,10 @@ void BXHomeScene::refreshUserSubscribeState() {
         dm().getMaterialNameById(second), "X" + std::to_string(kSubscriberGems), "X" + std::to_string(firstCount),
         "X" + std::to_string(secondCount), "", "", kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel, {},
         "Windows/PopoutDailyReward");
+}
+
+bool BXHomeScene::noviceGiftClaimable() {
+    return !dm().playerData->FreeNoviceGiftGet() && dm().GetMaxPassLevel() >= kNoviceGiftLevel;
 }
 
 bool BXHomeScene::RefreshNoviceBtn() {

@@ -21,6 +21,7 @@
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
 #include "goals/eh_sign_up_panel.h"
+#include "goals/eh_target_panel.h"
 #include "goals/goal_rules.h"
 #include "goals/red_dots.h"
 #include "knights/improve/eh_knights_up_panel.h"
@@ -231,6 +232,7 @@ void BXHomeScene::update() {
         checkWatchVideoCoinBtn();
     }
     countDownAdButtons(frameTime().delta);
+    followTabPanel();
 }
 
 bool BXHomeScene::dailyReset(GDEPlayerData& record, const std::string& today) {
@@ -383,9 +385,40 @@ void BXHomeScene::RefreshDebug() {
 // Buttons
 
 void BXHomeScene::showTab(const Ref<Button>& selected) {
+    _chosenTab = selected;
+    _chosenTabOpened = false;
     for (const Ref<Button>& tab : {leagueBtn, storeBtn, dispatchBtn, forgeBtn, taskBtn}) {
+        if (!tab) continue;
         if (const Ref<Image> look = tab->object().get<Image>())
             look->setSprite(tab == selected ? selectBtn : defaultBtn);
+    }
+    // The guild's tab shows its pressed icon only while it is the chosen one.
+    if (leagueBtn && selected != leagueBtn) {
+        if (const Ref<Object> normal = leagueBtn->object().find("Image")) normal->setActive(true);
+        if (const Ref<Object> pressed = leagueBtn->object().find("Image1")) pressed->setActive(false);
+    }
+}
+
+Ref<Object> BXHomeScene::panelOfTab(const Ref<Button>& tab) const {
+    const auto objectOf = [](const auto& component) {
+        return component ? Ref<Object>(component->object()) : Ref<Object>();
+    };
+    if (tab == leagueBtn) return leaguePanel;
+    if (tab == storeBtn) return storePanel;
+    if (tab == forgeBtn) return forgePanel;
+    if (tab == dispatchBtn) return objectOf(scenes().findFirst<EHJobsPanel>(Search::All));
+    if (tab == taskBtn) return objectOf(scenes().findFirst<EHTargetPanel>(Search::All));
+    return {};
+}
+
+void BXHomeScene::followTabPanel() {
+    if (!_chosenTab) return;
+    const Ref<Object> panel = panelOfTab(_chosenTab);
+    const bool open = panel && panel->activeInHierarchy();
+    if (open) {
+        _chosenTabOpened = true;
+    } else if (_chosenTabOpened) {
+        showTab({});
     }
 }
 

@@ -136,6 +136,10 @@ public:
     void refreshUserSubscribeState();
     bool RefreshNoviceBtn();
     void OpenNovicePackGift();
+    /// The newbie gift pays once the player has passed this level.
+    static constexpr int kNoviceGiftLevel = 5;
+    /// Whether the newbie gift would pay now: it has not been taken and its level has been passed.
+    static bool noviceGiftClaimable();
     void checkInteAds();
     void showInterstitialAds();
     void refreshDoubleCoin();
@@ -168,7 +172,12 @@ private:
     void update() override;
     void onDestroy() override;
 
+    /// Lights the chosen bottom tab and puts out the others.
     void showTab(const Ref<Button>& selected);
+    /// The panel that a bottom tab opens.
+    Ref<Object> panelOfTab(const Ref<Button>& tab) const;
+    /// Puts the chosen tab out once the panel it opened has closed, however it closed.
+    void followTabPanel();
     /// The countdowns of the two ad buttons, once a frame.
     void countDownAdButtons(float seconds);
     void refreshCoinAdAmount();
@@ -180,6 +189,9 @@ private:
 
     static inline Ref<BXHomeScene> s_instance;
     bool _backdropPrepared = false;
+    Ref<Button> _chosenTab;
+    /// Whether the chosen tab's panel has been open since it was chosen: a refused tap opens none.
+    bool _chosenTabOpened = false;
 };
 
 }  // namespace tw

@@ -99,6 +99,8 @@ void EHAndroidBackController::update() {
     // Closing such a layer would skip what its own buttons do next and leave the run stuck, so the key does nothing.
     if (!finished && top && top->get<BackKeyHold>()) return;
     if (!WMPopoutController::shared().isShowingPopout) {
+        // A closing panel lets the fight go on; the box that asks about leaving it pauses it again.
+        resumeGame();
         if (popStacks.empty() || finished) {
             changeScene();
         } else if (top) {
@@ -106,7 +108,6 @@ void EHAndroidBackController::update() {
         } else {
             removeFromStack();
         }
-        resumeGame();
     }
     if (!exitAnswered) offerPartnerExit();
 }
@@ -125,9 +126,13 @@ void EHAndroidBackController::changeScene() {
             engine().quit();
         });
     } else if (scene == kBattleScene) {
+        game.isGamePaused = true;
         confirmBox(BXGameManager::T("BACK_HOME_HINT"),
                    [this, &game](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                       if (!confirmed(answer)) return;
+                       if (!confirmed(answer)) {
+                           resumeGame();
+                           return;
+                       }
                        game.countBattleLeftUnfinished();
                        clearStack();
                        WMLoadingSceneController::loadingScenePreAnimationName = "";

@@ -120,6 +120,9 @@ void WMPlayerInfoController::StoreBtnTapped() {
 
 void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool showTab2, bool showTab3) {
     if (!inPurchaseStorePanelGP) return;
+    // In a battle the store pauses the fight, as the settings do.
+    BXGameManager& game = BXGameManager::Instance();
+    if (game.isGaming) game.isGamePaused = true;
     open(inPurchaseStorePanelGP);
     const Ref<EHPurchasePanel> store = inPurchaseStorePanelGP->get<EHPurchasePanel>();
     if (!store) return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "data/fight_force.h"
+#include "data/stat_holders.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/strings.h"
@@ -12,10 +14,13 @@
 #include "goals/eh_main_target.h"
 #include "goals/red_dots.h"
 #include "items/store/eh_store_panel.h"
+#include "knights/hire/eh_hero_info.h"
+#include "knights/hire/hire_rules.h"
 #include "knights/improve/eh_star_up_panel.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "progression/rebirth/eh_relic_panel.h"
+#include "state/records/knights.h"
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
@@ -320,8 +325,49 @@ void EHTutsController::showDiaDecoPart3() {
                                  if (!self || self->isProccessingNewTarget) return;
                                  self->isProccessingNewTarget = true;
                                  if (layer) layer->HideDialogLayer();
+                                 offerLessonFodder();
                                  self->run(self->IEStartSet(self->TIME, &WMTutsManager::tut_train_part1));
                              });
+}
+
+void EHTutsController::offerLessonFodder() {
+    BXDataManager& data = BXDataManager::Instance();
+    const auto& roster = data.GetHeroOwned();
+    if (roster.empty() || !roster[0]) return;
+    const Number first = data.getHeroWithEquipFightForce(roster[0]->hashCode());
+    // The stats of an offer at an experience, grown on a block of their own that lasts for the choice alone.
+    const Ref<Object> holder = Object::create("LessonOffer");
+    BXHero& block = *holder->add<BXHero>();
+    const auto powerOf = [&](int id, const Number& exp) {
+        growKnight(block, id, 0, exp, 0, {});
+        return DataFightForce::getKnightPower(block.HP, block.STR, block.MGDamage, block.MP, data.getLevelByExp(exp));
+    };
+    // The tavern previews its first knight not yet hired, and the lesson's hire button hires the one previewed.
+    int offered = -1;
+    int weakest = -1;
+    Number least;
+    for (int slot = 0; slot < hire::kEmployerSlots; ++slot) {
+        const RecordRef<GDEEmployerData> offer = data.getEmployer(slot);
+        if (!offer || offer->employerId() == 0 || offer->isHired()) continue;
+        const Number power = powerOf(offer->employerId(), Number(offer->n_employerExp()));
+        if (offered < 0) offered = slot;
+        if (weakest < 0 || power < least) {
+            weakest = slot;
+            least = power;
+        }
+    }
+    if (weakest >= 0) {
+        const RecordRef<GDEEmployerData> chosen = data.getEmployer(weakest);
+        const RecordRef<GDEEmployerData> front = data.getEmployer(offered);
+        const int id = chosen->employerId();
+        const int rarity = chosen->employerLv();
+        Number exp(chosen->n_employerExp());
+        if (least >= first) exp = Number(0);
+        if (weakest != offered)
+            data.setEmployer(weakest, front->employerId(), front->employerLv(), Number(front->n_employerExp()), false);
+        data.setEmployer(offered, id, rarity, exp, false);
+    }
+    holder->destroy();
 }
 
 void EHTutsController::showDiaTrain1() {

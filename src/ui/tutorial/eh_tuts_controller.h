@@ -156,6 +156,10 @@ private:
     /// A list, then the layer hides.
     void listThenHide(ListField list, const std::string& name);
     void startSet(SetField set);
+    /// The training lesson hires a second knight and feeds it into the first: the tavern offers it the weakest
+    /// knight on offer, as a raw recruit when even that one is not weaker than the first, so that the lesson trades
+    /// the lesser knight for the greater.
+    static void offerLessonFodder();
     void moveHomeMap(Vec2 to, float seconds);
     void showMainTarget();
 

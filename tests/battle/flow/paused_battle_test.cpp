@@ -4,6 +4,7 @@
 
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
+#include "shop/eh_purchase_panel.h"
 #include "support/skill_battle_test.h"
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/topbar/wm_player_info_controller.h"
@@ -72,6 +73,59 @@ TEST_F(PausedBattleTest, TheFieldStandsStillUnderTheResultOnceItHasComeIn) {
     const std::vector<float> standing = poses();
     stepSeconds(2);
     EXPECT_EQ(poses(), standing);
+}
+
+/// An overlay that pauses the fight, as its own buttons open and close it.
+struct Overlay {
+    const char* name;
+    void (*open)(WMPlayerInfoController&);
+    void (*close)(WMPlayerInfoController&);
+};
+
+const Overlay kOverlays[] = {
+    {"the settings", [](WMPlayerInfoController& bar) { bar.settingBtnTapped(); },
+     [](WMPlayerInfoController& bar) { bar.settingPanelGP->closeBtnTapped(); }},
+    {"the store", [](WMPlayerInfoController& bar) { bar.StoreBtnTapped(); },
+     [](WMPlayerInfoController& bar) { bar.inPurchaseStorePanelGP->get<EHPurchasePanel>()->closeBtnTapped(); }},
+};
+
+/// A side's last unit falls just as the overlay opens: what the fall decides waits for the overlay to close.
+struct LastFall {
+    const char* side;
+    bool knights;
+    /// Whether the fall has been decided: the next wave, or the defeat and its box.
+    bool (*decided)(int level);
+};
+
+const LastFall kLastFalls[] = {
+    {"the last enemy", false, [](int level) { return BXGameManager::Instance().currentLevel != level; }},
+    {"the last knight", true, [](int) { return BXGameManager::Instance().isGameFinished; }},
+};
+
+TEST_F(PausedBattleTest, ASidesLastFallUnderAnOverlayDecidesNothingUntilItCloses) {
+    constexpr int kLevel = 7;
+    for (const Overlay& overlay : kOverlays) {
+        for (const LastFall& fall : kLastFalls) {
+            SCOPED_TRACE(fmt::format("{} under {}", fall.side, overlay.name));
+            const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin}, kLevel);
+            BXDataManager::Instance().settingData->isAutoBattle(true);
+            for (int frame = 0; frame < 600 && manager->remainingEnermyUnits.empty(); ++frame) step();
+            ASSERT_FALSE(manager->remainingEnermyUnits.empty());
+            stepSeconds(1);
+            const std::vector<Ref<BXBattleUnit>> side =
+                fall.knights ? manager->remainingHeroUnits : manager->remainingEnermyUnits;
+            for (const Ref<BXBattleUnit>& unit : side)
+                unit->_hpController->getDamaged(Number(1'000'000'000), false, {}, false);
+            const Ref<WMPlayerInfoController> topBar = scenes().findFirst<WMPlayerInfoController>();
+            overlay.open(*topBar);
+            stepSeconds(3);
+            EXPECT_FALSE(fall.decided(kLevel)) << "decided beneath the overlay";
+
+            overlay.close(*topBar);
+            stepSeconds(3);
+            EXPECT_TRUE(fall.decided(kLevel)) << "decided once it closed";
+        }
+    }
 }
 
 }  // namespace

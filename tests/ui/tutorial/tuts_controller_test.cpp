@@ -45,6 +45,13 @@ protected:
         stepSeconds(1);
     }
 
+    /// The experience at which a knight reaches a level: what the level below it ends at.
+    static std::string expOfLevel(int lv) {
+        for (const TableRow& row : manager().ReadFromCSV("knightLvUp"))
+            if (DataTables::getInteger(row, "lv") == lv - 1) return row.at("allExp");
+        return "0";
+    }
+
     static std::vector<std::string> targetKeys() {
         std::vector<std::string> keys;
         for (const RecordRef<GDETargetData>& target : player().targets()) keys.push_back(target->Key());
@@ -178,6 +185,49 @@ TEST_F(HomeTutorial, TheCastleStoryHandsOverToTrainingOnce) {
     readList();
     EXPECT_EQ(tutorial.popoutIntro->currentEventIndex, reached) << "the training set was not started again";
     EXPECT_EQ(player().targets().size(), 5u);
+}
+
+// The training lesson feeds its second knight into the first, so the tavern offers it the weakest knight on offer,
+// and that one as a raw recruit when even it is not weaker than the first.
+TEST_F(HomeTutorial, TheTrainingLessonHiresAKnightWeakerThanTheFirst) {
+    struct Offer {
+        int id, lv;
+    };
+    struct Case {
+        const char* tavern;
+        int firstLv;
+        std::vector<Offer> offers;
+        /// What the tavern offers first once the lesson has begun, and what it offers next.
+        Offer hired, next;
+    };
+    constexpr int kSoldier = 1201, kArcher = 301201, kMage = 101201;
+    const Case cases[] = {
+        {"a weaker knight behind a stronger", 6, {{kArcher, 10}, {kMage, 2}}, {kMage, 2}, {kArcher, 10}},
+        {"only stronger knights", 1, {{kArcher, 10}, {kArcher, 8}}, {kArcher, 1}, {kArcher, 10}},
+        {"the weaker knight first", 6, {{kMage, 2}, {kArcher, 10}}, {kMage, 2}, {kArcher, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tavern);
+        player().heroesOwned().clear();
+        GDEHeroData& first = addKnight(101, kSoldier);
+        first.n_exp(expOfLevel(c.firstLv));
+        settings().tut_hire(1);
+        settings().tut_start_game(1);
+        // The first knight came from the tavern's first seat.
+        manager().setEmployer(0, kSoldier, 1, Number(0), true);
+        for (std::size_t i = 0; i < c.offers.size(); ++i)
+            manager().setEmployer(static_cast<int>(i) + 1, c.offers[i].id, 1, Number(expOfLevel(c.offers[i].lv)),
+                                  false);
+        EHTutsController& tutorial = enter();
+        tutorial.showDiaDecoPart3();
+        readList();
+        for (const auto& [slot, offer] : {std::pair{1, c.hired}, std::pair{2, c.next}}) {
+            const RecordRef<GDEEmployerData> seat = manager().getEmployer(slot);
+            EXPECT_EQ(seat->employerId(), offer.id) << slot;
+            EXPECT_EQ(manager().getLevelByExp(Number(seat->n_employerExp())), offer.lv) << slot;
+            EXPECT_FALSE(seat->isHired()) << slot;
+        }
+    }
 }
 
 // The star-up gift follows the first knight's base star: badges of star 1 or 2, none above.
