@@ -169,8 +169,28 @@ Rect inkOf(Text& text, const std::string& key) {
 
 }  // namespace
 
+Rect WMPopoutIntro::shownBounds(const Object& target) {
+    const Rect own = target.canvasBounds();
+    if (!own.empty()) return own;
+    // A battle unit is a point at its feet; its first child with a size is the figure.
+    for (const Ref<Object>& child : target.children()) {
+        if (!child->activeSelf()) continue;
+        const Rect shown = child->canvasBounds();
+        if (!shown.empty()) return shown;
+    }
+    return own;
+}
+
 std::size_t WMPopoutIntro::stepCount() const {
     return isBattleScene ? _currentBattleEvents.size() : _currentEvents.size();
+}
+
+const WMPopoutIntroSingleIntroEvent* WMPopoutIntro::shownStep() const {
+    if (!_running || currentEventIndex < 0 || static_cast<std::size_t>(currentEventIndex) >= stepCount())
+        return nullptr;
+    const auto at = static_cast<std::size_t>(currentEventIndex);
+    if (isBattleScene) return &_currentBattleEvents[at];
+    return &_currentEvents[at];
 }
 
 WMPopoutIntroSingleIntroEvent& WMPopoutIntro::step(int index) {
@@ -224,22 +244,26 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
         return;
     }
     // One canvas holds every scene, so a target's place on it is the hole's, whichever panel it belongs to.
-    const Rect bounds = current.positionTransform->canvasBounds();
+    const Rect bounds = shownBounds(*current.positionTransform);
     const Vec2 target = bounds.centre();
     maskObject->setSize({std::max(_defaultHoleSize.x, bounds.width() + 2 * kHoleMargin),
                          std::max(_defaultHoleSize.y, bounds.height() + 2 * kHoleMargin)});
     maskObject->setCanvasPosition(target);
-    // The tap-here hand comes in from the left of a target at the screen's right edge.
+    // The tap-here hand points at the target from just outside it, so that it hides none of the target's own words:
+    // from below with the finger up, or, where the screen's bottom edge leaves no room, from above with the finger
+    // down. It comes in from the left of a target at the screen's right edge.
     Object& hand = hintImage->object();
-    const float reach = maskObject->size().x / 2 + hand.size().x;
-    const bool roomOnRight = target.x + reach < object().canvasBounds().max.x;
-    hand.anchoredPosition.x = roomOnRight ? std::abs(hand.anchoredPosition.x) : -std::abs(hand.anchoredPosition.x);
-    hand.scale.x = roomOnRight ? std::abs(hand.scale.x) : -std::abs(hand.scale.x);
-    // It rests below the target and bobs up from there; over the bottom tabs it rests higher, so that all of it shows.
-    if (!_handRestY) _handRestY = hand.anchoredPosition.y;
-    hand.anchoredPosition.y = *_handRestY;
-    const float under = object().canvasBounds().min.y + kHandMargin - hand.canvasBounds().min.y;
-    if (under > 0) hand.anchoredPosition.y += under;
+    const Rect screen = object().canvasBounds();
+    const Vec2 handSize = hand.size();
+    const float tipX = bounds.width() / 4;
+    const bool roomOnRight = target.x + tipX + kFingerOffset + handSize.x / 2 < screen.max.x;
+    const float side = roomOnRight ? 1.0f : -1.0f;
+    hand.anchoredPosition.x = side * (tipX + kFingerOffset);
+    hand.scale.x = side * std::abs(hand.scale.x);
+    const float away = bounds.height() / 2 + kHandGap + handSize.y / 2;
+    const bool roomBelow = target.y - away - handSize.y / 2 >= screen.min.y + kHandMargin;
+    hand.anchoredPosition.y = roomBelow ? -away : away;
+    hand.scale.y = (roomBelow ? 1.0f : -1.0f) * std::abs(hand.scale.y);
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
@@ -436,16 +460,22 @@ Ref<Object> panelOf(const Object& object) {
 
 std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
     std::vector<Rect> rects;
-    const auto count = static_cast<int>(_currentEvents.size());
+    const auto count = static_cast<int>(stepCount());
+    const auto targetOf = [this](int at) -> Ref<Object> {
+        const auto i = static_cast<std::size_t>(at);
+        return isBattleScene ? _currentBattleEvents[i].positionTransform : _currentEvents[i].positionTransform;
+    };
     if (index < 0 || index >= count) return rects;
-    const Ref<Object>& target = _currentEvents[static_cast<std::size_t>(index)].positionTransform;
+    const Ref<Object> target = targetOf(index);
     if (!target || !target->activeInHierarchy()) return rects;
-    rects.push_back(target->canvasBounds());
-    // The next step's target, when it is in sight now: on the same panel.
-    if (index + 1 < count) {
-        const Ref<Object>& next = _currentEvents[static_cast<std::size_t>(index + 1)].positionTransform;
-        if (next && next->activeInHierarchy() && next->isWithin(*panelOf(*target)))
-            rects.push_back(next->canvasBounds());
+    rects.push_back(shownBounds(*target));
+    // The next step's target, when it is in sight now: on the same panel; and the last step's, which this one follows
+    // on from, as a recipe's materials before the button that forges it.
+    for (const int other : {index + 1, index - 1}) {
+        if (other < 0 || other >= count) continue;
+        const Ref<Object> near = targetOf(other);
+        if (near && near != target && near->activeInHierarchy() && near->isWithin(*panelOf(*target)))
+            rects.push_back(shownBounds(*near));
     }
     return rects;
 }
@@ -536,17 +566,19 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     box.setCanvasPosition(*_hintRest);
     button.setCanvasPosition(*_continueRest);
     if (_tipSize) float_tip->object().setSize(*_tipSize);
-    if (isBattleScene || !current.positionTransform) return;
+    if (!current.positionTransform) return;
     const Rect whole = object().canvasBounds();
     const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
-    const std::vector<Rect> targets = keepClearOf(currentEventIndex);
+    std::vector<Rect> targets = keepClearOf(currentEventIndex);
+    // The hand that points at the target is read with it.
+    if (!current.hasContinueButton) targets.push_back(hintImage->object().canvasBounds());
     std::vector<Rect> everything = targets;
     const OnShow shown = onShow(*current.positionTransform);
     std::vector<Rect> controls = liveControls(*current.positionTransform);
     controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
     everything.insert(everything.end(), controls.begin(), controls.end());
     const std::vector<Rect>& words = shown.words;
-    const Rect target = current.positionTransform->canvasBounds();
+    const Rect target = shownBounds(*current.positionTransform);
     const float gap = kScreenMargin;
     std::optional<Rect> tipBox;
     if (current.isTipOnPoint && current.tipOrientation != TipOrientation::NONE) {

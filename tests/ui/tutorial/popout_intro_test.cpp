@@ -95,19 +95,27 @@ TEST_F(SpotlightTest, AStepTakesTapsAfterItsWaitAndTheHoleLiesOnTheTarget) {
     stepSeconds(0.05f);
     EXPECT_TRUE(intro->canInteracte);
     EXPECT_EQ(intro->maskObject->canvasBounds().centre(), (Vec2{200, 300}));
-    EXPECT_FLOAT_EQ(intro->hintImage->object().anchoredPosition.y, -110) << "with room, the hand rests as laid out";
+    // With room below, the hand points up at the target from under it, over none of it and into the hole.
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    const Rect target = root->find("Target")->canvasBounds();
+    EXPECT_LE(hand.max.y, target.min.y);
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds()));
+    EXPECT_GT(intro->hintImage->object().scale.y, 0) << "finger up";
     EXPECT_FALSE(intro->continueButton->object().activeSelf());
 }
 
-TEST_F(SpotlightTest, TheHandShowsWholeOverATargetAtTheBottomEdge) {
-    // Where the bottom tabs stand, the hand's rest below the target lies partly off the screen.
+TEST_F(SpotlightTest, TheHandShowsWholeBesideATargetAtTheBottomEdge) {
+    // Where the bottom tabs stand, there is no room below the target: the hand points down at it from above.
     const Rect screen = intro->object().canvasBounds();
-    root->find("Target")->setCanvasPosition({200, screen.min.y + 180});
+    root->find("Target")->setCanvasPosition({200, screen.min.y + 100});
     intro->StartTut(set);
     stepSeconds(0.75f);
     const Rect hand = intro->hintImage->object().canvasBounds();
+    const Rect target = root->find("Target")->canvasBounds();
     EXPECT_GE(hand.min.y, screen.min.y + WMPopoutIntro::kHandMargin);
-    EXPECT_TRUE(intro->maskObject->canvasBounds().contains({hand.min.x, hand.max.y})) << "its tip is in the hole";
+    EXPECT_GE(hand.min.y, target.max.y) << "over none of the target";
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds())) << "its finger reaches into the hole";
+    EXPECT_LT(intro->hintImage->object().scale.y, 0) << "finger down";
 }
 
 TEST_F(SpotlightTest, ATipBelowATargetAtTheRightEdgeStandsUnderTheHandAndInsideTheMargin) {
