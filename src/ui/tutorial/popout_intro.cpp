@@ -18,6 +18,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
+#include "ui/panels/ui_effect_manager.h"
 #include "ui/widgets/screen_adapters.h"
 
 namespace tw {
@@ -127,6 +128,12 @@ constexpr Vec2 kTipBackingPadding{28, 14};
 // A continue button tucked up against the hint box moves by these steps and keeps this far below the box's words.
 constexpr float kTuckStep = 4;
 constexpr float kTuckGap = 16;
+
+bool arriving(const Object& target) {
+    for (Ref<Object> at(const_cast<Object&>(target)); at; at = at->parent())
+        if (at->tag == tags::isAnim) return true;
+    return false;
+}
 
 bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&box](const Rect& other) { return box.overlaps(other); });
@@ -327,6 +334,9 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
         _currentBattleEvents.at(static_cast<std::size_t>(index)).onWillShowAction();
     else
         current.onWillShow();
+    // A target whose panel is still coming in is placed once the panel stands: where it is, and what lies around it
+    // and how plainly, are known only then.
+    while (current.positionTransform && arriving(*current.positionTransform)) co_await nextFrame();
     place(current);
     // The tip's words first: where they may go depends on where they are inked.
     if (current.isTipOnPoint) showTerm(*float_tip, current.script);
@@ -678,10 +688,31 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         box.setCanvasPosition(*_hintRest + Vec2{0, lift});
         button.setCanvasPosition(*_continueRest + Vec2{0, lift});
     }
-    if (current.hasContinueButton && boxShown) tuckContinue(current, everything, words);
+    if (current.hasContinueButton && boxShown) {
+        raiseOffControls(lift, targets, controls, screen);
+        tuckContinue(current, everything, words);
+    }
     // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
     // target.
     if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
+                                     const Rect& screen) {
+    // A continue button under the hint box that lies over another control, as a panel's own button at its foot, goes
+    // up with the box until it is clear of it, so long as the box then hides nothing the step points at.
+    Object& box = hintBoxParent->object();
+    Object& button = continueButton->object();
+    const auto buttonAt = [&](float by) { return Rect::around(*_continueRest + Vec2{0, by}, button.size()); };
+    const auto boxAt = [&](float by) { return Rect::around(*_hintRest + Vec2{0, by}, box.size()); };
+    if (!overlapsAny(buttonAt(lift), controls)) return;
+    for (float by = lift + kTuckStep; boxAt(by).max.y <= screen.max.y; by += kTuckStep) {
+        if (overlapsAny(boxAt(by), targets)) return;
+        if (overlapsAny(buttonAt(by), controls)) continue;
+        box.setCanvasPosition(*_hintRest + Vec2{0, by});
+        button.setCanvasPosition(*_continueRest + Vec2{0, by});
+        return;
+    }
 }
 
 void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,

@@ -161,6 +161,9 @@ private:
     void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
                        const std::vector<Rect>& everything, const std::vector<Rect>& words,
                        const std::optional<Rect>& tipBox);
+    /// Raises the hint box with the continue button under it until the button lies over no other control.
+    void raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
+                          const Rect& screen);
     /// Tucks a continue button under the hint box up against the box where its place would lie over words.
     void tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
                       const std::vector<Rect>& words);
