@@ -246,7 +246,10 @@ Sequence EHStartScene::IEShowButtonStart() {
     showStartLabel();
     tween::kill(buttonStartLoading);
     buttonStartLoading->setActive(false);
-    if (buttonStartBeckon && !player()->kingdomName().empty()) buttonStartBeckon->play(kBeckonState);
+    if (buttonStartBeckon && !player()->kingdomName().empty()) {
+        buttonStartBeckon->object().setActive(true);
+        buttonStartBeckon->play(kBeckonState);
+    }
 }
 
 void EHStartScene::initPrivacy() {

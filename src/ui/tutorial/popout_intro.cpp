@@ -8,6 +8,7 @@
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/log.h"
-#include "ui/panels/ui_effect_manager.h"
 #include "ui/widgets/screen_adapters.h"
 
 namespace tw {
@@ -113,6 +113,8 @@ constexpr Vec2 kArrowBelowTip{0, -30};
 constexpr Vec2 kArrowFurtherDown{0, -80};
 constexpr Vec2 kArrowFurtherUp{0, 30};
 constexpr float kEndPause = 0.01f;
+// A panel that stays half seen is not waited for longer than this.
+constexpr float kLongestArrival = 1;
 constexpr float kContinueFade = 0.3f;
 // The look's screen margin, in canvas units.
 constexpr float kScreenMargin = 24;
@@ -129,9 +131,12 @@ constexpr Vec2 kTipBackingPadding{28, 14};
 constexpr float kTuckStep = 4;
 constexpr float kTuckGap = 16;
 
+// Whether the target's panel is still fading in, its words too faint yet to be told from the rest.
 bool arriving(const Object& target) {
-    for (Ref<Object> at(const_cast<Object&>(target)); at; at = at->parent())
-        if (at->tag == tags::isAnim) return true;
+    for (Ref<Object> at(const_cast<Object&>(target)); at; at = at->parent()) {
+        const Ref<CanvasGroup> group = at->get<CanvasGroup>();
+        if (group && group->alpha < 1) return true;
+    }
     return false;
 }
 
@@ -336,7 +341,10 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
         current.onWillShow();
     // A target whose panel is still coming in is placed once the panel stands: where it is, and what lies around it
     // and how plainly, are known only then.
-    while (current.positionTransform && arriving(*current.positionTransform)) co_await nextFrame();
+    for (float waited = 0;
+         current.positionTransform && arriving(*current.positionTransform) && waited < kLongestArrival;
+         waited += frameTime().delta)
+        co_await nextFrame();
     place(current);
     // The tip's words first: where they may go depends on where they are inked.
     if (current.isTipOnPoint) showTerm(*float_tip, current.script);
