@@ -328,5 +328,27 @@ TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxTucksUpOffTheWordsBelowIt) {
     EXPECT_LT(tucked.max.y, inkOf(*intro->hintText).min.y) << "the box's words show";
 }
 
+// A continue button under the hint box that would lie over one of the panel's own buttons, as the mines' exchange at
+// the panel's foot, rises with the box until it is clear, the box still off the target. Before the fix it stayed on
+// the button it hid.
+TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxRisesOffThePanelsOwnButton) {
+    const Rect screen = intro->object().canvasBounds();
+    Object& box = intro->hintBoxParent->object();
+    Object& button = intro->continueButton->object();
+    box.setSize({900, 300});
+    box.setCanvasPosition({0, screen.min.y + 500});
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    target->setCanvasPosition({0, screen.max.y - 300});
+    // Too tall for the button to tuck up past it onto the box's frame.
+    const Ref<Object> foot = root->find("Screen/Panel/Neighbour");
+    foot->setCanvasPosition({0, screen.min.y + 260});
+    intro->StartTut(root->find("Boxed")->get<WMTutManager>());
+    stepSeconds(1.2f);
+    ASSERT_TRUE(button.activeSelf());
+    EXPECT_FALSE(button.canvasBounds().overlaps(foot->canvasBounds()));
+    EXPECT_FALSE(box.canvasBounds().overlaps(target->canvasBounds()));
+    EXPECT_LE(button.canvasBounds().max.y, box.canvasBounds().min.y + 1) << "still under the box";
+}
+
 }  // namespace
 }  // namespace tw
