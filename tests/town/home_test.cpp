@@ -480,10 +480,11 @@ TEST_F(Home, ABuildingsPlateTakesTapsAllOver) {
 }
 
 // The map's arrows outlast the lesson that shows the map moving, and each tap moves the map half its run: to an end
-// and back. At each end the buildings that stand there, the guild and the mines in the west, the forge and the store
-// in the east, show their name plates clear of every control that stands over the map, as the side buttons with
-// their names. Before the fix the arrows went with the lesson, and a map dragged by hand left those plates under the
-// side buttons.
+// and back. Wherever they bring it to rest, every name plate that shows whole lies clear of the controls that stand
+// over the map, as the side buttons with their names; at the ends the buildings that stand there, the guild and the
+// mines in the west, the forge and the store in the east, show theirs whole. Before the fix the arrows went with the
+// lesson, a map dragged by hand left those plates under the side buttons, and the lowest side buttons reached over
+// the tavern's and the temple's plates.
 TEST_F(Home, TheArrowsLeadToEachEndOfTheMapWhereItsPlatesShowClear) {
     player().mapMoveTip(true);
     BXHomeScene& home = enter();
@@ -504,18 +505,26 @@ TEST_F(Home, TheArrowsLeadToEachEndOfTheMapWhereItsPlatesShowClear) {
         }
         return controls;
     };
+    // Every plate that shows whole, and those of the buildings that the rest is for, which must show whole.
     const auto expectPlatesClear = [&](float rest, std::initializer_list<const char*> buildings) {
         SCOPED_TRACE(rest);
         EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, rest, 0.01f);
         for (const char* building : buildings) {
             const Rect at = ground->find(building)->find("Plate")->canvasBounds();
             EXPECT_TRUE(at.min.x >= screen.min.x && at.max.x <= screen.max.x) << building << " shows whole";
+        }
+        for (const Ref<Object>& building : ground->children()) {
+            const Ref<Object> plate = building->find("Plate");
+            if (!plate || !plate->activeInHierarchy()) continue;
+            const Rect at = plate->canvasBounds();
+            if (at.min.x < screen.min.x || at.max.x > screen.max.x) continue;
             for (const auto& [name, control] : overMap())
-                EXPECT_FALSE(at.overlaps(control)) << building << "'s plate lies under " << name;
+                EXPECT_FALSE(at.overlaps(control)) << building->name << "'s plate lies under " << name;
         }
     };
     EXPECT_TRUE(home.leftArrow->activeSelf());
     EXPECT_TRUE(home.rightArrow->activeSelf());
+    expectPlatesClear(0.5f, {"Tavern", "Temple"});
     home.leftArrowTapped();
     stepSeconds(0.6f);
     EXPECT_FALSE(home.leftArrow->activeSelf()) << "at the west end";
