@@ -34,7 +34,7 @@ public:
     Ref<Object> buttonStartText_CNT;
     /// While it shows, the start button is refused.
     Ref<Object> buttonStartLoading;
-    /// A glow that beckons to the start button once the kingdom has a name, as the next tap begins the game.
+    /// Beckons with the start button's word once the kingdom has a name, as the next tap begins the game.
     Ref<Animator> buttonStartBeckon;
     Ref<Object> permissionPanel;
     Ref<Object> permissionCN;
