@@ -134,6 +134,28 @@ std::vector<std::string> opening(const std::string& language) {
     return lines;
 }
 
+// The lessons that a grown kingdom meets, as the screenshots play them after the opening: the first rebirth's
+// spotlight on the elf stones, the relics' lesson and the first dimension boss.
+std::vector<std::string> laterLessons(const std::string& language) {
+    std::ifstream stream(fs::path(TARNWICK_DRIVE_SCRIPTS) / "../../screens/01-first-run.drive");
+    EXPECT_TRUE(stream.is_open());
+    std::vector<std::string> lines;
+    bool after = false;
+    for (std::string line; std::getline(stream, line);) {
+        const std::string text{trimmed(line)};
+        if (text.starts_with("include ")) {
+            after = true;
+            continue;
+        }
+        if (!after || text.empty() || text.starts_with("#") || text.starts_with("shot ")) {
+            if (after && text.starts_with("# Knights hired")) break;
+            continue;
+        }
+        lines.push_back(text == "language" ? "language " + language : text);
+    }
+    return lines;
+}
+
 // The first visits that the kingdom's first levels bring: the forge, the mines and the kingdom's page.
 std::vector<std::string> firstVisits(const std::string& language) {
     return {"set playerData.kingdomLv 1", "set settings.tut_forge 0", "set settings.tut_jobs 0", "restart",
@@ -152,8 +174,8 @@ std::vector<std::string> firstVisits(const std::string& language) {
             "until hidden maskedBackground"};
 }
 
-// No hint lies over what its step explains, at any step of the opening lesson, the battle's or a first visit's, in
-// any language: the words differ in length, and the hints move with them.
+// No hint lies over what its step explains, at any step of the opening lesson, the battle's, a first visit's or a
+// later one's, in any language: the words differ in length, and the hints move with them.
 TEST(TutorialHints, NoHintCoversWhatItsStepExplainsInAnyLanguage) {
     for (const std::string language : {"English", "Chinese (Simplified)", "Chinese (Traditional)"}) {
         SCOPED_TRACE(language);
@@ -162,12 +184,15 @@ TEST(TutorialHints, NoHintCoversWhatItsStepExplainsInAnyLanguage) {
         std::vector<std::string> lines = opening(language);
         const std::vector<std::string> visits = firstVisits(language);
         lines.insert(lines.end(), visits.begin(), visits.end());
+        const std::vector<std::string> later = laterLessons(language);
+        lines.insert(lines.end(), later.begin(), later.end());
         for (const std::string& line : lines) {
             driver.run(line);
             for (const Ref<WMPopoutIntro>& intro : scenes().findAll<WMPopoutIntro>(Search::All))
                 for (const std::string& fault : coverings(*intro, seen)) ADD_FAILURE() << fault;
         }
-        for (const char* lesson : {"TUT_FIGHT_ATTACK", "TUT_TARGET_CLOSE", "TUT_FORGE_ONE", "TUT_JOBS", "TUT_SHARE"})
+        for (const char* lesson : {"TUT_FIGHT_ATTACK", "TUT_TARGET_CLOSE", "TUT_FORGE_ONE", "TUT_JOBS", "TUT_SHARE",
+                                   "TUT_RELIC_STORE", "TUT_DIMENSION_BOSS"})
             EXPECT_TRUE(std::ranges::any_of(seen, [&](const std::string& s) { return s.starts_with(lesson); }))
                 << lesson << " was played";
     }
