@@ -588,12 +588,15 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     const Rect whole = object().canvasBounds();
     const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
     std::vector<Rect> targets = keepClearOf(currentEventIndex);
-    // The hand that points at the target is read with it.
-    if (!current.hasContinueButton) targets.push_back(hintImage->object().canvasBounds());
-    std::vector<Rect> everything = targets;
     const OnShow shown = onShow(*current.positionTransform);
     std::vector<Rect> controls = liveControls(*current.positionTransform);
     controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
+    // The hand that points at the target is read with it.
+    if (!current.hasContinueButton) {
+        turnHandOffControls(shownBounds(*current.positionTransform), controls, shown.words);
+        targets.push_back(hintImage->object().canvasBounds());
+    }
+    std::vector<Rect> everything = targets;
     everything.insert(everything.end(), controls.begin(), controls.end());
     const std::vector<Rect>& words = shown.words;
     const Rect target = shownBounds(*current.positionTransform);
@@ -703,6 +706,24 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
     // target.
     if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Rect>& controls,
+                                        const std::vector<Rect>& words) {
+    // The hand points from the target's other side where its own lies over another control and that one lies over
+    // neither a control nor words.
+    Object& hand = hintImage->object();
+    const Rect whole = object().canvasBounds();
+    const auto at = [&](float y) {
+        return Rect::around(target.centre() + Vec2{hand.anchoredPosition.x, y}, hand.size());
+    };
+    const float y = hand.anchoredPosition.y;
+    if (!overlapsAny(at(y), controls)) return;
+    const Rect turned = at(-y);
+    const bool fits = turned.min.y >= whole.min.y + kHandMargin && turned.max.y <= whole.max.y - kHandMargin;
+    if (!fits || overlapsAny(turned, controls) || overlapsAny(turned, words)) return;
+    hand.anchoredPosition.y = -y;
+    hand.scale.y = -hand.scale.y;
 }
 
 void WMPopoutIntro::raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,

@@ -161,6 +161,8 @@ private:
     void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
                        const std::vector<Rect>& everything, const std::vector<Rect>& words,
                        const std::optional<Rect>& tipBox);
+    /// Turns the tap-here hand to the target's other side where it would lie over another control there.
+    void turnHandOffControls(const Rect& target, const std::vector<Rect>& controls, const std::vector<Rect>& words);
     /// Raises the hint box with the continue button under it until the button lies over no other control.
     void raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
                           const Rect& screen);
