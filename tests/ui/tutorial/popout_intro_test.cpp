@@ -350,5 +350,19 @@ TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxRisesOffThePanelsOwnButton) 
     EXPECT_LE(button.canvasBounds().max.y, box.canvasBounds().min.y + 1) << "still under the box";
 }
 
+// The hand takes the target's other side where its own would hide one of the panel's other buttons.
+TEST_F(SpotlightTest, TheHandPointsFromAboveWhereBelowItWouldHideAnotherButton) {
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    const Ref<Object> below = root->find("Screen/Panel/Neighbour");
+    target->setCanvasPosition({0, 0});
+    below->setCanvasPosition({56, -124});
+    intro->StartTut(root->find("Captioned")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    EXPECT_FALSE(hand.overlaps(below->canvasBounds()));
+    EXPECT_GE(hand.min.y, target->canvasBounds().max.y) << "above the target";
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds())) << "its finger reaches into the hole";
+}
+
 }  // namespace
 }  // namespace tw
