@@ -110,6 +110,19 @@ std::vector<std::string> coverings(const WMPopoutIntro& intro, std::set<std::str
     for (const auto& [hint, at] : hints)
         for (const Explained& each : explained)
             if (at.overlaps(each.rect)) found.push_back(fmt::format("{}: {} covers {}", step.script, hint, each.what));
+    // A continue button is pressed where it stands: it hides none of the panel's own buttons either.
+    if (intro.continueButton->object().activeInHierarchy()) {
+        const Rect at = intro.continueButton->object().canvasBounds();
+        for (const Ref<Button>& button : scenes().findAll<Button>()) {
+            const Object& other = button->object();
+            if (&other == &target || other.isWithin(intro.object()) || panelOf(other) != panelOf(target)) continue;
+            const Rect bounds = other.canvasBounds();
+            // A backdrop that closes the panel is no button to hide.
+            if (bounds.width() * bounds.height() > intro.object().canvasBounds().width() * 400) continue;
+            if (at.overlaps(bounds))
+                found.push_back(fmt::format("{}: the continue button covers {}", step.script, other.path()));
+        }
+    }
     return found;
 }
 
