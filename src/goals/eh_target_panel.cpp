@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/constants.h"
+#include "core/game_manager.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "goals/goal_rules.h"
@@ -56,6 +58,9 @@ bool EHSingleTarget::fill(int giver) {
     rewardGemText->setText(std::to_string(DataTables::getInteger(*row, "rewardDiamond") * BXConstants::targetGemRatio));
     const bool done = progress >= mission.number;
     claimBtn->setActive(done);
+    // A lesson over the board takes no taps on it: its claim shows grey until the lesson is over.
+    if (const Ref<Button> claim = claimBtn->get<Button>())
+        claim->interactable = !BXGameManager::Instance().isIntroProgess;
     goingMark->setActive(!done);
     return done;
 }

@@ -178,12 +178,15 @@ TEST_F(TitleTest, TheGateAsksForConsentThenANameThenOpensTheStory) {
     EXPECT_TRUE(scene.kingdomNameHint->object().activeSelf());
     EXPECT_EQ(player()->kingdomName(), "");
 
+    EXPECT_FALSE(scene.buttonStartBeckon->isInState("beckon")) << "before a name, the button waits quietly";
     scene.inputField->setText("Avalon");
     scene.confirmNameBtnTapped();
     EXPECT_EQ(player()->kingdomName(), "Avalon");
     EXPECT_FALSE(scene.CanStartCheck()) << "the spinner blocks the start for 1.5 s";
     stepSeconds(1.6f);
     EXPECT_TRUE(scene.CanStartCheck());
+    // Before the fix nothing told the player that the start wanted another tap.
+    EXPECT_TRUE(scene.buttonStartBeckon->isInState("beckon")) << "the named kingdom's start beckons";
     scene.startBtnTapped();
     EXPECT_EQ(WMLoadingSceneController::sceneToLoad, "new");
     EXPECT_TRUE(scene.flag);

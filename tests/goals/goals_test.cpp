@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_achievement_panel.h"
 #include "goals/eh_main_target.h"
@@ -106,6 +108,19 @@ TEST_F(Goals, AFinishedTargetIsClaimedOnceAndLeavesTheList) {
     stepSeconds(1);
     list.claimTarget(3);
     EXPECT_EQ(manager().GetGem(), gems + 10);
+}
+
+// Before the fix the first lesson's board showed a green claim that its spotlight would not let through.
+TEST_F(Goals, AClaimShowsGreyWhileALessonHoldsTheBoard) {
+    home();
+    giveTarget(3, 11002, "hire", 2);
+    EHTargetPanel& list = panel<EHTargetPanel>();
+    for (const bool lesson : {true, false}) {
+        BXGameManager::Instance().isIntroProgess = lesson;
+        list.initTargetPanel();
+        ASSERT_TRUE(list.rows[0]->claimBtn->activeSelf());
+        EXPECT_EQ(list.rows[0]->claimBtn->get<Button>()->interactable, !lesson) << lesson;
+    }
 }
 
 TEST_F(Goals, TheLastGuideTargetClaimedOpensTheCouncil) {

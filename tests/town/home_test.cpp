@@ -14,6 +14,7 @@
 #include "engine/text/localization.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_achievement_panel.h"
 #include "goals/eh_share_panel.h"
@@ -549,5 +550,64 @@ TEST_F(Home, ABuildingsPlateTakesTapsAllOver) {
     EXPECT_GE(checked, 4);
 }
 
+// The map's arrows outlast the lesson that shows the map moving, and each tap moves the map half its run: to an end
+// and back. Wherever they bring it to rest, every name plate that shows whole lies clear of the controls that stand
+// over the map, as the side buttons with their names; at the ends the buildings that stand there, the guild and the
+// mines in the west, the forge and the store in the east, show theirs whole. Before the fix the arrows went with the
+// lesson, a map dragged by hand left those plates under the side buttons, and the lowest side buttons reached over
+// the tavern's and the temple's plates.
+TEST_F(Home, TheArrowsLeadToEachEndOfTheMapWhereItsPlatesShowClear) {
+    player().mapMoveTip(true);
+    BXHomeScene& home = enter();
+    stepSeconds(1);
+    const Ref<Object> world = home.object().find("World");
+    const Ref<Object> ground = world->find("Ground");
+    const Rect screen = home.object().canvasBounds();
+    const auto overMap = [&] {
+        std::vector<std::pair<std::string, Rect>> controls;
+        for (const Ref<Object>& child : home.object().children()) {
+            if (child.get() == world.get() || !child->activeInHierarchy()) continue;
+            for (const Ref<Button>& button : child->allInChildren<Button>()) {
+                if (!button->object().activeInHierarchy()) continue;
+                controls.emplace_back(button->object().path(), button->object().canvasBounds());
+                if (const Ref<Object> label = button->object().find("Label"); label && label->activeInHierarchy())
+                    controls.emplace_back(label->path(), label->canvasBounds());
+            }
+        }
+        return controls;
+    };
+    // Every plate that shows whole, and those of the buildings that the rest is for, which must show whole.
+    const auto expectPlatesClear = [&](float rest, std::initializer_list<const char*> buildings) {
+        SCOPED_TRACE(rest);
+        EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, rest, 0.01f);
+        for (const char* building : buildings) {
+            const Rect at = ground->find(building)->find("Plate")->canvasBounds();
+            EXPECT_TRUE(at.min.x >= screen.min.x && at.max.x <= screen.max.x) << building << " shows whole";
+        }
+        for (const Ref<Object>& building : ground->children()) {
+            const Ref<Object> plate = building->find("Plate");
+            if (!plate || !plate->activeInHierarchy()) continue;
+            const Rect at = plate->canvasBounds();
+            if (at.min.x < screen.min.x || at.max.x > screen.max.x) continue;
+            for (const auto& [name, control] : overMap())
+                EXPECT_FALSE(at.overlaps(control)) << building->name << "'s plate lies under " << name;
+        }
+    };
+    EXPECT_TRUE(home.leftArrow->activeSelf());
+    EXPECT_TRUE(home.rightArrow->activeSelf());
+    expectPlatesClear(0.5f, {"Tavern", "Temple"});
+    home.leftArrowTapped();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(home.leftArrow->activeSelf()) << "at the west end";
+    expectPlatesClear(0, {"Guild", "Mine"});
+    home.rightArrowTapped();
+    stepSeconds(0.6f);
+    EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, 0.5f, 0.01f) << "back in the middle";
+    home.rightArrowTapped();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(home.rightArrow->activeSelf()) << "at the east end";
+    EXPECT_TRUE(home.leftArrow->activeSelf());
+    expectPlatesClear(1, {"Forge", "Store"});
+}
 }  // namespace
 }  // namespace tw

@@ -49,6 +49,7 @@ TW_COMPONENT(EHStartScene) {
     TW_FIELD(buttonStartText_CN);
     TW_FIELD(buttonStartText_CNT);
     TW_FIELD(buttonStartLoading);
+    TW_OPTIONAL(buttonStartBeckon);
     TW_OPTIONAL(permissionPanel);
     TW_OPTIONAL(permissionCN);
     TW_OPTIONAL(permissionEN);
@@ -94,6 +95,7 @@ void callHost(std::string_view method, std::string_view argument) {
 }
 
 constexpr int kSexWoman = 2;
+constexpr const char* kBeckonState = "beckon";
 
 }  // namespace
 
@@ -244,6 +246,10 @@ Sequence EHStartScene::IEShowButtonStart() {
     showStartLabel();
     tween::kill(buttonStartLoading);
     buttonStartLoading->setActive(false);
+    if (buttonStartBeckon && !player()->kingdomName().empty()) {
+        buttonStartBeckon->object().setActive(true);
+        buttonStartBeckon->play(kBeckonState);
+    }
 }
 
 void EHStartScene::initPrivacy() {

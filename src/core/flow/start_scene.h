@@ -34,6 +34,8 @@ public:
     Ref<Object> buttonStartText_CNT;
     /// While it shows, the start button is refused.
     Ref<Object> buttonStartLoading;
+    /// Beckons with the start button's word once the kingdom has a name, as the next tap begins the game.
+    Ref<Animator> buttonStartBeckon;
     Ref<Object> permissionPanel;
     Ref<Object> permissionCN;
     Ref<Object> permissionEN;

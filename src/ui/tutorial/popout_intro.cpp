@@ -8,6 +8,7 @@
 #include "battle/units/skill_controller.h"
 #include "core/game_manager.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
@@ -112,6 +113,8 @@ constexpr Vec2 kArrowBelowTip{0, -30};
 constexpr Vec2 kArrowFurtherDown{0, -80};
 constexpr Vec2 kArrowFurtherUp{0, 30};
 constexpr float kEndPause = 0.01f;
+// A panel that stays half seen is not waited for longer than this.
+constexpr float kLongestArrival = 1;
 constexpr float kContinueFade = 0.3f;
 // The look's screen margin, in canvas units.
 constexpr float kScreenMargin = 24;
@@ -127,6 +130,15 @@ constexpr Vec2 kTipBackingPadding{28, 14};
 // A continue button tucked up against the hint box moves by these steps and keeps this far below the box's words.
 constexpr float kTuckStep = 4;
 constexpr float kTuckGap = 16;
+
+// Whether the target's panel is still fading in, its words too faint yet to be told from the rest.
+bool arriving(const Object& target) {
+    for (Ref<Object> at(const_cast<Object&>(target)); at; at = at->parent()) {
+        const Ref<CanvasGroup> group = at->get<CanvasGroup>();
+        if (group && group->alpha < 1) return true;
+    }
+    return false;
+}
 
 bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&box](const Rect& other) { return box.overlaps(other); });
@@ -169,8 +181,28 @@ Rect inkOf(Text& text, const std::string& key) {
 
 }  // namespace
 
+Rect WMPopoutIntro::shownBounds(const Object& target) {
+    const Rect own = target.canvasBounds();
+    if (!own.empty()) return own;
+    // A battle unit is a point at its feet; its first child with a size is the figure.
+    for (const Ref<Object>& child : target.children()) {
+        if (!child->activeSelf()) continue;
+        const Rect shown = child->canvasBounds();
+        if (!shown.empty()) return shown;
+    }
+    return own;
+}
+
 std::size_t WMPopoutIntro::stepCount() const {
     return isBattleScene ? _currentBattleEvents.size() : _currentEvents.size();
+}
+
+const WMPopoutIntroSingleIntroEvent* WMPopoutIntro::shownStep() const {
+    if (!_running || currentEventIndex < 0 || static_cast<std::size_t>(currentEventIndex) >= stepCount())
+        return nullptr;
+    const auto at = static_cast<std::size_t>(currentEventIndex);
+    if (isBattleScene) return &_currentBattleEvents[at];
+    return &_currentEvents[at];
 }
 
 WMPopoutIntroSingleIntroEvent& WMPopoutIntro::step(int index) {
@@ -224,22 +256,26 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
         return;
     }
     // One canvas holds every scene, so a target's place on it is the hole's, whichever panel it belongs to.
-    const Rect bounds = current.positionTransform->canvasBounds();
+    const Rect bounds = shownBounds(*current.positionTransform);
     const Vec2 target = bounds.centre();
     maskObject->setSize({std::max(_defaultHoleSize.x, bounds.width() + 2 * kHoleMargin),
                          std::max(_defaultHoleSize.y, bounds.height() + 2 * kHoleMargin)});
     maskObject->setCanvasPosition(target);
-    // The tap-here hand comes in from the left of a target at the screen's right edge.
+    // The tap-here hand points at the target from just outside it, so that it hides none of the target's own words:
+    // from below with the finger up, or, where the screen's bottom edge leaves no room, from above with the finger
+    // down. It comes in from the left of a target at the screen's right edge.
     Object& hand = hintImage->object();
-    const float reach = maskObject->size().x / 2 + hand.size().x;
-    const bool roomOnRight = target.x + reach < object().canvasBounds().max.x;
-    hand.anchoredPosition.x = roomOnRight ? std::abs(hand.anchoredPosition.x) : -std::abs(hand.anchoredPosition.x);
-    hand.scale.x = roomOnRight ? std::abs(hand.scale.x) : -std::abs(hand.scale.x);
-    // It rests below the target and bobs up from there; over the bottom tabs it rests higher, so that all of it shows.
-    if (!_handRestY) _handRestY = hand.anchoredPosition.y;
-    hand.anchoredPosition.y = *_handRestY;
-    const float under = object().canvasBounds().min.y + kHandMargin - hand.canvasBounds().min.y;
-    if (under > 0) hand.anchoredPosition.y += under;
+    const Rect screen = object().canvasBounds();
+    const Vec2 handSize = hand.size();
+    const float tipX = bounds.width() / 4;
+    const bool roomOnRight = target.x + tipX + kFingerOffset + handSize.x / 2 < screen.max.x;
+    const float side = roomOnRight ? 1.0f : -1.0f;
+    hand.anchoredPosition.x = side * (tipX + kFingerOffset);
+    hand.scale.x = side * std::abs(hand.scale.x);
+    const float away = bounds.height() / 2 + kHandGap + handSize.y / 2;
+    const bool roomBelow = target.y - away - handSize.y / 2 >= screen.min.y + kHandMargin;
+    hand.anchoredPosition.y = roomBelow ? -away : away;
+    hand.scale.y = (roomBelow ? 1.0f : -1.0f) * std::abs(hand.scale.y);
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
@@ -303,6 +339,12 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
         _currentBattleEvents.at(static_cast<std::size_t>(index)).onWillShowAction();
     else
         current.onWillShow();
+    // A target whose panel is still coming in is placed once the panel stands: where it is, and what lies around it
+    // and how plainly, are known only then.
+    for (float waited = 0;
+         current.positionTransform && arriving(*current.positionTransform) && waited < kLongestArrival;
+         waited += frameTime().delta)
+        co_await nextFrame();
     place(current);
     // The tip's words first: where they may go depends on where they are inked.
     if (current.isTipOnPoint) showTerm(*float_tip, current.script);
@@ -436,16 +478,22 @@ Ref<Object> panelOf(const Object& object) {
 
 std::vector<Rect> WMPopoutIntro::keepClearOf(int index) const {
     std::vector<Rect> rects;
-    const auto count = static_cast<int>(_currentEvents.size());
+    const auto count = static_cast<int>(stepCount());
+    const auto targetOf = [this](int at) -> Ref<Object> {
+        const auto i = static_cast<std::size_t>(at);
+        return isBattleScene ? _currentBattleEvents[i].positionTransform : _currentEvents[i].positionTransform;
+    };
     if (index < 0 || index >= count) return rects;
-    const Ref<Object>& target = _currentEvents[static_cast<std::size_t>(index)].positionTransform;
+    const Ref<Object> target = targetOf(index);
     if (!target || !target->activeInHierarchy()) return rects;
-    rects.push_back(target->canvasBounds());
-    // The next step's target, when it is in sight now: on the same panel.
-    if (index + 1 < count) {
-        const Ref<Object>& next = _currentEvents[static_cast<std::size_t>(index + 1)].positionTransform;
-        if (next && next->activeInHierarchy() && next->isWithin(*panelOf(*target)))
-            rects.push_back(next->canvasBounds());
+    rects.push_back(shownBounds(*target));
+    // The next step's target, when it is in sight now: on the same panel; and the last step's, which this one follows
+    // on from, as a recipe's materials before the button that forges it.
+    for (const int other : {index + 1, index - 1}) {
+        if (other < 0 || other >= count) continue;
+        const Ref<Object> near = targetOf(other);
+        if (near && near != target && near->activeInHierarchy() && near->isWithin(*panelOf(*target)))
+            rects.push_back(shownBounds(*near));
     }
     return rects;
 }
@@ -536,17 +584,22 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     box.setCanvasPosition(*_hintRest);
     button.setCanvasPosition(*_continueRest);
     if (_tipSize) float_tip->object().setSize(*_tipSize);
-    if (isBattleScene || !current.positionTransform) return;
+    if (!current.positionTransform) return;
     const Rect whole = object().canvasBounds();
     const Rect screen{whole.min + Vec2{kScreenMargin, kScreenMargin}, whole.max - Vec2{kScreenMargin, kScreenMargin}};
-    const std::vector<Rect> targets = keepClearOf(currentEventIndex);
-    std::vector<Rect> everything = targets;
+    std::vector<Rect> targets = keepClearOf(currentEventIndex);
     const OnShow shown = onShow(*current.positionTransform);
     std::vector<Rect> controls = liveControls(*current.positionTransform);
     controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
+    // The hand that points at the target is read with it.
+    if (!current.hasContinueButton) {
+        turnHandOffControls(shownBounds(*current.positionTransform), controls, shown.words);
+        targets.push_back(hintImage->object().canvasBounds());
+    }
+    std::vector<Rect> everything = targets;
     everything.insert(everything.end(), controls.begin(), controls.end());
     const std::vector<Rect>& words = shown.words;
-    const Rect target = current.positionTransform->canvasBounds();
+    const Rect target = shownBounds(*current.positionTransform);
     const float gap = kScreenMargin;
     std::optional<Rect> tipBox;
     if (current.isTipOnPoint && current.tipOrientation != TipOrientation::NONE) {
@@ -646,10 +699,49 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
         box.setCanvasPosition(*_hintRest + Vec2{0, lift});
         button.setCanvasPosition(*_continueRest + Vec2{0, lift});
     }
-    if (current.hasContinueButton && boxShown) tuckContinue(current, everything, words);
+    if (current.hasContinueButton && boxShown) {
+        raiseOffControls(lift, targets, controls, screen);
+        tuckContinue(current, everything, words);
+    }
     // A continue button alone, without the box, may still lie over a control or words: then it goes beside the
     // target.
     if (current.hasContinueButton && !boxShown) placeContinue(target, screen, targets, everything, words, tipBox);
+}
+
+void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Rect>& controls,
+                                        const std::vector<Rect>& words) {
+    // The hand points from the target's other side where its own lies over another control and that one lies over
+    // neither a control nor words.
+    Object& hand = hintImage->object();
+    const Rect whole = object().canvasBounds();
+    const auto at = [&](float y) {
+        return Rect::around(target.centre() + Vec2{hand.anchoredPosition.x, y}, hand.size());
+    };
+    const float y = hand.anchoredPosition.y;
+    if (!overlapsAny(at(y), controls)) return;
+    const Rect turned = at(-y);
+    const bool fits = turned.min.y >= whole.min.y + kHandMargin && turned.max.y <= whole.max.y - kHandMargin;
+    if (!fits || overlapsAny(turned, controls) || overlapsAny(turned, words)) return;
+    hand.anchoredPosition.y = -y;
+    hand.scale.y = -hand.scale.y;
+}
+
+void WMPopoutIntro::raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
+                                     const Rect& screen) {
+    // A continue button under the hint box that lies over another control, as a panel's own button at its foot, goes
+    // up with the box until it is clear of it, so long as the box then hides nothing the step points at.
+    Object& box = hintBoxParent->object();
+    Object& button = continueButton->object();
+    const auto buttonAt = [&](float by) { return Rect::around(*_continueRest + Vec2{0, by}, button.size()); };
+    const auto boxAt = [&](float by) { return Rect::around(*_hintRest + Vec2{0, by}, box.size()); };
+    if (!overlapsAny(buttonAt(lift), controls)) return;
+    for (float by = lift + kTuckStep; boxAt(by).max.y <= screen.max.y; by += kTuckStep) {
+        if (overlapsAny(boxAt(by), targets)) return;
+        if (overlapsAny(buttonAt(by), controls)) continue;
+        box.setCanvasPosition(*_hintRest + Vec2{0, by});
+        button.setCanvasPosition(*_continueRest + Vec2{0, by});
+        return;
+    }
 }
 
 void WMPopoutIntro::tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,

@@ -97,6 +97,8 @@ public:
     int currentEventIndex = 0;
     const std::vector<WMPopoutIntroSingleIntroEvent>& currentEvents() const { return _currentEvents; }
     bool isRunning() const { return _running; }
+    /// The step on show, of either list; none between sets.
+    const WMPopoutIntroSingleIntroEvent* shownStep() const;
 
     /// Local offsets of the floating tip from the hole, by orientation.
     static constexpr std::array<Vec2, 2> tipOffsets{Vec2{0, 144}, Vec2{0, -160}};
@@ -108,6 +110,12 @@ public:
     static constexpr float kHoleMargin = 24;
     /// The least room between the tap-here hand and the screen's bottom edge.
     static constexpr float kHandMargin = 16;
+    /// How far the hand's fingertip stands off the target's edge, and how far left of the hand's centre it is.
+    static constexpr float kHandGap = 4;
+    static constexpr float kFingerOffset = 16;
+
+    /// Where a target shows on the canvas: its own rectangle, or for a point as a battle unit, its figure's.
+    static Rect shownBounds(const Object& target);
 
     /// Where a hint of this size goes, in canvas units: the first of the candidate centres at which it overlaps none
     /// of the rectangles to keep clear and stays inside the screen; none when no candidate is clear.
@@ -153,6 +161,11 @@ private:
     void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
                        const std::vector<Rect>& everything, const std::vector<Rect>& words,
                        const std::optional<Rect>& tipBox);
+    /// Turns the tap-here hand to the target's other side where it would lie over another control there.
+    void turnHandOffControls(const Rect& target, const std::vector<Rect>& controls, const std::vector<Rect>& words);
+    /// Raises the hint box with the continue button under it until the button lies over no other control.
+    void raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
+                          const Rect& screen);
     /// Tucks a continue button under the hint box up against the box where its place would lie over words.
     void tuckContinue(const WMPopoutIntroSingleIntroEvent& current, const std::vector<Rect>& everything,
                       const std::vector<Rect>& words);
@@ -170,7 +183,6 @@ private:
     std::optional<Vec2> _continueRest;
     std::optional<Vec2> _tipSize;
     std::optional<Vec2> _hintRest;
-    std::optional<float> _handRestY;
 };
 
 /// The named tutorial sets of a scene.

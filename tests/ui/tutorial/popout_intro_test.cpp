@@ -95,19 +95,27 @@ TEST_F(SpotlightTest, AStepTakesTapsAfterItsWaitAndTheHoleLiesOnTheTarget) {
     stepSeconds(0.05f);
     EXPECT_TRUE(intro->canInteracte);
     EXPECT_EQ(intro->maskObject->canvasBounds().centre(), (Vec2{200, 300}));
-    EXPECT_FLOAT_EQ(intro->hintImage->object().anchoredPosition.y, -110) << "with room, the hand rests as laid out";
+    // With room below, the hand points up at the target from under it, over none of it and into the hole.
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    const Rect target = root->find("Target")->canvasBounds();
+    EXPECT_LE(hand.max.y, target.min.y);
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds()));
+    EXPECT_GT(intro->hintImage->object().scale.y, 0) << "finger up";
     EXPECT_FALSE(intro->continueButton->object().activeSelf());
 }
 
-TEST_F(SpotlightTest, TheHandShowsWholeOverATargetAtTheBottomEdge) {
-    // Where the bottom tabs stand, the hand's rest below the target lies partly off the screen.
+TEST_F(SpotlightTest, TheHandShowsWholeBesideATargetAtTheBottomEdge) {
+    // Where the bottom tabs stand, there is no room below the target: the hand points down at it from above.
     const Rect screen = intro->object().canvasBounds();
-    root->find("Target")->setCanvasPosition({200, screen.min.y + 180});
+    root->find("Target")->setCanvasPosition({200, screen.min.y + 100});
     intro->StartTut(set);
     stepSeconds(0.75f);
     const Rect hand = intro->hintImage->object().canvasBounds();
+    const Rect target = root->find("Target")->canvasBounds();
     EXPECT_GE(hand.min.y, screen.min.y + WMPopoutIntro::kHandMargin);
-    EXPECT_TRUE(intro->maskObject->canvasBounds().contains({hand.min.x, hand.max.y})) << "its tip is in the hole";
+    EXPECT_GE(hand.min.y, target.max.y) << "over none of the target";
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds())) << "its finger reaches into the hole";
+    EXPECT_LT(intro->hintImage->object().scale.y, 0) << "finger down";
 }
 
 TEST_F(SpotlightTest, ATipBelowATargetAtTheRightEdgeStandsUnderTheHandAndInsideTheMargin) {
@@ -318,6 +326,42 @@ TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxTucksUpOffTheWordsBelowIt) {
     EXPECT_GT(tucked.max.y, boxAt.min.y) << "on the box's frame";
     EXPECT_LT(tucked.min.y, boxAt.min.y) << "still below the box";
     EXPECT_LT(tucked.max.y, inkOf(*intro->hintText).min.y) << "the box's words show";
+}
+
+// A continue button under the hint box that would lie over one of the panel's own buttons, as the mines' exchange at
+// the panel's foot, rises with the box until it is clear, the box still off the target. Before the fix it stayed on
+// the button it hid.
+TEST_F(SpotlightTest, AContinueButtonUnderTheHintBoxRisesOffThePanelsOwnButton) {
+    const Rect screen = intro->object().canvasBounds();
+    Object& box = intro->hintBoxParent->object();
+    Object& button = intro->continueButton->object();
+    box.setSize({900, 300});
+    box.setCanvasPosition({0, screen.min.y + 500});
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    target->setCanvasPosition({0, screen.max.y - 300});
+    // Too tall for the button to tuck up past it onto the box's frame.
+    const Ref<Object> foot = root->find("Screen/Panel/Neighbour");
+    foot->setCanvasPosition({0, screen.min.y + 260});
+    intro->StartTut(root->find("Boxed")->get<WMTutManager>());
+    stepSeconds(1.2f);
+    ASSERT_TRUE(button.activeSelf());
+    EXPECT_FALSE(button.canvasBounds().overlaps(foot->canvasBounds()));
+    EXPECT_FALSE(box.canvasBounds().overlaps(target->canvasBounds()));
+    EXPECT_LE(button.canvasBounds().max.y, box.canvasBounds().min.y + 1) << "still under the box";
+}
+
+// The hand takes the target's other side where its own would hide one of the panel's other buttons.
+TEST_F(SpotlightTest, TheHandPointsFromAboveWhereBelowItWouldHideAnotherButton) {
+    const Ref<Object> target = root->find("Screen/Panel/Near");
+    const Ref<Object> below = root->find("Screen/Panel/Neighbour");
+    target->setCanvasPosition({0, 0});
+    below->setCanvasPosition({56, -124});
+    intro->StartTut(root->find("Captioned")->get<WMTutManager>());
+    stepSeconds(0.75f);
+    const Rect hand = intro->hintImage->object().canvasBounds();
+    EXPECT_FALSE(hand.overlaps(below->canvasBounds()));
+    EXPECT_GE(hand.min.y, target->canvasBounds().max.y) << "above the target";
+    EXPECT_TRUE(hand.overlaps(intro->maskObject->canvasBounds())) << "its finger reaches into the hole";
 }
 
 }  // namespace
