@@ -1,6 +1,8 @@
 #include "state/record_store.h"
 
+#include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 
@@ -48,6 +50,8 @@ struct Store {
     std::string masterDataPath;
     fs::path oldInstallRoot = "/";
     bool loaded = false;
+    /// The save is there and could not be read: nothing is written until it is, or a new kingdom is begun.
+    bool startFailed = false;
     bool canSaveFile = true;
     bool sealed = false;
     /// Files that could be neither read nor moved aside at the start. Nothing is written over them: a write tries to
@@ -97,15 +101,24 @@ fs::path inDataFolder(std::string_view name) {
     return folder.empty() ? fs::path() : folder / name;
 }
 
+/// Whether a copy is to be read: one that is there, or one that cannot be looked at, which may well be there.
+bool worthReading(const fs::path& file) {
+    try {
+        return service<FileSystem>().exists(file);
+    } catch (const std::system_error& error) {
+        logWarning("{} cannot be looked at, and is read as if it were there: {}", file.string(), error.what());
+        return true;
+    }
+}
+
 /// The save file, or else the first that an older install left; nothing when there is neither.
 fs::path fileToLoad() {
-    FileSystem& files = service<FileSystem>();
     const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
-    if (saveFile.empty() || files.exists(saveFile)) return saveFile;
+    if (saveFile.empty() || worthReading(saveFile)) return saveFile;
     for (const std::string_view folder : kOldInstallFolders) {
         const fs::path old =
             store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile;
-        if (files.exists(old)) return old;
+        if (worthReading(old)) return old;
     }
     return {};
 }
@@ -158,9 +171,8 @@ void setAsidePreferenceCopy(std::string text) {
     try {
         const fs::path file = inDataFolder(GDEDataManager::kPreferenceKey);
         if (!file.empty()) {
-            const fs::path aside = damagedNameFor(file);
-            service<FileSystem>().replace(aside, text);
-            logWarning("the damaged preference copy of the save was moved to {}", aside.string());
+            logWarning("the damaged preference copy of the save was moved to {}",
+                       service<FileSystem>().writeAside(file, text).string());
         }
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
         prefs.Save();
@@ -169,16 +181,78 @@ void setAsidePreferenceCopy(std::string text) {
     }
 }
 
-/// The best copy of the save: the preference copy, the save file, then the backup. A copy that does not load passes
-/// the turn to the next.
-void loadModData() {
+/// The newest copy set aside that loads, for a start at which no other did. Answers whether one did; `unreadable`
+/// turns true when one could not be read.
+bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
+    enum class Form { Preferences, PreferenceCopy, Save };
+    struct Candidate {
+        fs::path path;
+        fs::file_time_type written;
+        Form form;
+    };
+    // In the order of the copies of a start, which decides between copies written at the same moment.
+    const std::pair<std::string_view, Form> sources[] = {
+        {PlayerPrefs::kFileName, Form::Preferences},
+        {GDEDataManager::kPreferenceKey, Form::PreferenceCopy},
+        {GDEDataManager::kSaveFile, Form::Save},
+        {GDEDataManager::kBackupFile, Form::Save},
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [name, form] : sources) {
+        const fs::path file = inDataFolder(name);
+        if (file.empty()) return false;
+        try {
+            for (FileSystem::SetAsideCopy& copy : service<FileSystem>().setAsideCopies(file)) {
+                candidates.push_back({std::move(copy.path), copy.written, form});
+            }
+        } catch (const std::system_error& error) {
+            logWarning("the copies set aside cannot be looked for: {}", error.what());
+            unreadable = true;
+        }
+    }
+    std::ranges::stable_sort(candidates, std::ranges::greater(), &Candidate::written);
+    for (const Candidate& candidate : candidates) {
+        try {
+            const std::optional<std::string> bytes = readPatiently(candidate.path);
+            if (!bytes) continue;
+            std::string save = *bytes;
+            if (candidate.form == Form::Preferences) {
+                const nlohmann::json root = nlohmann::json::parse(*bytes);
+                const auto copy = root.find(GDEDataManager::kPreferenceKey);
+                if (copy == root.end() || !copy->is_string()) continue;
+                save = GDEDataManager::HexStringToBytes(copy->get<std::string>());
+            } else if (candidate.form == Form::PreferenceCopy) {
+                save = GDEDataManager::HexStringToBytes(*bytes);
+            }
+            SavedLayer found = layerIn(save);
+            if (found.empty()) continue;
+            layer = std::move(found);
+            logWarning("no copy of the save loaded, and the one set aside in {} did", candidate.path.string());
+            return true;
+        } catch (const std::system_error& error) {
+            logWarning("{} {}", kLoadError, error.what());
+            unreadable = true;
+        } catch (const std::exception&) {
+            // Damaged as it was when it went aside.
+        }
+    }
+    return false;
+}
+
+/// The best copy of the save: the preference copy, the save file, then the backup; when none of them loads, the newest
+/// copy set aside that does. A copy that does not load passes the turn to the next. Answers true when no copy loaded
+/// and one could not be read: the kingdom may be in it.
+bool loadModData() {
     SavedLayer& layer = store().modifiedData;
-    const std::string copy = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey);
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    prefs.ReadAgainIfUnreadable();
+    bool unreadable = prefs.Unreadable();
+    const std::string copy = prefs.GetString(GDEDataManager::kPreferenceKey);
     if (!copy.empty()) {
         try {
             layer = layerIn(GDEDataManager::HexStringToBytes(copy));
             logInfo("the save was loaded from the preferences");
-            return;
+            return false;
         } catch (const std::exception& error) {
             logWarning("{} {}", kLoadError, error.what());
             setAsidePreferenceCopy(copy);
@@ -200,10 +274,11 @@ void loadModData() {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
             logWarning("{} {}", kLoadError, error.what());
+            if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
             setAside(file);
         }
     }
-    if (loaded && !layer.empty()) return;
+    if (loaded && !layer.empty()) return false;
 
     const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
     try {
@@ -212,8 +287,11 @@ void loadModData() {
         if (bytes) logInfo("the save was loaded from its backup");
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
+        if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
         setAside(backup);
     }
+    if (!layer.empty() || recoverSetAside(layer, unreadable)) return false;
+    return unreadable;
 }
 
 /// Writes the preference copy, after the save file. A copy that cannot be written would be older than the file and
@@ -243,7 +321,7 @@ void storePreferenceCopy(std::string text) {
 }
 
 void writeBackup(std::string_view name) {
-    if (!store().canSaveFile || store().sealed) return;
+    if (!store().loaded || !store().canSaveFile || store().sealed) return;
     try {
         const fs::path file = inDataFolder(name);
         if (file.empty()) return;
@@ -277,8 +355,9 @@ bool GDEDataManager::InitFromText(std::string_view json) {
         logError("the record defaults cannot be read: {}", error.what());
         return false;
     }
-    loadModData();
-    store().loaded = true;
+    store().startFailed = loadModData();
+    store().loaded = !store().startFailed;
+    if (store().startFailed) logWarning("the save is there and cannot be read: nothing is saved until it is");
     return true;
 }
 
@@ -288,6 +367,19 @@ void GDEDataManager::SetOldInstallRoot(std::filesystem::path root) {
 
 bool GDEDataManager::IsLoaded() {
     return store().loaded;
+}
+
+bool GDEDataManager::StartFailed() {
+    return store().startFailed;
+}
+
+void GDEDataManager::StartAfresh() {
+    if (!store().startFailed) return;
+    logWarning("a new kingdom is begun over a save that cannot be read");
+    store().startFailed = false;
+    store().loaded = true;
+    // Saved at once, so that the choice holds at the next start even if nothing else is saved before it.
+    Save();
 }
 
 const std::string& GDEDataManager::masterDataPath() {

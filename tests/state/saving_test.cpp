@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "platform/device.h"
@@ -61,6 +63,27 @@ private:
     int _error;
 };
 
+/// Fails one step on the files of one name (of every file, for an empty name) with `error`, the first `count` times.
+class FailingStep final : public FileSystem {
+public:
+    FailingStep(std::string name, Step step, int count, int error = EIO)
+        : left(count), _name(std::move(name)), _step(step), _error(error) {}
+
+    int left;
+
+protected:
+    void beforeStep(Step step, const fs::path& file) override {
+        if (step != _step || (!_name.empty() && file.filename() != _name) || left == 0) return;
+        --left;
+        throw std::system_error(_error, std::generic_category(), "injected");
+    }
+
+private:
+    std::string _name;
+    Step _step;
+    int _error;
+};
+
 /// A disk with room for `room` bytes in a new file: larger ones fail as the disk fills.
 class NearlyFullDisk final : public FileSystem {
 public:
@@ -82,7 +105,7 @@ constexpr FileSystem::Step kSteps[] = {
     FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
 
 class SavingTest : public testing::Test {
-protected:
+public:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
         explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
@@ -124,6 +147,17 @@ protected:
         }
         write(file(GDEDataManager::kSaveFile), saveOf(2));
         write(file(GDEDataManager::kBackupFile), saveOf(3));
+    }
+    /// Dates a file `seconds` back, as if it had been written then.
+    void age(std::string_view name, int seconds) const {
+        fs::last_write_time(file(name), fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    }
+    /// The three copies as a session leaves them: the preference copy written last, the backup minutes before.
+    void threeCopiesOfASession() {
+        threeCopies();
+        age(PlayerPrefs::kFileName, 0);
+        age(GDEDataManager::kSaveFile, 1);
+        age(GDEDataManager::kBackupFile, 300);
     }
     void damagePreferenceCopy(std::string text) {
         Run run(folder);
@@ -248,6 +282,151 @@ TEST_F(SavingTest, ACopyThatCannotBeReadIsTriedAgainThenSetAsideNeverWrittenOver
         Run run(folder);
         EXPECT_EQ(gold(), 9);
     }
+}
+
+TEST_F(SavingTest, ALookAtTheSaveFileThatFailsIsNoProofThatItIsAbsent) {
+    struct Case {
+        const char* what;
+        int failures;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"one failed look", 1, EIO},
+        {"a file that can be read but never looked at", 1000, EACCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        damagePreferenceCopy("");
+        {
+            Run run(folder, std::make_shared<FailingStep>(std::string(GDEDataManager::kSaveFile),
+                                                          FileSystem::Step::Stat, c.failures, c.error));
+            EXPECT_EQ(gold(), 2) << "the save file, not the older backup";
+            gold(9);
+            GDEDataManager::Save();
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), 9);
+    }
+}
+
+TEST_F(SavingTest, ACopySetAsideIsNeverMovedOverEvenWhenItCannotBeLookedAt) {
+    struct Case {
+        const char* what;
+        std::string earlier;
+        std::function<void(SavingTest&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged save file", "gde_mod_data.bytes.damaged1",
+         [](SavingTest& t) { write(t.file(GDEDataManager::kSaveFile), "broken"); }},
+        {"a damaged preference copy", "PlayerPrefsSaveData.damaged1",
+         [](SavingTest& t) { t.damagePreferenceCopy("broken"); }},
+        {"damaged preferences", "preferences.json.damaged1",
+         [](SavingTest& t) { write(t.file(PlayerPrefs::kFileName), "broken"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        damagePreferenceCopy("");
+        write(file(c.earlier), "the kingdom set aside earlier");
+        c.damage(*this);
+        Run run(folder, std::make_shared<FailingStep>(c.earlier, FileSystem::Step::Stat, 1000));
+        EXPECT_EQ(read(file(c.earlier)), "the kingdom set aside earlier");
+        std::string damaged = c.earlier;
+        damaged.back() = '2';
+        EXPECT_EQ(read(file(damaged)), "broken");
+    }
+}
+
+TEST_F(SavingTest, AStartWhoseReadsAllFailSavesNothingUntilTheKingdomIsFound) {
+    struct Case {
+        const char* what;
+        std::function<void(FailingStep&)> then;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"the disk reads again and the load is tried again",
+         [](FailingStep& disk) {
+             disk.left = 0;
+             EXPECT_TRUE(GDEDataManager::InitFromText("{}"));
+             GDEDataManager::Save();
+         },
+         1},
+        {"the game closes, and starts on a sound disk", [](FailingStep&) {}, 1},
+        {"the player begins a new kingdom", [](FailingStep&) { GDEDataManager::StartAfresh(); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopiesOfASession();
+        const auto disk = std::make_shared<FailingStep>("", FileSystem::Step::Read, 1000);
+        {
+            Run run(folder, disk);
+            EXPECT_TRUE(GDEDataManager::StartFailed());
+            EXPECT_FALSE(GDEDataManager::IsLoaded());
+            EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
+            gold(9);
+            GDEDataManager::Save();
+            GDEDataManager::SaveBackup();
+            GDEDataManager::SaveDownloadingBackup();
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                EXPECT_NE(FileSystem().read(entry.path()), saveOf(9)) << entry.path() << " was written over nothing";
+            }
+            c.then(*disk);
+            EXPECT_EQ(GDEDataManager::IsLoaded(), !GDEDataManager::StartFailed());
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), c.gold);
+    }
+}
+
+TEST_F(SavingTest, WhenNoCopyLoadsTheNewestSoundCopySetAsideDoes) {
+    struct Copy {
+        std::string name;
+        std::string bytes;
+        int age;
+    };
+    const auto preferencesWith = [](int value) {
+        return fmt::format("{{\"music\": 1, \"PlayerPrefsSaveData\": \"{}\"}}", bytesToHexText(saveOf(value)));
+    };
+    const Copy older = {"gde_mod_data.bytes.damaged1", saveOf(5), 300};
+    const Copy damagedNewest = {"gde_mod_data.bytes.damaged2", "broken", 0};
+    const Copy backup = {"gde_mod_data.bytes_back.damaged1", saveOf(6), 100};
+    const Copy preferences = {"preferences.json.damaged1", preferencesWith(7), 200};
+    const Copy preferenceCopy = {"PlayerPrefsSaveData.damaged3", bytesToHexText(saveOf(8)), 50};
+    const Copy emptySave = {"gde_mod_data.bytes.damaged3", serializeLayer({}), 10};
+    struct Case {
+        const char* what;
+        std::vector<Copy> copies;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"the newest that loads, of any kind", {older, damagedNewest, backup, preferences}, 6},
+        {"preferences that hold the copy", {older, preferences, emptySave}, 7},
+        {"a preference copy", {older, preferenceCopy, backup}, 8},
+        {"a copy half written is none", {{"gde_mod_data.bytes.damaged1.writing", saveOf(5), 0}}, -1},
+        {"none loads: a new kingdom", {damagedNewest, emptySave}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const Copy& copy : c.copies) {
+            write(file(copy.name), copy.bytes);
+            age(copy.name, copy.age);
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), c.gold);
+        EXPECT_TRUE(GDEDataManager::IsLoaded());
+    }
+    // A copy that loads in its own place comes first, however new the one set aside.
+    write(file(GDEDataManager::kSaveFile), saveOf(2));
+    age(GDEDataManager::kSaveFile, 1000);
+    write(file(older.name), older.bytes);
+    Run run(folder);
+    EXPECT_EQ(gold(), 2);
 }
 
 TEST_F(SavingTest, AFileThatCanBeNeitherReadNorMovedIsNotWrittenOver) {
