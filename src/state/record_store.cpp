@@ -57,9 +57,13 @@ struct Store {
     /// Files that could be neither read nor moved aside at the start. Nothing is written over them: a write tries to
     /// move them aside first, and fails while it cannot.
     std::set<fs::path> held;
-    /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save.
+    /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save, or
+    /// for a failure that keeps less.
     bool failureToTell = false;
     bool failureTold = false;
+    /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
+    bool savedWithoutCopy = false;
+    bool toldSavedWithoutCopy = false;
 };
 
 Store& store() {
@@ -294,17 +298,23 @@ bool loadModData() {
     return unreadable;
 }
 
+/// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
+struct SavedWithoutCopyError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Writes the preference copy, after the save file. A copy that cannot be written would be older than the file and
 /// win over it at the next start, so the one on the disk is withdrawn: the preferences are written without it, a much
 /// smaller file, or else moved aside whole. In memory the new copy stays, for the next write of the preferences.
-/// Throws when the new copy is not on the disk.
+/// Throws when the new copy is not on the disk: `SavedWithoutCopyError` when the old one was withdrawn.
 void storePreferenceCopy(std::string text) {
     PlayerPrefs& prefs = service<PlayerPrefs>();
     prefs.SetString(GDEDataManager::kPreferenceKey, text);
     try {
         prefs.Save();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
+        bool withdrawn = true;
         try {
             prefs.Save();
         } catch (const std::exception&) {
@@ -313,9 +323,11 @@ void storePreferenceCopy(std::string text) {
             } catch (const std::exception& moveError) {
                 logWarning("the preference copy of the save is older than the save file and cannot be withdrawn: {}",
                            moveError.what());
+                withdrawn = false;
             }
         }
         prefs.SetString(GDEDataManager::kPreferenceKey, std::move(text));
+        if (withdrawn) throw SavedWithoutCopyError(error.what());
         throw;
     }
 }
@@ -400,7 +412,11 @@ void GDEDataManager::Save() {
         store().failureTold = false;
     } catch (const std::exception& error) {
         store().canSaveFile = false;
-        if (!store().failureTold) store().failureToTell = true;
+        store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
+        // A failure that keeps less than the one told, the save file itself, is told again.
+        if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
+            store().failureToTell = true;
+        }
         logWarning("{} {}", kSaveError, error.what());
     }
 }
@@ -409,7 +425,16 @@ bool GDEDataManager::TakeSaveFailure() {
     if (!store().failureToTell) return false;
     store().failureToTell = false;
     store().failureTold = true;
+    store().toldSavedWithoutCopy = store().savedWithoutCopy;
     return true;
+}
+
+bool GDEDataManager::SaveFailureUntold() {
+    return store().failureToTell;
+}
+
+bool GDEDataManager::SavedWithoutCopy() {
+    return store().savedWithoutCopy;
 }
 
 void GDEDataManager::SaveBackup() {

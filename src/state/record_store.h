@@ -45,8 +45,14 @@ public:
     static void Save();
     /// False from a failed `Save` to the next good one. No backup is written meanwhile.
     static bool canSaveFile();
-    /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run.
+    /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run. A
+    /// failure that keeps less than the one told is told again.
     static bool TakeSaveFailure();
+    /// Whether a failed save is yet to be told, without taking it.
+    static bool SaveFailureUntold();
+    /// Whether the last save that failed wrote the save file all the same, with no older copy left to win over it at
+    /// the next start: the kingdom is saved, only its copy in the preferences could not be written.
+    static bool SavedWithoutCopy();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();
