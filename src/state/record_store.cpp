@@ -105,26 +105,36 @@ fs::path inDataFolder(std::string_view name) {
     return folder.empty() ? fs::path() : folder / name;
 }
 
-/// Whether a copy is to be read: one that is there, or one that cannot be looked at, which may well be there.
-bool worthReading(const fs::path& file) {
+enum class Place { Ours, OlderInstall };
+
+/// Whether a copy is to be read: one that is there, or one that cannot be looked at, which may well be there. An older
+/// install's folder that is closed to the game (another user's, on a shared device) holds nothing for it.
+bool worthReading(const fs::path& file, Place place) {
     try {
         return service<FileSystem>().exists(file);
     } catch (const std::system_error& error) {
+        const std::error_code code = error.code();
+        if (place == Place::OlderInstall &&
+            (code == std::errc::permission_denied || code == std::errc::operation_not_permitted)) {
+            return false;
+        }
         logWarning("{} cannot be looked at, and is read as if it were there: {}", file.string(), error.what());
         return true;
     }
 }
 
-/// The save file, or else the first that an older install left; nothing when there is neither.
-fs::path fileToLoad() {
+/// Where the save file is looked for: in the data folder, then where older installs left it. Nowhere without a data
+/// folder.
+std::vector<std::pair<fs::path, Place>> placesOfTheSaveFile() {
     const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
-    if (saveFile.empty() || worthReading(saveFile)) return saveFile;
+    if (saveFile.empty()) return {};
+    std::vector<std::pair<fs::path, Place>> places = {{saveFile, Place::Ours}};
     for (const std::string_view folder : kOldInstallFolders) {
-        const fs::path old =
-            store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile;
-        if (worthReading(old)) return old;
+        places.emplace_back(
+            store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile,
+            Place::OlderInstall);
     }
-    return {};
+    return places;
 }
 
 /// The file's bytes, or nothing when there is none. A read that fails is tried again; the last failure is thrown.
@@ -265,15 +275,15 @@ bool loadModData() {
 
     layer.clear();
     bool loaded = false;
-    const fs::path file = fileToLoad();
-    logInfo("the save file is {}", file.string());
-    if (!file.empty()) {
+    // The first place that has the file; one that could not be looked at and turns out empty passes the turn on.
+    for (const auto& [file, place] : placesOfTheSaveFile()) {
+        if (!worthReading(file, place)) continue;
+        logInfo("the save file is {}", file.string());
         try {
             const std::optional<std::string> bytes = readPatiently(file);
-            if (bytes) {
-                layer = layerIn(*bytes);
-                loaded = true;
-            }
+            if (!bytes) continue;
+            layer = layerIn(*bytes);
+            loaded = true;
         } catch (const std::exception& error) {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
@@ -281,6 +291,7 @@ bool loadModData() {
             if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
             setAside(file);
         }
+        break;
     }
     if (loaded && !layer.empty()) return false;
 

@@ -63,24 +63,25 @@ private:
     int _error;
 };
 
-/// Fails one step on the files of one name (of every file, for an empty name) with `error`, the first `count` times.
+/// Fails some steps on the files whose path holds `part` (on every file, for an empty part) with `error`, the first
+/// `count` times.
 class FailingStep final : public FileSystem {
 public:
-    FailingStep(std::string name, Step step, int count, int error = EIO)
-        : left(count), _name(std::move(name)), _step(step), _error(error) {}
+    FailingStep(std::string part, std::initializer_list<Step> steps, int count, int error = EIO)
+        : left(count), _part(std::move(part)), _steps(steps), _error(error) {}
 
     int left;
 
 protected:
     void beforeStep(Step step, const fs::path& file) override {
-        if (step != _step || (!_name.empty() && file.filename() != _name) || left == 0) return;
+        if (!std::ranges::count(_steps, step) || file.string().find(_part) == std::string::npos || left == 0) return;
         --left;
         throw std::system_error(_error, std::generic_category(), "injected");
     }
 
 private:
-    std::string _name;
-    Step _step;
+    std::string _part;
+    std::vector<Step> _steps;
     int _error;
 };
 
@@ -284,31 +285,49 @@ TEST_F(SavingTest, ACopyThatCannotBeReadIsTriedAgainThenSetAsideNeverWrittenOver
     }
 }
 
-TEST_F(SavingTest, ALookAtTheSaveFileThatFailsIsNoProofThatItIsAbsent) {
+TEST_F(SavingTest, ALookThatFailsIsNoProofThatTheSaveFileIsAbsent) {
+    const fs::path olderInstall = folder / "old/data/user/0" / Device().packageId / "files" / GDEDataManager::kSaveFile;
     struct Case {
         const char* what;
+        bool saveFile;
         int failures;
         int error;
+        int gold;
     };
+    // The save file holds 2 and the backup 3; an older install left 7.
     const std::vector<Case> cases = {
-        {"one failed look", 1, EIO},
-        {"a file that can be read but never looked at", 1000, EACCES},
+        {"one failed look at the save file", true, 1, EIO, 2},
+        {"a save file that can be read but never looked at", true, 1000, EACCES, 2},
+        {"without a save file, failed looks at the places before the older install's", false, 3, EIO, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder);
         threeCopies();
         damagePreferenceCopy("");
+        if (!c.saveFile) fs::remove(file(GDEDataManager::kSaveFile));
+        write(olderInstall, saveOf(7));
         {
-            Run run(folder, std::make_shared<FailingStep>(std::string(GDEDataManager::kSaveFile),
-                                                          FileSystem::Step::Stat, c.failures, c.error));
-            EXPECT_EQ(gold(), 2) << "the save file, not the older backup";
+            Run run(folder,
+                    std::make_shared<FailingStep>(std::string(GDEDataManager::kSaveFile),
+                                                  std::initializer_list{FileSystem::Step::Stat}, c.failures, c.error));
+            EXPECT_FALSE(GDEDataManager::StartFailed());
+            EXPECT_EQ(gold(), c.gold);
             gold(9);
             GDEDataManager::Save();
         }
         Run run(folder);
         EXPECT_EQ(gold(), 9);
     }
+
+    // Another user's folder, on a shared device, is closed to the game: a first run, not one that failed.
+    fs::remove_all(folder);
+    write(olderInstall, saveOf(7));
+    Run run(folder,
+            std::make_shared<FailingStep>(
+                "data/user/0", std::initializer_list{FileSystem::Step::Stat, FileSystem::Step::Read}, 1000, EACCES));
+    EXPECT_FALSE(GDEDataManager::StartFailed());
+    EXPECT_EQ(gold(), -1);
 }
 
 TEST_F(SavingTest, ACopySetAsideIsNeverMovedOverEvenWhenItCannotBeLookedAt) {
@@ -332,7 +351,7 @@ TEST_F(SavingTest, ACopySetAsideIsNeverMovedOverEvenWhenItCannotBeLookedAt) {
         damagePreferenceCopy("");
         write(file(c.earlier), "the kingdom set aside earlier");
         c.damage(*this);
-        Run run(folder, std::make_shared<FailingStep>(c.earlier, FileSystem::Step::Stat, 1000));
+        Run run(folder, std::make_shared<FailingStep>(c.earlier, std::initializer_list{FileSystem::Step::Stat}, 1000));
         EXPECT_EQ(read(file(c.earlier)), "the kingdom set aside earlier");
         std::string damaged = c.earlier;
         damaged.back() = '2';
@@ -361,7 +380,7 @@ TEST_F(SavingTest, AStartWhoseReadsAllFailSavesNothingUntilTheKingdomIsFound) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder);
         threeCopiesOfASession();
-        const auto disk = std::make_shared<FailingStep>("", FileSystem::Step::Read, 1000);
+        const auto disk = std::make_shared<FailingStep>("", std::initializer_list{FileSystem::Step::Read}, 1000);
         {
             Run run(folder, disk);
             EXPECT_TRUE(GDEDataManager::StartFailed());
