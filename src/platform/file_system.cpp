@@ -88,6 +88,12 @@ bool moveWithoutReplacing(const fs::path& from, const fs::path& to) {
             if (got == 0) break;
             writeAll(out.fd, std::string_view(buffer, static_cast<std::size_t>(got)), to);
         }
+        // The copy keeps the time of the last write, which tells the newest of the copies set aside.
+        struct stat status {};
+        if (::fstat(in.fd, &status) == 0) {
+            const struct timespec times[2] = {status.st_atim, status.st_mtim};
+            ::futimens(out.fd, times);
+        }
         if (::fsync(out.fd) != 0) fail("cannot flush", to);
         if (::close(std::exchange(out.fd, -1)) != 0) fail("cannot close", to);
         if (::unlink(from.c_str()) != 0) fail("cannot move", from);
