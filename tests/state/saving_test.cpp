@@ -355,7 +355,7 @@ TEST_F(SavingTest, ACopySetAsideIsNeverMovedOverEvenWhenItCannotBeLookedAt) {
         EXPECT_EQ(read(file(c.earlier)), "the kingdom set aside earlier");
         std::string damaged = c.earlier;
         damaged.back() = '2';
-        EXPECT_EQ(read(file(damaged)), "broken");
+        EXPECT_EQ(FileSystem().read(file(damaged)), "broken");
     }
 }
 
