@@ -165,15 +165,16 @@ void LocalCloud::save(CloudObject object, Callback done) {
     const fs::path base = folder();
     if (!down && !base.empty() && safeName(object.className) && !isLink(base / object.className)) {
         const DateTime now = service<Clock>().now();
-        if (!ownId(object.objectId)) {
-            // Another game may share the folder, and a scripted clock stands still: a name already taken is skipped.
-            const auto ticks = service<Clock>().utcNow().ticks();
-            do {
-                object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
-            } while (service<FileSystem>().exists(base / object.className / (object.objectId + ".json")));
-        }
-        object.updatedAt = now.toString();
         try {
+            if (!ownId(object.objectId)) {
+                // Another game may share the folder, and a scripted clock stands still: a name already taken is
+                // skipped.
+                const auto ticks = service<Clock>().utcNow().ticks();
+                do {
+                    object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
+                } while (service<FileSystem>().exists(base / object.className / (object.objectId + ".json")));
+            }
+            object.updatedAt = now.toString();
             service<FileSystem>().replace(base / object.className / (object.objectId + ".json"), toJson(object).dump());
             reply.ok = true;
             reply.objects.push_back(std::move(object));

@@ -39,6 +39,7 @@ void PlayerPrefs::open() {
         } catch (const std::exception& error) {
             logWarning("the preferences cannot be read: {}", error.what());
             if (attempt < kReadAttempts) continue;
+            _unreadable = true;
             // They may hold the save's copy: kept for whoever can mend them, and never written over.
             try {
                 logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
@@ -129,6 +130,20 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     open();
     _values.clear();
+}
+
+bool PlayerPrefs::Unreadable() {
+    open();
+    return _unreadable;
+}
+
+void PlayerPrefs::ReadAgainIfUnreadable() {
+    if (!_unreadable) return;
+    _opened = false;
+    _unreadable = false;
+    _held = false;
+    _values.clear();
+    open();
 }
 
 void PlayerPrefs::MoveFileAside() {

@@ -36,6 +36,10 @@ public:
     /// Moves the file aside, so that what it holds is read no more; the values stay, and go into the next file that
     /// `Save` writes. Throws `std::system_error` when it cannot.
     void MoveFileAside();
+    /// Whether the file was there and could not be read, so that the values held are not what it holds.
+    bool Unreadable();
+    /// Reads the file again when it could not be read before, in place of the values held; nothing otherwise.
+    void ReadAgainIfUnreadable();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -47,6 +51,7 @@ private:
     bool _opened = false;
     /// The file could be neither read nor moved aside: it is not written over until it can be moved.
     bool _held = false;
+    bool _unreadable = false;
     std::map<std::string, Value, std::less<>> _values;
 };
 

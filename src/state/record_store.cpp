@@ -6,6 +6,8 @@
 #include <set>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "core/constants.h"
 #include "engine/resources/resources.h"
 #include "platform/analytics.h"
@@ -64,16 +66,22 @@ struct Store {
     std::string masterDataPath;
     fs::path oldInstallRoot = "/";
     bool loaded = false;
+    /// The save is there and could not be read: nothing is written until it is, or a new kingdom is begun.
+    bool startFailed = false;
     bool canSaveFile = true;
     bool sealed = false;
     /// Files that could be neither read nor moved aside at the start. Nothing is written over them: a write tries to
     /// move them aside first, and fails while it cannot.
     std::set<fs::path> held;
-    /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save.
+    /// The failure of the saves since the last good one is yet to be told; told, it waits for the next good save, or
+    /// for a failure that keeps less.
     bool failureToTell = false;
     bool failureTold = false;
     /// For each file of the save written or read in this run, the sums that it may hold on the disk.
     std::map<fs::path, std::vector<std::string>> sums;
+    /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
+    bool savedWithoutCopy = false;
+    bool toldSavedWithoutCopy = false;
 };
 
 Store& store() {
@@ -115,17 +123,36 @@ fs::path inDataFolder(std::string_view name) {
     return folder.empty() ? fs::path() : folder / name;
 }
 
-/// The save file, or else the first that an older install left; nothing when there is neither.
-fs::path fileToLoad() {
-    FileSystem& files = service<FileSystem>();
-    const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
-    if (saveFile.empty() || files.exists(saveFile)) return saveFile;
-    for (const std::string_view folder : kOldInstallFolders) {
-        const fs::path old =
-            store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile;
-        if (files.exists(old)) return old;
+enum class Place { Ours, OlderInstall };
+
+/// Whether a copy is to be read: one that is there, or one that cannot be looked at, which may well be there. An older
+/// install's folder that is closed to the game (another user's, on a shared device) holds nothing for it.
+bool worthReading(const fs::path& file, Place place) {
+    try {
+        return service<FileSystem>().exists(file);
+    } catch (const std::system_error& error) {
+        const std::error_code code = error.code();
+        if (place == Place::OlderInstall &&
+            (code == std::errc::permission_denied || code == std::errc::operation_not_permitted)) {
+            return false;
+        }
+        logWarning("{} cannot be looked at, and is read as if it were there: {}", file.string(), error.what());
+        return true;
     }
-    return {};
+}
+
+/// Where the save file is looked for: in the data folder, then where older installs left it. Nowhere without a data
+/// folder.
+std::vector<std::pair<fs::path, Place>> placesOfTheSaveFile() {
+    const fs::path saveFile = inDataFolder(GDEDataManager::kSaveFile);
+    if (saveFile.empty()) return {};
+    std::vector<std::pair<fs::path, Place>> places = {{saveFile, Place::Ours}};
+    for (const std::string_view folder : kOldInstallFolders) {
+        places.emplace_back(
+            store().oldInstallRoot / folder / service<Device>().packageId / "files" / GDEDataManager::kSaveFile,
+            Place::OlderInstall);
+    }
+    return places;
 }
 
 /// The file's bytes, or nothing when there is none. A read that fails is tried again; the last failure is thrown.
@@ -208,18 +235,22 @@ SavedLayer soundLayerIn(std::string_view bytes, const std::vector<std::string>& 
     return layer;
 }
 
+/// The sums kept beside a file, or none when they cannot be read: such sums prove nothing against the file, which
+/// still has to read as a kingdom.
+std::vector<std::string> knownSumsOf(const fs::path& file) {
+    try {
+        return sumsBeside(file);
+    } catch (const std::system_error& error) {
+        logWarning("the sums of {} cannot be read: {}", file.string(), error.what());
+        return {};
+    }
+}
+
 /// Reads a file of the save and its sums, and answers the layer once it is known sound.
 std::optional<SavedLayer> soundFile(const fs::path& file) {
     const std::optional<std::string> bytes = readPatiently(file);
     if (!bytes) return std::nullopt;
-    std::vector<std::string> sums;
-    try {
-        sums = sumsBeside(file);
-    } catch (const std::system_error& error) {
-        // Sums that cannot be read prove nothing against the file, which still has to read as a kingdom.
-        logWarning("the sums of {} cannot be read: {}", file.string(), error.what());
-    }
-    SavedLayer layer = soundLayerIn(*bytes, sums);
+    SavedLayer layer = soundLayerIn(*bytes, knownSumsOf(file));
     store().sums[file] = {sumOf(*bytes)};
     return layer;
 }
@@ -231,9 +262,16 @@ void replaceSummed(const fs::path& file, std::string_view bytes) {
     FileSystem& files = service<FileSystem>();
     const fs::path sumFile = sumFileFor(file);
     const std::string sum = sumOf(bytes);
-    if (files.exists(sumFile)) {
+    bool sumFileThere = true;
+    try {
+        sumFileThere = files.exists(sumFile);
+    } catch (const std::system_error& error) {
+        // Whether it is there cannot be told: the order that is safe with a sum file is kept.
+        logWarning("the sums of {} cannot be looked at: {}", file.string(), error.what());
+    }
+    if (sumFileThere) {
         const auto known = store().sums.find(file);
-        std::vector<std::string> sums = known != store().sums.end() ? known->second : sumsBeside(file);
+        std::vector<std::string> sums = known != store().sums.end() ? known->second : knownSumsOf(file);
         sums.insert(sums.begin(), sum);
         if (sums.size() > kSumsKept) sums.resize(kSumsKept);
         std::string text;
@@ -285,9 +323,8 @@ void setAsidePreferenceCopy(std::string text) {
     try {
         const fs::path file = inDataFolder(GDEDataManager::kPreferenceKey);
         if (!file.empty()) {
-            const fs::path aside = damagedNameFor(file);
-            service<FileSystem>().replace(aside, text);
-            logWarning("the damaged preference copy of the save was moved to {}", aside.string());
+            logWarning("the damaged preference copy of the save was moved to {}",
+                       service<FileSystem>().writeAside(file, text).string());
         }
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
         prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
@@ -297,18 +334,90 @@ void setAsidePreferenceCopy(std::string text) {
     }
 }
 
-/// The best copy of the save: the preference copy, the save file, then the backup. A copy that does not load passes
-/// the turn to the next.
-void loadModData() {
+/// The newest copy set aside that loads, for a start at which no other did. Answers whether one did; `unreadable`
+/// turns true when one could not be read.
+bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
+    enum class Form { Preferences, PreferenceCopy, Save };
+    struct Candidate {
+        fs::path path;
+        fs::file_time_type written;
+        Form form;
+        fs::path origin;
+    };
+    // In the order of the copies of a start, which decides between copies written at the same moment.
+    const std::pair<std::string_view, Form> sources[] = {
+        {PlayerPrefs::kFileName, Form::Preferences},
+        {GDEDataManager::kPreferenceKey, Form::PreferenceCopy},
+        {GDEDataManager::kSaveFile, Form::Save},
+        {GDEDataManager::kBackupFile, Form::Save},
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [name, form] : sources) {
+        const fs::path file = inDataFolder(name);
+        if (file.empty()) return false;
+        try {
+            for (FileSystem::SetAsideCopy& copy : service<FileSystem>().setAsideCopies(file)) {
+                candidates.push_back({std::move(copy.path), copy.written, form, file});
+            }
+        } catch (const std::system_error& error) {
+            logWarning("the copies set aside cannot be looked for: {}", error.what());
+            unreadable = true;
+        }
+    }
+    std::ranges::stable_sort(candidates, std::ranges::greater(), &Candidate::written);
+    for (const Candidate& candidate : candidates) {
+        try {
+            const std::optional<std::string> bytes = readPatiently(candidate.path);
+            if (!bytes) continue;
+            std::string save = *bytes;
+            // The sums of what the copy held when it was written, where they are known: a copy set aside because it
+            // could not be read may be sound, one set aside because it was damaged is not.
+            std::vector<std::string> sums;
+            if (candidate.form == Form::Preferences) {
+                const nlohmann::json root = nlohmann::json::parse(*bytes);
+                const auto copy = root.find(GDEDataManager::kPreferenceKey);
+                if (copy == root.end() || !copy->is_string()) continue;
+                save = GDEDataManager::HexStringToBytes(copy->get<std::string>());
+                const auto sum = root.find(GDEDataManager::kPreferenceSumKey);
+                if (sum != root.end() && sum->is_string() && !sum->get<std::string>().empty()) {
+                    sums.push_back(sum->get<std::string>());
+                }
+            } else if (candidate.form == Form::PreferenceCopy) {
+                save = GDEDataManager::HexStringToBytes(*bytes);
+            } else {
+                sums = knownSumsOf(candidate.origin);
+            }
+            SavedLayer found = soundLayerIn(save, sums);
+            if (found.empty()) continue;
+            layer = std::move(found);
+            logWarning("no copy of the save loaded, and the one set aside in {} did", candidate.path.string());
+            return true;
+        } catch (const std::system_error& error) {
+            logWarning("{} {}", kLoadError, error.what());
+            unreadable = true;
+        } catch (const std::exception&) {
+            // Damaged as it was when it went aside.
+        }
+    }
+    return false;
+}
+
+/// The best copy of the save: the preference copy, the save file, then the backup; when none of them loads, the newest
+/// copy set aside that does. A copy that does not load passes the turn to the next. Answers true when no copy loaded
+/// and one could not be read: the kingdom may be in it.
+bool loadModData() {
     SavedLayer& layer = store().modifiedData;
-    const std::string copy = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceKey);
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    prefs.ReadAgainIfUnreadable();
+    bool unreadable = prefs.Unreadable();
+    const std::string copy = prefs.GetString(GDEDataManager::kPreferenceKey);
     if (!copy.empty()) {
         try {
             const std::string sum = service<PlayerPrefs>().GetString(GDEDataManager::kPreferenceSumKey);
             layer = soundLayerIn(GDEDataManager::HexStringToBytes(copy),
                                  sum.empty() ? std::vector<std::string>() : std::vector{sum});
             logInfo("the save was loaded from the preferences");
-            return;
+            return false;
         } catch (const std::exception& error) {
             logWarning("{} {}", kLoadError, error.what());
             setAsidePreferenceCopy(copy);
@@ -317,22 +426,25 @@ void loadModData() {
 
     layer.clear();
     bool loaded = false;
-    const fs::path file = fileToLoad();
-    logInfo("the save file is {}", file.string());
-    if (!file.empty()) {
+    // The first place that has the file; one that could not be looked at and turns out empty passes the turn on.
+    for (const auto& [file, place] : placesOfTheSaveFile()) {
+        if (!worthReading(file, place)) continue;
+        logInfo("the save file is {}", file.string());
         try {
-            if (std::optional<SavedLayer> read = soundFile(file)) {
-                layer = std::move(*read);
-                loaded = true;
-            }
+            std::optional<SavedLayer> read = soundFile(file);
+            if (!read) continue;
+            layer = std::move(*read);
+            loaded = true;
         } catch (const std::exception& error) {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
             logWarning("{} {}", kLoadError, error.what());
+            if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
             setAside(file);
         }
+        break;
     }
-    if (loaded && !layer.empty()) return;
+    if (loaded && !layer.empty()) return false;
 
     const fs::path backup = inDataFolder(GDEDataManager::kBackupFile);
     try {
@@ -341,23 +453,32 @@ void loadModData() {
         if (read) logInfo("the save was loaded from its backup");
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
+        if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
         setAside(backup);
     }
+    if (!layer.empty() || recoverSetAside(layer, unreadable)) return false;
+    return unreadable;
 }
+
+/// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
+struct SavedWithoutCopyError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Writes the preference copy, after the save file. A copy that cannot be written would be older than the file and
 /// win over it at the next start, so the one on the disk is withdrawn: the preferences are written without it, a much
 /// smaller file, or else moved aside whole. In memory the new copy stays, for the next write of the preferences.
-/// Throws when the new copy is not on the disk.
+/// Throws when the new copy is not on the disk: `SavedWithoutCopyError` when the old one was withdrawn.
 void storePreferenceCopy(std::string text, const std::string& sum) {
     PlayerPrefs& prefs = service<PlayerPrefs>();
     prefs.SetString(GDEDataManager::kPreferenceKey, text);
     prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
     try {
         prefs.Save();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
         prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
+        bool withdrawn = true;
         try {
             prefs.Save();
         } catch (const std::exception&) {
@@ -366,16 +487,18 @@ void storePreferenceCopy(std::string text, const std::string& sum) {
             } catch (const std::exception& moveError) {
                 logWarning("the preference copy of the save is older than the save file and cannot be withdrawn: {}",
                            moveError.what());
+                withdrawn = false;
             }
         }
         prefs.SetString(GDEDataManager::kPreferenceKey, std::move(text));
         prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
+        if (withdrawn) throw SavedWithoutCopyError(error.what());
         throw;
     }
 }
 
 void writeBackup(std::string_view name) {
-    if (!store().canSaveFile || store().sealed) return;
+    if (!store().loaded || !store().canSaveFile || store().sealed) return;
     try {
         const fs::path file = inDataFolder(name);
         if (file.empty()) return;
@@ -409,8 +532,9 @@ bool GDEDataManager::InitFromText(std::string_view json) {
         logError("the record defaults cannot be read: {}", error.what());
         return false;
     }
-    loadModData();
-    store().loaded = true;
+    store().startFailed = loadModData();
+    store().loaded = !store().startFailed;
+    if (store().startFailed) logWarning("the save is there and cannot be read: nothing is saved until it is");
     return true;
 }
 
@@ -420,6 +544,21 @@ void GDEDataManager::SetOldInstallRoot(std::filesystem::path root) {
 
 bool GDEDataManager::IsLoaded() {
     return store().loaded;
+}
+
+bool GDEDataManager::StartFailed() {
+    return store().startFailed;
+}
+
+void GDEDataManager::StartAfresh() {
+    if (!store().startFailed) return;
+    logWarning("a new kingdom is begun over a save that cannot be read");
+    store().startFailed = false;
+    store().loaded = true;
+    // Saved at once, so that the choice holds at the next start even if nothing else is saved before it; with the
+    // player's record, without which the copy would hold no kingdom and the one set aside would be taken again.
+    RegisterItem(GDEPlayerData::kSchema, kPlayerItem);
+    Save();
 }
 
 const std::string& GDEDataManager::masterDataPath() {
@@ -440,7 +579,11 @@ void GDEDataManager::Save() {
         store().failureTold = false;
     } catch (const std::exception& error) {
         store().canSaveFile = false;
-        if (!store().failureTold) store().failureToTell = true;
+        store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
+        // A failure that keeps less than the one told, the save file itself, is told again.
+        if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
+            store().failureToTell = true;
+        }
         logWarning("{} {}", kSaveError, error.what());
     }
 }
@@ -449,7 +592,16 @@ bool GDEDataManager::TakeSaveFailure() {
     if (!store().failureToTell) return false;
     store().failureToTell = false;
     store().failureTold = true;
+    store().toldSavedWithoutCopy = store().savedWithoutCopy;
     return true;
+}
+
+bool GDEDataManager::SaveFailureUntold() {
+    return store().failureToTell;
+}
+
+bool GDEDataManager::SavedWithoutCopy() {
+    return store().savedWithoutCopy;
 }
 
 void GDEDataManager::SaveBackup() {

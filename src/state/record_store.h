@@ -28,20 +28,33 @@ public:
     /// Reads the defaults from "Data/<filePath>.json", then the best copy of the save. Enciphered defaults are refused.
     static bool Init(std::string_view filePath = kDefaultsAsset, bool encrypted = false);
     /// Takes the defaults, then the first copy of the save that loads: the preference copy, the save file (or one that
-    /// an older install left), the backup. A copy that does not load is moved aside, never written over.
+    /// an older install left), the backup, and when none does, the newest copy that was set aside. A copy that does
+    /// not load is moved aside, never written over.
     static bool InitFromText(std::string_view json);
     /// Where the folders of older installs are looked for: the root of the file system unless a test says otherwise.
     static void SetOldInstallRoot(std::filesystem::path root);
-    /// Whether the save was looked for. Until then nothing is written, so an empty store cannot replace a good save.
+    /// Whether the save was looked for and found, or found to be absent. Until then nothing is written, so an empty
+    /// store cannot replace a good save.
     static bool IsLoaded();
+    /// Whether the last look found a copy of the save that could not be read, and none that loaded. The store is not
+    /// loaded then: `Init` may look again, or the player may begin a new kingdom with `StartAfresh`.
+    static bool StartFailed();
+    /// Begins a new kingdom after a start that failed, and saves it: from now on the store saves what it holds.
+    static void StartAfresh();
     static const std::string& masterDataPath();
 
     /// Writes the save file and its copy in the preferences.
     static void Save();
     /// False from a failed `Save` to the next good one. No backup is written meanwhile.
     static bool canSaveFile();
-    /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run.
+    /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run. A
+    /// failure that keeps less than the one told is told again.
     static bool TakeSaveFailure();
+    /// Whether a failed save is yet to be told, without taking it.
+    static bool SaveFailureUntold();
+    /// Whether the last save that failed wrote the save file all the same, with no older copy left to win over it at
+    /// the next start: the kingdom is saved, only its copy in the preferences could not be written.
+    static bool SavedWithoutCopy();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "platform/file_system.h"
@@ -22,7 +21,15 @@ namespace fs = std::filesystem;
 
 constexpr int kKilledExit = 41;
 
-enum class Fault { None, FailOnce, FailFromThenOn, ReadsFailFromThenOn, Kill };
+enum class Fault {
+    None,
+    FailOnce,
+    FailFromThenOn,
+    ReadsFailFromThenOn,
+    LooksFailFromThenOn,
+    MovesFailFromThenOn,
+    Kill
+};
 
 const char* nameOf(Fault fault) {
     switch (fault) {
@@ -30,6 +37,8 @@ const char* nameOf(Fault fault) {
         case Fault::FailOnce: return "one call fails";
         case Fault::FailFromThenOn: return "every call fails from then on";
         case Fault::ReadsFailFromThenOn: return "every read fails from then on";
+        case Fault::LooksFailFromThenOn: return "every look at a file fails from then on";
+        case Fault::MovesFailFromThenOn: return "every rename fails from then on";
         case Fault::Kill: return "the game is stopped";
     }
     return "";
@@ -45,9 +54,12 @@ public:
 protected:
     void beforeStep(Step step, const fs::path&) override {
         const int call = ++_calls;
+        const bool moves = step == Step::Rename || step == Step::SetAside;
         const bool fails = (_fault == Fault::FailOnce && call == _at) ||
                            (_fault == Fault::FailFromThenOn && call >= _at) ||
-                           (_fault == Fault::ReadsFailFromThenOn && call >= _at && step == Step::Read);
+                           (_fault == Fault::ReadsFailFromThenOn && call >= _at && step == Step::Read) ||
+                           (_fault == Fault::LooksFailFromThenOn && call >= _at && step == Step::Stat) ||
+                           (_fault == Fault::MovesFailFromThenOn && call >= _at && moves);
         if (_fault == Fault::Kill && call == _at) _exit(kKilledExit);
         if (fails) throw std::system_error(step == Step::Read ? EIO : ENOSPC, std::generic_category(), "injected");
     }
@@ -126,24 +138,6 @@ void session(const fs::path& folder, const std::shared_ptr<FileSystem>& files,
     }
 }
 
-/// The copies that were set aside, as layers: a file of the save, or preferences that hold its copy.
-std::vector<SavedLayer> setAside(const fs::path& folder) {
-    std::vector<SavedLayer> layers;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".damaged") == std::string::npos) continue;
-        std::string bytes = *FileSystem().read(entry.path());
-        try {
-            if (name.starts_with(PlayerPrefs::kFileName)) {
-                bytes = hexTextToBytes(nlohmann::json::parse(bytes).value(GDEDataManager::kPreferenceKey, ""));
-            }
-            if (std::optional<SavedLayer> layer = deserializeLayer(bytes)) layers.push_back(std::move(*layer));
-        } catch (const std::exception&) {
-        }
-    }
-    return layers;
-}
-
 TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
     // Some thousands of files are written and flushed: in memory, where a flush costs nothing, when the system has it.
     const fs::path memory = "/dev/shm";
@@ -158,7 +152,8 @@ TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
 
         std::vector<std::string> lost;
         int points = 0;
-        for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn, Fault::ReadsFailFromThenOn, Fault::Kill}) {
+        for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn, Fault::ReadsFailFromThenOn,
+                                  Fault::LooksFailFromThenOn, Fault::MovesFailFromThenOn, Fault::Kill}) {
             for (int at = 1; at <= calls; ++at) {
                 ++points;
                 newKingdom(folder, withCopy);
@@ -199,12 +194,10 @@ TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
                                return history->starts_with(saved);
                            });
                 };
-                bool found = holdsAllWritten(GDEDataManager::ModifiedData());
-                // A disk that cannot read lets the session start anew, but what it could not read is kept aside.
-                if (!found && fault == Fault::ReadsFailFromThenOn) {
-                    found = std::ranges::any_of(setAside(folder), holdsAllWritten);
+                // A start that could not read the kingdom saved nothing over it, and this one finds it.
+                if (!holdsAllWritten(GDEDataManager::ModifiedData())) {
+                    lost.push_back(fmt::format("{} at call {}", nameOf(fault), at));
                 }
-                if (!found) lost.push_back(fmt::format("{} at call {}", nameOf(fault), at));
             }
         }
         EXPECT_THAT(lost, testing::IsEmpty())

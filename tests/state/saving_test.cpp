@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,28 @@ private:
     int _error;
 };
 
+/// Fails some steps on the files whose path holds `part` (on every file, for an empty part) with `error`, the first
+/// `count` times.
+class FailingStep final : public FileSystem {
+public:
+    FailingStep(std::string part, std::initializer_list<Step> steps, int count, int error = EIO)
+        : left(count), _part(std::move(part)), _steps(steps), _error(error) {}
+
+    int left;
+
+protected:
+    void beforeStep(Step step, const fs::path& file) override {
+        if (!std::ranges::count(_steps, step) || file.string().find(_part) == std::string::npos || left == 0) return;
+        --left;
+        throw std::system_error(_error, std::generic_category(), "injected");
+    }
+
+private:
+    std::string _part;
+    std::vector<Step> _steps;
+    int _error;
+};
+
 /// A disk with room for `room` bytes in a new file: larger ones fail as the disk fills.
 class NearlyFullDisk final : public FileSystem {
 public:
@@ -85,7 +108,7 @@ constexpr FileSystem::Step kSteps[] = {
     FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
 
 class SavingTest : public testing::Test {
-protected:
+public:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
         explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
@@ -134,6 +157,17 @@ protected:
         }
         write(file(GDEDataManager::kSaveFile), saveOf(2));
         write(file(GDEDataManager::kBackupFile), saveOf(3));
+    }
+    /// Dates a file `seconds` back, as if it had been written then.
+    void age(std::string_view name, int seconds) const {
+        fs::last_write_time(file(name), fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    }
+    /// The three copies as a session leaves them: the preference copy written last, the backup minutes before.
+    void threeCopiesOfASession() {
+        threeCopies();
+        age(PlayerPrefs::kFileName, 0);
+        age(GDEDataManager::kSaveFile, 1);
+        age(GDEDataManager::kBackupFile, 300);
     }
     void damagePreferenceCopy(std::string text) {
         Run run(folder);
@@ -445,6 +479,169 @@ TEST_F(SavingTest, ACopyThatCannotBeReadIsTriedAgainThenSetAsideNeverWrittenOver
         Run run(folder);
         EXPECT_EQ(gold(), 9);
     }
+}
+
+TEST_F(SavingTest, ALookThatFailsIsNoProofThatTheSaveFileIsAbsent) {
+    const fs::path olderInstall = folder / "old/data/user/0" / Device().packageId / "files" / GDEDataManager::kSaveFile;
+    struct Case {
+        const char* what;
+        bool saveFile;
+        int failures;
+        int error;
+        int gold;
+    };
+    // The save file holds 2 and the backup 3; an older install left 7.
+    const std::vector<Case> cases = {
+        {"one failed look at the save file", true, 1, EIO, 2},
+        {"a save file that can be read but never looked at", true, 1000, EACCES, 2},
+        {"without a save file, failed looks at the places before the older install's", false, 3, EIO, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        damagePreferenceCopy("");
+        if (!c.saveFile) fs::remove(file(GDEDataManager::kSaveFile));
+        write(olderInstall, saveOf(7));
+        {
+            Run run(folder,
+                    std::make_shared<FailingStep>(std::string(GDEDataManager::kSaveFile),
+                                                  std::initializer_list{FileSystem::Step::Stat}, c.failures, c.error));
+            EXPECT_FALSE(GDEDataManager::StartFailed());
+            EXPECT_EQ(gold(), c.gold);
+            gold(9);
+            GDEDataManager::Save();
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), 9);
+    }
+
+    // Another user's folder, on a shared device, is closed to the game: a first run, not one that failed.
+    fs::remove_all(folder);
+    write(olderInstall, saveOf(7));
+    Run run(folder,
+            std::make_shared<FailingStep>(
+                "data/user/0", std::initializer_list{FileSystem::Step::Stat, FileSystem::Step::Read}, 1000, EACCES));
+    EXPECT_FALSE(GDEDataManager::StartFailed());
+    EXPECT_EQ(gold(), -1);
+}
+
+TEST_F(SavingTest, ACopySetAsideIsNeverMovedOverEvenWhenItCannotBeLookedAt) {
+    struct Case {
+        const char* what;
+        std::string earlier;
+        std::function<void(SavingTest&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged save file", "gde_mod_data.bytes.damaged1",
+         [](SavingTest& t) { write(t.file(GDEDataManager::kSaveFile), "broken"); }},
+        {"a damaged preference copy", "PlayerPrefsSaveData.damaged1",
+         [](SavingTest& t) { t.damagePreferenceCopy("broken"); }},
+        {"damaged preferences", "preferences.json.damaged1",
+         [](SavingTest& t) { write(t.file(PlayerPrefs::kFileName), "broken"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        damagePreferenceCopy("");
+        write(file(c.earlier), "the kingdom set aside earlier");
+        c.damage(*this);
+        Run run(folder, std::make_shared<FailingStep>(c.earlier, std::initializer_list{FileSystem::Step::Stat}, 1000));
+        EXPECT_EQ(read(file(c.earlier)), "the kingdom set aside earlier");
+        std::string damaged = c.earlier;
+        damaged.back() = '2';
+        EXPECT_EQ(FileSystem().read(file(damaged)), "broken");
+    }
+}
+
+TEST_F(SavingTest, AStartWhoseReadsAllFailSavesNothingUntilTheKingdomIsFound) {
+    struct Case {
+        const char* what;
+        std::function<void(FailingStep&)> then;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"the disk reads again and the load is tried again",
+         [](FailingStep& disk) {
+             disk.left = 0;
+             EXPECT_TRUE(GDEDataManager::InitFromText("{}"));
+             GDEDataManager::Save();
+         },
+         1},
+        {"the game closes, and starts on a sound disk", [](FailingStep&) {}, 1},
+        {"the player begins a new kingdom", [](FailingStep&) { GDEDataManager::StartAfresh(); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopiesOfASession();
+        const auto disk = std::make_shared<FailingStep>("", std::initializer_list{FileSystem::Step::Read}, 1000);
+        {
+            Run run(folder, disk);
+            EXPECT_TRUE(GDEDataManager::StartFailed());
+            EXPECT_FALSE(GDEDataManager::IsLoaded());
+            EXPECT_TRUE(GDEDataManager::ModifiedData().empty());
+            gold(9);
+            GDEDataManager::Save();
+            GDEDataManager::SaveBackup();
+            GDEDataManager::SaveDownloadingBackup();
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                EXPECT_NE(FileSystem().read(entry.path()), saveOf(9)) << entry.path() << " was written over nothing";
+            }
+            c.then(*disk);
+            EXPECT_EQ(GDEDataManager::IsLoaded(), !GDEDataManager::StartFailed());
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), c.gold);
+    }
+}
+
+TEST_F(SavingTest, WhenNoCopyLoadsTheNewestSoundCopySetAsideDoes) {
+    struct Copy {
+        std::string name;
+        std::string bytes;
+        int age;
+    };
+    const auto preferencesWith = [](int value) {
+        return fmt::format("{{\"music\": 1, \"PlayerPrefsSaveData\": \"{}\"}}", bytesToHexText(saveOf(value)));
+    };
+    const Copy older = {"gde_mod_data.bytes.damaged1", saveOf(5), 300};
+    const Copy damagedNewest = {"gde_mod_data.bytes.damaged2", "broken", 0};
+    const Copy backup = {"gde_mod_data.bytes_back.damaged1", saveOf(6), 100};
+    const Copy preferences = {"preferences.json.damaged1", preferencesWith(7), 200};
+    const Copy preferenceCopy = {"PlayerPrefsSaveData.damaged3", bytesToHexText(saveOf(8)), 50};
+    const Copy emptySave = {"gde_mod_data.bytes.damaged3", serializeLayer({}), 10};
+    struct Case {
+        const char* what;
+        std::vector<Copy> copies;
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"the newest that loads, of any kind", {older, damagedNewest, backup, preferences}, 6},
+        {"preferences that hold the copy", {older, preferences, emptySave}, 7},
+        {"a preference copy", {older, preferenceCopy, backup}, 8},
+        {"a copy half written is none", {{"gde_mod_data.bytes.damaged1.writing", saveOf(5), 0}}, -1},
+        {"none loads: a new kingdom", {damagedNewest, emptySave}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const Copy& copy : c.copies) {
+            write(file(copy.name), copy.bytes);
+            age(copy.name, copy.age);
+        }
+        Run run(folder);
+        EXPECT_EQ(gold(), c.gold);
+        EXPECT_TRUE(GDEDataManager::IsLoaded());
+    }
+    // A copy that loads in its own place comes first, however new the one set aside.
+    write(file(GDEDataManager::kSaveFile), saveOf(2));
+    age(GDEDataManager::kSaveFile, 1000);
+    write(file(older.name), older.bytes);
+    Run run(folder);
+    EXPECT_EQ(gold(), 2);
 }
 
 TEST_F(SavingTest, AFileThatCanBeNeitherReadNorMovedIsNotWrittenOver) {

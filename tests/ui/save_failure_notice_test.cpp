@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <system_error>
 
 #include "drive/driver.h"
+#include "engine/scene/engine.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -23,6 +25,89 @@ struct FullDisk final : FileSystem {
         if (!freed && step == Step::Open) throw std::system_error(ENOSPC, std::generic_category(), "full");
     }
 };
+
+/// A disk with room for `room` bytes in a new file: larger ones fail as the disk fills.
+struct SmallDisk final : FileSystem {
+    explicit SmallDisk(std::uintmax_t room) : room(room) {}
+
+    std::uintmax_t room;
+
+    void beforeStep(Step step, const fs::path& file) override {
+        std::error_code missing;
+        if (step == Step::Flush && fs::file_size(temporaryFileFor(file), missing) > room && !missing) {
+            throw std::system_error(ENOSPC, std::generic_category(), "full");
+        }
+    }
+};
+
+/// A game that opens at home on its own folder, and the gems that the next start finds there.
+struct HomeOn {
+    explicit HomeOn(std::shared_ptr<FileSystem> disk) {
+        std::string name = (fs::temp_directory_path() / "notice-XXXXXX").string();
+        folder = mkdtemp(name.data());
+        DriveOptions options;
+        options.dataDir = folder;
+        options.scene = "HomeScene";
+        driver.emplace(options, [disk] {
+            service<Log>().printFrom = Log::Level::Silent;
+            provide<FileSystem>(disk);
+        });
+    }
+    ~HomeOn() { fs::remove_all(folder); }
+
+    int gemsAtTheNextStart() {
+        driver->close();
+        driver.reset();
+        DriveOptions options;
+        options.dataDir = folder;
+        options.scene = "HomeScene";
+        Driver next(options);
+        const int gems = GDEDataManager::GetInt("playerData", "gem", -1);
+        next.close();
+        return gems;
+    }
+
+    fs::path folder;
+    std::optional<Driver> driver;
+};
+
+TEST(SaveFailureNotice, WhatIsToldIsWhatTheDiskHolds) {
+    const std::string notSaved =
+        "The game could not be saved: the device may be out of space. Free some space, and the game goes on trying "
+        "to save.";
+    const std::string savedWithoutRoom =
+        "The game was saved, but the device is nearly out of space. Free some space soon, so that saving goes on.";
+    struct Case {
+        const char* what;
+        std::uintmax_t room;
+        const std::string& told;
+        bool saved;
+    };
+    // The save file takes some 60 KB, and the preferences with its copy three times as much.
+    const std::vector<Case> cases = {
+        {"a full disk", 0, notSaved, false},
+        {"room for the save file, not for the preferences", 120'000, savedWithoutRoom, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeOn game(std::make_shared<SmallDisk>(c.room));
+        game.driver->run("set playerData.gem 7\nwait 61\nuntil visible okayButton\nwait 0.5\nexpect text messageText " +
+                         c.told + "\n");
+        EXPECT_EQ(game.gemsAtTheNextStart() == 7, c.saved);
+    }
+}
+
+TEST(SaveFailureNotice, AClosingWhoseSaveFailsIsHeldOnceToTellIt) {
+    HomeOn game(std::make_shared<FullDisk>());
+    game.driver->run("set playerData.gem 7\nwait 5\n");
+    engine().requestClose();
+    EXPECT_FALSE(engine().isQuitting()) << "the session was shorter than the first autosave";
+    game.driver->run(
+        "until visible okayButton\nwait 0.5\nexpect text messageText The game could not be saved: the device may be "
+        "out of space. Free some space, and the game goes on trying to save.\n");
+    engine().requestClose();
+    EXPECT_TRUE(engine().isQuitting()) << "told, the game closes at the next asking";
+}
 
 TEST(SaveFailureNotice, AFailedSaveIsToldOnceInWordsAndSavingGoesOn) {
     const std::string told =

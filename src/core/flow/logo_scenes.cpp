@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "platform/log.h"
 #include "state/record_ref.h"
+#include "state/record_store.h"
 #include "state/records/settings.h"
 #include "ui/language/wm_font_manager.h"
 #include "ui/sound/wm_sound_manager.h"
@@ -36,6 +37,9 @@ Sequence EHLogoScene::IEShowLogo() {
     BXDataManager::Instance();
     // Every later scene and the loader use the one font manager made here.
     WMFontManager::Ensure();
+    // A save that is on the device and cannot be read is settled first, by the player in the notice's box: nothing
+    // is played, and so nothing saved, over it.
+    while (GDEDataManager::StartFailed()) co_await nextFrame();
     healthImg->alpha = 0;
     showHealth = false;
     if (currentLanguage() == kChineseSimplified) {

@@ -62,6 +62,17 @@ void Engine::setFocused(bool focused) {
     if (std::exchange(_focused, focused) != focused) notifyAll("focus", &Component::onFocus, focused);
 }
 
+void Engine::requestClose() {
+    setFocused(false);
+    setPaused(true);
+    if (holdsClose && holdsClose()) {
+        setPaused(false);
+        setFocused(true);
+        return;
+    }
+    quit();
+}
+
 void Engine::notifyAll(const char* step, void (Component::*callback)(bool), bool value) {
     for (const Ref<Component>& component : _scenes->findAll<Component>()) {
         guarded(step, component.get(), [&] { ((*component).*callback)(value); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     /// Asks whoever steps the engine to close the game.
     void quit() { _quitting = true; }
     bool isQuitting() const { return _quitting; }
+    /// The player closes the game: the components hear the focus go and a pause first, as when the game is destroyed.
+    /// Then it quits, unless `holdsClose` answers true: the game goes on, focused again, to say why, and the player
+    /// may close it again.
+    void requestClose();
+    std::function<bool()> holdsClose;
 
     FrameTime time;
     Scenes& scenes() { return *_scenes; }

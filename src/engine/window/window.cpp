@@ -161,7 +161,7 @@ bool Window::runFrame(float realSeconds) {
 void Window::handle(const SDL_Event& event) {
     const auto onCanvas = [this](int x, int y) { return windowToCanvas(Vec2(x, y), size()); };
     switch (event.type) {
-        case SDL_QUIT: engine().quit(); break;
+        case SDL_QUIT: engine().requestClose(); break;
         case SDL_MOUSEMOTION: input().sendMove(onCanvas(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input().sendPress(onCanvas(event.button.x, event.button.y));

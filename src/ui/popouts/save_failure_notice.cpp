@@ -2,6 +2,8 @@
 
 #include "core/translate.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "state/record_store.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -9,10 +11,32 @@ namespace tw {
 
 TW_COMPONENT(SaveFailureNotice) {}
 
+namespace {
+
+bool failureToTell() {
+    return !GDEDataManager::IsSealed() && GDEDataManager::SaveFailureUntold();
+}
+
+}  // namespace
+
+void SaveFailureNotice::onEnable() {
+    engine().holdsClose = failureToTell;
+}
+
+void SaveFailureNotice::onDisable() {
+    // Another scene's notice, enabled before this one went, still tells.
+    for (const Ref<SaveFailureNotice>& other : engine().scenes().findAll<SaveFailureNotice>()) {
+        if (other.get() != this && other->isActiveAndEnabled()) return;
+    }
+    engine().holdsClose = nullptr;
+}
+
 void SaveFailureNotice::update() {
     // A sealed store saves no more, and the flow that sealed it has said why.
     if (GDEDataManager::IsSealed() || !GDEDataManager::TakeSaveFailure()) return;
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T("SAVE_FAILED_HINT"), WMPopoutController::kDefaultOrder, true,
+    // The save file written without its copy holds the kingdom: only the room is short.
+    const char* const message = GDEDataManager::SavedWithoutCopy() ? "SAVE_LOW_SPACE_HINT" : "SAVE_FAILED_HINT";
+    WMPopoutController::CreatePopoutAlert(T("Tip"), T(message), WMPopoutController::kDefaultOrder, true,
                                           PopoutWindowAlertType::ConfrimMessage, {});
 }
 
