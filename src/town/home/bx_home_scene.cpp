@@ -5,6 +5,7 @@
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 
+#include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/rich_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -307,7 +307,7 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 
 void BXHomeScene::refreshKindomName() {
     const int level = player().kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(player().kingdomName()));
+    kingdomNamePart1->setText(shownKingdomName(player().kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
