@@ -19,8 +19,8 @@ TW_COMPONENT(EHHomeArrival) {
 void EHHomeArrival::start() {
     // The story's pages run at double speed until home.
     frameTime().scale = 1;
-    const std::string name = shownKingdomName(BXDataManager::Instance().playerData->kingdomName());
-    kingdomNameText->setText(name);
+    const std::string name = BXDataManager::Instance().playerData->kingdomName();
+    kingdomNameText->setText(shownKingdomName(name));
     // A kingdom that was never named (a home scene opened directly) shows no empty plate.
     if (const Ref<Object> plate = kingdomNameText->object().parent()) plate->setActive(!name.empty());
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager)
