@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/render/display.h"
 #include "engine/render/sdl_painter.h"
@@ -121,6 +122,12 @@ void drawBusyFrameAgainstSdl(benchmark::State& state) {
         }
         display.painter()->readBack(sdlRead);
         benchmark::DoNotOptimize(sdlRead.pixels.data());
+        // Else the two would not be drawing the same.
+        if (sdlRead.pixels.size() != read.pixels.size() ||
+            std::memcmp(sdlRead.pixels.data(), read.pixels.data(), read.pixels.size() * sizeof(Bitmap::Pixel)) != 0) {
+            state.SkipWithError("SDL alone drew another picture from the painter's batches");
+            break;
+        }
         painter += middle - start;
         sdl += Clock::now() - middle;
         painterCpu += middleCpu - startCpu;
