@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/render/display.h"
 #include "engine/render/sdl_painter.h"
@@ -68,9 +69,11 @@ double threadSeconds() {
 }
 
 /// The busy frame through the painter, then the very batches that the painter gave SDL (the same textures, clips,
-/// vertices and indices) handed to SDL's renderer by themselves and read back the same way, in turn each iteration, so
-/// that both meet the same load. `painter_ms` and `sdl_ms` are each one's time a frame, `ratio` the first over the
-/// second; `_cpu_ms` the same on this thread alone. The goal is a ratio of at most 1.1.
+/// vertices and indices) handed to SDL's renderer by themselves, in turn each iteration, so that both meet the same
+/// load. Both are read back by the painter's own read (`SdlPainter::readBack`), which costs a fraction of SDL's
+/// `SDL_RenderReadPixels` on the software renderer: read otherwise, the figure would weigh the reads, not the drawing.
+/// `painter_ms` and `sdl_ms` are each one's time a frame, `ratio` the first over the second; `_cpu_ms` the same on this
+/// thread alone. The goal is a ratio of at most 1.1.
 void drawBusyFrameAgainstSdl(benchmark::State& state) {
     const Engine running;
     const BusyScene scene;
@@ -92,12 +95,9 @@ void drawBusyFrameAgainstSdl(benchmark::State& state) {
                            {batch.indices.begin(), batch.indices.end()}});
     }
     SDL_Renderer* renderer = display.painter()->renderer();
-    const Rect canvas = canvasAreaIn(display.screenSize());
-    const SDL_Rect area{static_cast<int>(canvas.min.x), static_cast<int>(canvas.min.y),
-                        static_cast<int>(canvas.width()), static_cast<int>(canvas.height())};
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h));
     // Both read into memory kept from one frame to the next.
     Bitmap read;
+    Bitmap sdlRead;
 
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double, std::milli> painter{};
@@ -120,9 +120,14 @@ void drawBusyFrameAgainstSdl(benchmark::State& state) {
             SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                                batch.indices.data(), static_cast<int>(batch.indices.size()));
         }
-        SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_BGRA32, pixels.data(),
-                             area.w * static_cast<int>(sizeof(std::uint32_t)));
-        benchmark::DoNotOptimize(pixels.data());
+        display.painter()->readBack(sdlRead);
+        benchmark::DoNotOptimize(sdlRead.pixels.data());
+        // Else the two would not be drawing the same.
+        if (sdlRead.pixels.size() != read.pixels.size() ||
+            std::memcmp(sdlRead.pixels.data(), read.pixels.data(), read.pixels.size() * sizeof(Bitmap::Pixel)) != 0) {
+            state.SkipWithError("SDL alone drew another picture from the painter's batches");
+            break;
+        }
         painter += middle - start;
         sdl += Clock::now() - middle;
         painterCpu += middleCpu - startCpu;

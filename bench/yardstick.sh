@@ -5,8 +5,10 @@
 #
 #   bench/yardstick.sh [SECONDS]     Flare's processor seconds over SECONDS (20) at its menu, and its peak resident MB
 #   bench/yardstick.sh --first-frames [RUNS]
-#                                    the first frame of a first launch (an empty data folder or home) of Flare and of
-#                                    ours, launched in turn RUNS (10) times in one virtual screen, and the medians
+#                                    the first frame of a first launch (an empty data folder, or a home that leads
+#                                    Flare to its menu) of Flare and of ours, launched in turn RUNS (10) times in one
+#                                    virtual screen, and the first frame that is not a plain fill (the picture first
+#                                    seen: ours fades its logo in over a plain ground), and the medians
 #   bench/yardstick.sh --first-frame-stages [RUNS] [PROGRAM...]
 #                                    the same for each program given (ours, and Flare, by default), with the median
 #                                    moment of `main` and of the start and end of each of SDL's set-up calls
@@ -34,37 +36,55 @@ measure() {
     echo "cpu_s=$(echo "scale=2; ($after - $before) / $ticks" | bc) peak_MB=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")"
 }
 
+# flareHome DIR: a home in which Flare opens at its menu. On a home without its settings it first asks for a movement
+# type in a dialog over the menu, which costs 5 to 12 % more processor time than the menu alone and is not what a player
+# who has launched it before sees.
+flareHome() {
+    mkdir -p "$1/flare"
+    echo "move_type_dimissed=1" >"$1/flare/settings.txt"
+}
+
 # first OUT PROGRAM [ARGS...]: launches the program on an empty home with bench/first_present.c preloaded, prints the
-# milliseconds to its first frame, and ends it.
+# milliseconds to its first frame and to the first that is not a plain fill (its picture first seen), and ends it.
 first() {
-    local out=$1 home pid
+    local out=$1 seen=$1.seen home pid
     shift
     home=$(mktemp -d)
-    # Ours keeps its saves where it is told; Flare in its home.
-    [ "$(basename "$1")" != "$(basename "$flare")" ] && set -- "$@" --data-dir "$home/data"
-    rm -f "$out"
-    FIRST_PRESENT_OUT=$out FIRST_PRESENT_T0=$(date +%s%N) FIRST_PRESENT_STAGES=${stages:-} LD_PRELOAD=$shim HOME=$home \
-        XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home "$@" >/dev/null 2>&1 &
+    # Ours keeps its saves where it is told; Flare in its home, which leads to its menu.
+    if [ "$(basename "$1")" = "$(basename "$flare")" ]; then
+        flareHome "$home"
+    else
+        set -- "$@" --data-dir "$home/data"
+    fi
+    rm -f "$out" "$seen"
+    FIRST_PRESENT_OUT=$out FIRST_PRESENT_SEEN_OUT=$seen FIRST_PRESENT_T0=$(date +%s%N) FIRST_PRESENT_STAGES=${stages:-} \
+        LD_PRELOAD=$shim HOME=$home XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home "$@" >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 100); do [ -s "$out" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$out" ] && [ -s "$seen" ] && break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     rm -rf "$home"
-    cat "$out" 2>/dev/null || echo none
+    echo "$(cat "$out" 2>/dev/null || echo none) $(cat "$seen" 2>/dev/null || echo none)"
+    rm -f "$seen"
 }
 
 if [ "$seconds" = --first-frames-inside ]; then
     runs=$2 shim=$3 out=$(mktemp)
-    flares=() ours=()
+    flares=() ours=() flaresSeen=() oursSeen=()
     for _ in $(seq "$runs"); do
-        flares+=("$(first "$out" "$flare")")
-        ours+=("$(first "$out" "$root/build/release/tarnwick")")
-        echo "first frame: flare ${flares[-1]} ms, tarnwick ${ours[-1]} ms"
+        read -r shown picture <<<"$(first "$out" "$flare")"
+        flares+=("$shown") flaresSeen+=("$picture")
+        read -r shown picture <<<"$(first "$out" "$root/build/release/tarnwick")"
+        ours+=("$shown") oursSeen+=("$picture")
+        echo "first frame: flare ${flares[-1]} ms, tarnwick ${ours[-1]} ms; first seen: flare ${flaresSeen[-1]} ms," \
+            "tarnwick ${oursSeen[-1]} ms"
     done
     rm -f "$out"
     median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
     f=$(median "${flares[@]}") t=$(median "${ours[@]}")
     echo "first frame, median of $runs: flare $f ms, tarnwick $t ms, ratio $(echo "scale=2; $t / $f" | bc)"
+    f=$(median "${flaresSeen[@]}") t=$(median "${oursSeen[@]}")
+    echo "first seen, median of $runs: flare $f ms, tarnwick $t ms, ratio $(echo "scale=2; $t / $f" | bc)"
     exit 0
 fi
 
@@ -115,6 +135,7 @@ fi
 if [ "$seconds" = --flare-inside ]; then
     seconds=$2
     home=$(mktemp -d)
+    flareHome "$home"
     HOME=$home XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home "$flare" >/dev/null 2>&1 &
     pid=$!
     sleep 5

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/flow/kingdom_name.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
-#include "engine/text/rich_text.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -72,7 +72,7 @@ void EHSharePanel::initSharePanel() {
     GDEPlayerData& player = *dm().playerData;
     const int shown = player.kingdomLv() + 1;
     const int best = dm().GetNewBestLevel();
-    kingdomNameText->setText(escapeRichText(player.kingdomName()));
+    kingdomNameText->setText(shownKingdomName(player.kingdomName()));
     kingdomLvText->setText(T("LV.") + std::to_string(shown));
     kingdomTitleText->setText(BXHomeScene::getKindomTitleByLv(shown, true));
     const int next = kLevelsPerKingdomLevel * (player.kingdomLv() + 1);

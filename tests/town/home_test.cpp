@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -9,9 +10,12 @@
 #include "data/rules_fixture.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/text/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -68,6 +72,39 @@ protected:
         return home.singleLocks[static_cast<std::size_t>(index)]->lockImg->activeSelf();
     }
 };
+
+// A kingdom name from a save made elsewhere may be longer than the name box takes: the home shows it cut after its last
+// whole cluster within the box's length, and what the home draws of it is bounded by that. A letter under a hundred
+// thousand accents (one cluster, too long for the box) costs no more drawings than a name of one letter.
+TEST_F(Home, ANameLongerThanTheBoxIsShownCutAtAClusterAndDrawnNoDearer) {
+    // Named before the home opens, which shows the name's plate only then.
+    player().kingdomName("e");
+    BXHomeScene& home = enter();
+    Display& display = service<Display>();
+    const auto drawnWith = [&](const std::string& name) {
+        player().kingdomName(name);
+        home.refreshKindomName();
+        display.capture();
+        std::size_t quads = 0;
+        for (const SdlPainter::SdlBatch& batch : display.painter()->lastFrame()) quads += batch.indices.size() / 6;
+        return quads;
+    };
+    const std::string accented = "e\u0301";
+    std::string long_;
+    for (int i = 0; i < kKingdomNameLongest; ++i) long_ += accented;
+    drawnWith(long_);
+    // Half of it: a hundred letters with their accents, none cut from its accent.
+    const std::string shown = home.kingdomNamePart1->text();
+    EXPECT_TRUE(shown == long_.substr(0, long_.size() / 2)) << characterCount(shown) << " characters";
+    EXPECT_TRUE(player().kingdomName() == long_);
+
+    const std::size_t plain = drawnWith("e");
+    std::string tower = "e";
+    for (int i = 0; i < 100'000; ++i) tower += "\u0301";
+    EXPECT_LE(drawnWith(tower), plain + 4);
+    EXPECT_EQ(characterCount(home.kingdomNamePart1->text()), 0);
+    EXPECT_TRUE(player().kingdomName() == tower);
+}
 
 TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     BXHomeScene& home = enter();

@@ -1,6 +1,7 @@
 #include "core/flow/start_scene.h"
 
 #include "core/constants.h"
+#include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
@@ -110,6 +111,8 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
 }
 
 void EHStartScene::start() {
+    // A name is typed no longer than every screen shows it.
+    inputField->maxLength = kKingdomNameLongest;
     // The refusal of an empty name goes as soon as the player writes one.
     inputField->onChanged.add(*this, [this](const std::string& text) {
         if (!text.empty()) kingdomNameHint->object().setActive(false);

@@ -188,6 +188,7 @@ void SdlPainter::Frame::clear() {
     vertices.clear();
     indices.clear();
     drawings.clear();
+    opaques.clear();
     names.clear();
 }
 
@@ -237,7 +238,7 @@ std::vector<SDL_Rect> SdlPainter::damage(std::size_t* sameAtStart) const {
     // where a later opaque drawing of its own frame hides a change, the change alters no pixel by itself.
     std::vector<Rect> damaged;
     const auto add = [&](const Frame& frame, std::size_t i, const char* when) {
-        const Rect seen = seenOf(frame.drawings, i);
+        const Rect seen = seenOf(frame, i);
         addDamage(damaged, seen);
         if (kLogDamage && !seen.empty()) {
             const Rect& bounds = frame.drawings[i].bounds;
@@ -272,11 +273,15 @@ std::vector<SDL_Rect> SdlPainter::damage(std::size_t* sameAtStart) const {
     return pixels;
 }
 
-Rect SdlPainter::seenOf(const std::vector<Drawing>& drawings, std::size_t index) {
+Rect SdlPainter::seenOf(const Frame& frame, std::size_t index) {
+    const std::vector<Drawing>& drawings = frame.drawings;
     Rect seen = damagedPixels(drawings[index].bounds);
-    for (std::size_t later = index + 1; later < drawings.size() && !seen.empty(); ++later) {
-        const Rect& opaque = drawings[later].opaque;
-        if (opaque.empty() || drawings[later].opaqueFrom <= index) continue;
+    // Of the drawings after it only the opaque ones, which are few beside the glyphs and the clear pictures: a frame
+    // may hold its changed drawings against them all.
+    for (auto later = std::ranges::upper_bound(frame.opaques, index); later != frame.opaques.end() && !seen.empty();
+         ++later) {
+        const Rect& opaque = drawings[*later].opaque;
+        if (drawings[*later].opaqueFrom <= index) continue;
         // What is left stays a rectangle: cut off where the opaque one lies across it from side to side.
         const bool acrossX = opaque.min.x <= seen.min.x && seen.max.x <= opaque.max.x;
         const bool acrossY = opaque.min.y <= seen.min.y && seen.max.y <= opaque.max.y;
@@ -832,6 +837,7 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
                          {std::floor(within.max.x - 1), std::floor(within.max.y - 1)}};
         if (inner.min.x < inner.max.x && inner.min.y < inner.max.y) drawing.opaque = inner;
     }
+    if (!drawing.opaque.empty()) _frame.opaques.push_back(_frame.drawings.size());
     _frame.drawings.push_back(drawing);
     if (kLogDamage) _frame.names.push_back(_name);
     _batchBounds = unite(_batchBounds, drawing.bounds);
@@ -1047,6 +1053,10 @@ void SdlPainter::readPixels(Bitmap& into) {
     watchGround(sameAtStart, damaged);
     paintWindow(damaged, !mostChanged(damaged));
     _windowShowsKept = false;
+    readBack(into);
+}
+
+void SdlPainter::readBack(Bitmap& into) {
     const SDL_Rect area = wholePixels(_area);
     if (into.width != area.w || into.height != area.h) into = Bitmap(area.w, area.h);
     // Straight from OpenGL, bottom row first; each pair of rows then trades places as its channels are put in order.

@@ -64,6 +64,9 @@ public:
     Bitmap readPixels() override;
     /// The same into a bitmap that may be one read before: no new memory for a picture of the same size.
     void readPixels(Bitmap& into);
+    /// What the window's back buffer holds of the canvas now, painted by the painter or not, read as `readPixels` reads
+    /// it: for measuring others' drawing the same way.
+    void readBack(Bitmap& into);
 
     /// The last frame painted, as SDL was given it: each batch's texture, clip in the window's pixels, vertices and
     /// indices. For measuring the painter against SDL drawing the same.
@@ -120,6 +123,8 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         std::vector<Drawing> drawings;
+        /// The drawings that hide something of those before them, in order: only they cut what is seen of another.
+        std::vector<std::size_t> opaques;
         /// What each drawing drew, where damage is told of.
         std::vector<std::string> names;
         /// The canvas in the window's pixels, y down.
@@ -142,7 +147,7 @@ private:
                     std::span<const int> indices, const Rect& opaqueUv) const;
     /// The whole pixels where a change in the frame's drawing `index` may be seen: its bounds, less what opaque
     /// drawings after it hide; empty if they hide all.
-    static Rect seenOf(const std::vector<Drawing>& drawings, std::size_t index);
+    static Rect seenOf(const Frame& frame, std::size_t index);
     void endBatch();
     bool sameDrawing(const Drawing& one, const Drawing& kept) const { return sameIn(_frame, one, _kept, kept); }
     bool sameIn(const Frame& frame, const Drawing& one, const Frame& other, const Drawing& kept) const;

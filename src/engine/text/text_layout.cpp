@@ -2,8 +2,10 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "engine/text/graphemes.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
 #include "platform/services.h"
@@ -18,6 +20,10 @@ constexpr float kBreakWordsBelowScale = 0.5f;
 /// So that a text fits a box of exactly its own preferred size, despite rounding.
 constexpr float kSlack = 0.01f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+/// A grapheme cluster is shown with at most so many of its characters. More only stack marks where the others stand,
+/// and each costs a glyph in every frame that draws the text; texts that keep to Unicode's stream-safe form hold at
+/// most 30 marks in a row.
+constexpr std::size_t kMostShownInCluster = 32;
 
 struct Line {
     std::size_t begin;
@@ -38,6 +44,7 @@ struct Paragraphs {
         } else {
             for (const char32_t character : decodeUtf8(text)) characters.push_back({character});
         }
+        keepShownOfClusters();
         std::vector<utf32_t> codes;
         for (const RichCharacter& shown : characters) {
             codes.push_back(shown.character);
@@ -46,6 +53,25 @@ struct Paragraphs {
         [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
         breakAfter.resize(codes.size());
         if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breakAfter.data());
+    }
+
+    /// Drops the characters of each cluster beyond those it shows.
+    void keepShownOfClusters() {
+        std::u32string codes;
+        codes.reserve(characters.size());
+        for (const RichCharacter& shown : characters) codes += shown.character;
+        std::vector<RichCharacter> kept;
+        kept.reserve(characters.size());
+        bool cut = false;
+        for (std::size_t begin = 0; begin < codes.size();) {
+            const std::size_t end = graphemeEnd(codes, begin);
+            const std::size_t shownEnd = std::min(end, begin + kMostShownInCluster);
+            cut = cut || shownEnd != end;
+            kept.insert(kept.end(), characters.begin() + static_cast<std::ptrdiff_t>(begin),
+                        characters.begin() + static_cast<std::ptrdiff_t>(shownEnd));
+            begin = end;
+        }
+        if (cut) characters = std::move(kept);
     }
 
     Line lineFrom(std::size_t begin, float limit, bool breakWords) const {

@@ -40,7 +40,8 @@ struct PlacedGlyph {
 };
 
 struct TextLayout {
-    /// One for each shown character, spaces and line breaks included.
+    /// One for each shown character, spaces and line breaks included. Of a grapheme cluster with a great many marks,
+    /// only its first few characters are shown.
     std::vector<PlacedGlyph> glyphs;
     /// The pen after the last character.
     Vec2 end;
@@ -51,7 +52,8 @@ struct TextLayout {
     Rect bounds;
 };
 
-/// Breaks a text into lines and places them in the box. Shrinking comes before breaking inside a word.
+/// Breaks a text into lines and places them in the box. Shrinking comes before breaking inside a word. What it costs,
+/// and what drawing it costs, is bounded by the clusters it shows, however many marks a cluster carries.
 TextLayout layOutText(std::string_view text, const TextFormat& format);
 
 }  // namespace tw

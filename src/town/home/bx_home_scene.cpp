@@ -5,6 +5,7 @@
 #include "services/analytics/af_helper.h"
 #include "shop/eh_purchase_panel.h"
 
+#include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/notification_center.h"
@@ -315,7 +316,7 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 
 void BXHomeScene::refreshKindomName() {
     const int level = player().kingdomLv();
-    kingdomNamePart1->setText(escapeRichText(player().kingdomName()));
+    kingdomNamePart1->setText(shownKingdomName(player().kingdomName()));
     kingdomLv->setText("LV." + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flow/countdown.h"
+#include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
 #include "core/translate.h"
@@ -10,7 +11,6 @@
 #include "engine/math/arithmetic.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/rich_text.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/red_dots.h"
@@ -152,7 +152,7 @@ void EHSettingPanel::refreshHapticSwitch() {
 void EHSettingPanel::refreshKingdomName() {
     if (!kingdomNamePart1) return;
     const RecordRef<GDEPlayerData> player = playerRecord();
-    kingdomNamePart1->setText(escapeRichText(player->kingdomName()));
+    kingdomNamePart1->setText(shownKingdomName(player->kingdomName()));
     kingdomNamePart2->setText(generation());
 }
 
@@ -212,7 +212,7 @@ void EHSettingPanel::showPlayerInfoPanel() {
     const BXDataManager& data = BXDataManager::Instance();
     playerInfoText2->setText(fmt::format("{}\n{}\n{}\n", timePlayed(data.GetPlayerOnlineTime()),
                                          settingsRecord()->battleTimes(), data.GetMaxPassLevel()));
-    kingdomNameInfo1->setText(escapeRichText(player->kingdomName()));
+    kingdomNameInfo1->setText(shownKingdomName(player->kingdomName()));
     kingdomNameInfo2->setText(generation());
 }
 

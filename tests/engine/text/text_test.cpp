@@ -8,7 +8,9 @@
 
 #include "engine/layout/layout_value.h"
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sprite_data.h"
+#include "engine/text/graphemes.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
@@ -35,6 +37,61 @@ TEST(Utf8, CountsAndCutsByCharactersAndSurvivesBrokenBytes) {
     EXPECT_EQ(substringByCharacters("※⑩x", 1, 1), "⑩");
     EXPECT_EQ(substringByCharacters("ab", 5), "");
     EXPECT_EQ(decodeUtf8("\xc0\xafz\xe2\x80"), U"\ufffd\ufffdz\ufffd\ufffd");
+}
+
+std::vector<std::u32string> clustersOf(std::u32string_view text) {
+    std::vector<std::u32string> clusters;
+    for (std::size_t at = 0; at < text.size(); at = graphemeEnd(text, at)) {
+        clusters.emplace_back(text.substr(at, graphemeEnd(text, at) - at));
+    }
+    return clusters;
+}
+
+TEST(Graphemes, ClustersAreWhatAReaderTakesForOneCharacter) {
+    struct Case {
+        std::u32string text;
+        std::vector<std::u32string> clusters;
+    };
+    const Case cases[] = {
+        {U"ab", {U"a", U"b"}},
+        // Marks go on the letter before them, spacing ones too; a line break ends a cluster, even before a mark.
+        {U"e\u0301\u0302x", {U"e\u0301\u0302", U"x"}},
+        {U"\u0915\u093f\u0915", {U"\u0915\u093f", U"\u0915"}},
+        {U"\r\n\u0301", {U"\r\n", U"\u0301"}},
+        {U"a\t\u0301", {U"a", U"\t", U"\u0301"}},
+        // Flags are pairs of regional indicators, and a third starts the next.
+        {U"\U0001F1EB\U0001F1F7\U0001F1E9", {U"\U0001F1EB\U0001F1F7", U"\U0001F1E9"}},
+        // Hangul in jamo makes syllables; a written syllable takes a trailing consonant, not a new vowel.
+        {U"\u1100\u1161\u11a8\u1100", {U"\u1100\u1161\u11a8", U"\u1100"}},
+        {U"\uac00\u11a8\u1161", {U"\uac00\u11a8", U"\u1161"}},
+        // A joiner joins emoji, with their modifiers, but not letters.
+        {U"\U0001F469\U0001F3FD\u200d\U0001F4BB!", {U"\U0001F469\U0001F3FD\u200d\U0001F4BB", U"!"}},
+        {U"a\u200db", {U"a\u200d", U"b"}},
+    };
+    for (const Case& one : cases) EXPECT_EQ(clustersOf(one.text), one.clusters) << encodeUtf8(one.text);
+}
+
+TEST(Graphemes, ACutKeepsWholeClustersWithinItsLength) {
+    const std::string accent = "\u0301";
+    std::string tower = "e";
+    for (int i = 0; i < 100'000; ++i) tower += accent;
+    struct Case {
+        std::string text;
+        std::size_t longest;
+        std::string cut;
+    };
+    const Case cases[] = {
+        {"Tarnwick", 8, "Tarnwick"},
+        {"Tarnwick", 4, "Tarn"},
+        {"a" + ("e" + accent), 2, "a"},
+        {"a" + ("e" + accent) + "b", 3, "a" + ("e" + accent)},
+        {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 3, "\U0001F1EB\U0001F1F7"},
+        // No whole cluster within the length: nothing is left.
+        {tower, 200, ""},
+        // Within its length a text is left as it came, broken bytes and all.
+        {"ab\xff", 3, "ab\xff"},
+    };
+    for (const Case& one : cases) EXPECT_EQ(cutAtGrapheme(one.text, one.longest), one.cut) << one.text.substr(0, 20);
 }
 
 TEST(RichText, TagsNestStayWholeInAPrefixAndCanBeEscaped) {
@@ -98,6 +155,37 @@ TEST_F(TextTest, OnlyARealChangeOfLanguageIsAnnounced) {
     localization.setLanguage("Chinese (Traditional)");
     EXPECT_EQ(heard, 2);
     localization.setLanguage("English");
+}
+
+// A cluster of a letter under a hundred thousand accents costs a few glyphs to lay out and to draw, as many as a
+// cluster of a few marks, not one for each accent: each would be a drawing of its own in every frame.
+TEST_F(TextTest, ATowerOfMarksCostsAsFewGlyphsAsItsCluster) {
+    std::string tower = "xe";
+    for (int i = 0; i < 100'000; ++i) tower += "\u0301";
+    const TextLayout layout = layOutText(tower + "y", {.size = 40, .box = {600, 100}});
+    ASSERT_GE(layout.glyphs.size(), 3u);
+    EXPECT_LE(layout.glyphs.size(), 40u);
+    EXPECT_EQ(layout.glyphs.front().character, U'x');
+    EXPECT_EQ(layout.glyphs.back().character, U'y');
+
+    const Ref<Text> text =
+        loadScene("<object size='600 100'><Text fontSize='40' outline='3'/></object>").child(0)->get<Text>();
+    text->setText(tower);
+    Display& display = service<Display>();
+    display.capture();
+    const auto drawn = [&] {
+        std::size_t quads = 0;
+        for (const SdlPainter::SdlBatch& batch : display.painter()->lastFrame()) quads += batch.indices.size() / 6;
+        return quads;
+    };
+    // An outline and a fill for each glyph drawn.
+    EXPECT_GE(drawn(), 4u);
+    // Else the next frame, which holds each drawing against those after it, takes minutes.
+    ASSERT_LE(drawn(), 80u);
+    // Changed in the next frame, as a name that is typed is, it is painted again in part.
+    text->setText(tower + "z");
+    display.capture();
+    EXPECT_LE(drawn(), 84u);
 }
 
 // Glyphs stand on small pages that share a texture with small pictures. A glyph made later is written into its page
