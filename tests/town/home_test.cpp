@@ -587,13 +587,44 @@ TEST_F(Home, ABuildingsPlateTakesTapsAllOver) {
     EXPECT_GE(checked, 4);
 }
 
-// The map's arrows outlast the lesson that shows the map moving, and each tap moves the map half its run: to an end
-// and back. Wherever they bring it to rest, every name plate that shows whole lies clear of the controls that stand
-// over the map, as the side buttons with their names; at the ends the buildings that stand there, the guild and the
-// mines in the west, the forge and the store in the east, show theirs whole. Before the fix the arrows went with the
-// lesson, a map dragged by hand left those plates under the side buttons, and the lowest side buttons reached over
-// the tavern's and the temple's plates.
-TEST_F(Home, TheArrowsLeadToEachEndOfTheMapWhereItsPlatesShowClear) {
+// The map's arrows are hints that it scrolls: each shows while the map can move its way, until the first run's lesson
+// has shown the map moving, and then neither shows again wherever the map goes. They take no taps: a tap where one
+// stands reaches the map below. Before the fix the arrows stayed after the lesson and a tap on one moved the map.
+TEST_F(Home, TheMapsArrowsHintWhereItCanMoveUntilItsLessonHasRun) {
+    const struct {
+        bool lessonRun;
+        float at;
+        bool left, right;
+    } cases[] = {{false, 0.5f, true, true},  {false, 0, false, true}, {false, 1, true, false},
+                 {true, 0.5f, false, false}, {true, 0, false, false}, {true, 1, false, false}};
+    for (const bool lessonRun : {false, true}) {
+        player().mapMoveTip(lessonRun);
+        BXHomeScene& home = enter();
+        stepSeconds(1);
+        for (const auto& c : cases) {
+            if (c.lessonRun != lessonRun) continue;
+            SCOPED_TRACE(testing::Message() << lessonRun << " at " << c.at);
+            home.homeSceneScrollRect->setHorizontalPosition(c.at);
+            step();
+            EXPECT_EQ(home.leftArrow->activeSelf(), c.left);
+            EXPECT_EQ(home.rightArrow->activeSelf(), c.right);
+            for (const Ref<Object>& arrow : {home.leftArrow, home.rightArrow}) {
+                if (!arrow->activeInHierarchy()) continue;
+                const Rect bounds = arrow->canvasBounds();
+                const Ref<Object> control = controlOf(objectAt((bounds.min + bounds.max) / 2));
+                for (Ref<Object> object = control; object; object = object->parent())
+                    EXPECT_NE(object.get(), arrow.get()) << arrow->name << " takes a tap";
+            }
+        }
+    }
+}
+
+// Where the map opens and at either end, where a drag past it leaves the map, every name plate that shows whole lies
+// clear of the controls that stand over the map, as the side buttons with their names; at the ends the buildings that
+// stand there, the guild and the mines in the west, the forge and the store in the east, show theirs whole. Before the
+// fix the map's ends left plates under the side buttons, and the lowest side buttons reached over the tavern's and the
+// temple's plates where the map opens.
+TEST_F(Home, WhereTheMapOpensAndAtItsEndsThePlatesInViewLieClearOfTheSideButtons) {
     player().mapMoveTip(true);
     BXHomeScene& home = enter();
     stepSeconds(1);
@@ -613,38 +644,27 @@ TEST_F(Home, TheArrowsLeadToEachEndOfTheMapWhereItsPlatesShowClear) {
         }
         return controls;
     };
-    // Every plate that shows whole, and those of the buildings that the rest is for, which must show whole.
-    const auto expectPlatesClear = [&](float rest, std::initializer_list<const char*> buildings) {
-        SCOPED_TRACE(rest);
-        EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, rest, 0.01f);
-        for (const char* building : buildings) {
-            const Rect at = ground->find(building)->find("Plate")->canvasBounds();
-            EXPECT_TRUE(at.min.x >= screen.min.x && at.max.x <= screen.max.x) << building << " shows whole";
-        }
+    const auto showsWhole = [&screen](const Rect& at) { return at.min.x >= screen.min.x && at.max.x <= screen.max.x; };
+    EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, 0.5f, 0.01f) << "the map opens in its middle";
+    const struct {
+        float at;
+        std::vector<const char*> whole;
+    } rests[] = {{0.5f, {"Tavern", "Temple"}}, {0, {"Guild", "Mine"}}, {1, {"Forge", "Store"}}};
+    for (const auto& rest : rests) {
+        SCOPED_TRACE(rest.at);
+        home.homeSceneScrollRect->setHorizontalPosition(rest.at);
+        step();
+        for (const char* building : rest.whole)
+            EXPECT_TRUE(showsWhole(ground->find(building)->find("Plate")->canvasBounds()))
+                << building << " shows whole";
         for (const Ref<Object>& building : ground->children()) {
             const Ref<Object> plate = building->find("Plate");
-            if (!plate || !plate->activeInHierarchy()) continue;
-            const Rect at = plate->canvasBounds();
-            if (at.min.x < screen.min.x || at.max.x > screen.max.x) continue;
+            if (!plate || !plate->activeInHierarchy() || !showsWhole(plate->canvasBounds())) continue;
             for (const auto& [name, control] : overMap())
-                EXPECT_FALSE(at.overlaps(control)) << building->name << "'s plate lies under " << name;
+                EXPECT_FALSE(plate->canvasBounds().overlaps(control))
+                    << building->name << "'s plate lies under " << name;
         }
-    };
-    EXPECT_TRUE(home.leftArrow->activeSelf());
-    EXPECT_TRUE(home.rightArrow->activeSelf());
-    expectPlatesClear(0.5f, {"Tavern", "Temple"});
-    home.leftArrowTapped();
-    stepSeconds(0.6f);
-    EXPECT_FALSE(home.leftArrow->activeSelf()) << "at the west end";
-    expectPlatesClear(0, {"Guild", "Mine"});
-    home.rightArrowTapped();
-    stepSeconds(0.6f);
-    EXPECT_NEAR(home.homeSceneScrollRect->normalizedPosition().x, 0.5f, 0.01f) << "back in the middle";
-    home.rightArrowTapped();
-    stepSeconds(0.6f);
-    EXPECT_FALSE(home.rightArrow->activeSelf()) << "at the east end";
-    EXPECT_TRUE(home.leftArrow->activeSelf());
-    expectPlatesClear(1, {"Forge", "Store"});
+    }
 }
 }  // namespace
 }  // namespace tw

@@ -16,7 +16,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/rich_text.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -65,9 +64,6 @@ constexpr int kStartArrowLastLevel = 100;
 constexpr int kLastAnnouncedLevel = 101;
 constexpr int kComingFeatureLevel = 102;
 constexpr float kArrowEdge = 0.01f;
-// A tap on a side arrow moves the map by this share of its run, over this time.
-constexpr float kArrowStep = 0.5f;
-constexpr float kArrowGlideSeconds = 0.35f;
 constexpr Vec2 kRebornScrollPosition{320, 0};
 constexpr Vec2 kRelicStoreScroll{484, 0};
 constexpr int kLevelsPerBlock = 10;
@@ -160,8 +156,6 @@ TW_COMPONENT(BXHomeScene) {
     TW_OPERATION(checkGuideActiveSignState);
     TW_OPERATION(checkMapMove);
     TW_OPERATION(refreshHintArrows);
-    TW_OPERATION(leftArrowTapped);
-    TW_OPERATION(rightArrowTapped);
     TW_OPERATION(RefreshDebug);
     TW_OPERATION(GameStartBtnTapped);
     TW_OPERATION(LeagueBtnTapped);
@@ -371,34 +365,16 @@ void BXHomeScene::checkGuideActiveSignState() {
 }
 
 void BXHomeScene::checkMapMove() {
-    // The arrows outlast the lesson that shows the map moving: the guild and the mines stand at the map's west end,
-    // and a newcomer finds them by the arrows rather than by chance.
-    refreshHintArrows();
+    if (!player().mapMoveTip()) return;
+    leftArrow->setActive(false);
+    rightArrow->setActive(false);
 }
 
 void BXHomeScene::refreshHintArrows() {
+    if (player().mapMoveTip()) return;
     const float x = homeSceneScrollRect->normalizedPosition().x;
     leftArrow->setActive(x > kArrowEdge);
     rightArrow->setActive(x < 1 - kArrowEdge);
-}
-
-void BXHomeScene::leftArrowTapped() {
-    glideMap(-kArrowStep);
-}
-
-void BXHomeScene::rightArrowTapped() {
-    glideMap(kArrowStep);
-}
-
-void BXHomeScene::glideMap(float by) {
-    // Half the map's run a tap: from the middle to an end, where the side buttons leave the plates clear, and back.
-    const Ref<ScrollView> map = homeSceneScrollRect;
-    const float from = map->normalizedPosition().x;
-    const float to = std::clamp(std::round((from + by) / kArrowStep) * kArrowStep, 0.0f, 1.0f);
-    map->stopMovement();
-    tween::value(map, from, to, kArrowGlideSeconds, [map](float x) {
-        if (map) map->setHorizontalPosition(x);
-    });
 }
 
 void BXHomeScene::RefreshDebug() {

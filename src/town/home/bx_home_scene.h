@@ -103,9 +103,6 @@ public:
     void checkGuideActiveSignState();
     void checkMapMove();
     void refreshHintArrows();
-    /// The side arrows move the map towards their side.
-    void leftArrowTapped();
-    void rightArrowTapped();
     void RefreshDebug();
 
     // Buttons
@@ -184,7 +181,6 @@ private:
     /// The countdowns of the two ad buttons, once a frame.
     void countDownAdButtons(float seconds);
     void refreshCoinAdAmount();
-    void glideMap(float by);
     Sequence IEShowInterstitial();
     void popWillOpenMsg();
     Sequence IEEnableLeagueBtn();

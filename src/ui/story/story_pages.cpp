@@ -103,15 +103,12 @@ void NewOpTap::update() {
     if (!isCurrent || isPlay) return;
     const std::string idle = fmt::format("storypic0{}", storyIndex + 1);
     if (object().activeInHierarchy() && !animator->isInState(idle)) animator->play(idle);
-    // A later page brings its caption with it, so that the player is never asked to tap for words not yet there.
-    if (storyIndex > 0 && !pappeIsOver) {
-        run(IEShowText());
-        return;
-    }
     if (!tapped()) return;
     if (storyIndex == 0) {
         pappeIsOver = true;
         run(IETurn());
+    } else if (!pappeIsOver) {
+        run(IEShowText());
     } else if (storyIndex < kLastPage) {
         run(IETurn());
     } else if (const Ref<OPDialogController> box = dialog ? dialog->get<OPDialogController>() : nullptr) {
@@ -129,8 +126,6 @@ Sequence NewOpTap::IEShowText() {
     co_await waitSeconds(animator->stateLength());
     pappeIsOver = true;
     isPlay = false;
-    // The hint to tap on comes with the words.
-    tip->setActive(true);
 }
 
 void NewOpTap::Resume() {
@@ -140,8 +135,12 @@ void NewOpTap::Resume() {
 
 Sequence NewOpTap::IETurn() {
     isPlay = true;
-    // Hidden until the next page's caption has come in; after the last page, for good.
     tip->setActive(false);
+    if (storyIndex < kLastPage) {
+        after(kTipHideSeconds, [tip = tip] {
+            if (tip) tip->setActive(true);
+        });
+    }
     animator->setBool(storyIndex == 0 ? "storyStart" : fmt::format("s{}-{}", storyIndex + 1, storyIndex + 2), true);
     animator->setTrigger("Tap");
     co_await waitSeconds(kFlipSeconds);

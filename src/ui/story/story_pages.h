@@ -14,8 +14,7 @@ class Text;
 /// Leaves the story: marks it as played and loads the home scene, unless the partner upload still runs.
 bool leaveStory();
 
-/// One comic page of the story. A later page shows its caption as it comes, and a tap turns it; the last page first
-/// opens a dialog.
+/// One comic page of the story. A tap shows its text, the next tap turns it; the last page first opens a dialog.
 class NewOpTap : public Component {
 public:
     Ref<Animator> animator;
@@ -31,6 +30,7 @@ public:
     std::vector<std::string> nextDialogs;
 
     static constexpr int kLastPage = 3;
+    static constexpr float kTipHideSeconds = 1;
     static constexpr float kFlipSeconds = 0.2f;
     /// The time scale of the story's pages, and the speed of each page's animator.
     static constexpr float kStoryTimeScale = 2;

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/story/story_pages.h"
 
 namespace tw {
 namespace {
@@ -39,26 +40,60 @@ float alphaOf(const Ref<Object>& object) {
     return 0;
 }
 
-// The hint to tap on never shows over a page whose caption has not come in: before the fix pages two to four asked
-// for a tap with no words on them, and that tap only brought the words.
-TEST(FirstRunStory, EveryPageShowsItsCaptionBeforeItAsksForATap) {
+Ref<NewOpTap> page(int index) {
+    const Ref<Object> object = named("Page" + std::to_string(index));
+    return object ? object->get<NewOpTap>() : Ref<NewOpTap>();
+}
+
+bool isCurrent(int index) {
+    const Ref<NewOpTap> tap = page(index);
+    return tap && tap->isCurrent;
+}
+
+// The first page turns on its first tap. Each later page shows its picture with the hint to tap and no words however
+// long the player looks; a first tap brings its caption without turning it, a second turns it. On the last page that
+// second tap opens the dialog, and the page turns only once the dialog has closed.
+TEST(FirstRunStory, TheFirstPageTurnsOnATapAndEachLaterOneOnTwoCaptionFirst) {
     Driver driver;
     driver.run(kToTheStory);
-    for (int page = 1; page <= 3; ++page) {
-        SCOPED_TRACE(page);
-        driver.run("tap TapCatcher");
-        const std::string caption = "Text" + std::to_string(page);
-        bool asked = false;
-        for (int frame = 0; frame < 600 && !asked; ++frame) {
-            driver.step();
-            const Ref<Object> hint = named("TapHint");
-            asked = hint && hint->activeInHierarchy();
-            if (asked) {
-                EXPECT_GE(alphaOf(named(caption)), 0.95f) << "the hint came before the caption";
-            }
+    // Held from the start: a page that has turned for good is no longer found by name.
+    const Ref<NewOpTap> last = page(NewOpTap::kLastPage);
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(isCurrent(0));
+    driver.run("tap TapCatcher\nwait 2");
+    EXPECT_FALSE(isCurrent(0)) << "the first page turned on one tap";
+    for (int index = 1; index <= NewOpTap::kLastPage; ++index) {
+        SCOPED_TRACE(index);
+        const Ref<Object> caption = named("Text" + std::to_string(index));
+        ASSERT_TRUE(isCurrent(index));
+        driver.run("wait 3");
+        EXPECT_TRUE(isCurrent(index));
+        EXPECT_LT(alphaOf(caption), 0.05f) << "the caption waits for a tap";
+        EXPECT_TRUE(named("TapHint")->activeInHierarchy()) << "the picture asks for a tap";
+        driver.run("tap TapCatcher\nwait 1.2");
+        EXPECT_GE(alphaOf(caption), 0.95f) << "the first tap brings the caption";
+        EXPECT_TRUE(isCurrent(index)) << "and does not turn the page";
+        EXPECT_TRUE(page(index)->pappeIsOver);
+        driver.run("tap TapCatcher\nwait 2");
+        if (index < NewOpTap::kLastPage) {
+            EXPECT_FALSE(isCurrent(index)) << "the second tap turns the page";
+        } else {
+            EXPECT_TRUE(named("DialogBox")->activeInHierarchy()) << "the last page's second tap opens the dialog";
+            EXPECT_TRUE(last->object().activeInHierarchy()) << "before the page turns";
         }
-        ASSERT_TRUE(asked) << "the page asks for its tap in the end";
     }
+    driver.run(R"(tap TapCatcher
+wait 1
+tap TapCatcher
+wait 1
+tap TapCatcher
+until hidden DialogBox
+wait 2.5
+)");
+    EXPECT_FALSE(last->object().activeInHierarchy()) << "the last page turned after the dialog";
+    const Ref<Object> stone = named("SwordStone");
+    ASSERT_TRUE(stone);
+    EXPECT_TRUE(stone->get<activeSword>()->isCurrent);
 }
 
 // Between the story and the first words at home the lord's eyes open: the screen may be dark for a moment, but the
@@ -67,11 +102,17 @@ TEST(FirstRunStory, TheTownShowsThroughTheWakingEyesWithinASecond) {
     Driver driver;
     driver.run(kToTheStory);
     driver.run(R"(tap TapCatcher
-until visible TapHint
+wait 2
 tap TapCatcher
-until visible TapHint
+wait 1.2
 tap TapCatcher
-until visible TapHint
+wait 2
+tap TapCatcher
+wait 1.2
+tap TapCatcher
+wait 2
+tap TapCatcher
+wait 1.2
 tap TapCatcher
 until visible DialogBox
 wait 1
