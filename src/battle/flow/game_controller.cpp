@@ -324,7 +324,8 @@ bool BXGameController::CanMeleeAttack(const BXBattleUnit& performer) {
 
 void BXGameController::playLevelStartAnim() {
     BXGameManager& game = BXGameManager::Instance();
-    game.isGamePaused = false;
+    // The level's fight starts, unless an overlay laid over the battle still pauses it.
+    game.isGamePaused = game.pausedByOverlay();
     game.canRevive = true;
     const int level = game.currentLevel;
     std::string title = level < 10 ? fmt::format("0{}{}", level, T("F")) : levelCaption(level);
