@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "battle/flow/game_ui_controller.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
+#include "services/ads/eh_ads_controller.h"
 #include "shop/eh_purchase_panel.h"
+#include "state/records/player.h"
 #include "support/skill_battle_test.h"
+#include "ui/popouts/wm_popout_controller.h"
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/topbar/wm_player_info_controller.h"
 
@@ -82,11 +86,46 @@ struct Overlay {
     void (*close)(WMPlayerInfoController&);
 };
 
+Ref<BXGameUIController> controls() {
+    return BXGameManager::Instance().GameUiController;
+}
+
+/// The speed button at double speed once the boost time is spent, past the level that sells triple speed.
+void openBoostPage(WMPlayerInfoController&) {
+    BXDataManager& data = BXDataManager::Instance();
+    data.SetNewBestLevel(50);
+    data.playerData->speedBattleTime(0);
+    data.settingData->battleSpeed(1);
+    controls()->currentSpeed = 1;
+    controls()->speedBtnTapped();
+    ASSERT_TRUE(controls()->adsPage->activeSelf());
+}
+
 const Overlay kOverlays[] = {
     {"the settings", [](WMPlayerInfoController& bar) { bar.settingBtnTapped(); },
      [](WMPlayerInfoController& bar) { bar.settingPanelGP->closeBtnTapped(); }},
     {"the store", [](WMPlayerInfoController& bar) { bar.StoreBtnTapped(); },
      [](WMPlayerInfoController& bar) { bar.inPurchaseStorePanelGP->get<EHPurchasePanel>()->closeBtnTapped(); }},
+    // What a tap on the flying coin offers three times in ten, answered no.
+    {"the free coin's offer",
+     [](WMPlayerInfoController&) {
+         BXGameController::Instance()->object().inChildren<EHAdsController>()->watchAdsForFreeCoin(Number(50));
+     },
+     [](WMPlayerInfoController&) {
+         for (const Ref<WMPopoutController>& box : scenes().findAll<WMPopoutController>()) box->CancelTapped();
+     }},
+    {"the page that sells the boost", openBoostPage, [](WMPlayerInfoController&) { controls()->CloseVipPage(); }},
+    // The subscription's page over it: the fight stays paused until the page beneath closes too.
+    {"the subscription's page over the boost's",
+     [](WMPlayerInfoController& bar) {
+         openBoostPage(bar);
+         controls()->BuyVipBtnTapped();
+     },
+     [](WMPlayerInfoController&) {
+         controls()->CloseVipInfoPage();
+         EXPECT_TRUE(BXGameManager::Instance().isGamePaused) << "unpaused under the boost's page";
+         controls()->CloseVipPage();
+     }},
 };
 
 /// A side's last unit falls just as the overlay opens: what the fall decides waits for the overlay to close.
