@@ -448,12 +448,20 @@ bool BXGameController::showBonusLayer() {
     const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
     if (!chests) return false;
     BXGameManager::Instance().isGamePaused = true;
-    after(kBonusDelay, [chests] {
-        if (!chests) return;
-        chests->InitAllBonus();
-        UIEffectManager::Instance().showAnimFadeIn(chests->object());
-    });
+    run(IEShowBonusLayer(chests));
     return true;
+}
+
+Sequence BXGameController::IEShowBonusLayer(Ref<BXBonus> chests) {
+    co_await waitSeconds(kBonusDelay);
+    // An overlay opened meanwhile (the settings, the store) keeps the chests back until it closes.
+    BXGameManager& game = BXGameManager::Instance();
+    while (game.pausedByOverlay()) co_await nextFrame();
+    if (!chests) co_return;
+    chests->InitAllBonus();
+    UIEffectManager::Instance().showAnimFadeIn(chests->object());
+    // Whatever closed meanwhile, the chests pause the run, and an overlay opened over them leaves it paused.
+    game.pauseGameFor(Ref<Object>(chests->object()));
 }
 
 void BXGameController::showEventLayer() {
@@ -470,7 +478,9 @@ void BXGameController::hideEventLayer() {
 }
 
 void BXGameController::hideBonusLayer() {
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    if (const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All)) game.releasePause(chests->object());
+    game.isGamePaused = game.pausedByOverlay();
     if (_battleManager) _battleManager->NextBattle();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/flow/game_ui_controller.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
+#include "progression/rewards/bonus_chests.h"
 #include "services/ads/eh_ads_controller.h"
 #include "shop/eh_purchase_panel.h"
 #include "state/records/player.h"
@@ -165,6 +166,32 @@ TEST_F(PausedBattleTest, ASidesLastFallUnderAnOverlayDecidesNothingUntilItCloses
             EXPECT_TRUE(fall.decided(kLevel)) << "decided once it closed";
         }
     }
+}
+
+TEST_F(PausedBattleTest, ChestsDueAfterATenthLevelWaitForAnOverlayOpenedJustBeforeThem) {
+    constexpr int kChestLevel = 10;
+    const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin}, kChestLevel);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    for (int frame = 0; frame < 600 && manager->remainingEnermyUnits.empty(); ++frame) step();
+    stepSeconds(1);
+    for (const Ref<BXBattleUnit>& enemy : std::vector(manager->remainingEnermyUnits))
+        enemy->_hpController->getDamaged(Number(1'000'000'000), false, {}, false);
+    const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
+    ASSERT_TRUE(chests);
+    // The wave is won and the chests are on their way.
+    for (int frame = 0; frame < 600 && manager->remainingEnermyUnits.size() > 0; ++frame) step();
+    for (int frame = 0; frame < 600 && !BXGameManager::Instance().isGamePaused; ++frame) step();
+    ASSERT_TRUE(BXGameManager::Instance().isGamePaused);
+    ASSERT_FALSE(chests->object().activeSelf());
+    const Ref<WMPlayerInfoController> topBar = scenes().findFirst<WMPlayerInfoController>();
+    topBar->settingBtnTapped();
+    stepSeconds(3);
+    EXPECT_FALSE(chests->object().activeSelf()) << "the chests came in over the settings";
+
+    topBar->settingPanelGP->closeBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(chests->object().activeSelf()) << "the chests came in once the settings closed";
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused) << "the chests pause the run";
 }
 
 }  // namespace
