@@ -69,6 +69,10 @@ void BXGameManager::releasePause(const Object& overlay) {
     std::erase_if(_pausingOverlays, [&overlay](const Ref<Object>& held) { return held.get() == &overlay; });
 }
 
+void BXGameManager::forgetPausingOverlays() {
+    _pausingOverlays.clear();
+}
+
 bool BXGameManager::pausedByOverlay() {
     // An overlay that went away by another way than its closer's (with its scene, or hidden) pauses no more either.
     std::erase_if(_pausingOverlays, [](const Ref<Object>& held) { return !held || !held->activeInHierarchy(); });

@@ -128,6 +128,8 @@ public:
     /// Whether an overlay that paused the game is still up: a closer's resume then leaves the game paused, so that
     /// nothing goes on or ends beneath it.
     bool pausedByOverlay();
+    /// A new battle scene has none up yet: those of the scene it replaces go with that scene, perhaps not at once.
+    void forgetPausingOverlays();
     bool isGameFinished = false;
     /// The battle waits for the opening tutorial.
     bool isIntroProgess = false;

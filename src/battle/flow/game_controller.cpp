@@ -123,6 +123,7 @@ Ref<BXGameController> BXGameController::Instance() {
 void BXGameController::wake() {
     gInstance = Ref<BXGameController>(this);
     BXGameManager& game = BXGameManager::Instance();
+    game.forgetPausingOverlays();
     if (devLevel > 0 && game.currentLevel <= 0) {
         // A player reaches a level only with the ones below it passed: the result panel's best level, new-best badge
         // and the level select must agree with the run as they would after a real entry.
