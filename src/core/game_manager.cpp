@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include <algorithm>
+
 #include "platform/cloud_backend.h"
 
 #include "core/constants.h"
@@ -56,6 +58,26 @@ constexpr char kSoundTemplate[] = "Music/bgm";
 constexpr char kTraditionalFont[] = "Font/font_cnt";
 
 }  // namespace
+
+void BXGameManager::pauseGameFor(const Ref<Object>& overlay) {
+    isGamePaused = true;
+    if (overlay && std::ranges::find(_pausingOverlays, overlay) == _pausingOverlays.end())
+        _pausingOverlays.push_back(overlay);
+}
+
+void BXGameManager::releasePause(const Object& overlay) {
+    std::erase_if(_pausingOverlays, [&overlay](const Ref<Object>& held) { return held.get() == &overlay; });
+}
+
+void BXGameManager::forgetPausingOverlays() {
+    _pausingOverlays.clear();
+}
+
+bool BXGameManager::pausedByOverlay() {
+    // An overlay that went away by another way than its closer's (with its scene, or hidden) pauses no more either.
+    std::erase_if(_pausingOverlays, [](const Ref<Object>& held) { return !held || !held->activeInHierarchy(); });
+    return !_pausingOverlays.empty();
+}
 
 void BXGameManager::wake() {
     PersistentSingleton::wake();

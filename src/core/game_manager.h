@@ -119,6 +119,17 @@ public:
     bool isGaming = false;
     /// By a panel laid over the battle.
     bool isGamePaused = false;
+    /// Pauses the battle for an overlay laid over it (the settings, the store, the potions, an offer, the powers, the
+    /// back key's box). Each overlay that paused it is kept in mind while it is up, since they may stand one over
+    /// another and close in any order.
+    void pauseGameFor(const Ref<Object>& overlay);
+    /// The overlay is closing and pauses no more.
+    void releasePause(const Object& overlay);
+    /// Whether an overlay that paused the game is still up: a closer's resume then leaves the game paused, so that
+    /// nothing goes on or ends beneath it.
+    bool pausedByOverlay();
+    /// A new battle scene has none up yet: those of the scene it replaces go with that scene, perhaps not at once.
+    void forgetPausingOverlays();
     bool isGameFinished = false;
     /// The battle waits for the opening tutorial.
     bool isIntroProgess = false;
@@ -189,6 +200,7 @@ public:
     Ref<EHSettingPanel> settingPanelOrlisk;
 
 private:
+    std::vector<Ref<Object>> _pausingOverlays;
     /// The sound manager is made here, so that a scene that starts in the same frame can already ask for music.
     void wake() override;
     void start() override;

@@ -159,9 +159,12 @@ void EHPurchasePanel::refreshPages() {
 
 void EHPurchasePanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(object()));
-    // A fight paused by the store goes on, unless it has already ended.
+    // A fight paused by the store goes on, unless it has already ended or another overlay still pauses it.
     BXGameManager& game = BXGameManager::Instance();
-    if (game.isGaming) game.isGamePaused = game.isGameFinished;
+    if (game.isGaming) {
+        game.releasePause(object());
+        game.isGamePaused = game.isGameFinished || game.pausedByOverlay();
+    }
     // Medals bought here show at once on the diamond knights' panel.
     if (const Ref<EHHireTenDiaKnights> dia = scenes().findFirst<EHHireTenDiaKnights>(Search::All))
         dia->refreshMedalNum();

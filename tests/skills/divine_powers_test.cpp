@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "battle/divine/ability_layer.h"
+#include "engine/input/input.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/clock.h"
+#include "shop/eh_purchase_panel.h"
 #include "skills/divine/ability_data.h"
 #include "skills/divine/ability_effects.h"
 #include "state/records/player.h"
 #include "support/skill_battle_test.h"
+#include "ui/panels/eh_android_back_controller.h"
+#include "ui/popouts/wm_popout_controller.h"
+#include "ui/settings/eh_setting_panel.h"
+#include "ui/topbar/wm_player_info_controller.h"
 
 namespace tw {
 namespace {
@@ -130,6 +136,15 @@ protected:
         }
     }
 
+    /// The back key, pressed and released, after the pause it allows between presses.
+    void pressBack() {
+        stepSeconds(0.5f);
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        step();
+    }
+
     /// Steps a few seconds; answers how many levels the run moved on meanwhile.
     int levelsMovedAfterClosing(int from) {
         stepSeconds(3);
@@ -206,6 +221,51 @@ TEST_F(DivinePowers, TheCountdownOfAutoBattleClosesALaterOfferWithNothingTaken) 
     EXPECT_FALSE(layer->object().activeSelf());
     EXPECT_TRUE(manager->heroAbilities.empty());
     EXPECT_FALSE(layer->IsLongWait);
+}
+
+TEST_F(DivinePowers, AnOfferClosingUnderAnotherOverlayLeavesTheNextWaveToItsClosing) {
+    /// An overlay that pauses the run, opened and closed as the player would.
+    struct Overlay {
+        std::string name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto topBar = [] { return scenes().findFirst<WMPlayerInfoController>(); };
+    const std::vector<Overlay> overlays = {
+        {"the back key's box",
+         [this] {
+             pressBack();
+             EXPECT_TRUE(WMPopoutController::shared().isShowingPopout) << "no box";
+         },
+         [this] { pressBack(); }},
+        {"the settings", [&] { topBar()->settingBtnTapped(); }, [&] { topBar()->settingPanelGP->closeBtnTapped(); }},
+        {"the store", [&] { topBar()->StoreBtnTapped(); },
+         [&] { topBar()->inPurchaseStorePanelGP->get<EHPurchasePanel>()->closeBtnTapped(); }},
+    };
+    for (const Overlay& overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        SetUp();
+        ASSERT_TRUE(winTheWave());
+        // The rules box of the first offer goes first.
+        pressBack();
+        stepSeconds(1);
+        ASSERT_FALSE(WMPopoutController::shared().isShowingPopout);
+        // Only the offer is up: the turn's skill detail, and what the scenes of earlier cases left, are off the stack
+        // of panels that the back key closes.
+        EHAndroidBackController::Instance().clearStack();
+        BXGameManager& game = BXGameManager::Instance();
+        overlay.open();
+        stepSeconds(1);
+        ASSERT_TRUE(game.isGamePaused);
+        // The countdown of auto battle ends the offer while the overlay is up.
+        layer->ClosePanel();
+        EXPECT_TRUE(game.isGamePaused) << "the overlay still pauses the run";
+        EXPECT_EQ(levelsMovedAfterClosing(kOfferLevel), 0) << "the next wave came in under the overlay";
+
+        overlay.close();
+        EXPECT_EQ(levelsMovedAfterClosing(kOfferLevel), 1) << "the run went on once it closed";
+        EXPECT_FALSE(game.isGamePaused);
+    }
 }
 
 TEST_F(DivinePowers, TheHeldStripShowsOneIconForEachPowerHeldAndNoStaleOnes) {

@@ -9,9 +9,11 @@
 #include "engine/layout/layouts.h"
 #include "engine/text/font.h"
 #include "engine/text/localization.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
+#include "ui/language/language_helpers.h"
 #include "ui/language/wm_font_manager.h"
 
 namespace tw {
@@ -49,6 +51,41 @@ TEST_F(Language, TheStartChoiceNeverPicksSimplifiedChinese) {
         EXPECT_EQ(service<Localization>().language(), test.expected);
         stepSeconds(1.1f);
         EXPECT_EQ(service<Localization>().language(), test.expected);
+        scenes().unload(root.scene());
+        step();
+    }
+}
+
+TEST_F(Language, EachPerLanguageHelperShowsWhatItsLanguageAsks) {
+    struct Case {
+        std::string_view language;
+        bool simplifiedOnlyShown;
+        bool chinesePartShown;
+        bool englishPartShown;
+        float fontSize;
+        std::string_view sprite;
+    };
+    const Case cases[] = {
+        {"English", false, false, true, 15, "Kit/close"},
+        {"Chinese (Simplified)", true, true, false, 30, "Icon/coin"},
+        {"Chinese (Traditional)", false, true, false, 30, "Kit/panel"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.language);
+        service<Localization>().setLanguage(test.language);
+        Object& root = loadScene(R"(<object name='Root'>
+            <object name='SimplifiedOnly'><EHEnHelper/></object>
+            <object name='Parts'><EHFontObjHelper cnTrans='ChinesePart' enTrans='EnglishPart'/></object>
+            <object name='ChinesePart' active='false'/><object name='EnglishPart' active='false'/>
+            <text name='Sized' text='a' fontSize='30'><EHFontSizeHelper fontSizeEN='15'/></text>
+            <image name='Flag'><EHImageLanguageHelper sp_CN='Icon/coin' sp_EN='Kit/close' sp_CNT='Kit/panel'/></image>
+            </object>)");
+        step();
+        EXPECT_EQ(root.find("Root/SimplifiedOnly")->activeSelf(), test.simplifiedOnlyShown);
+        EXPECT_EQ(root.find("Root/ChinesePart")->activeSelf(), test.chinesePartShown);
+        EXPECT_EQ(root.find("Root/EnglishPart")->activeSelf(), test.englishPartShown);
+        EXPECT_FLOAT_EQ(root.find("Root/Sized")->get<Text>()->fontSize, test.fontSize);
+        EXPECT_EQ(root.find("Root/Flag")->get<Image>()->sprite().path(), "Sprites/" + std::string(test.sprite));
         scenes().unload(root.scene());
         step();
     }

@@ -148,7 +148,10 @@ void Driver::execute(ScriptLine& line) {
     if (!_game || engine().isQuitting()) throw DriveError("the game has quit");
     const bool setsClock = ScriptLine(line).accept("clock");
     if (runRecordCommand(line, _printed)) {
-        if (setsClock) _scriptClock.reset();
+        if (setsClock) {
+            _scriptClock.reset();
+            _clockStopped = true;
+        }
         return;
     }
     for (const auto& [name, command] : kCommands) {
@@ -326,8 +329,10 @@ void Driver::language(ScriptLine& line) {
 
 void Driver::restart(ScriptLine& line) {
     line.end();
+    const std::optional<DateTime> stopped = _clockStopped ? std::optional(service<Clock>().now()) : std::nullopt;
     close();
     launch();
+    if (stopped) service<Clock>().set(*stopped);
 }
 
 void Driver::tree(ScriptLine& line) {

@@ -94,6 +94,8 @@ private:
     std::chrono::steady_clock::time_point _listenStart;
     std::chrono::steady_clock::time_point _nextFrame;
     std::optional<DateTime> _scriptClock = DateTime::parseExact("20270104090000", DateTime::kStampPattern);
+    /// Whether `clock` stopped the clock: a restart keeps the time it then shows.
+    bool _clockStopped = false;
 };
 
 }  // namespace tw

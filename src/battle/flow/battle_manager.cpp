@@ -357,6 +357,7 @@ void BXBattleManager::goOnToNextWave(int wonLevel) {
     if (abilityLayer && !_waveAfterPowers && EhTowerAbilityLayer::CheckShow()) {
         _waveAfterPowers = wonLevel;
         abilityLayer->object().setActive(true);
+        BXGameManager::Instance().pauseGameFor(Ref<Object>(abilityLayer->object()));
         return;
     }
     nextWave(wonLevel);
@@ -366,8 +367,16 @@ void BXBattleManager::AbilityLayerClosed() {
     const int wonLevel = std::exchange(_waveAfterPowers, 0);
     if (!wonLevel) return;
     BXGameManager& game = BXGameManager::Instance();
-    game.isGamePaused = false;
+    if (abilityLayer) game.releasePause(abilityLayer->object());
+    game.isGamePaused = game.pausedByOverlay();
     if (game.isGameFinished) return;
+    run(IENextWaveAfterOverlays(wonLevel));
+}
+
+Sequence BXBattleManager::IENextWaveAfterOverlays(int wonLevel) {
+    // The offer closes itself after its countdown, perhaps under another overlay: the next wave waits for it.
+    while (BXGameManager::Instance().isGamePaused) co_await nextFrame();
+    if (BXGameManager::Instance().isGameFinished) co_return;
     nextWave(wonLevel);
 }
 
@@ -585,7 +594,7 @@ void BXBattleManager::potionBtnTapped() {
     if (!isWaitingPlayerAction || game.isUsingPotion || !potionPanel) return;
     potionPanel->object().setScale(kPotionPanelScale);
     UIEffectManager::Instance().showAnimFadeIn(Ref<Object>(&potionPanel->object()));
-    game.isGamePaused = true;
+    game.pauseGameFor(Ref<Object>(&potionPanel->object()));
     potionPanel->initPotionPanel();
 }
 

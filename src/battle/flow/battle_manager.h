@@ -161,6 +161,7 @@ private:
     void wake() override;
     void update() override;
     Sequence IEStartActionBar(int level, int initCount);
+    Sequence IENextWaveAfterOverlays(int wonLevel);
     Sequence IENextUnit(int initCount);
     Sequence IEReviveAllKnights();
     Sequence IEFreeCoinTimer();

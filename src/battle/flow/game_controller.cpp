@@ -123,6 +123,7 @@ Ref<BXGameController> BXGameController::Instance() {
 void BXGameController::wake() {
     gInstance = Ref<BXGameController>(this);
     BXGameManager& game = BXGameManager::Instance();
+    game.forgetPausingOverlays();
     if (devLevel > 0 && game.currentLevel <= 0) {
         // A player reaches a level only with the ones below it passed: the result panel's best level, new-best badge
         // and the level select must agree with the run as they would after a real entry.
@@ -324,7 +325,8 @@ bool BXGameController::CanMeleeAttack(const BXBattleUnit& performer) {
 
 void BXGameController::playLevelStartAnim() {
     BXGameManager& game = BXGameManager::Instance();
-    game.isGamePaused = false;
+    // The level's fight starts, unless an overlay laid over the battle still pauses it.
+    game.isGamePaused = game.pausedByOverlay();
     game.canRevive = true;
     const int level = game.currentLevel;
     std::string title = level < 10 ? fmt::format("0{}{}", level, T("F")) : levelCaption(level);
@@ -447,12 +449,20 @@ bool BXGameController::showBonusLayer() {
     const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
     if (!chests) return false;
     BXGameManager::Instance().isGamePaused = true;
-    after(kBonusDelay, [chests] {
-        if (!chests) return;
-        chests->InitAllBonus();
-        UIEffectManager::Instance().showAnimFadeIn(chests->object());
-    });
+    run(IEShowBonusLayer(chests));
     return true;
+}
+
+Sequence BXGameController::IEShowBonusLayer(Ref<BXBonus> chests) {
+    co_await waitSeconds(kBonusDelay);
+    // An overlay opened meanwhile (the settings, the store) keeps the chests back until it closes.
+    BXGameManager& game = BXGameManager::Instance();
+    while (game.pausedByOverlay()) co_await nextFrame();
+    if (!chests) co_return;
+    chests->InitAllBonus();
+    UIEffectManager::Instance().showAnimFadeIn(chests->object());
+    // Whatever closed meanwhile, the chests pause the run, and an overlay opened over them leaves it paused.
+    game.pauseGameFor(Ref<Object>(chests->object()));
 }
 
 void BXGameController::showEventLayer() {
@@ -469,7 +479,9 @@ void BXGameController::hideEventLayer() {
 }
 
 void BXGameController::hideBonusLayer() {
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    if (const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All)) game.releasePause(chests->object());
+    game.isGamePaused = game.pausedByOverlay();
     if (_battleManager) _battleManager->NextBattle();
 }
 

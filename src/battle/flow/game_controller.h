@@ -12,6 +12,7 @@
 namespace tw {
 
 class BXBattleManager;
+class BXBonus;
 class BXGoldController;
 class BXBattleUnit;
 class Image;
@@ -120,6 +121,7 @@ private:
     Sequence IEStartGame();
     Sequence IEBattleStart();
     Sequence IEPlayNextLevelAnim();
+    Sequence IEShowBonusLayer(Ref<BXBonus> chests);
     Sequence IEShowEnemyBornAnim(Ref<BXBattleUnit> unit);
     Sequence IEWalkIn(Ref<BXBattleUnit> unit, Vec2 from, Vec2 to, float seconds, float delay);
     Sequence IEShowWhiteFadeOutEffect();

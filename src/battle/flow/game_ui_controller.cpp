@@ -227,7 +227,7 @@ void BXGameUIController::speedBtnTapped() {
                     setting->battleSpeed(1);
                     if (adsPage) {
                         if (setting->isAutoBattle()) autoBattleBtnTapped();
-                        BXGameManager::Instance().isGamePaused = true;
+                        BXGameManager::Instance().pauseGameFor(adsPage);
                         UIEffectManager::Instance().showAnimFadeIn(adsPage);
                     }
                 }
@@ -308,11 +308,11 @@ void BXGameUIController::purchaseVipSuccess() {
 
 void BXGameUIController::CloseVipPage() {
     if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
-    BXGameManager::Instance().isGamePaused = false;
+    resumeAfter(adsPage);
 }
 
 void BXGameUIController::AdsBtnTapped() {
-    BXGameManager::Instance().isGamePaused = false;
+    resumeAfter(adsPage);
     if (adsPage) UIEffectManager::Instance().hideAnimFadeOut(adsPage);
     watchSpeedAd();
 }
@@ -323,7 +323,13 @@ void BXGameUIController::BuyVipBtnTapped() {
 
 void BXGameUIController::CloseVipInfoPage() {
     if (VIPInfoPage) UIEffectManager::Instance().hideAnimFadeOut(VIPInfoPage);
-    BXGameManager::Instance().isGamePaused = false;
+    resumeAfter(VIPInfoPage);
+}
+
+void BXGameUIController::resumeAfter(const Ref<Object>& page) {
+    BXGameManager& game = BXGameManager::Instance();
+    if (page) game.releasePause(*page);
+    game.isGamePaused = game.pausedByOverlay();
 }
 
 void BXGameUIController::watchSpeedAd() {

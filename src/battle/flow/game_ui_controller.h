@@ -93,6 +93,9 @@ private:
     /// Holds the fight's time while a wave being fought is paused or a result panel stands, and lets it go once
     /// neither is.
     void holdTimeUnderPanels();
+    /// The offer's page or the subscription's page closes: the fight goes on unless an overlay still pauses it (the
+    /// offer's page, under the subscription's).
+    static void resumeAfter(const Ref<Object>& page);
     void clearCountdown(bool shown);
     void labelAutoButton();
     void quickPass(int extraLevels);

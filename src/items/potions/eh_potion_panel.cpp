@@ -76,7 +76,9 @@ void EHPotionPanel::resetScollViewPosition() {
 
 void EHPotionPanel::closeBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(Ref<Object>(&object()));
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    game.releasePause(object());
+    game.isGamePaused = game.pausedByOverlay();
 }
 
 // The detail

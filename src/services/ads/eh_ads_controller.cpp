@@ -68,17 +68,22 @@ void EHAdsController::watchAdsForBattleSpeed() {
 }
 
 void EHAdsController::watchAdsForFreeCoin(Number coins) {
-    BXGameManager::Instance().isGamePaused = true;
-    // Every way out unpauses the battle: no, the back key, no advert, or the advert's own end.
-    WMPopoutController::CreatePopoutAlert(
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGamePaused = true;
+    // Every way out unpauses the battle: no, the back key, no advert, or the advert's own end; an overlay still up
+    // keeps it paused.
+    const Ref<WMPopoutController> offer = WMPopoutController::CreatePopoutAlert(
         T("Tip"), T("FreeCoinOffer", coins.ToString()), WMPopoutController::kDefaultOrder, true,
         PopoutWindowAlertType::ConfrimOrCancel,
-        [coins](WMPopoutController&, PopoutWindowAlertActionType action) {
+        [coins](WMPopoutController& offer, PopoutWindowAlertActionType action) {
+            BXGameManager& game = BXGameManager::Instance();
+            game.releasePause(offer.object());
             const bool asked = action == PopoutWindowAlertActionType::OnConfirm &&
                                EHAdsInit::Instance().request(AdsRewardType::FreeCoin, coins);
-            if (!asked) BXGameManager::Instance().isGamePaused = false;
+            if (!asked) game.isGamePaused = game.pausedByOverlay();
         },
         "con");
+    if (offer) game.pauseGameFor(Ref<Object>(offer->object()));
 }
 
 void EHAdsController::watchAdsForUpgradeEquip() {

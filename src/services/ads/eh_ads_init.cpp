@@ -92,7 +92,10 @@ void EHAdsInit::pay(const Watch& watch) {
 
 void EHAdsInit::unpaid(const Watch& watch, bool failed) {
     // The free coin paused the battle for its advert.
-    if (watch.type == AdsRewardType::FreeCoin) BXGameManager::Instance().isGamePaused = false;
+    if (watch.type == AdsRewardType::FreeCoin) {
+        BXGameManager& game = BXGameManager::Instance();
+        game.isGamePaused = game.pausedByOverlay();
+    }
     if (failed) WMPopoutController::CreatePopoutMessage(T("AdNotShown"));
 }
 
@@ -139,7 +142,8 @@ void EHAdsInit::battleSpeed() {
 
 void EHAdsInit::freeCoin(const Number& coins) {
     BXDataManager::Instance().AddCoin(coins);
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    game.isGamePaused = game.pausedByOverlay();
     WMPopoutController::CreatePopoutMessage(T("AdFreeCoinGot", coins.ToString()));
 }
 

@@ -99,8 +99,10 @@ void EHAndroidBackController::update() {
     // Closing such a layer would skip what its own buttons do next and leave the run stuck, so the key does nothing.
     if (!finished && top && top->get<BackKeyHold>()) return;
     if (!WMPopoutController::shared().isShowingPopout) {
-        // A closing panel lets the fight go on; the box that asks about leaving it pauses it again.
-        resumeGame();
+        // A closing panel lets the fight go on, unless another overlay still pauses it; the box that asks about
+        // leaving it pauses it again.
+        const bool closesTop = !popStacks.empty() && !finished && top;
+        resumeGame(closesTop ? top.get() : nullptr);
         if (popStacks.empty() || finished) {
             changeScene();
         } else if (top) {
@@ -127,25 +129,28 @@ void EHAndroidBackController::changeScene() {
         });
     } else if (scene == kBattleScene) {
         game.isGamePaused = true;
-        confirmBox(BXGameManager::T("BACK_HOME_HINT"),
-                   [this, &game](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                       if (!confirmed(answer)) {
-                           resumeGame();
-                           return;
-                       }
-                       game.countBattleLeftUnfinished();
-                       clearStack();
-                       WMLoadingSceneController::loadingScenePreAnimationName = "";
-                       WMLoadingSceneController::LoadScene(kHomeScene);
-                       game.goldRate = 1;
-                       game.isShowInteAds = true;
-                   });
+        const Ref<WMPopoutController> box =
+            confirmBox(BXGameManager::T("BACK_HOME_HINT"),
+                       [this, &game](WMPopoutController& box, PopoutWindowAlertActionType answer) {
+                           if (!confirmed(answer)) {
+                               resumeGame(&box.object());
+                               return;
+                           }
+                           game.countBattleLeftUnfinished();
+                           clearStack();
+                           WMLoadingSceneController::loadingScenePreAnimationName = "";
+                           WMLoadingSceneController::LoadScene(kHomeScene);
+                           game.goldRate = 1;
+                           game.isShowInteAds = true;
+                       });
+        if (box) game.pauseGameFor(Ref<Object>(box->object()));
     }
 }
 
-void EHAndroidBackController::resumeGame() {
+void EHAndroidBackController::resumeGame(const Object* closing) {
     BXGameManager& game = BXGameManager::Instance();
-    if (activeSceneName() == kBattleScene) game.isGamePaused = game.isGameFinished;
+    if (closing) game.releasePause(*closing);
+    if (activeSceneName() == kBattleScene) game.isGamePaused = game.isGameFinished || game.pausedByOverlay();
 }
 
 // The partner edition

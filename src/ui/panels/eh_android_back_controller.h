@@ -32,7 +32,8 @@ public:
     void removeFromStack();
     void clearStack();
     void changeScene();
-    void resumeGame();
+    /// When a battle is showing, it goes on unless it has ended or an overlay other than `closing` still pauses it.
+    void resumeGame(const Object* closing = nullptr);
     void saveDataBeforeExit();
     void uploadData();
     void popOutMsg(const std::string& message);

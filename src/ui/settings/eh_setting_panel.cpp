@@ -225,12 +225,17 @@ void EHSettingPanel::introBtnTapped() {
     effects.hideAnimFadeOut(object());
     introPanel->setScale(1);
     effects.showAnimFadeIn(introPanel);
-    BXGameManager::Instance().isGamePaused = true;
+    // The page takes the settings' place over the game.
+    BXGameManager& game = BXGameManager::Instance();
+    game.releasePause(object());
+    game.pauseGameFor(introPanel);
 }
 
 void EHSettingPanel::introCloseBtnTapped() {
     UIEffectManager::Instance().hideAnimFadeOut(introPanel);
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    game.releasePause(*introPanel);
+    game.isGamePaused = game.pausedByOverlay();
     const RecordRef<GDESettingData> settings = settingsRecord();
     if (settings->tut_introFIGHT() != 0 || !intro) return;
     settings->tut_introFIGHT(1);
@@ -238,7 +243,9 @@ void EHSettingPanel::introCloseBtnTapped() {
 }
 
 void EHSettingPanel::closeBtnTapped() {
-    BXGameManager::Instance().isGamePaused = false;
+    BXGameManager& game = BXGameManager::Instance();
+    game.releasePause(object());
+    game.isGamePaused = game.pausedByOverlay();
     UIEffectManager::Instance().hideAnimFadeOut(object());
 }
 

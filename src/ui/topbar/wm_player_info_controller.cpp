@@ -99,7 +99,7 @@ void WMPlayerInfoController::targetBtnTapped() {
 
 void WMPlayerInfoController::settingBtnTapped() {
     AFHelper::trackEvent("ClickEvent", "Setting");
-    BXGameManager::Instance().isGamePaused = true;
+    BXGameManager::Instance().pauseGameFor(Ref<Object>(settingPanelGP->object()));
     open(Ref<Object>(settingPanelGP->object()));
     settingPanelGP->initSettingPanel();
 }
@@ -122,7 +122,7 @@ void WMPlayerInfoController::inPurchaseStoreBtnTapped(bool showTab2, bool showTa
     if (!inPurchaseStorePanelGP) return;
     // In a battle the store pauses the fight, as the settings do.
     BXGameManager& game = BXGameManager::Instance();
-    if (game.isGaming) game.isGamePaused = true;
+    if (game.isGaming) game.pauseGameFor(inPurchaseStorePanelGP);
     open(inPurchaseStorePanelGP);
     const Ref<EHPurchasePanel> store = inPurchaseStorePanelGP->get<EHPurchasePanel>();
     if (!store) return;

@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "battle/flow/game_ui_controller.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/canvas_group.h"
+#include "progression/rewards/bonus_chests.h"
+#include "services/ads/eh_ads_controller.h"
 #include "shop/eh_purchase_panel.h"
+#include "state/records/player.h"
 #include "support/skill_battle_test.h"
+#include "ui/popouts/wm_popout_controller.h"
 #include "ui/settings/eh_setting_panel.h"
 #include "ui/topbar/wm_player_info_controller.h"
 
@@ -82,11 +87,46 @@ struct Overlay {
     void (*close)(WMPlayerInfoController&);
 };
 
+Ref<BXGameUIController> controls() {
+    return BXGameManager::Instance().GameUiController;
+}
+
+/// The speed button at double speed once the boost time is spent, past the level that sells triple speed.
+void openBoostPage(WMPlayerInfoController&) {
+    BXDataManager& data = BXDataManager::Instance();
+    data.SetNewBestLevel(50);
+    data.playerData->speedBattleTime(0);
+    data.settingData->battleSpeed(1);
+    controls()->currentSpeed = 1;
+    controls()->speedBtnTapped();
+    ASSERT_TRUE(controls()->adsPage->activeSelf());
+}
+
 const Overlay kOverlays[] = {
     {"the settings", [](WMPlayerInfoController& bar) { bar.settingBtnTapped(); },
      [](WMPlayerInfoController& bar) { bar.settingPanelGP->closeBtnTapped(); }},
     {"the store", [](WMPlayerInfoController& bar) { bar.StoreBtnTapped(); },
      [](WMPlayerInfoController& bar) { bar.inPurchaseStorePanelGP->get<EHPurchasePanel>()->closeBtnTapped(); }},
+    // What a tap on the flying coin offers three times in ten, answered no.
+    {"the free coin's offer",
+     [](WMPlayerInfoController&) {
+         BXGameController::Instance()->object().inChildren<EHAdsController>()->watchAdsForFreeCoin(Number(50));
+     },
+     [](WMPlayerInfoController&) {
+         for (const Ref<WMPopoutController>& box : scenes().findAll<WMPopoutController>()) box->CancelTapped();
+     }},
+    {"the page that sells the boost", openBoostPage, [](WMPlayerInfoController&) { controls()->CloseVipPage(); }},
+    // The subscription's page over it: the fight stays paused until the page beneath closes too.
+    {"the subscription's page over the boost's",
+     [](WMPlayerInfoController& bar) {
+         openBoostPage(bar);
+         controls()->BuyVipBtnTapped();
+     },
+     [](WMPlayerInfoController&) {
+         controls()->CloseVipInfoPage();
+         EXPECT_TRUE(BXGameManager::Instance().isGamePaused) << "unpaused under the boost's page";
+         controls()->CloseVipPage();
+     }},
 };
 
 /// A side's last unit falls just as the overlay opens: what the fall decides waits for the overlay to close.
@@ -126,6 +166,32 @@ TEST_F(PausedBattleTest, ASidesLastFallUnderAnOverlayDecidesNothingUntilItCloses
             EXPECT_TRUE(fall.decided(kLevel)) << "decided once it closed";
         }
     }
+}
+
+TEST_F(PausedBattleTest, ChestsDueAfterATenthLevelWaitForAnOverlayOpenedJustBeforeThem) {
+    constexpr int kChestLevel = 10;
+    const Ref<BXBattleManager> manager = openBattle({kPaladin, kPaladin}, kChestLevel);
+    BXDataManager::Instance().settingData->isAutoBattle(true);
+    for (int frame = 0; frame < 600 && manager->remainingEnermyUnits.empty(); ++frame) step();
+    stepSeconds(1);
+    for (const Ref<BXBattleUnit>& enemy : std::vector(manager->remainingEnermyUnits))
+        enemy->_hpController->getDamaged(Number(1'000'000'000), false, {}, false);
+    const Ref<BXBonus> chests = scenes().findFirst<BXBonus>(Search::All);
+    ASSERT_TRUE(chests);
+    // The wave is won and the chests are on their way.
+    for (int frame = 0; frame < 600 && manager->remainingEnermyUnits.size() > 0; ++frame) step();
+    for (int frame = 0; frame < 600 && !BXGameManager::Instance().isGamePaused; ++frame) step();
+    ASSERT_TRUE(BXGameManager::Instance().isGamePaused);
+    ASSERT_FALSE(chests->object().activeSelf());
+    const Ref<WMPlayerInfoController> topBar = scenes().findFirst<WMPlayerInfoController>();
+    topBar->settingBtnTapped();
+    stepSeconds(3);
+    EXPECT_FALSE(chests->object().activeSelf()) << "the chests came in over the settings";
+
+    topBar->settingPanelGP->closeBtnTapped();
+    stepSeconds(1);
+    EXPECT_TRUE(chests->object().activeSelf()) << "the chests came in once the settings closed";
+    EXPECT_TRUE(BXGameManager::Instance().isGamePaused) << "the chests pause the run";
 }
 
 }  // namespace

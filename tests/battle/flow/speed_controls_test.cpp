@@ -81,6 +81,21 @@ TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
     EXPECT_EQ(ui.speed3ModeLeftTimeText->text(), "");
 }
 
+TEST_F(SpeedControlsTest, TheBoostCountsRealSecondsAndStandsWhileTheGameIsPaused) {
+    BXGameUIController& ui = open(12, 100);
+    ui.speedBtnTapped();
+    ASSERT_FLOAT_EQ(frameTime().scale, 2.0f);
+    const auto left = [] { return BXDataManager::Instance().playerData->speedBattleTime(); };
+    stepSeconds(10);
+    EXPECT_NEAR(left(), 90, 0.05f) << "ten seconds at double speed take ten seconds off";
+    BXGameManager::Instance().isGamePaused = true;
+    stepSeconds(5);
+    EXPECT_NEAR(left(), 90, 0.05f);
+    BXGameManager::Instance().isGamePaused = false;
+    stepSeconds(5);
+    EXPECT_NEAR(left(), 85, 0.05f);
+}
+
 TEST_F(SpeedControlsTest, AnAdvancedPlayerHasTheSecondSpeedFreeAndTheThirdWithBoost) {
     BXGameUIController& ui = open(50);
     ui.speedBtnTapped();
