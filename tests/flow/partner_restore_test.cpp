@@ -1,8 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "drive/driver.h"
 #include "platform/cloud_backend.h"
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
 #include "services/online/eh_orlisk_lean_cloud.h"
@@ -65,6 +69,80 @@ TEST(PartnerRestore, ACloudSaveThatDoesNotLoadChangesNothing) {
     driver.run(std::string(kStartTwice) + "until visible okayButton\nwait 0.5\n");
     driver.run("expect text messageText That did not work. Please try again later.\nexpect scene Open\n");
     driver.run("expect playerData.kingdomName Alda\nexpect playerData.KTAccount someone-else\n");
+}
+
+/// A disk that cannot read the preferences while `preferencesFail`, nor any file of the data folder while `allFail`;
+/// nor write the preferences while `preferenceWritesFail`.
+struct FailingReads final : FileSystem {
+    fs::path folder;
+    bool preferencesFail = false;
+    bool allFail = false;
+    bool preferenceWritesFail = false;
+
+    void beforeStep(Step step, const fs::path& file) override {
+        if (file.parent_path() != folder) return;
+        const bool preferences = file.filename() == PlayerPrefs::kFileName;
+        if ((step == Step::Read && (allFail || (preferencesFail && preferences))) ||
+            (step == Step::Open && preferenceWritesFail && preferences)) {
+            throw std::system_error(EIO, std::generic_category(), "injected");
+        }
+    }
+};
+
+TEST(PartnerRestore, ACloudSaveThatCannotBeReadBackIsPlayedOrAsksThePlayerButIsNeverANewKingdom) {
+    struct Case {
+        const char* what;
+        bool preferenceWritesFail;
+        bool asked;
+    };
+    for (const Case& c : {Case{"the preferences written hold the save", false, false},
+                          Case{"the preferences cannot be written either", true, true}}) {
+        SCOPED_TRACE(c.what);
+        Folder data, cloudFolder;
+        {
+            DriveOptions options;
+            options.dataDir = data.path;
+            options.scene = "HomeScene";
+            Driver driver(options);
+            driver.run("set playerData.kingdomName Alda\nset playerData.gem 7\nwait 61\n");
+            driver.close();
+        }
+        auto cloud = std::make_shared<LocalCloud>(cloudFolder.path);
+        auto disk = std::make_shared<FailingReads>();
+        disk->folder = data.path;
+        // The preferences cannot be read at this start: the save file holds the kingdom.
+        disk->preferencesFail = true;
+        Driver driver(partner(data.path, cloudFolder.path), [cloud, disk] {
+            service<Log>().printFrom = Log::Level::Silent;
+            provide<CloudBackend>(cloud);
+            provide<FileSystem>(disk);
+        });
+        disk->preferencesFail = false;
+        driver.run("expect playerData.gem 7\nset playerData.gem 99\n");
+        CloudObject object{.className = "gameData"};
+        cloud_save::fill(object, "local-partner", cloud_save::takeSnapshot(), cloud_save::FieldSet::Full);
+        cloud->save(object, [](CloudReply) {});
+        cloud->pump();
+        driver.run("set playerData.gem 7\nset playerData.KTAccount someone-else\n");
+        // The cloud save is taken and written; the disk reads nothing from then on.
+        disk->allFail = true;
+        disk->preferenceWritesFail = c.preferenceWritesFail;
+        if (c.asked) {
+            EXPECT_EQ(driver.run(std::string(kStartTwice) +
+                                 "until visible confirmButton\nwait 0.6\nexpect text messageText Your saved kingdom "
+                                 "is on this device but cannot be read just now, so nothing will be saved over it. "
+                                 "Try again, or begin a new game.\nwait 5\nexpect scene Open\n"),
+                      "");
+            EXPECT_FALSE(GDEDataManager::IsLoaded());
+            disk->allFail = false;
+            disk->preferenceWritesFail = false;
+            driver.run("tap confirmButton\n");
+        } else {
+            driver.run(kStartTwice);
+        }
+        EXPECT_EQ(driver.run("until scene new\nexpect playerData.gem 99\n"), "");
+        EXPECT_TRUE(GDEDataManager::IsLoaded());
+    }
 }
 
 }  // namespace

@@ -124,6 +124,12 @@ Sequence EHOrliskLeanCloud::IESaveData() {
     GDEDataManager::Save();
     co_await waitSeconds(0.5f);
     GDEDataManager::Init(GDEDataManager::kDefaultsAsset, false);
+    if (GDEDataManager::StartFailed()) {
+        // The save just written cannot be read back: as at a start, the player settles it in the notice's box, and
+        // until then no game is entered, so nothing is saved over it.
+        hideLoading();
+        while (GDEDataManager::StartFailed()) co_await nextFrame();
+    }
     BXDataManager::Instance().SetupDatas();
     enterGame(kEnterAfterTaking);
 }
