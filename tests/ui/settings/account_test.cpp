@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
 #include "state/records/player.h"
@@ -154,6 +155,38 @@ TEST(Account, ADownloadWhoseSaveFailsWritesNoMixtureAndQuits) {
         provide<FileSystem>(std::make_shared<FileSystem>());
         driver.run("set playerData.gem 1\nwait 2\ntap okayButton\n");
         EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "closing the failure box quits";
+        driver.close();
+    }
+    Driver driver(optionsFor(second.path, cloud.path));
+    driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+TEST(Account, ADownloadInTheSaveFileWhosePreferenceCopyFailedIsToldAsDone) {
+    /// Fails the first write of the preferences: the save's copy in them. Their rewrite without it goes through.
+    class PreferencesFailOnce final : public FileSystem {
+    protected:
+        void beforeStep(Step step, const fs::path& file) override {
+            if (step == Step::Open && file.filename() == PlayerPrefs::kFileName && !std::exchange(_failed, true)) {
+                throw std::system_error(EIO, std::generic_category(), "injected");
+            }
+        }
+
+    private:
+        bool _failed = false;
+    };
+    Folder first, second, cloud;
+    uploadAlda(first.path, cloud.path);
+    {
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("set playerData.kingdomName Bede\nwait 61\n");
+        driver.run(kOpenAccount);
+        driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+        provide<FileSystem>(std::make_shared<PreferencesFailOnce>());
+        driver.run("tap confirmButton\nuntil visible okayButton\nwait 0.5\n");
+        EXPECT_EQ(driver.run("expect text messageText The cloud save is in place. The game closes now; start it again "
+                             "to play on.\n"),
+                  "");
+        provide<FileSystem>(std::make_shared<FileSystem>());
         driver.close();
     }
     Driver driver(optionsFor(second.path, cloud.path));
