@@ -22,7 +22,9 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
+#include "state/record_store.h"
 #include "state/records/player.h"
+#include "state/save_format.h"
 #include "ui/settings/eh_save_manager.h"
 #include "ui/settings/shared_records.h"
 
@@ -433,6 +435,19 @@ TEST(Account, WithNothingInTheCloudTheDownloadSaysSo) {
     Driver driver(optionsFor(data.path, cloud.path));
     driver.run(kOpenAccount);
     driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+}
+
+TEST(Account, TheDownloadBackupHoldsTheKingdomBeforeAnyQuestionEvenWithNothingToDownload) {
+    Folder data, cloud;
+    Driver driver(optionsFor(data.path, cloud.path));
+    driver.run("set playerData.gem 321\n");
+    driver.run(kOpenAccount);
+    driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+    const std::optional<std::string> bytes = FileSystem().read(data.path / GDEDataManager::kDownloadBackupFile);
+    ASSERT_TRUE(bytes);
+    const std::optional<SavedLayer> layer = deserializeLayer(*bytes);
+    ASSERT_TRUE(layer && layer->contains("playerData"));
+    EXPECT_EQ(layer->at("playerData").at("gem"), SavedValue(321));
 }
 
 TEST(Account, SignedOutThePageRefusesAndAnEmptySaveIsNeverUploaded) {
