@@ -167,6 +167,8 @@ void PlayerPrefs::Save() {
     }
     // A text may hold bytes that are not UTF-8 (a pasted name): each becomes U+FFFD rather than costing the file.
     service<FileSystem>().replace(path, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // The file holds the values held now: reading it again could only lose them to a disk that fails.
+    _unreadable = false;
 }
 
 }  // namespace tw

@@ -36,7 +36,8 @@ public:
     /// Moves the file aside, so that what it holds is read no more; the values stay, and go into the next file that
     /// `Save` writes. Throws `std::system_error` when it cannot.
     void MoveFileAside();
-    /// Whether the file was there and could not be read, so that the values held are not what it holds.
+    /// Whether the file was there and could not be read, so that the values held are not what it holds; false again
+    /// once they are written.
     bool Unreadable();
     /// Reads the file again when it could not be read before, in place of the values held; nothing otherwise.
     void ReadAgainIfUnreadable();

@@ -55,6 +55,9 @@ constexpr int kSlotsOfAKnight = 5;
 /// file held before, for a write that was stopped before its rename.
 constexpr std::string_view kSumSuffix = ".sum";
 constexpr std::size_t kSumsKept = 4;
+/// Beside the save file, the moment at which the save was last cleared: the copies set aside before it belong to the
+/// kingdom that was given up, and are never taken back for the one begun after it.
+constexpr std::string_view kClearedSuffix = ".cleared";
 
 /// How often a file that is there but cannot be read is tried: a read may fail for a moment (a failing card, a busy
 /// disk), and a file that cannot be read is no proof that the kingdom is gone.
@@ -334,6 +337,20 @@ void setAsidePreferenceCopy(std::string text) {
     }
 }
 
+fs::path clearedMarkFile() {
+    fs::path mark = inDataFolder(GDEDataManager::kSaveFile);
+    if (!mark.empty()) mark += kClearedSuffix;
+    return mark;
+}
+
+/// When the save was last cleared, or nothing when it never was: the time of the mark's write, taken from the same
+/// clock as the times of the copies set aside. Throws `std::system_error` when that cannot be told.
+std::optional<fs::file_time_type> lastCleared() {
+    const fs::path mark = clearedMarkFile();
+    if (mark.empty() || !readPatiently(mark)) return std::nullopt;
+    return fs::last_write_time(mark);
+}
+
 /// The newest copy set aside that loads, for a start at which no other did. Answers whether one did; `unreadable`
 /// turns true when one could not be read.
 bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
@@ -351,12 +368,21 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
         {GDEDataManager::kSaveFile, Form::Save},
         {GDEDataManager::kBackupFile, Form::Save},
     };
+    std::optional<fs::file_time_type> cleared;
+    try {
+        cleared = lastCleared();
+    } catch (const std::system_error& error) {
+        logWarning("when the save was last cleared cannot be read: {}", error.what());
+        unreadable = true;
+        return false;
+    }
     std::vector<Candidate> candidates;
     for (const auto& [name, form] : sources) {
         const fs::path file = inDataFolder(name);
         if (file.empty()) return false;
         try {
             for (FileSystem::SetAsideCopy& copy : service<FileSystem>().setAsideCopies(file)) {
+                if (cleared && copy.written < *cleared) continue;
                 candidates.push_back({std::move(copy.path), copy.written, form, file});
             }
         } catch (const std::system_error& error) {
@@ -657,6 +683,12 @@ bool GDEDataManager::canSaveFile() {
 
 void GDEDataManager::ClearSaved() {
     service<Analytics>().event("GDEClearSaved", "");
+    // Marked before anything goes, so that no start after it can take an older copy set aside for the new kingdom.
+    try {
+        if (const fs::path mark = clearedMarkFile(); !mark.empty()) service<FileSystem>().replace(mark, "cleared\n");
+    } catch (const std::exception& error) {
+        logWarning("{} {}", kSaveError, error.what());
+    }
     for (const std::string_view name : {kSaveFile, kBackupFile}) {
         try {
             if (const fs::path file = inDataFolder(name); !file.empty()) {

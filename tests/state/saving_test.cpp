@@ -803,6 +803,35 @@ TEST_F(SavingTest, ClearingKeepsTheDownloadBackup) {
     EXPECT_TRUE(fs::exists(file(GDEDataManager::kDownloadBackupFile)));
 }
 
+TEST_F(SavingTest, AfterClearingOnlyCopiesSetAsideSinceComeBack) {
+    write(file("gde_mod_data.bytes.damaged1"), saveOf(5));
+    age("gde_mod_data.bytes.damaged1", 300);
+    {
+        Run run(folder);
+        EXPECT_EQ(gold(), 5);
+        GDEDataManager::Save();
+        // The game wiped, and stopped before its next save.
+        service<PlayerPrefs>().DeleteAll();
+        service<PlayerPrefs>().Save();
+        GDEDataManager::ClearSaved();
+    }
+    {
+        Run run(folder);
+        EXPECT_EQ(gold(), -1) << "the kingdom given up came back";
+        EXPECT_TRUE(GDEDataManager::IsLoaded());
+    }
+    {
+        // Whether the copy is older than the clearing cannot be told: the start waits, and takes nothing.
+        Run run(folder, std::make_shared<UnreadableFile>("gde_mod_data.bytes.cleared", 100));
+        EXPECT_EQ(gold(), -1);
+        EXPECT_TRUE(GDEDataManager::StartFailed());
+    }
+    // The new kingdom's own copy, set aside after the clearing, is found.
+    write(file("gde_mod_data.bytes.damaged2"), saveOf(9));
+    Run run(folder);
+    EXPECT_EQ(gold(), 9);
+}
+
 TEST_F(SavingTest, ALoadedListAndAWornPieceComeBackAsTheyWereLeft) {
     {
         Run run(folder);

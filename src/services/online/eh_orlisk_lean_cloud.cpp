@@ -122,8 +122,21 @@ void EHOrliskLeanCloud::takeCloudSave(const std::string& saveText) {
 Sequence EHOrliskLeanCloud::IESaveData() {
     co_await waitSeconds(0.5f);
     GDEDataManager::Save();
+    if (!GDEDataManager::canSaveFile() && !GDEDataManager::SavedWithoutCopy()) {
+        // Not in the save file, the download would give way at the next load to the older kingdom, which would then
+        // be played and uploaded under this account: the run ends here, and the next start restores again.
+        hideLoading();
+        cloud_save::sealAndEndRun();
+        co_return;
+    }
     co_await waitSeconds(0.5f);
     GDEDataManager::Init(GDEDataManager::kDefaultsAsset, false);
+    if (GDEDataManager::StartFailed()) {
+        // The save just written cannot be read back: as at a start, the player settles it in the notice's box, and
+        // until then no game is entered, so nothing is saved over it.
+        hideLoading();
+        while (GDEDataManager::StartFailed()) co_await nextFrame();
+    }
     BXDataManager::Instance().SetupDatas();
     enterGame(kEnterAfterTaking);
 }

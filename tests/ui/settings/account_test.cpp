@@ -19,9 +19,12 @@
 #include "platform/file_system.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "services/online/cloud_save.h"
+#include "state/record_store.h"
 #include "state/records/player.h"
+#include "state/save_format.h"
 #include "ui/settings/eh_save_manager.h"
 #include "ui/settings/shared_records.h"
 
@@ -154,6 +157,38 @@ TEST(Account, ADownloadWhoseSaveFailsWritesNoMixtureAndQuits) {
         provide<FileSystem>(std::make_shared<FileSystem>());
         driver.run("set playerData.gem 1\nwait 2\ntap okayButton\n");
         EXPECT_THROW(driver.run("wait 0.1\n"), DriveError) << "closing the failure box quits";
+        driver.close();
+    }
+    Driver driver(optionsFor(second.path, cloud.path));
+    driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+}
+
+TEST(Account, ADownloadInTheSaveFileWhosePreferenceCopyFailedIsToldAsDone) {
+    /// Fails the first write of the preferences: the save's copy in them. Their rewrite without it goes through.
+    class PreferencesFailOnce final : public FileSystem {
+    protected:
+        void beforeStep(Step step, const fs::path& file) override {
+            if (step == Step::Open && file.filename() == PlayerPrefs::kFileName && !std::exchange(_failed, true)) {
+                throw std::system_error(EIO, std::generic_category(), "injected");
+            }
+        }
+
+    private:
+        bool _failed = false;
+    };
+    Folder first, second, cloud;
+    uploadAlda(first.path, cloud.path);
+    {
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("set playerData.kingdomName Bede\nwait 61\n");
+        driver.run(kOpenAccount);
+        driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+        provide<FileSystem>(std::make_shared<PreferencesFailOnce>());
+        driver.run("tap confirmButton\nuntil visible okayButton\nwait 0.5\n");
+        EXPECT_EQ(driver.run("expect text messageText The cloud save is in place. The game closes now; start it again "
+                             "to play on.\n"),
+                  "");
+        provide<FileSystem>(std::make_shared<FileSystem>());
         driver.close();
     }
     Driver driver(optionsFor(second.path, cloud.path));
@@ -400,6 +435,19 @@ TEST(Account, WithNothingInTheCloudTheDownloadSaysSo) {
     Driver driver(optionsFor(data.path, cloud.path));
     driver.run(kOpenAccount);
     driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+}
+
+TEST(Account, TheDownloadBackupHoldsTheKingdomBeforeAnyQuestionEvenWithNothingToDownload) {
+    Folder data, cloud;
+    Driver driver(optionsFor(data.path, cloud.path));
+    driver.run("set playerData.gem 321\n");
+    driver.run(kOpenAccount);
+    driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+    const std::optional<std::string> bytes = FileSystem().read(data.path / GDEDataManager::kDownloadBackupFile);
+    ASSERT_TRUE(bytes);
+    const std::optional<SavedLayer> layer = deserializeLayer(*bytes);
+    ASSERT_TRUE(layer && layer->contains("playerData"));
+    EXPECT_EQ(layer->at("playerData").at("gem"), SavedValue(321));
 }
 
 TEST(Account, SignedOutThePageRefusesAndAnEmptySaveIsNeverUploaded) {
