@@ -666,5 +666,48 @@ TEST_F(Home, WhereTheMapOpensAndAtItsEndsThePlatesInViewLieClearOfTheSideButtons
         }
     }
 }
+
+// Wherever a drag leaves the map, between its rests too, no name plate on it lies under a control that stands over the
+// map: the side buttons with their names, the kingdom's banner, the quests' strip and the battle call. That holds for
+// the castle's plate and a lock's plate too, and for a plate half off the screen, whose name the player reads as it
+// slides in. Before the fix the lowest side buttons stood at the height of the upper row's plates, and the guild's,
+// the temple's, the tavern's and the forge's plates passed under them between the rests.
+TEST_F(Home, AtEveryPlaceADragLeavesTheMapNoPlateLiesUnderAControlOverIt) {
+    player().mapMoveTip(true);
+    BXHomeScene& home = enter();
+    stepSeconds(1);
+    const Ref<Object> world = home.object().find("World");
+    const Ref<Object> ground = world->find("Ground");
+    const Rect screen = home.object().canvasBounds();
+    std::vector<Ref<Object>> plates{ground->find("Castle/CastlePlate")};
+    for (const Ref<Object>& building : ground->children())
+        if (const Ref<Object> plate = building->find("Plate")) plates.push_back(plate);
+    for (const Ref<Object>& lock : ground->find("BuildingLocks")->children()) plates.push_back(lock->find("Locked"));
+    ASSERT_GE(plates.size(), 13u) << "the castle, eight buildings and four locks";
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const Ref<Object>& child : home.object().children()) {
+        if (child.get() == world.get() || !child->activeInHierarchy()) continue;
+        for (const Ref<Button>& button : child->allInChildren<Button>()) {
+            if (!button->object().activeInHierarchy()) continue;
+            controls.emplace_back(button->object().path(), button->object().canvasBounds());
+            if (const Ref<Object> label = button->object().find("Label"); label && label->activeInHierarchy())
+                controls.emplace_back(label->path(), label->canvasBounds());
+        }
+    }
+    ASSERT_FALSE(controls.empty());
+    constexpr int kSteps = 100;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float at = static_cast<float>(i) / kSteps;
+        home.homeSceneScrollRect->setHorizontalPosition(at);
+        step();
+        for (const Ref<Object>& plate : plates) {
+            if (!plate->activeInHierarchy()) continue;
+            const Rect bounds = plate->canvasBounds();
+            if (!bounds.overlaps(screen)) continue;
+            for (const auto& [name, control] : controls)
+                EXPECT_FALSE(bounds.overlaps(control)) << plate->path() << " lies under " << name << " at " << at;
+        }
+    }
+}
 }  // namespace
 }  // namespace tw

@@ -270,12 +270,13 @@ void WMPopoutIntro::place(const WMPopoutIntroSingleIntroEvent& current) {
     const float tipX = bounds.width() / 4;
     const bool roomOnRight = target.x + tipX + kFingerOffset + handSize.x / 2 < screen.max.x;
     const float side = roomOnRight ? 1.0f : -1.0f;
+    hand.rotation = 0;
     hand.anchoredPosition.x = side * (tipX + kFingerOffset);
-    hand.scale.x = side * std::abs(hand.scale.x);
+    hand.scale.x = side;
     const float away = bounds.height() / 2 + kHandGap + handSize.y / 2;
     const bool roomBelow = target.y - away - handSize.y / 2 >= screen.min.y + kHandMargin;
     hand.anchoredPosition.y = roomBelow ? -away : away;
-    hand.scale.y = (roomBelow ? 1.0f : -1.0f) * std::abs(hand.scale.y);
+    hand.scale.y = roomBelow ? 1.0f : -1.0f;
     if (!current.isPositionTransformInOtherCanvas) return;
     arrow->setCanvasPosition(target);
     const Vec2 local = maskObject->localPosition();
@@ -368,6 +369,7 @@ Sequence WMPopoutIntro::IEShowTut(int index) {
         }
     } else {
         maskObjectButton->object().setActive(true);
+        settleHand(current);
         hintImage->object().setActive(true);
     }
     canInteracte = true;
@@ -502,7 +504,8 @@ WMPopoutIntro::OnShow WMPopoutIntro::onShow(const Object& target) const {
     OnShow found;
     // By the drawing order, which knows what is drawn, how faintly, and where a list or a mask cuts it off: from the
     // last picture that covers the whole screen, as a panel's dimmed backdrop or the map, which hides all before it,
-    // to the end of the target's panel. What comes after that is a panel on its way out, since the target shows.
+    // to the end of the target's panel. What comes after that is a panel on its way out, since the target shows, or
+    // what stands over the panel, as the home's bottom tabs over its battle call: the hand keeps off its controls.
     const Ref<Object> panel = panelOf(target);
     const Rect whole = object().canvasBounds();
     const float largest = whole.width() * whole.height() / 4;
@@ -512,13 +515,28 @@ WMPopoutIntro::OnShow WMPopoutIntro::onShow(const Object& target) const {
         const Object& holder = item.graphic->object();
         if (holder.isWithin(object())) continue;
         const bool inPanel = holder.isWithin(*panel);
-        if (inPanel) {
-            panelDrawn = true;
-        } else if (panelDrawn) {
-            break;
-        }
         // Faint things, as those of a panel fading in or out, are no hindrance.
         const bool faint = item.graphic->color.a * item.state.paint.alpha < kCoveringOpacity;
+        if (inPanel) {
+            panelDrawn = true;
+        } else if (panelDrawn && !dynamic_cast<const Text*>(item.graphic)) {
+            // A panel on its way out comes in over its dimmed backdrop, however faint by now.
+            const Rect drawn = item.state.paint.transform.bounds(item.rect);
+            if (drawn.contains(whole.min) && drawn.contains(whole.max) && item.state.paint.clip.contains(whole.min) &&
+                item.state.paint.clip.contains(whole.max))
+                break;
+        }
+        // What the hand keeps off: the controls as far as they show, apart from the target and what holds it or lies
+        // in it.
+        if (!faint && holder.get<Button>() && !holder.isWithin(target) && !target.isWithin(holder)) {
+            const Rect drawn = item.state.paint.transform.bounds(item.rect).intersection(item.state.paint.clip);
+            const bool small = !drawn.empty() && drawn.width() * drawn.height() < largest && drawn.overlaps(whole);
+            // A building on the map is a picture that fills much of it, and its plate, a control in it, names it.
+            const bool picture = !inPanel && holder.inParents<ScrollView>() &&
+                                 !(holder.parent() && holder.parent()->inParents<Button>());
+            if (small) (picture ? found.pictures : found.nearHand).push_back(drawn);
+        }
+        if (!inPanel && panelDrawn) continue;
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (!text) {
             const Rect drawn = item.state.paint.transform.bounds(item.rect);
@@ -593,7 +611,7 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
     controls.insert(controls.end(), shown.controls.begin(), shown.controls.end());
     // The hand that points at the target is read with it.
     if (!current.hasContinueButton) {
-        turnHandOffControls(shownBounds(*current.positionTransform), controls, shown.words);
+        turnHandOffControls(shownBounds(*current.positionTransform), shown.nearHand, shown.pictures, shown.words);
         targets.push_back(hintImage->object().canvasBounds());
     }
     std::vector<Rect> everything = targets;
@@ -709,21 +727,77 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
 }
 
 void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Rect>& controls,
-                                        const std::vector<Rect>& words) {
-    // The hand points from the target's other side where its own lies over another control and that one lies over
-    // neither a control nor words.
+                                        const std::vector<Rect>& pictures, const std::vector<Rect>& words) {
+    // The hand keeps the place it was given where that lies over no other control. Else it takes the first place
+    // around the target that stays on the screen: its finger further along the same edge, then along the other, then
+    // beside the target turned towards it, and the same again a little smaller, where controls stand close. It keeps
+    // clear of every control, the map's pictures too, and of words if it can be; then of all but the map's pictures;
+    // then of the controls alone.
     Object& hand = hintImage->object();
     const Rect whole = object().canvasBounds();
-    const auto at = [&](float y) {
-        return Rect::around(target.centre() + Vec2{hand.anchoredPosition.x, y}, hand.size());
+    const Vec2 size = hand.size();
+    const float below = hand.anchoredPosition.y < 0 ? -1.0f : 1.0f;
+    struct Place {
+        Vec2 offset;
+        Vec2 scale;
+        float rotation = 0;
     };
-    const float y = hand.anchoredPosition.y;
-    if (!overlapsAny(at(y), controls)) return;
-    const Rect turned = at(-y);
-    const bool fits = turned.min.y >= whole.min.y + kHandMargin && turned.max.y <= whole.max.y - kHandMargin;
-    if (!fits || overlapsAny(turned, controls) || overlapsAny(turned, words)) return;
-    hand.anchoredPosition.y = -y;
-    hand.scale.y = -hand.scale.y;
+    std::vector<Place> places{{hand.anchoredPosition, hand.scale}};
+    const float w = target.width(), h = target.height();
+    for (const float grow : {1.0f, kTightHand}) {
+        const float reach = size.y * grow / 2;
+        const float finger = kFingerOffset * grow;
+        // Finger up from below, or down from above; unflipped, the fingertip is left of the hand's centre.
+        for (const float vertical : {below, -below})
+            for (const float along : {0.25f, -0.25f, 0.0f, 0.125f, -0.125f, 0.375f, -0.375f})
+                for (const float flip : {along < 0 ? -1.0f : 1.0f, along < 0 ? 1.0f : -1.0f})
+                    places.push_back({{along * w + flip * finger, vertical * (h / 2 + kHandGap + reach)},
+                                      {flip * grow, -vertical * grow}});
+        // Turned a quarter anticlockwise the finger points left, its tip the finger's offset below the centre; a
+        // quarter clockwise, it points right with its tip above.
+        for (const float side : {1.0f, -1.0f})
+            for (const float along : {0.0f, 0.125f, -0.125f, 0.25f, -0.25f, 0.375f, -0.375f})
+                places.push_back({{side * (w / 2 + kHandGap + reach), along * h + side * finger},
+                                  {grow, grow},
+                                  side * kQuarterTurn});
+    }
+    const auto at = [&](const Place& place) {
+        return Rect::around(target.centre() + place.offset,
+                            {size.x * std::abs(place.scale.x), size.y * std::abs(place.scale.y)});
+    };
+    const auto onScreen = [&](const Rect& r) {
+        return r.min.x >= whole.min.x && r.max.x <= whole.max.x && r.min.y >= whole.min.y + kHandMargin &&
+               r.max.y <= whole.max.y - kHandMargin;
+    };
+    const auto choose = [&](bool offPictures, bool offWords) -> const Place* {
+        for (const Place& place : places) {
+            const Rect r = at(place);
+            if (overlapsAny(r, controls) || (offPictures && overlapsAny(r, pictures))) continue;
+            if (&place == &places.front()) return &place;
+            if (onScreen(r) && !(offWords && overlapsAny(r, words))) return &place;
+        }
+        return nullptr;
+    };
+    const Place* chosen = choose(true, true);
+    if (!chosen) chosen = choose(false, true);
+    if (!chosen) chosen = choose(false, false);
+    if (!chosen) return;
+    hand.anchoredPosition = chosen->offset;
+    hand.scale = chosen->scale;
+    hand.rotation = chosen->rotation;
+}
+
+void WMPopoutIntro::settleHand(const WMPopoutIntroSingleIntroEvent& current) {
+    // A panel that was on its way out when the step was placed has gone by now, and one coming in stands: the hand
+    // looks again at what it would lie over, keeping off the hints shown already.
+    if (!current.positionTransform) return;
+    const OnShow shown = onShow(*current.positionTransform);
+    std::vector<Rect> avoid = shown.nearHand;
+    if (float_tip->object().activeInHierarchy() && !float_tip->text().empty())
+        avoid.push_back(float_tip->object().canvasBounds());
+    if (hintBoxParent->object().activeInHierarchy() && hintBoxParent->alpha > 0)
+        avoid.push_back(hintBoxParent->object().canvasBounds());
+    turnHandOffControls(shownBounds(*current.positionTransform), avoid, shown.pictures, shown.words);
 }
 
 void WMPopoutIntro::raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,

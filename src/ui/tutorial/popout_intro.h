@@ -113,6 +113,10 @@ public:
     /// How far the hand's fingertip stands off the target's edge, and how far left of the hand's centre it is.
     static constexpr float kHandGap = 4;
     static constexpr float kFingerOffset = 16;
+    /// The hand's turn, in degrees, where it points at the target from beside it.
+    static constexpr float kQuarterTurn = 90;
+    /// How large the hand is drawn where controls stand too close about the target for it at its full size.
+    static constexpr float kTightHand = 0.75f;
 
     /// Where a target shows on the canvas: its own rectangle, or for a point as a battle unit, its figure's.
     static Rect shownBounds(const Object& target);
@@ -147,10 +151,13 @@ private:
     /// Every other control on show in the target's panel: a hint had best not lie over any of them either.
     std::vector<Rect> liveControls(const Object& target) const;
     /// What shows beneath the overlay with the target, as far as it shows: where words are inked, as a tip over them
-    /// is hard to read, and the controls outside the target's panel.
+    /// is hard to read, and the controls outside the target's panel. For the hand: every other control as far as it
+    /// shows, those drawn over the target's panel too, and apart from them the pictures of the map's buildings.
     struct OnShow {
         std::vector<Rect> words;
         std::vector<Rect> controls;
+        std::vector<Rect> nearHand;
+        std::vector<Rect> pictures;
     };
     OnShow onShow(const Object& target) const;
     /// Puts the plate behind the floating tip when its words lie over any of these, and takes it away otherwise.
@@ -161,8 +168,11 @@ private:
     void placeContinue(const Rect& target, const Rect& screen, const std::vector<Rect>& targets,
                        const std::vector<Rect>& everything, const std::vector<Rect>& words,
                        const std::optional<Rect>& tipBox);
-    /// Turns the tap-here hand to the target's other side where it would lie over another control there.
-    void turnHandOffControls(const Rect& target, const std::vector<Rect>& controls, const std::vector<Rect>& words);
+    /// Moves the tap-here hand to another corner or side of the target where it would lie over another control.
+    void turnHandOffControls(const Rect& target, const std::vector<Rect>& controls, const std::vector<Rect>& pictures,
+                             const std::vector<Rect>& words);
+    /// Moves the hand off what has come or gone about the target since the step was placed, as it shows.
+    void settleHand(const WMPopoutIntroSingleIntroEvent& current);
     /// Raises the hint box with the continue button under it until the button lies over no other control.
     void raiseOffControls(float lift, const std::vector<Rect>& targets, const std::vector<Rect>& controls,
                           const Rect& screen);

@@ -14,7 +14,9 @@
 #include "engine/strings.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/draw_order.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/tutorial/popout_intro.h"
 
@@ -66,6 +68,37 @@ Rect shownBounds(const Object& target) {
     return target.canvasBounds();
 }
 
+// The enabled buttons that show on screen while a step runs, other than its target and what holds it or lies in it:
+// those drawn after the last picture that covers the whole screen, as a panel's dimmed backdrop, and not faint.
+// Beside a panel, the map's buildings count by their name plates.
+std::vector<std::pair<std::string, Rect>> controlsInSight(const WMPopoutIntro& intro, const Object& target) {
+    const Rect whole = intro.object().canvasBounds();
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const DrawItem& item : drawOrder()) {
+        if (!item.graphic) continue;
+        const Object& holder = item.graphic->object();
+        if (holder.isWithin(intro.object())) continue;
+        const bool faint = item.graphic->color.a * item.state.paint.alpha < 0.5f;
+        const Rect drawn = item.state.paint.transform.bounds(item.rect).intersection(item.state.paint.clip);
+        if (faint || drawn.empty()) continue;
+        if (drawn.contains(whole.min) && drawn.contains(whole.max)) {
+            controls.clear();
+            continue;
+        }
+        const Ref<Button> button = holder.get<Button>();
+        if (!button || !button->enabled() || !button->interactable || !drawn.overlaps(whole)) continue;
+        if (holder.isWithin(target) || target.isWithin(holder)) continue;
+        // A building on the map is a picture that fills much of it; its plate, a control in it, names it.
+        if (holder.inParents<ScrollView>() && panelOf(holder) != panelOf(target) &&
+            !(holder.parent() && holder.parent()->inParents<Button>()))
+            continue;
+        // A backdrop that closes a panel is no button to hide.
+        if (drawn.width() * drawn.height() > whole.width() * 400) continue;
+        controls.emplace_back(holder.path(), drawn);
+    }
+    return controls;
+}
+
 // What a step's hints must leave uncovered: what it points at, and what the step before it pointed at on the same
 // screen, which it has just explained.
 struct Explained {
@@ -110,6 +143,13 @@ std::vector<std::string> coverings(const WMPopoutIntro& intro, std::set<std::str
     for (const auto& [hint, at] : hints)
         for (const Explained& each : explained)
             if (at.overlaps(each.rect)) found.push_back(fmt::format("{}: {} covers {}", step.script, hint, each.what));
+    // The hand rests on none of the other controls in sight, of its panel or beside it: a player who follows it must
+    // not take a neighbour for the target.
+    if (intro.hintImage->object().activeInHierarchy()) {
+        const Rect hand = intro.hintImage->object().canvasBounds();
+        for (const auto& [path, bounds] : controlsInSight(intro, target))
+            if (hand.overlaps(bounds)) found.push_back(fmt::format("{}: the hand covers {}", step.script, path));
+    }
     // A continue button is pressed where it stands: it hides none of the panel's own buttons either.
     if (intro.continueButton->object().activeInHierarchy()) {
         const Rect at = intro.continueButton->object().canvasBounds();
