@@ -27,6 +27,33 @@ using BXConstants::BattleEnvironment;
 using BXConstants::CharacterAnimType;
 using BXConstants::EnemyType;
 
+// The skin tones whose base or shade a picture shows in a few opaque pixels or more, by its own pixels: the drawings'
+// own first, then three darker.
+std::set<int> skinsShownBy(const Sprite& sprite) {
+    static constexpr std::array<std::array<std::uint32_t, 2>, 4> kTones = {
+        {{0xffd9b3, 0xf0b898}, {0xeebc8e, 0xbe9281}, {0xe3ad82, 0xb68778}, {0xc98f66, 0xc98260}}};
+    constexpr int kSeen = 3;
+    std::set<int> shown;
+    if (!sprite) return shown;
+    std::array<int, kTones.size()> seen{};
+    for (const Bitmap::Pixel& pixel : sprite.data()->read().pixels) {
+        if (pixel.a != 255) continue;
+        const std::uint32_t rgb = std::uint32_t{pixel.r} << 16 | std::uint32_t{pixel.g} << 8 | pixel.b;
+        for (std::size_t tone = 0; tone < kTones.size(); ++tone)
+            seen[tone] += rgb == kTones[tone][0] || rgb == kTones[tone][1];
+    }
+    for (std::size_t tone = 0; tone < kTones.size(); ++tone)
+        if (seen[tone] >= kSeen) shown.insert(static_cast<int>(tone));
+    return shown;
+}
+
+// Every skin tone that the pictures show, where each is named by its path.
+std::set<int> skinsShownBy(std::initializer_list<std::string> paths) {
+    std::set<int> shown;
+    for (const std::string& path : paths) shown.merge(skinsShownBy(Sprite::load(path)));
+    return shown;
+}
+
 class CharacterModelsTest : public RulesTest {
 protected:
     CharacterModelController& controller() {
@@ -191,6 +218,37 @@ TEST_F(CharacterModelsTest, AnimationRequestsFollowTheFigureRules) {
     EXPECT_EQ(figure->root->scale.x, -width);
 }
 
+// A fallen knight shows its rig's own head, and the rig's own hands with it; risen, it has its face and hands again.
+TEST_F(CharacterModelsTest, AFallenKnightsHandsGoWithTheHeadItShows) {
+    CharacterModelController& seat = controller();
+    // A mage whose face is of another skin than its look's.
+    const auto drawnHand = [](const CharacterModel& figure) {
+        const RigData& rig = *figure._armatureComp->rig();
+        return rig.slots.at(rig.slotIndex("leftHand")).sprite.path();
+    };
+    const auto handOf = [](const CharacterModel& figure) {
+        return figure._armatureComp->slot("leftHand")->sprite().path();
+    };
+    std::shared_ptr<CharacterModel> figure;
+    for (int id = 112345; !figure && id < 112445; ++id) {
+        showKnight(seat, id);
+        if (handOf(*seat.currentCharacterModel()) != drawnHand(*seat.currentCharacterModel()))
+            figure = seat.currentCharacterModel();
+    }
+    ASSERT_TRUE(figure);
+    const std::string drawn = drawnHand(*figure);
+    const auto hand = [&] { return handOf(*figure); };
+    const std::string own = hand();
+    EXPECT_EQ(skinsShownBy({own}), skinsShownBy({faceOf(*figure)}));
+
+    figure->changeModelAnim("die", false);
+    EXPECT_EQ(hand(), drawn);
+    stepSeconds(1);
+    EXPECT_EQ(hand(), drawn) << "the pose of the fall keeps the rig's hands";
+    figure->setReplaceImgsState(true);
+    EXPECT_EQ(hand(), own);
+}
+
 TEST_F(CharacterModelsTest, AnEnemyFigureComesFromItsLandAndDiesFrozen) {
     CharacterModelController& seat = controller();
     seat.initCharacterModelById(10001, CharacterAnimType::Enemy, 0.6f, true, BattleEnvironment::Forest,
@@ -255,33 +313,6 @@ TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {
         EXPECT_EQ(seat->currentCharacterModel() != nullptr, enemy.shown)
             << static_cast<int>(enemy.land) << " " << static_cast<int>(enemy.kind);
     }
-}
-
-// The skin tones whose base or shade a picture shows in a few opaque pixels or more, by its own pixels: the drawings'
-// own first, then three darker.
-std::set<int> skinsShownBy(const Sprite& sprite) {
-    static constexpr std::array<std::array<std::uint32_t, 2>, 4> kTones = {
-        {{0xffd9b3, 0xf0b898}, {0xeebc8e, 0xbe9281}, {0xe3ad82, 0xb68778}, {0xc98f66, 0xc98260}}};
-    constexpr int kSeen = 3;
-    std::set<int> shown;
-    if (!sprite) return shown;
-    std::array<int, kTones.size()> seen{};
-    for (const Bitmap::Pixel& pixel : sprite.data()->read().pixels) {
-        if (pixel.a != 255) continue;
-        const std::uint32_t rgb = std::uint32_t{pixel.r} << 16 | std::uint32_t{pixel.g} << 8 | pixel.b;
-        for (std::size_t tone = 0; tone < kTones.size(); ++tone)
-            seen[tone] += rgb == kTones[tone][0] || rgb == kTones[tone][1];
-    }
-    for (std::size_t tone = 0; tone < kTones.size(); ++tone)
-        if (seen[tone] >= kSeen) shown.insert(static_cast<int>(tone));
-    return shown;
-}
-
-// Every skin tone that the pictures show, where each is named by its path.
-std::set<int> skinsShownBy(std::initializer_list<std::string> paths) {
-    std::set<int> shown;
-    for (const std::string& path : paths) shown.merge(skinsShownBy(Sprite::load(path)));
-    return shown;
 }
 
 // A knight's card portrait and turn-strip head wear the figure's own face and hair, for every career, both sexes and
