@@ -113,7 +113,8 @@ TEST_F(Star5Pack, AQuitBeforeTheStoreAnswersGivesNothingAndOneRightAfterKeepsThe
     store->delay = 600;
     game.run(kOpenStore);
     game.run(kBuy);
-    game.run("wait 0.5\nrestart\nuntil visible AddGems\n");
+    // A relaunch reads the real clock again: the day is set back to the test's own.
+    game.run("wait 0.5\nrestart\nclock 20261229100000\nuntil visible AddGems\n");
     EXPECT_EQ(knights(), 0);
     EXPECT_NE(boughtDay(), "20261229");
 
