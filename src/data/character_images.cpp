@@ -7,6 +7,7 @@
 #include "data/area_access.h"
 #include "data/draws.h"
 #include "data/table_cells.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
@@ -37,6 +38,8 @@ constexpr int kThiefModelType = 5;
 constexpr Vec2 kDefaultHairOffset{0, 0.053f};
 // Seed keys of the appearance's draws; 9 is shared with the knight's suit and image variant on purpose.
 constexpr int kFaceRollKey = 113;
+/// The face of the few whose roll passes 94.
+constexpr int kRareFace = 5;
 constexpr int kFaceKey = 9;
 constexpr int kHairKey = 9;
 
@@ -92,11 +95,26 @@ Vec2 femaleHairOffset(int k) {
     return tableHairOffset("femaleHeadOffset", k);
 }
 
+int faceSkin(int number) {
+    const std::string index = std::to_string(number);
+    const TableList rows = area::manager().ReadFromCSV("faceSkins");
+    for (const TableRow& row : rows) {
+        if (cellText(row, "index") == index) return cellInt(row, "skin");
+    }
+    return 0;
+}
+
+std::string inSkin(const std::string& path, int skin) {
+    std::string toned = fmt::format("{}-skin{}", path, skin);
+    return Sprite::load(toned) ? toned : path;
+}
+
 KnightAppearance knightAppearance(int id, int modelType, bool isMale) {
     KnightAppearance look;
     const int roll = DataDraws::Rand(1, 100, id, kFaceRollKey);
-    look.face = roll > 94 ? std::string("Sprites/AnimationImage/face/face05")
-                          : fmt::format("Sprites/AnimationImage/face/face{:02}", DataDraws::Rand(1, 38, id, kFaceKey));
+    const int face = roll > 94 ? kRareFace : DataDraws::Rand(1, 38, id, kFaceKey);
+    look.face = fmt::format("Sprites/AnimationImage/face/face{:02}", face);
+    look.skin = faceSkin(face);
     const char* family = nullptr;
     Vec2 (*offset)(int) = nullptr;
     int hairs = 0;
@@ -112,7 +130,7 @@ KnightAppearance knightAppearance(int id, int modelType, bool isMale) {
         family = "femaleHead", offset = femaleHairOffset, hairs = 39;
     }
     look.hairNumber = DataDraws::Rand(1, hairs + 1, id, kHairKey);
-    look.hair = fmt::format("Sprites/AnimationImage/{}/a{}", family, look.hairNumber);
+    look.hair = inSkin(fmt::format("Sprites/AnimationImage/{}/a{}", family, look.hairNumber), look.skin);
     look.hairOffset = offset(look.hairNumber);
     return look;
 }

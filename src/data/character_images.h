@@ -49,13 +49,22 @@ public:
 /// from this one record, so the three never disagree.
 struct KnightAppearance {
     std::string face;  ///< sprite path of the face
-    std::string hair;  ///< sprite path of the hair
+    std::string hair;  ///< sprite path of the hair, in the face's skin where it shows skin (an elf's ears)
     int hairNumber = 0;
     /// Where the hair's centre lies from the face's, in model units (a hundred source pixels).
     Vec2 hairOffset;
+    /// The face's skin tone: 0 the drawings' own, up to 3 the darkest. Hands, ears and every other bare skin of the
+    /// figure and the busts are shown in it.
+    int skin = 0;
 
     bool operator==(const KnightAppearance&) const = default;
 };
+
+/// The skin tone of face number `number` (its sprite "face<number>"), from the faces' table; 0 for one not in it.
+int faceSkin(int number);
+/// The picture `path` with its bare skin in tone `skin`: its copy "<path>-skin<skin>" where the picture shows skin of
+/// another tone, else the picture itself.
+std::string inSkin(const std::string& path, int skin);
 
 /// The appearance of knight `id` drawn as model type `modelType`: the Angel, the Elf and the Thief have hair families
 /// of their own, every other knight the male or female family by `isMale`.

@@ -21,7 +21,7 @@ HIPS, NECK = (0, -12), (0, -58)
 FRONT_SHOULDER, BACK_SHOULDER, GRIP = (24, -50), (-19, -50), (45, -38)
 
 
-def _tokens(body):
+def elements(body):
     """The top-level elements of a run of markup, each group whole."""
     tokens, depth, start = [], 0, 0
     for match in re.finditer(r"<(/?)(\w+)[^>]*?(/?)>", body):
@@ -48,7 +48,7 @@ def read_drawing(path):
     text = re.sub(r'(\bid="|url\(#)', rf"\1k{zlib.crc32(path.name.encode()):x}", text)
     defs = "".join(re.findall(r"<defs>.*?</defs>", text, re.S))
     main = text[text.index(">", text.index('<g stroke-linejoin')) + 1:text.rindex("</g>")]
-    return defs, _tokens(main)
+    return defs, elements(main)
 
 
 def split(defs, tokens):

@@ -4,7 +4,7 @@ Both share one box centred on the head, so a hair laid at the face's centre sits
 """
 
 from figure import career_pieces, recolour_hair
-from heads import EYES, FACES, FEMALE, HEAD, MALE, SKINS, face_markup, hair_markup
+from heads import EYES, FACES, FEMALE, HEAD, MALE, SKINS, face_markup, hair_markup, in_every_skin
 from lib.draw import document, flat, form, group, stroke
 from lib.palette import GOLD
 from lib.shapes import circle
@@ -46,21 +46,23 @@ def faces():
 
 
 def generate(out):
+    # Which skin each face has, so that the game can dress the rest of a knight in it.
+    table = ["index,skin"]
     for number, (skin, kind, eye) in enumerate(faces(), 1):
         out.sprite(f"AnimationImage/face/face{number:02d}", picture(head_with_face(skin, FACES[kind], EYES[eye])))
+        table.append(f"{number},{skin}")
+    out.file("Data/faceSkins.csv", "\n".join(table) + "\n")
+    hair = lambda path, svg: in_every_skin(out, path, svg)  # the elves' ears are skin
     for family, shapes, tones in (("maleHead", MALE, HAIR_COLOURS), ("femaleHead", FEMALE, HAIR_COLOURS[:13])):
         for number, (shape, colour) in enumerate(((s, c) for c in tones for s in shapes), 1):
-            out.sprite(f"AnimationImage/{family}/a{number}", picture(recolour_hair(hair_markup(shape)[0], colour)))
+            hair(f"AnimationImage/{family}/a{number}", picture(recolour_hair(hair_markup(shape)[0], colour)))
     elf = career_pieces("elf")[1]
     elf_ears = elf["head"].split('<path d="M0 -128')[0] + elf["hat"][:elf["hat"].index('<path d="M-44 -112')]
     for number, colour in enumerate(ANGEL, 1):
         feather = group(form(FEATHER, "#fffaf0", 3), x=38, y=-112, turn=30) + flat(circle(38, -112, 4), GOLD, 2)
-        out.sprite(f"AnimationImage/angelHead/a{number}",
-                   picture(recolour_hair(hair_markup("long")[0], colour) + feather))
+        hair(f"AnimationImage/angelHead/a{number}", picture(recolour_hair(hair_markup("long")[0], colour) + feather))
     for number, colour in enumerate(ELF, 1):
-        out.sprite(f"AnimationImage/elfHead/a{number}",
-                   picture(elf_ears + recolour_hair(hair_markup("long")[0], colour)))
+        hair(f"AnimationImage/elfHead/a{number}", picture(elf_ears + recolour_hair(hair_markup("long")[0], colour)))
     for number, colour in enumerate(VAMPIRE, 1):
         streak = stroke("M-20 -128 Q-8 -116 -4 -102", "#ea4f45" if colour != "#8a2f55" else "#fffaf0", 4)
-        out.sprite(f"AnimationImage/vampireHead/a{number}",
-                   picture(recolour_hair(hair_markup("spiky")[0], colour) + streak))
+        hair(f"AnimationImage/vampireHead/a{number}", picture(recolour_hair(hair_markup("spiky")[0], colour) + streak))

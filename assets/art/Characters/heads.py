@@ -1,6 +1,6 @@
 """Faces, hair and skins that any knight's head can take, in the drawings' frame (feet at (0, 0), y down)."""
 
-from figure import colours, hair_tones
+from figure import colours, hair_tones, swap
 from lib.palette import DUSK, INK, mix
 
 HEAD = "M0 -128 C28 -128 44 -112 44 -90 C45 -66 30 -55 4 -55 C-26 -55 -43 -66 -43 -90 C-43 -112 -28 -128 0 -128Z"
@@ -8,16 +8,46 @@ BROWN = "#8a4b2a"
 
 
 class Skins:
-    """(base, shade) pairs; the first is the drawings' own."""
+    """(base, shade) pairs; the first is the drawings' own. A tone's number is the same wherever it is used: in the
+    faces' table, and in the `-skin<N>` copies of the pictures that show bare skin."""
     tones = (("#ffd9b3", "#f0b898"), ("#eebc8e", "#be9281"), ("#e3ad82", "#b68778"), ("#c98f66", "#c98260"))
 
+    def to(self, index):
+        """Every tone's base and shade replaced by those of one, together."""
+        base, shade = self.tones[index]
+        return {old: new for pair in self.tones for old, new in zip(pair, (base, shade))}
+
     def table(self, head, index):
+        """The same, and the head's own pair too where a drawing gave it a shade of its own."""
         shade_now, base_now = colours(head)[:2]
         base, shade = self.tones[index]
-        return {base_now: base, shade_now: shade}
+        return {base_now: base, shade_now: shade} | self.to(index)
+
+    def bare(self, markup):
+        """Whether the markup shows bare skin of any tone."""
+        return not set(colours(markup)).isdisjoint(c for pair in self.tones for c in pair)
+
+    def of(self, markup):
+        """The number of the tone whose base the markup shows, or None where it shows no bare skin."""
+        found = set(colours(markup))
+        return next((index for index, (base, _) in enumerate(self.tones) if base in found), None)
 
 
 SKINS = Skins()
+
+
+def in_every_skin(out, path, svg):
+    """A picture, and where it shows bare skin a copy `<path>-skin<N>` in each other skin tone, its bases and shades
+    replaced together: the game dresses a knight in the copy of its face's tone."""
+    out.sprite(path, svg)
+    if not SKINS.bare(svg):
+        return
+    own = SKINS.of(svg)
+    for tone in range(len(SKINS.tones)):
+        if tone != own:
+            out.sprite(f"{path}-skin{tone}", swap(svg, SKINS.to(tone)))
+
+
 EYES = ("#4aa8ff", "#6cc644", "#c58bff", "#a0652e", "#35c7b4", "#ea4f45", "#ffc83d")
 FACES = ("brave", "smile", "cheer")
 

@@ -3,9 +3,9 @@
 A look is a career's hat and weapon with its own hair, face, skin, cloth colour and rank (trim, cape, glow).
 """
 
-from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, colours, recolour_hair, swap,
-                    tone_table)
-from heads import SKINS, eyes_shut, face_markup, hair_markup, recolour_back_hair
+from figure import (BACK_SHOULDER, FRONT_SHOULDER, HIPS, NECK, career_pieces, colours, elements, recolour_hair,
+                    swap, tone_table)
+from heads import SKINS, eyes_shut, face_markup, hair_markup, in_every_skin, recolour_back_hair
 from lib.draw import clip, document, fill, flat, form, glow, ground_shadow, group, rod, stroke
 from lib.palette import BLUE, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, WHITE, lighten, mix, shade
 from lib.shapes import circle, rect, star, twinkle
@@ -331,15 +331,36 @@ CARD_FRAME = rect(-56, -56, 112, 112, 18)
 STRIP_DISC = circle(0, 0, 33)
 
 
+def bare_end(markup):
+    """(what comes before, the rest) of a piece, split at its first element that shows bare skin: a sleeve and its
+    hand."""
+    tokens = elements(markup)
+    first = next((index for index, token in enumerate(tokens) if SKINS.bare(token)), len(tokens))
+    return "".join(tokens[:first]), "".join(tokens[first:])
+
+
+def bust_layers(pieces, hands=True):
+    """The markup under the head and over it. The skin under the head (the back hand, which no head or hair reaches)
+    goes over it, so that the large under layer is the same for every skin and only the top has a copy in each.
+    Without `hands` both hands are left out, for a frame that ends above them."""
+    under, bare = "", ""
+    for name in UNDER_HEAD:
+        kept, skin = bare_end(pieces.get(name, ""))
+        under, bare = under + kept, bare + (skin if hands else "")
+    if not hands:
+        pieces = {**pieces, "rightHand": bare_end(pieces["rightHand"])[0]}
+    return under, bare + whole(pieces, OVER_HEAD)
+
+
 def card_portrait(defs, pieces, colour):
     """The under layer of a card bust: head, hat and shoulders, lit from behind by the career's colour."""
-    bust = group(whole(pieces, UNDER_HEAD), x=0, y=78, scale=0.74)
+    bust = group(bust_layers(pieces)[0], x=0, y=78, scale=0.74)
     return document(112, 112, defs, clip(CARD_FRAME, glow(0, -6, 70, mix(colour, WHITE, 0.45), 0.9), bust),
                     origin=(56, 56), density=2)
 
 
 def card_top(defs, pieces):
-    return document(112, 112, defs, clip(CARD_FRAME, group(whole(pieces, OVER_HEAD), x=0, y=78, scale=0.74)),
+    return document(112, 112, defs, clip(CARD_FRAME, group(bust_layers(pieces)[1], x=0, y=78, scale=0.74)),
                     origin=(56, 56), density=2)
 
 
@@ -352,8 +373,10 @@ def action_icon(defs, figure, colour, ring=True):
 
 
 def action_top(defs, pieces):
-    return document(72, 72, defs, clip(STRIP_DISC, group(whole(pieces, OVER_HEAD), x=-2, y=48, scale=0.46)),
+    # The ring hides the hands, so none is drawn: only the skin that shows (an elf's ears) needs copies.
+    return document(72, 72, defs, clip(STRIP_DISC, group(bust_layers(pieces, hands=False)[1], x=-2, y=48, scale=0.46)),
                     stroke(STRIP_DISC, INK, 4), origin=(36, 36), density=2)
+
 
 
 def generate(build):
@@ -367,17 +390,21 @@ def generate(build):
             baked = dict(pieces)
             baked["head"] = pieces["head"] + pieces["face"] + pieces["hair"]
             for slot in BOXES:
-                out.sprite(f"{folder}/{slot}", piece_document(defs, slot, baked[slot]))
+                # The head is laid over with the knight's own face; every other piece follows the face's skin.
+                if slot == "head":
+                    out.sprite(f"{folder}/{slot}", piece_document(defs, slot, baked[slot]))
+                else:
+                    in_every_skin(out, f"{folder}/{slot}", piece_document(defs, slot, baked[slot]))
             shut = eyes_shut(pieces["face"])
             if shut != pieces["face"]:
                 out.sprite(f"{folder}/head-blink", piece_document(defs, "head", pieces["head"] + shut + pieces["hair"]))
             out.file(f"rigs/{rig_name}.xml", knight_rig(rig_name, folder, CAREERS[career][2], shut != pieces["face"],
                                                               strike_time(career, rig_name)))
             colour = CAREERS[career][1]
-            out.sprite(look[2], card_portrait(defs, pieces, colour))
-            out.sprite(look[2] + "-top", card_top(defs, pieces))
-            out.sprite(look[3], action_icon(defs, whole(pieces, UNDER_HEAD), colour, ring=False))
-            out.sprite(look[3] + "-top", action_top(defs, pieces))
+            in_every_skin(out, look[2], card_portrait(defs, pieces, colour))
+            in_every_skin(out, look[2] + "-top", card_top(defs, pieces))
+            in_every_skin(out, look[3], action_icon(defs, bust_layers(pieces)[0], colour, ring=False))
+            in_every_skin(out, look[3] + "-top", action_top(defs, pieces))
             if look[3] == "warrior01_action":
                 # The level flag of the battle carries one whole head of its own.
                 out.sprite("level-flag-head", action_icon(defs, whole({**pieces, "aura": ""}), colour))

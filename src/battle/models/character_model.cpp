@@ -107,6 +107,8 @@ void CharacterModel::callbackSuitSetupCompleted() {
     const bool isMale = BXDataManager::Instance().GetHeroDataByID(id, n).isMale;
     const KnightAppearance look = knightAppearance(id, modelType, isMale);
     _replaceHeadImg->setSprite(look.face);
+    skinTone = look.skin;
+    showSkin(true);
     helmetIndex = look.hairNumber;
     const std::string& path = look.hair;
     const Vec2 offset = look.hairOffset;
@@ -196,8 +198,28 @@ void CharacterModel::setReplaceImgsState(bool state) {
           &_replaceFootRightImg, &_replaceEquipLeftImg, &_replaceEquipRightImg}) {
         if (*image) (*image)->object().setActive(state);
     }
-    // A hidden head gives the slot back its drawn head, so that a fallen knight keeps one.
-    if (_headSlot && headContainer && _replaceHeadImg) _headSlot->setDisplay(state ? headContainer : Ref<Object>());
+    // A hidden head gives the slot back its drawn head, so that a fallen knight keeps one, and its hands with it.
+    if (_headSlot && headContainer && _replaceHeadImg) {
+        _headSlot->setDisplay(state ? headContainer : Ref<Object>());
+        showSkin(state);
+    }
+}
+
+void CharacterModel::showSkin(bool inKnightsSkin) {
+    for (const Ref<ArmatureSlot>& slot : _skinnedSlots)
+        if (slot) slot->resetSprite();
+    _skinnedSlots.clear();
+    if (!inKnightsSkin || !_armatureComp || !_armatureComp->rig()) return;
+    for (const RigSlot& drawn : _armatureComp->rig()->slots) {
+        if (!drawn.sprite) continue;
+        const std::string path = drawn.sprite.path();
+        const std::string toned = inSkin(path, skinTone);
+        if (toned == path) continue;
+        const Ref<ArmatureSlot> slot = _armatureComp->slot(drawn.name);
+        if (!slot) continue;
+        slot->setSprite(toned);
+        _skinnedSlots.push_back(slot);
+    }
 }
 
 void CharacterModel::playBossFadeAnim() {

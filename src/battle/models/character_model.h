@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums.h"
 #include "engine/math/geometry.h"
@@ -51,6 +52,8 @@ public:
     float hairPixelImgToImgRatio = 100;
     bool isEnemy = false;
     bool isBoss = false;
+    /// The skin tone of the face laid on; the hands, ears and every other bare skin of the figure show it too.
+    int skinTone = 0;
 
     /// Gives the figure its instance. A knight figure gets its head image here, which the composition dresses.
     void attach(Ref<Object> instanceRoot, int type);
@@ -90,6 +93,13 @@ protected:
     void standardDressing(int headId, int bodyId, int equip1Id, int equip2Id, float scale, float factor);
     void bindKnightSlots();
     Ref<ArmatureSlot> slotNamed(std::string_view name) const;
+    /// Shows the rig's pieces of bare skin in `skinTone`, or with `inKnightsSkin` false in the rig's own, which goes
+    /// with the rig's own head.
+    void showSkin(bool inKnightsSkin);
+
+private:
+    /// The slots that show a copy of their piece in another skin.
+    std::vector<Ref<ArmatureSlot>> _skinnedSlots;
 };
 
 /// The nine ordinary careers.

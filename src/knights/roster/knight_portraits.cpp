@@ -79,7 +79,7 @@ std::string spritePath(const Object& parent, const char* name) {
 void showBust(Image& image, const std::string& bust, BustKind kind, const KnightAppearance& look) {
     Object& holder = image.object();
     const bool shown = !bust.empty() && !look.face.empty();
-    if (!bust.empty()) image.setSprite(bust);
+    if (!bust.empty()) image.setSprite(inSkin(bust, look.skin));
     if (!shown) {
         for (const char* name : {kFaceLayer, kTopLayer})
             if (const Ref<Object> found = holder.find(name)) found->setActive(false);
@@ -113,7 +113,8 @@ void showBust(Image& image, const std::string& bust, BustKind kind, const Knight
     const Ref<Image> top = layer(holder, kTopLayer);
     top->object().anchorMin = {0, 0};
     top->object().anchorMax = {1, 1};
-    top->setSprite(bust + kTopSuffix);
+    // The hands and ears are in the face's skin.
+    top->setSprite(inSkin(bust + kTopSuffix, look.skin));
     top->object().sizeDelta = {};
     top->object().setActive(true);
     // The top goes over the face.

@@ -23,7 +23,7 @@ KnightPortrait portraitOfModel(int model);
 enum class BustKind { Card, TurnStrip };
 
 /// Shows `bust` (a sprite path) on `image` with the face and hair of `look` where its head belongs and the bust's top
-/// layer over them. An empty bust hides the face, the hair and the top.
+/// layer over them, both layers in the look's skin. An empty bust hides the face, the hair and the top.
 void showBust(Image& image, const std::string& bust, BustKind kind, const KnightAppearance& look);
 /// Tints a bust together with the face, hair and top shown on it.
 void tintBust(Image& image, Color color);

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 
+#include "battle/bar/action_bar.h"
+#include "battle/bar/action_unit.h"
 #include "battle/models/character_model.h"
 #include "battle/models/character_model_controller.h"
 #include "battle/models/model_manager.h"
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
+#include "engine/layout/template.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite_data.h"
 #include "engine/rig/armature.h"
 #include "engine/widgets/image.h"
 #include "knights/roster/knight_portraits.h"
@@ -18,6 +26,33 @@ namespace {
 using BXConstants::BattleEnvironment;
 using BXConstants::CharacterAnimType;
 using BXConstants::EnemyType;
+
+// The skin tones whose base or shade a picture shows in a few opaque pixels or more, by its own pixels: the drawings'
+// own first, then three darker.
+std::set<int> skinsShownBy(const Sprite& sprite) {
+    static constexpr std::array<std::array<std::uint32_t, 2>, 4> kTones = {
+        {{0xffd9b3, 0xf0b898}, {0xeebc8e, 0xbe9281}, {0xe3ad82, 0xb68778}, {0xc98f66, 0xc98260}}};
+    constexpr int kSeen = 3;
+    std::set<int> shown;
+    if (!sprite) return shown;
+    std::array<int, kTones.size()> seen{};
+    for (const Bitmap::Pixel& pixel : sprite.data()->read().pixels) {
+        if (pixel.a != 255) continue;
+        const std::uint32_t rgb = std::uint32_t{pixel.r} << 16 | std::uint32_t{pixel.g} << 8 | pixel.b;
+        for (std::size_t tone = 0; tone < kTones.size(); ++tone)
+            seen[tone] += rgb == kTones[tone][0] || rgb == kTones[tone][1];
+    }
+    for (std::size_t tone = 0; tone < kTones.size(); ++tone)
+        if (seen[tone] >= kSeen) shown.insert(static_cast<int>(tone));
+    return shown;
+}
+
+// Every skin tone that the pictures show, where each is named by its path.
+std::set<int> skinsShownBy(std::initializer_list<std::string> paths) {
+    std::set<int> shown;
+    for (const std::string& path : paths) shown.merge(skinsShownBy(Sprite::load(path)));
+    return shown;
+}
 
 class CharacterModelsTest : public RulesTest {
 protected:
@@ -183,6 +218,37 @@ TEST_F(CharacterModelsTest, AnimationRequestsFollowTheFigureRules) {
     EXPECT_EQ(figure->root->scale.x, -width);
 }
 
+// A fallen knight shows its rig's own head, and the rig's own hands with it; risen, it has its face and hands again.
+TEST_F(CharacterModelsTest, AFallenKnightsHandsGoWithTheHeadItShows) {
+    CharacterModelController& seat = controller();
+    // A mage whose face is of another skin than its look's.
+    const auto drawnHand = [](const CharacterModel& figure) {
+        const RigData& rig = *figure._armatureComp->rig();
+        return rig.slots.at(rig.slotIndex("leftHand")).sprite.path();
+    };
+    const auto handOf = [](const CharacterModel& figure) {
+        return figure._armatureComp->slot("leftHand")->sprite().path();
+    };
+    std::shared_ptr<CharacterModel> figure;
+    for (int id = 112345; !figure && id < 112445; ++id) {
+        showKnight(seat, id);
+        if (handOf(*seat.currentCharacterModel()) != drawnHand(*seat.currentCharacterModel()))
+            figure = seat.currentCharacterModel();
+    }
+    ASSERT_TRUE(figure);
+    const std::string drawn = drawnHand(*figure);
+    const auto hand = [&] { return handOf(*figure); };
+    const std::string own = hand();
+    EXPECT_EQ(skinsShownBy({own}), skinsShownBy({faceOf(*figure)}));
+
+    figure->changeModelAnim("die", false);
+    EXPECT_EQ(hand(), drawn);
+    stepSeconds(1);
+    EXPECT_EQ(hand(), drawn) << "the pose of the fall keeps the rig's hands";
+    figure->setReplaceImgsState(true);
+    EXPECT_EQ(hand(), own);
+}
+
 TEST_F(CharacterModelsTest, AnEnemyFigureComesFromItsLandAndDiesFrozen) {
     CharacterModelController& seat = controller();
     seat.initCharacterModelById(10001, CharacterAnimType::Enemy, 0.6f, true, BattleEnvironment::Forest,
@@ -249,33 +315,64 @@ TEST_F(CharacterModelsTest, EveryCareerNamedKnightAndLandHasAFigure) {
     }
 }
 
-// A knight's card portrait wears the figure's own face (with its skin) and hair, for every career, both sexes and the
-// named knights; and two knights drawn with one bust still show their own faces.
+// A knight's card portrait and turn-strip head wear the figure's own face and hair, for every career, both sexes and
+// the named knights; two knights drawn with one bust still show their own faces; and the hands, ears and any other
+// bare skin of the figure, the card and the strip are of the face's skin.
 TEST_F(CharacterModelsTest, EveryKnightsCardWearsItsFiguresFaceAndHair) {
     Object& root = loadScene(
         "<object name='Card' size='220 220'><image name='EmployerIcon' sprite='empty' size='204 204'/>"
-        "<image name='careerImg' sprite='empty' size='56 56'/></object>");
+        "<image name='careerImg' sprite='empty' size='56 56'/></object><object name='Bar'/>");
     const Ref<Image> portrait = root.find("Card/EmployerIcon")->get<Image>();
     const Ref<Image> career = root.find("Card/careerImg")->get<Image>();
+    BXActionBarManager& bar = *root.find("Bar")->add<BXActionBarManager>();
+    const Ref<BXActionUnit> strip = instantiate("battle/ActionUnit", root.find("Bar"))->get<BXActionUnit>();
     std::set<bool> sexes;
     std::map<std::string, std::set<std::string>> facesOfBust;
-    for (int id : {12345,  12346,  12347,  12348,  112345, 112346,  212345,  212346,   312345,   312346,   412345,
-                   412346, 512345, 612345, 712345, 812345, 2312345, 2412345, 10000001, 10000003, 10000006, 10000007}) {
+    std::set<int> faceSkins;
+    std::set<std::string> bareFigures;
+    for (int id : {12345,    12346,    12347,    12348,    112345,   112346,   112347,  212345,  212346,
+                   312345,   312346,   412345,   412346,   512345,   512346,   612345,  612346,  712345,
+                   712346,   712347,   712348,   812345,   812346,   2312345,  2312346, 2412345, 2412346,
+                   10000001, 10000002, 10000003, 10000004, 10000005, 10000006, 10000007}) {
         const Ref<CharacterModelController> seat = another();
         showKnight(*seat, id);
-        ASSERT_TRUE(seat->currentCharacterModel()) << id;
+        const auto figure = seat->currentCharacterModel();
+        ASSERT_TRUE(figure) << id;
         CharacterIcon(id, portrait.get(), career.get());
         const BustLayers card = bustLayersOf(*portrait);
-        EXPECT_EQ(card.face, faceOf(*seat->currentCharacterModel())) << id;
-        EXPECT_EQ(card.hair, hairOf(*seat->currentCharacterModel())) << id;
-        EXPECT_EQ(card.top, portrait->sprite().path() + "-top") << id;
+        EXPECT_EQ(card.face, faceOf(*figure)) << id;
+        EXPECT_EQ(card.hair, hairOf(*figure)) << id;
+        EXPECT_THAT(card.top, testing::StartsWith(portrait->sprite().path() + "-top")) << id;
         sexes.insert(BXDataManager::Instance().GetHeroDataByID(id, 0).isMale);
         facesOfBust[portrait->sprite().path()].insert(card.face + card.hair);
+
+        const std::set<int> skin = skinsShownBy({card.face});
+        ASSERT_EQ(skin.size(), 1u) << id << " " << card.face;
+        faceSkins.insert(*skin.begin());
+        std::set<int> onFigure = skinsShownBy({hairOf(*figure)});
+        for (const RigSlot& drawn : figure->_armatureComp->rig()->slots) {
+            if (drawn.name == "head") continue;  // laid over with the face
+            const std::set<int> piece = skinsShownBy(figure->_armatureComp->slot(drawn.name)->sprite());
+            if (!piece.empty()) bareFigures.insert(figure->_armatureComp->rig()->name);
+            onFigure.insert(piece.begin(), piece.end());
+        }
+        EXPECT_TRUE(std::ranges::includes(skin, onFigure))
+            << id << ": the figure's hands or ears are of another skin than its face " << card.face;
+        EXPECT_TRUE(std::ranges::includes(skin, skinsShownBy({portrait->sprite().path(), card.top, card.hair})))
+            << id << ": the card's hands or ears are of another skin than its face " << card.face;
+
+        bar.CharacterIcon(id, *strip);
+        const BustLayers head = bustLayersOf(*strip->headImage);
+        EXPECT_EQ(head.face, card.face) << id;
+        EXPECT_TRUE(std::ranges::includes(skin, skinsShownBy({strip->headImage->sprite().path(), head.top, head.hair})))
+            << id << ": the turn strip's ears are of another skin than its face " << card.face;
     }
     EXPECT_EQ(sexes.size(), 2u) << "the table holds knights of both sexes";
     std::size_t mostFaces = 0;
     for (const auto& [bust, faces] : facesOfBust) mostFaces = std::max(mostFaces, faces.size());
     EXPECT_GT(mostFaces, 1u) << "some bust is shown with two different faces";
+    EXPECT_EQ(faceSkins.size(), 4u) << "the knights have faces of every skin";
+    EXPECT_GT(bareFigures.size(), 10u) << "many looks show bare hands";
 }
 
 TEST(CharacterModelControllerNames, ReadCellsAndTableNames) {
