@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <set>
 #include <system_error>
@@ -158,11 +159,13 @@ std::vector<std::pair<fs::path, Place>> placesOfTheSaveFile() {
     return places;
 }
 
-/// The file's bytes, or nothing when there is none. A read that fails is tried again; the last failure is thrown.
-std::optional<std::string> readPatiently(const fs::path& file) {
+/// The file's bytes, or nothing when there is none. A read that fails is tried again; the last failure is thrown, and
+/// a file larger than `largest` throws `FileTooLarge` unread.
+std::optional<std::string> readPatiently(const fs::path& file,
+                                         std::size_t largest = std::numeric_limits<std::size_t>::max()) {
     for (int attempt = 1;; ++attempt) {
         try {
-            return service<FileSystem>().read(file);
+            return service<FileSystem>().read(file, largest);
         } catch (const std::system_error& error) {
             if (attempt == kReadAttempts) throw;
             logWarning("{} cannot be read, and is tried again: {}", file.string(), error.what());
@@ -393,7 +396,10 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
     std::ranges::stable_sort(candidates, std::ranges::greater(), &Candidate::written);
     for (const Candidate& candidate : candidates) {
         try {
-            const std::optional<std::string> bytes = readPatiently(candidate.path);
+            // What was the preferences is held to their bound here too: one set aside for its size stays unread.
+            const std::optional<std::string> bytes =
+                readPatiently(candidate.path, candidate.form == Form::Save ? std::numeric_limits<std::size_t>::max()
+                                                                           : PlayerPrefs::kLargestFile);
             if (!bytes) continue;
             std::string save = *bytes;
             // The sums of what the copy held when it was written, where they are known: a copy set aside because it

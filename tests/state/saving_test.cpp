@@ -430,6 +430,14 @@ TEST_F(SavingTest, PreferencesLargerThanAnySaveAreSetAsideUnreadAndTheSaveFileLo
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save file loads: " << status;
     EXPECT_EQ(fs::file_size(file("preferences.json.damaged1")), text.size()) << "kept as it was";
+
+    // With no other copy left, the one set aside for its size is not read for a kingdom either.
+    fs::remove(file(GDEDataManager::kSaveFile));
+    fs::remove(file(GDEDataManager::kBackupFile));
+    fs::remove(file(PlayerPrefs::kFileName));
+    Run run(folder);
+    EXPECT_EQ(gold(), -1) << "a new kingdom, the oversized copy left unread";
+    EXPECT_EQ(fs::file_size(file("preferences.json.damaged1")), text.size());
 }
 
 TEST_F(SavingTest, DamagedPreferencesAreSetAsideAndTheSaveFileLoads) {
