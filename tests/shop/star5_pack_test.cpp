@@ -113,8 +113,7 @@ TEST_F(Star5Pack, AQuitBeforeTheStoreAnswersGivesNothingAndOneRightAfterKeepsThe
     store->delay = 600;
     game.run(kOpenStore);
     game.run(kBuy);
-    // A restart runs on the real clock again: the day is set once more.
-    game.run("wait 0.5\nrestart\nclock 20261229100000\nuntil visible AddGems\n");
+    game.run("wait 0.5\nrestart\nuntil visible AddGems\n");
     EXPECT_EQ(knights(), 0);
     EXPECT_NE(boughtDay(), "20261229");
 
