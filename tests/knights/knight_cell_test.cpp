@@ -83,11 +83,13 @@ protected:
 TEST_F(KnightCell, EachFaceShowsTheFrameBadgesNameAndPictureOfItsList) {
     Object& root = loadScene(R"(
         <object name="Cell">
-          <BXSingleItem knightWakeNum="Wake" knightPromoteNum="Promote" characterModel="Figure"/>
+          <BXSingleItem knightStars="Stars" knightWakeNum="Wake" knightPromoteNum="Promote" characterModel="Figure"/>
           <image name="frameImg"/><image name="frameBgImg"/><image name="itemImg"/>
           <image name="EmployerIcon"/><image name="careerImg"/>
           <text name="levelText"/><text name="nameText"/><text name="fightForceText"/><text name="numText"/>
           <object name="Figure"><CharacterModelController/></object>
+          <object name="Stars"><EHKnightStar stars="Stars/*" DiamondClass="Diamond"/><object name="Diamond"><text/></object>
+          </object>
           <object name="Wake"><EHKnightWakeNum wakeImg="WakeImg" wakeNumText="WakeText"/>
             <object name="WakeImg"/><text name="WakeText"/></object>
           <object name="Promote"><EHKnightGemController diaImg="DiaImg" diaNumText="DiaText"/>
@@ -238,8 +240,7 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
              EXPECT_TRUE(train->pageController->knightHashcodeArr.empty());
              EXPECT_TRUE(pickerOpen());
          },
-         13,
-         [&] { return train->pageController->knightHashcodeArr == std::vector<int>{13}; }},
+         13, [&] { return train->pageController->knightHashcodeArr == std::vector<int>{13}; }},
         {KnightSelectType::StarUp,
          [&] {
              hub->tap2BtnTapped();
