@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "goals/eh_share_panel.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_badges.h"
 #include "knights/improve/eh_knights_up_panel.h"
@@ -201,10 +202,17 @@ TEST_F(KnightCell, EveryListShowsItsKnightsWithTheFaceOfItsKind) {
         EXPECT_EQ(cell.knightWakeNum->wakeImg->activeSelf(), !c.figure) << "the figure lists show no badges";
     }
 
+    // The management list and the profile's team take the management face.
     const Ref<EHKnightManagePanel> roster = scenes().findFirst<EHKnightManagePanel>(Search::All);
     roster->showPanel();
     EXPECT_EQ(roster->items[0]->frameImg->sprite().path(), "Sprites/Frame/manage6");
     EXPECT_EQ(roster->items[0]->knightWakeNum->wakeNumText->text(), "3");
+    manager().SetHeroTeam(0, kHash);
+    const Ref<EHSharePanel> profile = scenes().findFirst<EHSharePanel>(Search::All);
+    profile->showHeroesToShare();
+    const Ref<BXSingleItem> seat = profile->seats[0]->find("Card")->get<BXSingleItem>();
+    EXPECT_EQ(seat->frameImg->sprite().path(), "Sprites/Frame/manage6");
+    EXPECT_EQ(seat->itemHashcode, kHash);
 }
 
 // Where the picker has a confirm button, a tap only previews and marks; the confirm on the previewed knight's cell
