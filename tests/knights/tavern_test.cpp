@@ -269,10 +269,18 @@ TEST_F(TavernTest, SlotCardsShowTheCandidatesPowerAndLevel) {
     ASSERT_EQ(tavern->heroInfo->currentSelectHeroId, first.employerID);
     EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
     EXPECT_NE(first.fightForceText->text(), tavern->heroInfo->buyprice_gold.ToString());
-    for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+    for (const Ref<EHSingleHireItem>& card : tavern->hireItems)
         EXPECT_TRUE(card->fightForceText->object().activeInHierarchy());
-        EXPECT_EQ(card->employerLvText->text(), "lv." + std::to_string(manager().getLevelByExp(card->employerExp)));
+    // The level is written as every other screen of the language writes it.
+    for (const auto& [language, form] : {std::pair{"English", "Lv."}, std::pair{"Chinese (Traditional)", "等級"}}) {
+        service<Localization>().setLanguage(language);
+        for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+            card->updateEmployer();
+            EXPECT_EQ(card->employerLvText->text(), form + std::to_string(manager().getLevelByExp(card->employerExp)))
+                << language;
+        }
     }
+    service<Localization>().setLanguage("English");
     manager().setEmployerHired(0);
     first.updateEmployer();
     EXPECT_TRUE(first.HiredGo->activeSelf());

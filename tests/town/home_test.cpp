@@ -120,6 +120,27 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_EQ(requiredKingdomLevel(19), 0);
 }
 
+// A level reads the same on every screen of a language: the kingdom's badge and title, the padlocks, the tavern's
+// hire notes.
+TEST_F(Home, LevelsAreWrittenOneWayInEachLanguage) {
+    BXHomeScene& home = enter();
+    player().kingdomLv(6);
+    const std::pair<const char*, std::string> forms[] = {
+        {"English", "Lv."}, {"Chinese (Simplified)", "等级"}, {"Chinese (Traditional)", "等級"}};
+    for (const auto& [language, form] : forms) {
+        SCOPED_TRACE(language);
+        service<Localization>().setLanguage(language);
+        home.refreshKindomName();
+        home.refreshAllLockState();
+        EXPECT_EQ(home.kingdomLv->text(), form + "7");
+        EXPECT_THAT(BXHomeScene::getKindomTitleByLv(7, true), testing::EndsWith(" " + form + "7"));
+        EXPECT_EQ(T("HireInfo_Level", 5), form + "5");
+        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+            EXPECT_THAT(lock->needText->text(), testing::StartsWith(form)) << lock->object().path();
+    }
+    service<Localization>().setLanguage("English");
+}
+
 // Every padlock of the home and its panels (the map's buildings, tabs, side buttons, the forge's upgrade tab, the
 // tavern's new classes) keeps its art under a grey tag that names a level, and that level is the one its own button's
 // gate checks: one level below, the padlock shows and a tap is refused with that level; at it, the padlock is gone
