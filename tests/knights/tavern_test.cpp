@@ -383,12 +383,12 @@ TEST_F(TavernTest, TheHireInfoNamesWhatIsClosedAndWhatRaisesTheStars) {
     TableRow row{{"城墙", "3"}, {"花园", ""}, {"剧院", "x"}};
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
               BXGameManager::T("Walls") + " <color=#F0B25D>Lv.3</color> ");
-    // Chinese writes the level after its number, and the range before the career as one phrase.
+    // Chinese writes a level as its other screens do, and the range before the career as one phrase.
     service<Localization>().setLanguage("Chinese (Simplified)");
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
-              BXGameManager::T("Walls") + " <color=#F0B25D>3级</color> ");
+              BXGameManager::T("Walls") + " <color=#F0B25D>等级3</color> ");
     const std::string chinese = info->getLockedCareerText();
-    EXPECT_THAT(chinese, testing::StartsWith("10-15级<color=#5dc8e3>" + manager().getCareerStr(0) + "</color>："));
+    EXPECT_THAT(chinese, testing::StartsWith("等级10-15的<color=#5dc8e3>" + manager().getCareerStr(0) + "</color>："));
     EXPECT_THAT(chinese, testing::Not(testing::HasSubstr("Lv")));
     service<Localization>().setLanguage("English");
 

@@ -108,7 +108,7 @@ TEST_F(Home, ANameLongerThanTheBoxIsShownCutAtAClusterAndDrawnNoDearer) {
 
 TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     BXHomeScene& home = enter();
-    EXPECT_EQ(home.kingdomLv->text(), "LV.1");
+    EXPECT_EQ(home.kingdomLv->text(), "Lv.1");
     for (int index : {lock_index::kJobs, lock_index::kForge, lock_index::kField, lock_index::kSkillTemple})
         EXPECT_TRUE(locked(home, index)) << index;
     player().kingdomLv(1);
@@ -469,7 +469,7 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
                 c.closeBtn();
             }
             EXPECT_EQ(counter->heard, 1);
-            EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
+            EXPECT_EQ(home.kingdomLv->text(), T("LV.") + std::to_string(level + 1));
             stepSeconds(0.5f);
             EXPECT_FALSE(c.panel->activeSelf());
             EXPECT_EQ(counter->heard, 1) << "once the panel has gone too";
