@@ -75,6 +75,8 @@ constexpr float kLeastCover = 64 * 64;
 constexpr std::size_t kMostPieces = 6;
 constexpr long kLeastCoveredShare = 4;
 constexpr std::size_t kMostVerticesInPieces = 16;
+/// Rows of the window copied into a texture at a time.
+constexpr int kCopiedRows = 64;
 /// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
 constexpr float kLeastAreaInParts = 1.0f / 16;
 /// The ground is painted once so many frames in a row have started with the same drawings, each changing at least
@@ -665,20 +667,27 @@ void SdlPainter::keepPixels(const SDL_Rect& rect) {
 }
 
 bool SdlPainter::copyWindow(const SDL_Rect& rect, SDL_Texture* into) {
-    _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    // In strips of rows, so that a copy of the whole window (the ground) holds no more than a strip in memory at once:
+    // at 1080 x 1920 the whole would be 8 MB.
+    const int rows = std::min(rect.h, kCopiedRows);
+    _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rows));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
-    const WindowRead read = readWindow(rect, _pixels.data());
-    if (read == WindowRead::Done) {
-        for (int row = 0; row < rect.h / 2; ++row) {
-            const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * rect.w;
-            std::swap_ranges(upper, upper + rect.w,
-                             _pixels.begin() + static_cast<std::ptrdiff_t>(rect.h - 1 - row) * rect.w);
+    for (int top = rect.y; top < rect.y + rect.h; top += rows) {
+        const SDL_Rect strip{rect.x, top, rect.w, std::min(rows, rect.y + rect.h - top)};
+        const WindowRead read = readWindow(strip, _pixels.data());
+        if (read == WindowRead::Done) {
+            for (int row = 0; row < strip.h / 2; ++row) {
+                const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * strip.w;
+                std::swap_ranges(upper, upper + strip.w,
+                                 _pixels.begin() + static_cast<std::ptrdiff_t>(strip.h - 1 - row) * strip.w);
+            }
+        } else if (read == WindowRead::Failed || SDL_RenderReadPixels(_renderer.get(), &strip, SDL_PIXELFORMAT_ARGB8888,
+                                                                      _pixels.data(), pitch) != 0) {
+            return false;
         }
-    } else if (read == WindowRead::Failed ||
-               SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
-        return false;
+        if (SDL_UpdateTexture(into, &strip, _pixels.data(), pitch) != 0) return false;
     }
-    return SDL_UpdateTexture(into, &rect, _pixels.data(), pitch) == 0;
+    return true;
 }
 
 SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {
