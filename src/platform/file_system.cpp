@@ -41,6 +41,10 @@ thread_local fs::path tWriting;
     fail(what, file);
 }
 
+[[noreturn]] void notAFile(int error, const fs::path& file) {
+    throw NotAFile(error, std::generic_category(), fmt::format("no regular file is {}", file.string()));
+}
+
 /// Closes the descriptor unless it was handed over.
 struct Descriptor {
     int fd = -1;
@@ -168,6 +172,12 @@ bool moveWithoutReplacing(int folder, const std::string& from, const std::string
         throw;
     }
     return true;
+}
+
+/// The time of a file's last write, on the clock of `std::filesystem::last_write_time`.
+fs::file_time_type writtenAt(const struct stat& status) {
+    const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since));
 }
 
 /// What makes a temporary file's name its writer's own: the process, a count within it, and chance, for writers of
@@ -313,12 +323,13 @@ std::optional<std::string> FileSystem::read(const fs::path& file, std::size_t la
     Descriptor in(::openat(folder->fd.fd, file.filename().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (in.fd < 0) {
         if (absent(errno)) return std::nullopt;
-        fail(errno == ELOOP ? "a link stands in place of" : "cannot open", file);
+        if (errno == ELOOP) notAFile(ELOOP, file);
+        fail("cannot open", file);
     }
     struct stat status {};
     if (::fstat(in.fd, &status) != 0) fail("cannot read", file);
     // A device or a pipe is no file the game wrote, and may stand where one was: it is there, and unreadable.
-    if (!S_ISREG(status.st_mode)) failWith(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, "no regular file is", file);
+    if (!S_ISREG(status.st_mode)) notAFile(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, file);
     const auto tooLarge = [&file, largest] {
         return FileTooLarge(fmt::format("{} is larger than the {} bytes that it may hold", file.string(), largest));
     };
@@ -347,7 +358,7 @@ bool FileSystem::exists(const fs::path& file) {
         fail("cannot look at", file);
     }
     if (S_ISDIR(status.st_mode)) return false;
-    if (!S_ISREG(status.st_mode)) failWith(S_ISLNK(status.st_mode) ? ELOOP : EINVAL, "no regular file is", file);
+    if (!S_ISREG(status.st_mode)) notAFile(S_ISLNK(status.st_mode) ? ELOOP : EINVAL, file);
     return true;
 }
 
@@ -556,10 +567,11 @@ std::vector<FileSystem::SetAsideCopy> FileSystem::setAsideCopies(const fs::path&
         if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
         const std::string_view digits = std::string_view(name).substr(prefix.size());
         if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) || digits.size() > 6) continue;
-        const fs::path path = file.parent_path() / name;
-        std::error_code timeError;
-        const fs::file_time_type written = fs::last_write_time(path, timeError);
-        copies.push_back({path, timeError ? fs::file_time_type::min() : written, std::stoi(std::string(digits))});
+        // The time of the entry itself: a link set aside is dated by when it was put there, not by where it leads.
+        struct stat status {};
+        const bool dated = ::fstatat(folder->fd.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        copies.push_back({file.parent_path() / name, dated ? writtenAt(status) : fs::file_time_type::min(),
+                          std::stoi(std::string(digits))});
     }
     std::ranges::sort(copies, [](const Copy& a, const Copy& b) {
         return a.written != b.written ? a.written > b.written : a.number > b.number;

@@ -424,9 +424,13 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
             layer = std::move(found);
             logWarning("no copy of the save loaded, and the one set aside in {} did", candidate.path.string());
             return true;
+        } catch (const NotAFile&) {
+            // No copy that the game set aside.
         } catch (const std::system_error& error) {
+            // The kingdom may be in it, newer than any copy behind it: none of those is taken for it.
             logWarning("{} {}", kLoadError, error.what());
             unreadable = true;
+            return false;
         } catch (const std::exception&) {
             // Damaged as it was when it went aside.
         }
@@ -467,6 +471,10 @@ bool loadModData() {
             if (!read) continue;
             layer = std::move(*read);
             loaded = true;
+        } catch (const NotAFile& error) {
+            // A link or a device where the file was: no copy to keep, and the file may come back under its name.
+            logWarning("{} {}", kLoadError, error.what());
+            unreadable = true;
         } catch (const std::exception& error) {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
@@ -483,6 +491,9 @@ bool loadModData() {
         std::optional<SavedLayer> read = backup.empty() ? std::nullopt : soundFile(backup);
         layer = read ? std::move(*read) : SavedLayer();
         if (read) logInfo("the save was loaded from its backup");
+    } catch (const NotAFile& error) {
+        logWarning("{} {}", kLoadError, error.what());
+        unreadable = true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
         if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
