@@ -202,6 +202,24 @@ void LocalCloud::verifySmsCode(const std::string& phone, const std::string& code
     answer(std::move(done), std::move(reply));
 }
 
+void LocalCloud::signUp(const std::string& userName, const std::string& email, const std::string& /*password*/,
+                        Callback done) {
+    const std::string userClass(kUserClass);
+    const std::optional<std::vector<CloudObject>> users = down ? std::nullopt : load(userClass);
+    const bool taken = users && std::ranges::any_of(*users, [&](const CloudObject& user) {
+                           return user.getString("username") == userName;
+                       });
+    if (!users || taken || userName.empty()) {
+        answer(std::move(done), {});
+        return;
+    }
+    CloudObject user;
+    user.className = userClass;
+    user.set("username", userName);
+    user.set("email", email);
+    save(std::move(user), std::move(done));
+}
+
 std::string LocalCloud::sentCode(const std::string& phone) const {
     const auto found = _codes.find(phone);
     return found == _codes.end() ? std::string() : found->second;

@@ -127,6 +127,9 @@ public:
     void save(CloudObject object, Callback done) override { _games[_asking].save(std::move(object), std::move(done)); }
     void requestSmsCode(const std::string&) override {}
     void verifySmsCode(const std::string&, const std::string&, Callback done) override { done(CloudReply{}); }
+    void signUp(const std::string&, const std::string&, const std::string&, Callback done) override {
+        done(CloudReply{});
+    }
     void pump() override {
         for (int game = 0; game < 2; ++game) {
             as(game);
