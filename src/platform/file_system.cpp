@@ -417,7 +417,11 @@ void FileSystem::sweepOnce(const Folder& folder, const fs::path& file) {
             if (!entry.regular || !isTemporaryName(entry.name)) continue;
             Descriptor stale(
                 ::openat(folder.fd.fd, entry.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (stale.fd < 0 || ::flock(stale.fd, LOCK_EX | LOCK_NB) != 0) continue;
+            if (stale.fd < 0) continue;
+            int locked;
+            while ((locked = ::flock(stale.fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) continue;
             struct stat held {
             }, named{};
             if (::fstat(stale.fd, &held) != 0 ||

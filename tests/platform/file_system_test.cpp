@@ -49,6 +49,11 @@ TEST_F(FileSystemTest, ACopyIsSetAsideUnderTheFirstFreeNameAndNeverOverAnother) 
     EXPECT_EQ(read("save.damaged3"), "newest");
     EXPECT_EQ(read("save.damaged4"), "written aside");
 
+    EXPECT_TRUE(files.create(folder / "new", "first"));
+    EXPECT_FALSE(files.create(folder / "new", "second")) << "a name taken is never written over";
+    EXPECT_EQ(read("new"), "first");
+    fs::remove(folder / "new");
+
     write("save.damaged4.writing", "half a copy");
     write("save.damaged", "no number");
     std::vector<fs::path> listed;
@@ -80,7 +85,10 @@ TEST_F(FileSystemTest, AWriteSweepsOnlyTheTemporaryFilesOfWritersThatStopped) {
     const auto locked = [](const fs::path& path) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         EXPECT_GE(fd, 0);
-        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        EXPECT_EQ(locked, 0);
         return fd;
     };
     const Case cases[] = {
