@@ -108,7 +108,7 @@ void ClassQuestPanel::showGifts(int tab) {
     const Gifts& gifts = stepGifts[static_cast<std::size_t>(tab)];
     for (std::size_t k = 0; k < gifts.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(tab) * gifts.size() + k;
-        if (at < giftTexts.size()) giftTexts[at]->setText("X" + std::to_string(gifts[k]));
+        if (at < giftTexts.size()) giftTexts[at]->setText("×" + std::to_string(gifts[k]));
     }
 }
 
