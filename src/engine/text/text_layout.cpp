@@ -54,6 +54,9 @@ struct Paragraphs {
         [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
         breakAfter.resize(codes.size());
         if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breakAfter.data());
+        // A count reads as one word: "×50000" never leaves its sign at the end of a line.
+        for (std::size_t i = 0; i + 1 < codes.size(); ++i)
+            if (codes[i] == U'×' && codes[i + 1] >= U'0' && codes[i + 1] <= U'9') breakAfter[i] = LINEBREAK_NOBREAK;
     }
 
     /// Drops the characters of each cluster beyond those it shows.

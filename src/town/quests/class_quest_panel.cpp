@@ -31,7 +31,7 @@ TW_COMPONENT(FightingTavernItem) {
 }
 
 void FightingTavernItem::InitWidth(int have, int need, const std::string& format) {
-    progressText->setText(T("PROGRESS") + ": " + formatTexts(format, {std::to_string(have), std::to_string(need)}));
+    progressText->setText(labelled(T("PROGRESS"), formatTexts(format, {std::to_string(have), std::to_string(need)})));
     const float share = need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
     progressImage->fillAmount = std::min(share, 1.0f);
     show(finishImage, have >= need);
