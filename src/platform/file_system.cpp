@@ -41,6 +41,13 @@ thread_local fs::path tWriting;
     fail(what, file);
 }
 
+/// Removes a temporary file that is not to be put in place, and lets go of it.
+void discard(int folder, const std::string& temporary, int fd) {
+    ::unlinkat(folder, temporary.c_str(), 0);
+    ::close(fd);
+    tWriting.clear();
+}
+
 [[noreturn]] void notAFile(int error, const fs::path& file) {
     throw NotAFile(error, std::generic_category(), fmt::format("no regular file is {}", file.string()));
 }
@@ -466,9 +473,7 @@ void FileSystem::replace(const fs::path& file, std::string_view bytes) {
             fail("cannot rename to", file);
         }
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     settle(fd, *folder, file);
@@ -484,15 +489,11 @@ bool FileSystem::create(const fs::path& file, std::string_view bytes) {
         beforeStep(Step::Rename, file);
         made = moveWithoutReplacing(folder->fd.fd, temporary, file.filename().string(), file);
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     if (!made) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         return false;
     }
     settle(fd, *folder, file);
@@ -546,9 +547,7 @@ fs::path FileSystem::writeAside(const fs::path& file, std::string_view bytes) {
         beforeStep(Step::SetAside, file);
         aside = moveAside(*folder, temporary, file);
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     settle(fd, *folder, file);
