@@ -221,6 +221,8 @@ bool isTemporaryName(std::string_view name) {
 struct FileSystem::Folder {
     Descriptor fd;
     fs::path path;
+    /// The name under which it is looked at again: its own, or where the link it was first opened through led.
+    fs::path named;
     dev_t device = 0;
     ino_t inode = 0;
 
@@ -245,13 +247,18 @@ const fs::path& FileSystem::writing() {
     return tWriting;
 }
 
+bool FileSystem::firstOpening(const fs::path& folder) {
+    std::lock_guard lock(_mutex);
+    return !_opened.contains(folder);
+}
+
 FileSystem::FolderRef FileSystem::keptFolder(const fs::path& folder, bool make, const fs::path& file) {
     {
         std::lock_guard lock(_mutex);
         if (const auto kept = _kept.find(folder); kept != _kept.end()) {
             // Kept while it is the folder of that name: one made again, or a link put in its place, is opened anew.
             struct stat status {};
-            if (::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            if (::lstat(kept->second->named.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
                 status.st_dev == kept->second->device && status.st_ino == kept->second->inode) {
                 return kept->second;
             }
@@ -265,12 +272,22 @@ FileSystem::FolderRef FileSystem::keptFolder(const fs::path& folder, bool make, 
         fs::create_directories(folder, ignored);
         fd = openDirectory(AT_FDCWD, folder.c_str());
     }
+    fs::path named = folder;
+    if (fd < 0 && errno == ELOOP && firstOpening(folder)) {
+        // The folder as the player named it, at its first opening in the run: a link there is theirs (a save
+        // folder kept on another disk). A link put in its place later is refused, as is every link below it.
+        std::error_code unresolved;
+        named = fs::canonical(folder, unresolved);
+        fd = unresolved ? (errno = ELOOP, -1) : openDirectory(AT_FDCWD, named.c_str());
+    }
     if (fd < 0) {
         if (absent(errno)) return nullptr;
         fail(errno == ELOOP ? "a link stands in place of the folder" : "cannot open the folder", folder);
     }
     auto opened = std::make_shared<Folder>(fd, folder);
+    opened->named = std::move(named);
     std::lock_guard lock(_mutex);
+    _opened.insert(folder);
     _kept[folder] = opened;
     return opened;
 }

@@ -37,7 +37,9 @@ struct NotAFile : std::system_error {
 /// written.
 ///
 /// Nothing is followed through a link. The folder of a file is opened once, without following a link in its place,
-/// and kept open; a folder below one kept open is opened from it, step by step, for each call. Every file is then
+/// and kept open; a folder below one kept open is opened from it, step by step, for each call. Only a folder opened
+/// first, such as the data folder, may be a link at its first opening in a run (the player's own, to a folder on
+/// another disk): it is followed then, and never again. Every file is then
 /// opened, renamed and removed within its folder's descriptor, so a link or a folder swapped in between two calls
 /// leads nothing elsewhere. Only a regular file is read: a link, a device or a pipe under a file's name throws
 /// `NotAFile`, as a file that is there and cannot be read.
@@ -131,6 +133,7 @@ private:
     /// The folder itself, opened from the nearest folder kept open above it, or opened and kept open.
     FolderRef openFolder(const std::filesystem::path& folder, bool make, const std::filesystem::path& file);
     FolderRef keptFolder(const std::filesystem::path& folder, bool make, const std::filesystem::path& file);
+    bool firstOpening(const std::filesystem::path& folder);
     /// Writes, flushes and locks a new temporary file in `folder`, the first steps of a replacement of `file`; answers
     /// its name and its descriptor, which holds the lock.
     std::pair<std::string, int> writeTemporary(const Folder& folder, std::string_view bytes,
@@ -143,6 +146,8 @@ private:
 
     std::mutex _mutex;
     std::map<std::filesystem::path, FolderRef> _kept;
+    /// The folders opened once in this run, by name: a link in the place of one is never followed again.
+    std::set<std::filesystem::path> _opened;
     std::set<std::pair<dev_t, ino_t>> _swept;
     std::atomic<unsigned> _temporaries{0};
 };

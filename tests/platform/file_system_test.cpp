@@ -153,5 +153,38 @@ TEST_F(FileSystemTest, WritersOfOneFileAtOnceAllGoThroughAndLeaveOneWholeFile) {
     }
 }
 
+/// A data folder that the player keeps elsewhere through a link is followed when it is first opened, and only then: a
+/// link put in the place of a folder once opened leads no read and no write elsewhere.
+TEST_F(FileSystemTest, OnlyAFolderAsFirstOpenedMayBeALink) {
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "a link to the folder" : "the folder itself");
+        const fs::path data = folder / "data", kept = folder / "kept", outside = folder / "outside";
+        fs::create_directory(kept);
+        fs::create_directory(outside);
+        if (linked) {
+            fs::create_directory_symlink("kept", data);
+        } else {
+            fs::rename(kept, data);
+        }
+        FileSystem files;
+        files.replace(data / "save", "first");
+        const fs::path real = linked ? kept : fs::path(folder / "moved");
+        if (!linked) fs::rename(data, real);
+        if (linked) fs::remove(data);
+        fs::create_directory_symlink("outside", data);
+        try {
+            files.replace(data / "save", "second");
+            EXPECT_EQ(files.read(data / "save"), "second");
+            EXPECT_EQ(FileSystem().read(real / "save"), "second") << "the folder first opened";
+        } catch (const std::system_error&) {
+            EXPECT_EQ(FileSystem().read(real / "save"), "first");
+        }
+        EXPECT_TRUE(fs::is_empty(outside)) << "written through the link";
+        fs::remove_all(real);
+        fs::remove_all(outside);
+        fs::remove(data);
+    }
+}
+
 }  // namespace
 }  // namespace tw
