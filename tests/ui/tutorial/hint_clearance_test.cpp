@@ -129,7 +129,7 @@ std::vector<std::pair<std::string, Rect>> wordsInSight(const WMPopoutIntro& intr
 }
 
 // The label that a target shows, when it shows one line of words and nothing else to read: a button's name. A count
-// or a range of levels ("1-10F") is no name.
+// or a range of levels ("1-10F", "第1-10層"), mostly digits, is no name.
 std::string labelOf(const Object& target) {
     std::vector<std::string> shown;
     for (const Ref<Text>& text : target.allInChildren<Text>()) {
@@ -137,9 +137,11 @@ std::string labelOf(const Object& target) {
         if (!words.empty() && text->object().activeInHierarchy() && text->color.a > 0.5f) shown.push_back(words);
     }
     if (shown.size() != 1 || shown[0].find('\n') != std::string::npos) return {};
-    const auto letters = std::ranges::count_if(
-        shown[0], [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0xc0) == 0xc0; });
-    return letters >= 2 ? shown[0] : std::string();
+    // Characters, not bytes: a Chinese one takes three.
+    const auto characters = std::ranges::count_if(shown[0], [](char c) { return (c & 0xc0) != 0x80; });
+    const auto digits =
+        std::ranges::count_if(shown[0], [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return digits * 3 < characters ? shown[0] : std::string();
 }
 
 std::string folded(std::string words) {
