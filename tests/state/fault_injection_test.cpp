@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
@@ -72,7 +73,8 @@ private:
 
 /// One start of the game on its own services, up to the load of the save.
 struct Start {
-    Start(const fs::path& folder, std::shared_ptr<FileSystem> files) {
+    Start(const fs::path& folder, std::shared_ptr<FileSystem> files) : lock(folder) {
+        lock.require();
         service<Log>().printFrom = Log::Level::Silent;
         service<LaunchOptions>().dataDir = folder;
         provide<FileSystem>(std::move(files));
@@ -80,6 +82,7 @@ struct Start {
         GDEDataManager::InitFromText("{}");
     }
 
+    DataFolderLock lock;
     Services services;
 };
 

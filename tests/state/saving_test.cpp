@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
@@ -111,7 +112,8 @@ class SavingTest : public testing::Test {
 public:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
-        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
+        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) : lock(folder) {
+            lock.require();
             service<Log>().printFrom = Log::Level::Silent;
             service<LaunchOptions>().dataDir = folder;
             if (files) provide<FileSystem>(std::move(files));
@@ -122,6 +124,7 @@ public:
             for (const std::string& error : service<Log>().takeErrors()) ADD_FAILURE() << error;
         }
 
+        DataFolderLock lock;
         Services services;
     };
 
