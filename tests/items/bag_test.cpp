@@ -241,7 +241,7 @@ TEST_F(BagTest, AWornPieceShowsWhatItGivesAndNothingOfAnEarlierStackIsSoldFromIt
     detail->equipType = BXConstants::ItemsType::Armor;
     detail->initEquipItemDetail();
     EXPECT_EQ(detail->Name->text(), "Copper Tunic");
-    EXPECT_EQ(detail->levelText->text(), "LV.3");
+    EXPECT_EQ(detail->levelText->text(), "Lv.3");
     EXPECT_EQ(detail->itemHp->text(), "138");
     EXPECT_TRUE(detail->statusPanel->activeSelf());
     EXPECT_FALSE(detail->sellOneBtn->activeSelf());
