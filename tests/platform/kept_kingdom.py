@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Keeps the kingdom of a game in a real window on a virtual X display, whatever else happens to it.
 
-Run inside xvfb-run: kept_kingdom.py GAME DRIVE twice|signals.
+Run inside xvfb-run: kept_kingdom.py GAME DRIVE twice|file|signals.
 - twice: a second game on the folder of a game that plays opens none of the kingdom's files for writing (as strace
   sees it), shows its box and quits when it is closed; the first plays on, and its kingdom is whole after it quits.
+- file: a data folder that names a file is told as such in a box, which quits the game, and the file is left as it was.
 - signals: the seconds played at home are kept when the game is told to end (SIGTERM) and when its terminal closes
   (SIGHUP); a broken pipe (SIGPIPE) does not end it."""
 
@@ -137,12 +138,17 @@ def writes_in(trace, data):
     return found
 
 
+def notice_okay(drive_program, folder):
+    """Where the notice's button lies on the canvas."""
+    aimed = drive(drive_program, folder / "aim",
+                  "#! --scene DataFolderNotice\nuntil visible okayButton\nwait 0.5\naim okayButton\n")
+    return tuple(int(value) for value in aimed.split()[1:3])
+
+
 def check_twice(game, drive_program, folder):
     if not shutil.which("strace"):
         fail("strace is missing: it watches what the second game opens")
-    aimed = drive(drive_program, folder / "aim",
-                  "#! --scene DataFolderNotice\nuntil visible okayButton\nwait 0.5\naim okayButton\n")
-    okay = tuple(int(value) for value in aimed.split()[1:3])
+    okay = notice_okay(drive_program, folder)
     data = seeded(drive_program, folder, "kingdom")
     first = Game([game, "--data-dir", str(data), "--scene", "HomeScene"])
     time.sleep(5)
@@ -161,6 +167,19 @@ def check_twice(game, drive_program, folder):
                                       "expect playerData.gem 777\nget playerData.onlineTime\n")
     if int(kept.split()[-1]) < 5:
         fail(f"the first game's {kept.split()[-1]} s of play were not kept")
+
+
+def check_file(game, drive_program, folder):
+    okay = notice_okay(drive_program, folder)
+    file = folder / "saves"
+    file.write_text("a note of the player's\n")
+    shown = Game([game, "--data-dir", str(file)])
+    wait_still(shown.window, okay, "the box was never drawn")
+    time.sleep(1)
+    shown.window.click(okay)
+    shown.ended("closing the box about a file")
+    if file.read_text() != "a note of the player's\n" or sorted(path.name for path in folder.iterdir()) != ["aim", "saves"]:
+        fail("the game wrote where the folder should be")
 
 
 def check_signals(game, drive_program, folder):
@@ -189,7 +208,7 @@ def main():
     game, drive_program = (str(pathlib.Path(program).resolve()) for program in sys.argv[1:3])
     if "DISPLAY" not in os.environ:
         fail("run me inside xvfb-run")
-    checks = {"twice": check_twice, "signals": check_signals}
+    checks = {"twice": check_twice, "file": check_file, "signals": check_signals}
     with tempfile.TemporaryDirectory() as folder:
         checks[sys.argv[3]](game, drive_program, pathlib.Path(folder))
 

@@ -210,5 +210,53 @@ TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
     fs::remove_all(folder);
 }
 
+/// A download taken on a hostile disk, as the account page takes it: the save text, then a save. What the player is
+/// told it did, the next start on a sound disk must find; one that was not taken leaves the kingdom as it was.
+TEST(FaultInjection, WhatADownloadIsToldToHaveDoneIsWhatTheNextStartFinds) {
+    const fs::path memory = "/dev/shm";
+    std::string name = ((fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "download-XXXXXX").string();
+    const fs::path folder = mkdtemp(name.data());
+    const SavedLayer downloaded = {{"playerData",
+                                    {{std::string(kSchemaField), std::string("Player")},
+                                     {"kingdomName", SavedText(kKingdom)},
+                                     {"history", SavedText("cloud,")}}}};
+    const std::string text = bytesToHexText(serializeLayer(downloaded));
+    /// Takes the download on the disk, and answers whether the player is told that it is in place.
+    const auto download = [&](const std::shared_ptr<FileSystem>& disk) {
+        Start start(folder, std::make_shared<FileSystem>());
+        provide<FileSystem>(disk);
+        if (!GDEDataManager::SaveByLeanCloudDData(text)) return false;
+        GDEDataManager::Save();
+        return GDEDataManager::DiskHoldsDownload();
+    };
+    for (const bool withCopy : {true, false}) {
+        newKingdom(folder, withCopy);
+        auto counter = std::make_shared<HostileDisk>(Fault::None, 0);
+        ASSERT_TRUE(download(counter));
+        const int calls = counter->calls();
+        std::vector<std::string> wrong;
+        int points = 0;
+        for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn, Fault::ReadsFailFromThenOn,
+                                  Fault::LooksFailFromThenOn, Fault::MovesFailFromThenOn}) {
+            for (int at = 1; at <= calls; ++at) {
+                ++points;
+                newKingdom(folder, withCopy);
+                const bool told = download(std::make_shared<HostileDisk>(fault, at));
+                Start next(folder, std::make_shared<FileSystem>());
+                const std::optional<std::string> history = historyOf(GDEDataManager::ModifiedData());
+                const bool found = history == "cloud,";
+                if (told != found || (!found && history != kSavedHistory)) {
+                    wrong.push_back(fmt::format("{} at call {}: told {}, found {}", nameOf(fault), at,
+                                                told ? "in place" : "not", history.value_or("no kingdom")));
+                }
+            }
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty())
+            << (withCopy ? "with" : "without") << " the preference copy: " << wrong.size() << " of " << points
+            << " points told what the next start does not find";
+    }
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace tw
