@@ -9,6 +9,7 @@
 #include "engine/window/window.h"
 #include "platform/data_folder_lock.h"
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
             showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER");
         }
         tw::Game game(std::move(options));
+        if (!lock.unheldBecause().empty()) tw::logWarning("{}", lock.unheldBecause());
         // The player's own computer: its language, its clipboard, its web browser and its screen saver.
         tw::provide<tw::Device>(std::make_shared<tw::DesktopDevice>());
         // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/log.h"
+#include <fmt/format.h>
 
 namespace tw {
 namespace {
@@ -41,7 +41,8 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
         _descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
     if (_descriptor < 0) {
-        logWarning("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
+        _unheldBecause =
+            fmt::format("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
         return;
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
@@ -51,7 +52,8 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
     if (errno == EWOULDBLOCK) {
         _state = State::HeldElsewhere;
     } else {
-        logWarning("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
+        _unheldBecause =
+            fmt::format("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
     }
     close(std::exchange(_descriptor, -1));
 }

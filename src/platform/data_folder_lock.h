@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tw {
@@ -35,11 +36,14 @@ public:
     bool mayPlay() const { return _state == State::Held || _state == State::Unheld; }
     /// Throws `std::runtime_error`, naming the folder, unless a game may play on it.
     void require() const;
+    /// Why a folder on which the game may play is not held, for the log once there is one; empty when it is held.
+    const std::string& unheldBecause() const { return _unheldBecause; }
 
 private:
     std::filesystem::path _folder;
     int _descriptor = -1;
     State _state = State::Unheld;
+    std::string _unheldBecause;
 };
 
 }  // namespace tw

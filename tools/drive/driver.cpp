@@ -97,6 +97,7 @@ Driver::Driver(DriveOptions options, std::function<void()> prepare)
         throw DriveError(error.what());
     }
     launch();
+    if (!_lock->unheldBecause().empty()) logWarning("{}", _lock->unheldBecause());
 }
 
 Driver::~Driver() = default;
