@@ -194,6 +194,7 @@ def check_signals(game, drive_program, folder):
         time.sleep(0.5)
     if min(kept.values()) < LEAST_KEPT:
         fail(f"of {SECONDS_AT_HOME} s at home the saves kept {kept}")
+    print(f"of {SECONDS_AT_HOME} s at home the saves kept {kept}")
     data = seeded(drive_program, folder, "pipe")
     home = Game([game, "--data-dir", str(data), "--scene", "HomeScene"])
     time.sleep(3)
