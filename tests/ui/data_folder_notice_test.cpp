@@ -20,7 +20,7 @@ TEST(DataFolderNotice, SaysWhyTheGameCannotPlayThereAndQuitsWhenClosed) {
         {"KINGDOM_OPEN_ELSEWHERE", SystemLanguage::English,
          "This kingdom is already open in another window. Play on there; this window closes."},
         {"KINGDOM_OPEN_ELSEWHERE", SystemLanguage::ChineseTraditional,
-         "這個王國已經在另一個視窗中開啟了。請在那個視窗中繼續遊戲；這個視窗將會關閉。"},
+         "這個王國已經在另一個視窗中開啟了。請在那個視窗中繼續遊戲；這個視窗即將關閉。"},
         {"DATA_FOLDER_NOT_A_FOLDER", SystemLanguage::English,
          "/home/ada/saves is a file, not a folder, so no kingdom can be kept there. Start the game again with a folder "
          "for its saves."},
