@@ -404,6 +404,8 @@ std::pair<std::string, int> FileSystem::writeTemporary(const Folder& folder, std
             // taken it in the moment before: the lock then waits for the sweep, and the file is found gone.
             beforeStep(Step::Lock, file);
             while (::flock(out.fd, LOCK_EX) != 0) {
+                // A file system without locks still saves; no sweep can lock the file there either, so none takes it.
+                if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
                 if (errno != EINTR) fail("cannot lock", folder.path / name);
             }
             struct stat status {};

@@ -86,6 +86,10 @@ struct Store {
     /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
+    bool folderUnwritable = false;
+    /// The save file holds the last download, and the save after it wrote its preference copy as well.
+    bool downloadInFile = false;
+    bool savedSinceDownload = false;
 };
 
 Store& store() {
@@ -503,6 +507,15 @@ bool loadModData() {
     return unreadable;
 }
 
+/// Whether a failure is the folder's refusal to be written, which no freed space mends.
+bool closedToWriting(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (!failure) return false;
+    const std::error_code code = failure->code();
+    return code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+           code == std::errc::operation_not_permitted;
+}
+
 /// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
 struct SavedWithoutCopyError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -618,11 +631,13 @@ void GDEDataManager::Save() {
         }
         storePreferenceCopy(bytesToHexText(bytes), sumOf(bytes));
         store().canSaveFile = true;
+        store().savedSinceDownload = store().downloadInFile;
         store().failureToTell = false;
         store().failureTold = false;
     } catch (const std::exception& error) {
         store().canSaveFile = false;
         store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
+        store().folderUnwritable = closedToWriting(error);
         // A failure that keeps less than the one told, the save file itself, is told again.
         if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
             store().failureToTell = true;
@@ -645,6 +660,10 @@ bool GDEDataManager::SaveFailureUntold() {
 
 bool GDEDataManager::SavedWithoutCopy() {
     return store().savedWithoutCopy;
+}
+
+bool GDEDataManager::FolderUnwritable() {
+    return store().folderUnwritable;
 }
 
 void GDEDataManager::SaveBackup() {
@@ -675,6 +694,8 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
             replaceSummed(file, *bytes);
         }
         store().modifiedData = std::move(layer);
+        store().downloadInFile = true;
+        store().savedSinceDownload = false;
         return true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
@@ -684,6 +705,13 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
 
 std::string GDEDataManager::HexStringToBytes(std::string_view text) {
     return hexTextToBytes(text);
+}
+
+bool GDEDataManager::DiskHoldsDownload() {
+    // A later failed save leaves the file with its old bytes or its new ones, the download either way; an older copy
+    // in the preferences would win over it at the next start.
+    return store().downloadInFile &&
+           (store().savedSinceDownload || !service<PlayerPrefs>().FileMayHold(GDEDataManager::kPreferenceKey));
 }
 
 void GDEDataManager::Seal() {

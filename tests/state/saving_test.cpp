@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
@@ -112,7 +113,9 @@ class SavingTest : public testing::Test {
 public:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
-        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
+        /// `shared` leaves the folder to other games at once, as a game that cannot lock it would.
+        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr, bool shared = false) {
+            if (!shared) lock.emplace(folder).require();
             service<Log>().printFrom = Log::Level::Silent;
             service<LaunchOptions>().dataDir = folder;
             if (files) provide<FileSystem>(std::move(files));
@@ -123,6 +126,7 @@ public:
             for (const std::string& error : service<Log>().takeErrors()) ADD_FAILURE() << error;
         }
 
+        std::optional<DataFolderLock> lock;
         Services services;
     };
 
@@ -960,7 +964,7 @@ TEST_F(SavingTest, TwoGamesSavingIntoOneFolderAtOnceAreEachToldTheTruthAndLeaveW
         (void)!::read(start[0], &go, 1);
         int failures = 0;
         {
-            Run run(shared);
+            Run run(shared, nullptr, true);
             GDEDataManager::RegisterItem("Player", "playerData");
             GDEDataManager::SetString("playerData", "kingdomName", game == 0 ? "Alda" : "Bede");
             for (int save = 1; save <= kSaves; ++save) {
