@@ -51,6 +51,10 @@ constexpr std::string_view kPlayerItem = "playerData";
 /// The roster holds 50 knights. A few may come past a full roster (a bought knight), but no play comes near ten
 /// rosters: a copy that lists more is no save of a game, and building them all would cost seconds and gigabytes.
 constexpr int kMostKnightsOfAPlay = 10 * BXConstants::emberhallHeroesNumPerPage;
+/// A knight's five slot records are keyed by its index, 1 to 199, or 0 past them. Every hire adds its five to the list
+/// of slots, even at an index used before, and the start's migration adds each knight's five once more: the list may
+/// name a key many times, but it names no more keys than these.
+constexpr int kKnightIndexes = 200;
 constexpr int kSlotsOfAKnight = 5;
 /// Beside each file of the save, the sums of what it may hold, one a line: the latest first, then the one that the
 /// file held before, for a write that was stopped before its rename.
@@ -219,13 +223,20 @@ void checkKingdom(const SavedLayer& layer) {
     const SavedValue* schema = player ? findIn(*player, kSchemaField) : nullptr;
     const SavedText* schemaName = schema ? std::get_if<SavedText>(schema) : nullptr;
     if (!schemaName || *schemaName != GDEPlayerData::kSchema) throw SaveFormatError("the save holds no player");
-    const auto listed = [player](std::string_view field) {
+    const auto listed = [player](std::string_view field) -> const SavedList<std::string>* {
         const SavedValue* value = findIn(*player, field);
         const auto* keys = value ? std::get_if<SharedList<std::string>>(value) : nullptr;
-        return keys && *keys ? (*keys)->size() : std::size_t(0);
+        return keys && *keys ? keys->get() : nullptr;
     };
-    if (listed("heroesOwned") > std::size_t(kMostKnightsOfAPlay) ||
-        listed("equipments") > std::size_t(kMostKnightsOfAPlay * kSlotsOfAKnight)) {
+    const auto distinct = [](const SavedList<std::string>* keys) {
+        if (!keys) return std::size_t(0);
+        std::vector<std::string_view> sorted(keys->begin(), keys->end());
+        std::ranges::sort(sorted);
+        return static_cast<std::size_t>(std::ranges::distance(sorted.begin(), std::ranges::unique(sorted).begin()));
+    };
+    const SavedList<std::string>* knights = listed("heroesOwned");
+    if ((knights && knights->size() > std::size_t(kMostKnightsOfAPlay)) ||
+        distinct(listed("equipments")) > std::size_t(kKnightIndexes * kSlotsOfAKnight)) {
         throw SaveFormatError("the save holds more knights than any play can own");
     }
 }
