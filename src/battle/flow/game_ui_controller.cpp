@@ -64,7 +64,7 @@ namespace {
 
 constexpr int kAutoBattleUnLockLv = 10;
 constexpr int kSpeedBattleUnLockLv = 50;
-constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"x1.2", "x2", "x3"};
+constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"×1.2", "×2", "×3"};
 
 auto& settings() {
     return BXDataManager::Instance().settingData;
@@ -72,7 +72,7 @@ auto& settings() {
 
 /// The best level a battle control asks for, as its padlock shows it: the level and the language's floor mark.
 std::string floorText(int level) {
-    return std::to_string(level) + T("F");
+    return T("LevelCaption", level);
 }
 auto& player() {
     return BXDataManager::Instance().playerData;
@@ -179,7 +179,8 @@ void BXGameUIController::refreshSpeedBtn() {
         } else if (setting->battleSpeed() > 0) {
             setting->battleSpeed(0);
         }
-        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(true);
+        // The tag shows only with time to count; a paused battle, as under the revive, does not hide it meanwhile.
+        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(player()->speedBattleTime() > 0);
     } else if (player()->speedBattleTime() < 0) {
         if (setting->battleSpeed() == 2) setting->battleSpeed(1);
         speed3ModeLeftTimeText->setText("");

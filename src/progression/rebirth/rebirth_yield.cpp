@@ -69,7 +69,7 @@ void StoneNum::GetData(const RebirthInputs& in) {
 
     BillingInfo = T("ElfStone_Dimension_Text", SumZoom()) + "\n";
     BillingInfo += T("ElfStone_multiplier", SumZoom()) + "\n";
-    BillingInfo += T("ElfStoneAvailable") + ": " + StoneSumNum.ToString() + "\n";
+    BillingInfo += labelled(T("ElfStoneAvailable"), StoneSumNum.ToString()) + "\n";
     if (CrystalNum != Number()) {
         BillingInfo += T("Rebirth_CrystalYield", CrystalNum) + "\n";
         BillingInfo += T("Elf_CrystalAvailable", CrystalNum) + "\n\n";

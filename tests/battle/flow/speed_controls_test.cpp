@@ -30,7 +30,8 @@ protected:
             "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
             "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel' debugPanel='Debug' "
             "debugObjs='DebugButton' autoLock='AutoLock' autoLockLevel='AutoLock/Need' speedLock='SpeedLock' "
-            "speedLockLabel='SpeedLock/Name' speedLockLevel='SpeedLock/Need'/><image name='Speed'/>"
+            "speedLockLabel='SpeedLock/Name' speedLockLevel='SpeedLock/Need' speed3ModeLeftTime='Tag'/>"
+            "<image name='Speed'/><object name='Tag' active='false'/>"
             "<text name='Label'/><text name='Left'/><text name='AutoLabel'/><object name='Debug'/>"
             "<object name='DebugButton'/><object name='AutoLock' active='false'><text name='Need'/></object>"
             "<object name='SpeedLock' active='false'><text name='Name'/><text name='Need'/></object></object>");
@@ -58,7 +59,7 @@ TEST_F(SpeedControlsTest, ANewPlayerWithoutBoostStaysAtTheFirstSpeed) {
     step();
     EXPECT_EQ(speed(), 0);
     EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
-    EXPECT_EQ(label(), "x1.2");
+    EXPECT_EQ(label(), "×1.2");
 }
 
 TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
@@ -79,6 +80,17 @@ TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
     EXPECT_EQ(speed(), 0) << "the boost ends on the frame its time runs out";
     EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
     EXPECT_EQ(ui.speed3ModeLeftTimeText->text(), "");
+}
+
+// The revive pauses the battle and sets the speed button again: its tag shows only with boost time to count.
+TEST_F(SpeedControlsTest, TheBoostsTagShowsOnlyWithTimeToCount) {
+    for (const float boost : {0.0f, 100.0f}) {
+        BXGameUIController& ui = open(12, boost);
+        BXGameManager::Instance().isGamePaused = true;
+        ui.refreshSpeedBtn();
+        step();
+        EXPECT_EQ(ui.speed3ModeLeftTime->activeSelf(), boost > 0) << boost;
+    }
 }
 
 TEST_F(SpeedControlsTest, TheBoostCountsRealSecondsAndStandsWhileTheGameIsPaused) {
@@ -128,7 +140,7 @@ TEST_F(SpeedControlsTest, AChestBoostBelowLevelFiftyGivesTheSecondSpeed) {
     BXGameUIController& ui = open(5);
     ui.enableSpeed3ModeSuccess();
     EXPECT_EQ(speed(), 1);
-    EXPECT_EQ(label(), "x2");
+    EXPECT_EQ(label(), "×2");
 }
 
 // The speed button carries a padlock, the speed greyed and the level that opens it exactly while its top speed cannot
@@ -164,8 +176,9 @@ TEST_F(SpeedControlsTest, ThePadlocksLevelsFollowTheLanguage) {
         const char* language;
         const char* autoLevel;
         const char* speedLevel;
-    } cases[] = {
-        {"Chinese (Simplified)", "10层", "50层"}, {"Chinese (Traditional)", "10層", "50層"}, {"English", "10F", "50F"}};
+    } cases[] = {{"Chinese (Simplified)", "10层", "50层"},
+                 {"Chinese (Traditional)", "第10層", "第50層"},
+                 {"English", "10F", "50F"}};
     for (const auto& c : cases) {
         service<Localization>().setLanguage(c.language);
         step();
