@@ -1,19 +1,46 @@
 #include <fmt/format.h>
 
+#include <csignal>
+
 #include <CLI/CLI.hpp>
 
 #include "core/game.h"
 #include "engine/audio/audio.h"
 #include "engine/window/window.h"
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr const char* kNoticeScene = "DataFolderNotice";
 
 int fail(const char* reason, int status) {
     fmt::print(stderr, "tarnwick: {}\n", reason);
     return status;
+}
+
+/// A closed terminal or an ending desktop session closes the game as the system's request to end does: it saves first.
+void endAsAsked(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+void followSignals() {
+    std::signal(SIGHUP, endAsAsked);
+    // A write to a closed pipe or socket fails with its error, which its caller handles, and the game plays on.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+/// Opens the notice's scene in place of the game, on no data folder, so that nothing there can touch the kingdom.
+void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey) {
+    options.overrides.push_back(fmt::format("DataFolderNotice.messageKey={}", messageKey));
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(options.dataDir, ignored);
+    options.overrides.push_back(
+        fmt::format("DataFolderNotice.folder={}", (folder.empty() ? options.dataDir : folder).string()));
+    options.dataDir.clear();
+    scene = kNoticeScene;
 }
 
 }  // namespace
@@ -32,7 +59,17 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
+        followSignals();
+        // Held until the game has quit and saved, so that no other game plays the same kingdom meanwhile and writes
+        // over it when it quits.
+        const tw::DataFolderLock lock(options.dataDir);
+        if (lock.state() == tw::DataFolderLock::State::HeldElsewhere) {
+            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE");
+        } else if (lock.state() == tw::DataFolderLock::State::NotAFolder) {
+            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER");
+        }
         tw::Game game(std::move(options));
+        if (!lock.unheldBecause().empty()) tw::logWarning("{}", lock.unheldBecause());
         // The player's own computer: its language, its clipboard, its web browser and its screen saver.
         tw::provide<tw::Device>(std::make_shared<tw::DesktopDevice>());
         // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child

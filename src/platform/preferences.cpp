@@ -40,12 +40,15 @@ void PlayerPrefs::open() {
             logWarning("the preferences cannot be read: {}", error.what());
             if (attempt < kReadAttempts) continue;
             _unreadable = true;
+            // A link or a device where the file was is no file to keep: the next write goes in its place.
+            if (dynamic_cast<const NotAFile*>(&error)) return;
             // They may hold the save's copy: kept for whoever can mend them, and never written over.
             try {
                 logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
             } catch (const std::exception& moveError) {
                 logWarning("the preferences cannot be moved, and are not written over: {}", moveError.what());
                 _held = true;
+                _inFile.reset();
             }
             return;
         }
@@ -54,6 +57,7 @@ void PlayerPrefs::open() {
     try {
         const nlohmann::json root = nlohmann::json::parse(*text);
         for (const auto& [key, value] : root.items()) {
+            _inFile->insert(key);
             if (value.is_number_integer()) {
                 _values.emplace(key, value.get<int>());
             } else if (value.is_number()) {
@@ -64,6 +68,7 @@ void PlayerPrefs::open() {
         }
     } catch (const std::exception& error) {
         _values.clear();
+        _inFile->clear();
         setAsideDamaged(path, error.what());
     }
 }
@@ -75,6 +80,7 @@ void PlayerPrefs::setAsideDamaged(const fs::path& path, std::string_view why) {
     } catch (const std::exception& moveError) {
         logWarning("the preferences are damaged and cannot be moved, and are not written over: {}", moveError.what());
         _held = true;
+        _inFile.reset();
     }
 }
 
@@ -132,6 +138,11 @@ void PlayerPrefs::DeleteAll() {
     _values.clear();
 }
 
+bool PlayerPrefs::FileMayHold(std::string_view key) {
+    open();
+    return !_inFile || _inFile->contains(key);
+}
+
 bool PlayerPrefs::Unreadable() {
     open();
     return _unreadable;
@@ -143,6 +154,7 @@ void PlayerPrefs::ReadAgainIfUnreadable() {
     _unreadable = false;
     _held = false;
     _values.clear();
+    _inFile.emplace();
     open();
 }
 
@@ -154,6 +166,7 @@ void PlayerPrefs::MoveFileAside() {
         logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
     }
     _held = false;
+    _inFile.emplace();
 }
 
 void PlayerPrefs::Save() {
@@ -169,6 +182,8 @@ void PlayerPrefs::Save() {
     service<FileSystem>().replace(path, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     // The file holds the values held now: reading it again could only lose them to a disk that fails.
     _unreadable = false;
+    _inFile.emplace();
+    for (const auto& entry : _values) _inFile->insert(entry.first);
 }
 
 }  // namespace tw

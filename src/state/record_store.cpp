@@ -86,6 +86,10 @@ struct Store {
     /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
+    bool folderUnwritable = false;
+    /// The save file holds the last download, and the save after it wrote its preference copy as well.
+    bool downloadInFile = false;
+    bool savedSinceDownload = false;
 };
 
 Store& store() {
@@ -424,9 +428,13 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
             layer = std::move(found);
             logWarning("no copy of the save loaded, and the one set aside in {} did", candidate.path.string());
             return true;
+        } catch (const NotAFile&) {
+            // No copy that the game set aside.
         } catch (const std::system_error& error) {
+            // The kingdom may be in it, newer than any copy behind it: none of those is taken for it.
             logWarning("{} {}", kLoadError, error.what());
             unreadable = true;
+            return false;
         } catch (const std::exception&) {
             // Damaged as it was when it went aside.
         }
@@ -467,6 +475,10 @@ bool loadModData() {
             if (!read) continue;
             layer = std::move(*read);
             loaded = true;
+        } catch (const NotAFile& error) {
+            // A link or a device where the file was: no copy to keep, and the file may come back under its name.
+            logWarning("{} {}", kLoadError, error.what());
+            unreadable = true;
         } catch (const std::exception& error) {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
@@ -483,6 +495,9 @@ bool loadModData() {
         std::optional<SavedLayer> read = backup.empty() ? std::nullopt : soundFile(backup);
         layer = read ? std::move(*read) : SavedLayer();
         if (read) logInfo("the save was loaded from its backup");
+    } catch (const NotAFile& error) {
+        logWarning("{} {}", kLoadError, error.what());
+        unreadable = true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
         if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
@@ -490,6 +505,15 @@ bool loadModData() {
     }
     if (!layer.empty() || recoverSetAside(layer, unreadable)) return false;
     return unreadable;
+}
+
+/// Whether a failure is the folder's refusal to be written, which no freed space mends.
+bool closedToWriting(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (!failure) return false;
+    const std::error_code code = failure->code();
+    return code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+           code == std::errc::operation_not_permitted;
 }
 
 /// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
@@ -607,11 +631,13 @@ void GDEDataManager::Save() {
         }
         storePreferenceCopy(bytesToHexText(bytes), sumOf(bytes));
         store().canSaveFile = true;
+        store().savedSinceDownload = store().downloadInFile;
         store().failureToTell = false;
         store().failureTold = false;
     } catch (const std::exception& error) {
         store().canSaveFile = false;
         store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
+        store().folderUnwritable = closedToWriting(error);
         // A failure that keeps less than the one told, the save file itself, is told again.
         if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
             store().failureToTell = true;
@@ -634,6 +660,10 @@ bool GDEDataManager::SaveFailureUntold() {
 
 bool GDEDataManager::SavedWithoutCopy() {
     return store().savedWithoutCopy;
+}
+
+bool GDEDataManager::FolderUnwritable() {
+    return store().folderUnwritable;
 }
 
 void GDEDataManager::SaveBackup() {
@@ -664,6 +694,8 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
             replaceSummed(file, *bytes);
         }
         store().modifiedData = std::move(layer);
+        store().downloadInFile = true;
+        store().savedSinceDownload = false;
         return true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
@@ -673,6 +705,13 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
 
 std::string GDEDataManager::HexStringToBytes(std::string_view text) {
     return hexTextToBytes(text);
+}
+
+bool GDEDataManager::DiskHoldsDownload() {
+    // A later failed save leaves the file with its old bytes or its new ones, the download either way; an older copy
+    // in the preferences would win over it at the next start.
+    return store().downloadInFile &&
+           (store().savedSinceDownload || !service<PlayerPrefs>().FileMayHold(GDEDataManager::kPreferenceKey));
 }
 
 void GDEDataManager::Seal() {
