@@ -40,6 +40,8 @@ void PlayerPrefs::open() {
             logWarning("the preferences cannot be read: {}", error.what());
             if (attempt < kReadAttempts) continue;
             _unreadable = true;
+            // A link or a device where the file was is no file to keep: the next write goes in its place.
+            if (dynamic_cast<const NotAFile*>(&error)) return;
             // They may hold the save's copy: kept for whoever can mend them, and never written over.
             try {
                 logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
