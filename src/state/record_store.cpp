@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -51,7 +52,22 @@ constexpr std::string_view kPlayerItem = "playerData";
 /// The roster holds 50 knights. A few may come past a full roster (a bought knight), but no play comes near ten
 /// rosters: a copy that lists more is no save of a game, and building them all would cost seconds and gigabytes.
 constexpr int kMostKnightsOfAPlay = 10 * BXConstants::emberhallHeroesNumPerPage;
+/// A knight's five slot records are keyed by its index, 1 to 199, or 0 past them. Every hire adds its five to the list
+/// of slots, even at an index used before, and the start's migration adds each knight's five once more: the list may
+/// name a key many times, but it names no more keys than these.
+constexpr int kKnightIndexes = 200;
 constexpr int kSlotsOfAKnight = 5;
+/// The named knights' ids, 10000001 to 10000007, are the highest of any knight.
+constexpr int kHighestKnightId = 10'000'007;
+/// Levels, and the counts that follow from them, stay below the game's bound on chapters and levels, so that the
+/// pages and blocks worked out from them stay within an int.
+constexpr int kMostLevel = BXConstants::chapterMaxNum;
+constexpr int kLevelsPerKingdomLevel = 20;
+/// Gems go below 0 only by a spend of more than there are; adding a day's gains to any held count stays within an int.
+constexpr int kMostGems = BXConstants::chapterMaxNum;
+/// The battle's boost lasts ten minutes from when it is bought, and its last frame may take it a little below 0.
+constexpr float kLongestBoost = 600;
+constexpr float kBoostOverrun = 0.25f;
 /// Beside each file of the save, the sums of what it may hold, one a line: the latest first, then the one that the
 /// file held before, for a write that was stopped before its rename.
 constexpr std::string_view kSumSuffix = ".sum";
@@ -223,14 +239,82 @@ void checkKingdom(const SavedLayer& layer) {
     const SavedValue* schema = player ? findIn(*player, kSchemaField) : nullptr;
     const SavedText* schemaName = schema ? std::get_if<SavedText>(schema) : nullptr;
     if (!schemaName || *schemaName != GDEPlayerData::kSchema) throw SaveFormatError("the save holds no player");
-    const auto listed = [player](std::string_view field) {
+    const auto listed = [player](std::string_view field) -> const SavedList<std::string>* {
         const SavedValue* value = findIn(*player, field);
         const auto* keys = value ? std::get_if<SharedList<std::string>>(value) : nullptr;
-        return keys && *keys ? (*keys)->size() : std::size_t(0);
+        return keys && *keys ? keys->get() : nullptr;
     };
-    if (listed("heroesOwned") > std::size_t(kMostKnightsOfAPlay) ||
-        listed("equipments") > std::size_t(kMostKnightsOfAPlay * kSlotsOfAKnight)) {
+    const auto distinct = [](const SavedList<std::string>* keys) {
+        if (!keys) return std::size_t(0);
+        std::vector<std::string_view> sorted(keys->begin(), keys->end());
+        std::ranges::sort(sorted);
+        return static_cast<std::size_t>(std::ranges::distance(sorted.begin(), std::ranges::unique(sorted).begin()));
+    };
+    const SavedList<std::string>* knights = listed("heroesOwned");
+    if ((knights && knights->size() > std::size_t(kMostKnightsOfAPlay)) ||
+        distinct(listed("equipments")) > std::size_t(kKnightIndexes * kSlotsOfAKnight)) {
         throw SaveFormatError("the save holds more knights than any play can own");
+    }
+}
+
+/// Whether a field holds a big number as the game writes it: decimal digits, or nothing for none.
+bool isNumberText(const SavedValue& value) {
+    const auto* text = std::get_if<SavedText>(&value);
+    return text && text->str().find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// Whether the values that the game cannot hold to a range are ones that its rules write: big numbers as digits, and
+/// knights of the ids that knights have.
+void checkValues(const SavedLayer& layer) {
+    for (const auto& [key, item] : layer) {
+        for (const auto& [field, value] : item) {
+            if (field.starts_with("n_") && !isNumberText(value)) {
+                throw SaveFormatError(fmt::format("{}.{} is no number", key, field));
+            }
+        }
+    }
+    const SavedValue* knights = findIn(*findIn(layer, kPlayerItem), "heroesOwned");
+    const auto* keys = knights ? std::get_if<SharedList<std::string>>(knights) : nullptr;
+    if (!keys || !*keys) return;
+    for (const std::string& key : **keys) {
+        const SavedItem* knight = findIn(layer, key);
+        const SavedValue* id = knight ? findIn(*knight, "id") : nullptr;
+        if (!id) continue;
+        const std::optional<int> number =
+            std::holds_alternative<int>(*id) ? std::optional(std::get<int>(*id)) : std::nullopt;
+        if (!number || *number < 1 || *number > kHighestKnightId) {
+            throw SaveFormatError(fmt::format("the knight {} has no id that a knight has", key));
+        }
+    }
+}
+
+/// Holds the player's counts to what the rules can reach: a level, a kingdom level or gems past them, or stored as
+/// another kind of number, would break the arithmetic that follows from them.
+void holdToRanges(SavedLayer& layer) {
+    SavedItem& player = layer.find(kPlayerItem)->second;
+    const auto holdInt = [&player](std::string_view field, int least, int most) {
+        SavedValue* value = findIn(player, field);
+        if (!value) return;
+        double number = 0;
+        if (const int* whole = std::get_if<int>(value))
+            number = *whole;
+        else if (const bool* flag = std::get_if<bool>(value))
+            number = *flag;
+        else if (const float* real = std::get_if<float>(value))
+            number = std::isnan(*real) ? 0 : std::nearbyint(*real);
+        else
+            return;
+        *value = static_cast<int>(std::clamp<double>(number, least, most));
+    };
+    for (const std::string_view level :
+         {"maxPassLevel", "SumMaxPassLevel", "newBestLevel", "lastPassLevel", "maxHutPassLevel", "maxMountainPassLv"}) {
+        holdInt(level, 0, kMostLevel);
+    }
+    holdInt("kingdomLv", 0, kMostLevel / kLevelsPerKingdomLevel);
+    holdInt("gem", -kMostGems, kMostGems);
+    if (SavedValue* boost = findIn(player, "speedBattleTime")) {
+        if (float* left = std::get_if<float>(boost))
+            *left = std::isnan(*left) ? 0 : std::clamp(*left, -kBoostOverrun, kLongestBoost);
     }
 }
 
@@ -242,6 +326,8 @@ SavedLayer soundLayerIn(std::string_view bytes, const std::vector<std::string>& 
     }
     SavedLayer layer = layerIn(bytes);
     checkKingdom(layer);
+    checkValues(layer);
+    holdToRanges(layer);
     return layer;
 }
 

@@ -804,15 +804,31 @@ void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Re
     // A bar across most of the screen, as the kingdom's banner, is not taken for the target by a hand on its edge.
     std::vector<Rect> small = controls;
     std::erase_if(small, [&whole](const Rect& r) { return r.width() >= whole.width() * kBarShare; });
+    // On a bar, the place that lies over the least of it.
+    const auto onBars = [&](const Rect& r) {
+        float area = 0;
+        for (const Rect& bar : controls) {
+            const Rect both = r.intersection(bar);
+            if (!both.empty()) area += both.width() * both.height();
+        }
+        return area;
+    };
     const auto choose = [&](bool offPictures, bool offWords, bool offBars = true) -> const Place* {
+        const Place* best = nullptr;
+        float least = 0;
         for (const Place& place : places) {
             const Rect r = at(place);
             if (overlapsAny(r, offBars ? controls : small) || (offPictures && overlapsAny(r, pictures))) continue;
             // The place it was given may stand past the screen's margin, but hides no words either.
             if (offWords && overlapsAny(r, words)) continue;
-            if (&place == &places.front() || onScreen(r)) return &place;
+            if (&place != &places.front() && !onScreen(r)) continue;
+            if (offBars) return &place;
+            if (const float area = onBars(r); !best || area < least) {
+                best = &place;
+                least = area;
+            }
         }
-        return nullptr;
+        return best;
     };
     const Place* chosen = choose(true, true);
     if (!chosen) chosen = choose(false, true);

@@ -118,7 +118,7 @@ public:
     /// How large the hand is drawn where controls stand too close about the target for it at its full size, and where
     /// they and the screen's edge leave even less room.
     static constexpr float kTightHand = 0.75f;
-    static constexpr float kTightestHand = 0.6f;
+    static constexpr float kTightestHand = 0.5f;
     /// A control at least this share of the screen's width is a bar, whose edge the hand may rest on.
     static constexpr float kBarShare = 0.75f;
 
