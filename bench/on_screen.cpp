@@ -146,9 +146,10 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
     _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png", [this] { _game->readAhead(); });
     if (const Vec2 size = service<Display>().screenSize(); size != kScreenSize && size != kLargeScreenSize) {
-        throw std::runtime_error(fmt::format("the window is {} x {}, not 540 x 960 or 1080 x 1920: run on a virtual "
-                                             "screen of 600 x 1067 or 1200 x 2134",
-                                             size.x, size.y));
+        throw std::runtime_error(
+            fmt::format("the window is {} x {}, not 540 x 960 or 1080 x 1920: run on a virtual "
+                        "screen of 600 x 1067 or 1200 x 2134",
+                        size.x, size.y));
     }
 }
 
