@@ -936,13 +936,18 @@ SdlPainter::Cut SdlPainter::cutToShown(const Sprite& sprite, const TextureCache:
             }
         }
     }
-    // Else each triangle is cut to the rectangle, one side after another, and what is left is a fan of triangles.
+    // Else each triangle is cut to the rectangle, one side after another, and what is left is a fan of triangles. A
+    // colour between two is that which the renderer would blend there: of the colours premultiplied by their opacity.
     const auto between = [](const Vertex& one, const Vertex& other, float t) {
         const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+        const float alpha = mix(one.color.a, other.color.a);
+        const auto colour = [&](float a, float b) {
+            return alpha > 0 ? mix(a * one.color.a, b * other.color.a) / alpha : mix(a, b);
+        };
         return Vertex{{mix(one.position.x, other.position.x), mix(one.position.y, other.position.y)},
                       {mix(one.uv.x, other.uv.x), mix(one.uv.y, other.uv.y)},
-                      {mix(one.color.r, other.color.r), mix(one.color.g, other.color.g),
-                       mix(one.color.b, other.color.b), mix(one.color.a, other.color.a)}};
+                      {colour(one.color.r, other.color.r), colour(one.color.g, other.color.g),
+                       colour(one.color.b, other.color.b), alpha}};
     };
     std::vector<Vertex> polygon;
     std::vector<Vertex> next;

@@ -40,6 +40,13 @@ TEST_F(ClearMarginsTest, AMovedPictureIsPaintedAgainOnlyWhereItShows) {
         {"upright", [](Object&) {}},
         {"turned", [](Object& part) { part.rotation = 30; }},
         {"grown", [](Object& part) { part.setScale(1.5f); }},
+        // Drawn as a fan of triangles, which is cut triangle by triangle.
+        {"filled around, turned",
+         [](Object& part) {
+             part.rotation = 30;
+             part.get<Image>()->fillFrom = Image::FillFrom::Around;
+             part.get<Image>()->fillAmount = 0.9f;
+         }},
     };
     Display& display = service<Display>();
     for (const auto& [what, pose] : poses) {
@@ -47,6 +54,7 @@ TEST_F(ClearMarginsTest, AMovedPictureIsPaintedAgainOnlyWhereItShows) {
         part.anchoredPosition = {};
         part.rotation = 0;
         part.setScale(1);
+        part.get<Image>()->fillAmount = 1;
         pose(part);
         step();
         display.capture();
