@@ -92,12 +92,24 @@ void report(benchmark::State& state, const Counters& counters) {
     for (const auto& [name, value] : counters) state.counters[name] = value;
 }
 
-double peakResidentMegabytes() {
+namespace {
+
+double statusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     return 0;
+}
+
+}  // namespace
+
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
 }
 
 std::filesystem::path middleSaveFolder() {

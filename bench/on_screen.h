@@ -25,8 +25,9 @@ struct FrameFigures {
     void report(Counters& counters, const std::string& prefix = "") const;
 };
 
-/// The most memory resident at once since the process started.
+/// The most memory resident at once since the process started, and the memory resident now.
 double peakResidentMegabytes();
+double residentMegabytes();
 /// Sets the benchmark's counters to those reported.
 void report(benchmark::State& state, const Counters& counters);
 

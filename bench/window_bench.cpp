@@ -504,6 +504,39 @@ TW_SCREEN(tavern, false, "Card0", "GuildTab", "HireWay");
 TW_SCREEN(levelSelect, false, "Level9", "BattleButton");
 TW_SCREEN(battle, true, "");
 
+/// The full battle in a window resized ten times, a second at each size, as a player drags it to every shape (a sliver
+/// of 5000 x 3 among them), and then two seconds back at 540 x 960: `before_MB` and `after_MB` are the resident memory
+/// at 540 x 960 before the first resize and at the end, which is the same once what was made for each size is let go
+/// of; `peak_MB` is reached at the largest size.
+const bool kResized = addProcessBody("resizedTenTimes", [](Counters& counters) {
+    constexpr std::array<std::array<int, 2>, 10> kSizes{{{900, 700},
+                                                         {1200, 800},
+                                                         {700, 1080},
+                                                         {1000, 1000},
+                                                         {518, 922},
+                                                         {600, 1067},
+                                                         {5000, 3},
+                                                         {540, 960},
+                                                         {1080, 1920},
+                                                         {540, 960}}};
+    OnScreen game({}, OnScreen::Save::Middle);
+    startFullBattle(game);
+    game.frames(2);
+    counters["before_MB"] = residentMegabytes();
+    for (const auto& [width, height] : kSizes) {
+        SDL_SetWindowSize(game.window().sdlWindow(), width, height);
+        game.frames(1);
+    }
+    game.frames(2);
+    counters["after_MB"] = residentMegabytes();
+    counters["peak_MB"] = peakResidentMegabytes();
+    endFullBattle();
+});
+void resizedTenTimes(benchmark::State& state) {
+    runPlayed(state, "resizedTenTimes");
+}
+BENCHMARK(resizedTenTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// A minimised or hidden window shows no frame, and shows them again once restored. Minimising is told to the game
 /// the way the desktop tells it; hiding is done for real.
 const bool kMinimised = addProcessBody("minimisedDrawsNothing", [](Counters& counters) {

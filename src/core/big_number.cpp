@@ -1,6 +1,7 @@
 #include "core/big_number.h"
 
 #include "core/translate.h"
+#include "engine/widgets/text.h"
 
 namespace tw::BigNumber {
 namespace {
@@ -36,6 +37,10 @@ std::string shorten(int num, const Notation& notation) {
 
 std::string getBigNumber(int num) {
     return num < 10'000 ? std::to_string(num) : shorten(num, currentNotation());
+}
+
+void showBigNumber(Text& text, int num) {
+    text.setText(getBigNumber(num));
 }
 
 std::string getUnitBigNumber(int num) {

@@ -24,6 +24,7 @@ constexpr std::array<MineFields, 3> kMines = {{
 }};
 constexpr std::array<Field<int> MineTeamData::*, 3> kPlaces = {
     &MineTeamData::knight1Hashcode, &MineTeamData::knight2Hashcode, &MineTeamData::knight3Hashcode};
+constexpr int kIdle = 0;
 constexpr int kDispatched = 2;
 
 GDEDispatchData& dispatch() {
@@ -155,12 +156,17 @@ int DataMines::getOfflineSeconds() {
 
 void DataMines::addToDispatchTeam(int index, int hashcode) {
     const auto which = BXGameManager::Instance().currentMineType;
-    if (static_cast<unsigned>(which) < kMines.size()) placeInTeam(team(which), index, hashcode);
+    MineTeamData* const chosen = static_cast<unsigned>(which) < kMines.size() ? team(which) : nullptr;
+    // A place that no mine has sends nobody: marking the knight dispatched would leave it in no team, yet kept out of
+    // the auto team for good.
+    if (!chosen || index < 0 || index >= static_cast<int>(kPlaces.size())) return;
+    const int replaced = (chosen->*kPlaces[index])();
+    placeInTeam(chosen, index, hashcode);
     for (const RecordRef<GDEHeroData>& hero : area::player().heroesOwned()) {
-        if (hero->hashCode() == hashcode) {
-            hero->state(kDispatched);
-            break;
-        }
+        if (hero->hashCode() == hashcode) hero->state(kDispatched);
+        // The knight it takes the place of is back at home.
+        else if (replaced != 0 && hero->hashCode() == replaced)
+            hero->state(kIdle);
     }
 }
 

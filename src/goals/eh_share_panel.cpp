@@ -92,7 +92,7 @@ void EHSharePanel::showHeroesToShare() {
         const Ref<Object> empty = seats[i]->find("Empty");
         if (card) card->setActive(bool(hero));
         if (empty) empty->setActive(!hero);
-        if (hero && card) card->get<BXSingleItem>()->InitBattleHero(*hero);
+        if (hero && card) card->get<BXSingleItem>()->InitKnight(*hero);
     }
 }
 

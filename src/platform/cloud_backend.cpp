@@ -77,6 +77,8 @@ bool safeName(const std::string& name) {
 
 constexpr std::size_t kTimeDigits = 16;
 constexpr std::size_t kMostCounterDigits = 16;
+/// How many names a new object tries; each taken one was made by another game sharing the folder.
+constexpr int kMostNameAttempts = 1000;
 
 /// The names that the stand-in gives its objects: the time of creation in hexadecimal, a dash and a counter. An
 /// object under any other name is read, but storing it makes a new object: such a name may be too long to take the
@@ -88,12 +90,6 @@ bool ownId(std::string_view id) {
     };
     if (id.size() <= kTimeDigits + 1 || id.size() > kTimeDigits + 1 + kMostCounterDigits) return false;
     return id[kTimeDigits] == '-' && hex(id.substr(0, kTimeDigits)) && hex(id.substr(kTimeDigits + 1));
-}
-
-/// Nothing in the cloud folder is followed through a link: one there could make a write or a read reach any file.
-bool isLink(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_symlink(fs::symlink_status(path, ignored));
 }
 
 }  // namespace
@@ -116,25 +112,26 @@ std::optional<std::vector<CloudObject>> LocalCloud::load(const std::string& clas
     const fs::path base = folder();
     if (base.empty() || !safeName(className)) return std::nullopt;
     const fs::path classFolder = base / className;
+    FileSystem& files = service<FileSystem>();
     std::vector<CloudObject> objects;
     // A damaged object, or anything in the folder that is named like one and is not, makes the whole answer unusable,
-    // as a server's broken reply would; it never throws out of a request.
+    // as a server's broken reply would; it never throws out of a request. Nothing is followed through a link: the
+    // folders are opened from the cloud folder, kept open, and a link in the place of one fails the answer.
     try {
-        std::error_code error;
-        if (isLink(classFolder)) return std::nullopt;
-        if (!fs::exists(classFolder, error)) return objects;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(classFolder, error)) {
-            if (entry.path().extension() != ".json") continue;
-            if (entry.is_symlink() || !entry.is_regular_file()) return std::nullopt;
-            files.push_back(entry.path());
+        if (!files.keepOpen(base, false)) return objects;
+        const std::optional<std::vector<FileSystem::Entry>> entries = files.list(classFolder);
+        if (!entries) return objects;
+        std::vector<std::string> names;
+        for (const FileSystem::Entry& entry : *entries) {
+            if (!entry.name.ends_with(".json")) continue;
+            if (!entry.regular) return std::nullopt;
+            names.push_back(entry.name);
         }
-        if (error) return std::nullopt;
         // File names begin with the time of creation, so their order is the order of creation.
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::optional<std::string> text = service<FileSystem>().read(file, kLargestObject);
-            std::optional<CloudObject> object = text ? fromJson(*text, file.stem().string()) : std::nullopt;
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            const std::optional<std::string> text = files.read(classFolder / name, kLargestObject);
+            std::optional<CloudObject> object = text ? fromJson(*text, name.substr(0, name.size() - 5)) : std::nullopt;
             if (!object) return std::nullopt;
             objects.push_back(std::move(*object));
         }
@@ -163,19 +160,25 @@ void LocalCloud::find(const std::string& className, const std::string& field, co
 void LocalCloud::save(CloudObject object, Callback done) {
     CloudReply reply;
     const fs::path base = folder();
-    if (!down && !base.empty() && safeName(object.className) && !isLink(base / object.className)) {
+    if (!down && !base.empty() && safeName(object.className)) {
         const DateTime now = service<Clock>().now();
+        FileSystem& files = service<FileSystem>();
         try {
-            if (!ownId(object.objectId)) {
-                // Another game may share the folder, and a scripted clock stands still: a name already taken is
-                // skipped.
-                const auto ticks = service<Clock>().utcNow().ticks();
-                do {
-                    object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
-                } while (service<FileSystem>().exists(base / object.className / (object.objectId + ".json")));
-            }
+            files.keepOpen(base, true);
             object.updatedAt = now.toString();
-            service<FileSystem>().replace(base / object.className / (object.objectId + ".json"), toJson(object).dump());
+            const fs::path classFolder = base / object.className;
+            if (ownId(object.objectId)) {
+                files.replace(classFolder / (object.objectId + ".json"), toJson(object).dump());
+            } else {
+                // Another game may share the folder, and a scripted clock stands still: a name already taken, or
+                // taken at the same moment, is skipped, and the object is never written over another.
+                const auto ticks = service<Clock>().utcNow().ticks();
+                for (int attempt = 0;; ++attempt) {
+                    if (attempt == kMostNameAttempts) throw std::runtime_error("no free name for a new object");
+                    object.objectId = fmt::format("{:016x}-{:06x}", ticks, ++_made);
+                    if (files.create(classFolder / (object.objectId + ".json"), toJson(object).dump())) break;
+                }
+            }
             reply.ok = true;
             reply.objects.push_back(std::move(object));
         } catch (const std::exception& error) {
@@ -197,6 +200,24 @@ void LocalCloud::verifySmsCode(const std::string& phone, const std::string& code
     const auto found = _codes.find(phone);
     reply.ok = found != _codes.end() && found->second == code;
     answer(std::move(done), std::move(reply));
+}
+
+void LocalCloud::signUp(const std::string& userName, const std::string& email, const std::string& /*password*/,
+                        Callback done) {
+    const std::string userClass(kUserClass);
+    const std::optional<std::vector<CloudObject>> users = down ? std::nullopt : load(userClass);
+    const bool taken = users && std::ranges::any_of(*users, [&](const CloudObject& user) {
+                           return user.getString("username") == userName;
+                       });
+    if (!users || taken || userName.empty()) {
+        answer(std::move(done), {});
+        return;
+    }
+    CloudObject user;
+    user.className = userClass;
+    user.set("username", userName);
+    user.set("email", email);
+    save(std::move(user), std::move(done));
 }
 
 std::string LocalCloud::sentCode(const std::string& phone) const {

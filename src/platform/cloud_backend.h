@@ -54,6 +54,9 @@ public:
     virtual void requestSmsCode(const std::string& phone) = 0;
     /// The reply is ok exactly when the code is the one last sent to that phone.
     virtual void verifySmsCode(const std::string& phone, const std::string& code, Callback done) = 0;
+    /// Makes a user of the backend. A name already taken is refused.
+    virtual void signUp(const std::string& userName, const std::string& email, const std::string& password,
+                        Callback done) = 0;
     /// Delivers the answers that are due.
     virtual void pump() = 0;
 
@@ -83,7 +86,13 @@ public:
     void save(CloudObject object, Callback done) override;
     void requestSmsCode(const std::string& phone) override;
     void verifySmsCode(const std::string& phone, const std::string& code, Callback done) override;
+    /// Keeps the user as an object of `kUserClass` with its name and e-mail. The stand-in signs nobody in by password,
+    /// so it keeps none.
+    void signUp(const std::string& userName, const std::string& email, const std::string& password,
+                Callback done) override;
     void pump() override;
+
+    static constexpr std::string_view kUserClass = "users";
 
     /// The code last sent to the phone; empty when none was. The stand-in's only way to read an SMS.
     std::string sentCode(const std::string& phone) const;

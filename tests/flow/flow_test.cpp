@@ -345,14 +345,27 @@ TEST_F(TitleTest, TheTitleGivesAnUnchosenLordTheSecondPortraitOutsideThePartnerE
     EXPECT_EQ(player()->sex(), 2);
 }
 
+// The dice writes a name of the game's language, in its own script: Traditional characters in the Traditional game.
 TEST_F(TitleTest, RandomNamesComeFromTheListOfTheLanguage) {
-    for (const char* language : {"English", "Chinese (Traditional)"}) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"English",
+         {"William", "Henry", "Stephen", "Richard", "John", "Edward", "Mary", "Elizabeth", "James", "Ann", "George",
+          "Victoria", "Anna", "Alice", "Katherine", "Maria", "Melody"}},
+        {"Chinese (Simplified)",
+         {"亚历山大", "威廉", "亨利", "斯蒂芬", "理查", "约翰", "爱德华", "玛丽", "伊丽莎白", "詹姆士", "安妮", "乔治",
+          "维多利亚", "路易", "安娜", "爱丽丝", "凯特琳", "玛丽亚"}},
+        {"Chinese (Traditional)",
+         {"亞歷山大", "威廉", "亨利", "斯蒂芬", "理查", "約翰", "愛德華", "瑪麗", "伊麗莎白", "詹姆士", "安妮", "喬治",
+          "維多利亞", "路易", "安娜", "愛麗絲", "凱特琳", "瑪麗亞"}},
+    };
+    for (const auto& [language, names] : cases) {
         service<Localization>().setLanguage(language);
-        title().getRandomNameBtnTapped();
-        EXPECT_THAT(kingdomNamesFor(language), Contains(title().inputField->text())) << language;
+        EXPECT_EQ(kingdomNamesFor(language), names) << language;
+        for (int roll = 0; roll < 20; ++roll) {
+            title().getRandomNameBtnTapped();
+            EXPECT_THAT(names, Contains(title().inputField->text())) << language;
+        }
     }
-    EXPECT_EQ(kingdomNamesFor("English").size(), 17u);
-    EXPECT_EQ(kingdomNamesFor("Chinese (Traditional)").size(), 18u);
 }
 
 TEST_F(TitleTest, ThePartnerLoginHoldsForTheWholeRun) {

@@ -91,7 +91,7 @@ TEST_F(BagTest, AFreshRoomShowsItsStacksStrongestFirstAndTheUnlockOnTheFourthRow
     const int stacks = static_cast<int>(manager().GetAllUnequipHandheld(false).size());
     EXPECT_EQ(bag->numText->text(), "Room: " + std::to_string(stacks) + "/12");
     EXPECT_EQ(cell(0).itemId, 10051);
-    EXPECT_EQ(cell(0).numText->text(), "X2");
+    EXPECT_EQ(cell(0).numText->text(), "×2");
     EXPECT_EQ(cell(stacks).itemId, 0);
     EXPECT_TRUE(row(12)->unlockBtn->activeSelf());
     EXPECT_EQ(row(12)->priceText->text(), Number(40000).ToString());  // the display text, as every price
@@ -241,7 +241,7 @@ TEST_F(BagTest, AWornPieceShowsWhatItGivesAndNothingOfAnEarlierStackIsSoldFromIt
     detail->equipType = BXConstants::ItemsType::Armor;
     detail->initEquipItemDetail();
     EXPECT_EQ(detail->Name->text(), "Copper Tunic");
-    EXPECT_EQ(detail->levelText->text(), "LV.3");
+    EXPECT_EQ(detail->levelText->text(), "Lv.3");
     EXPECT_EQ(detail->itemHp->text(), "138");
     EXPECT_TRUE(detail->statusPanel->activeSelf());
     EXPECT_FALSE(detail->sellOneBtn->activeSelf());

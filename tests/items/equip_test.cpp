@@ -34,7 +34,7 @@ TEST(EquipRules, PieceStatsComparisonAndPower) {
     EXPECT_EQ(equip::totalWithoutPiece(Number(1000), Number(50), 0), Number(950));
     EXPECT_EQ(DataFightForce::getEquipPower(200, 40, 30, 20, 4), 1260);
     EXPECT_EQ(equip::countText(1), "");
-    EXPECT_EQ(equip::countText(3), "X3");
+    EXPECT_EQ(equip::countText(3), "×3");
 }
 
 // The line is built from the game's texts.
@@ -109,7 +109,7 @@ TEST_F(EquipSelectTest, AnEmptySlotShowsTheFirstFreePieceWhileTheGridListsTheStr
     EXPECT_FALSE(chooser->equipedItemBtn->activeSelf());
     EXPECT_EQ(chooser->equipedItemBtnText->text(), BXGameManager::T("Equip"));
     EXPECT_EQ(gridIds(), (std::vector<int>{100050, 100010}));
-    EXPECT_EQ(grid().items[0]->numText->text(), "X3");
+    EXPECT_EQ(grid().items[0]->numText->text(), "×3");
     EXPECT_EQ(grid().items[1]->numText->text(), "");
     EXPECT_FALSE(chooser->emptyEquipPanel->activeSelf());
 

@@ -138,7 +138,7 @@ TEST_F(Upgrade, AnUpgradePaysOnceRaisesTheMainPieceAndUsesUpTheOtherTwo) {
     const EquipUpResult& result = *panel.equipUpResult;
     EXPECT_TRUE(result.object().activeSelf());
     EXPECT_EQ(result.equipUpLv, 2);
-    EXPECT_EQ(result.levelText->text(), "LV.3");  // the table level 1 plus the upgrade level before
+    EXPECT_EQ(result.levelText->text(), "Lv.3");  // the table level 1 plus the upgrade level before
     EXPECT_EQ(panel.equipMain->itemId, 0);
     EXPECT_EQ(panel.priceEssence, 0);
 }

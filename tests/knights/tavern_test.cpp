@@ -269,10 +269,18 @@ TEST_F(TavernTest, SlotCardsShowTheCandidatesPowerAndLevel) {
     ASSERT_EQ(tavern->heroInfo->currentSelectHeroId, first.employerID);
     EXPECT_EQ(first.fightForceText->text(), tavern->heroInfo->fightForce->text());
     EXPECT_NE(first.fightForceText->text(), tavern->heroInfo->buyprice_gold.ToString());
-    for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+    for (const Ref<EHSingleHireItem>& card : tavern->hireItems)
         EXPECT_TRUE(card->fightForceText->object().activeInHierarchy());
-        EXPECT_EQ(card->employerLvText->text(), "lv." + std::to_string(manager().getLevelByExp(card->employerExp)));
+    // The level is written as every other screen of the language writes it.
+    for (const auto& [language, form] : {std::pair{"English", "Lv."}, std::pair{"Chinese (Traditional)", "等級"}}) {
+        service<Localization>().setLanguage(language);
+        for (const Ref<EHSingleHireItem>& card : tavern->hireItems) {
+            card->updateEmployer();
+            EXPECT_EQ(card->employerLvText->text(), form + std::to_string(manager().getLevelByExp(card->employerExp)))
+                << language;
+        }
     }
+    service<Localization>().setLanguage("English");
     manager().setEmployerHired(0);
     first.updateEmployer();
     EXPECT_TRUE(first.HiredGo->activeSelf());
@@ -375,12 +383,12 @@ TEST_F(TavernTest, TheHireInfoNamesWhatIsClosedAndWhatRaisesTheStars) {
     TableRow row{{"城墙", "3"}, {"花园", ""}, {"剧院", "x"}};
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
               BXGameManager::T("Walls") + " <color=#F0B25D>Lv.3</color> ");
-    // Chinese writes the level after its number, and the range before the career as one phrase.
+    // Chinese writes a level as its other screens do, and the range before the career as one phrase.
     service<Localization>().setLanguage("Chinese (Simplified)");
     EXPECT_EQ(EHKnightHireInfo::getUnlockConditionText(row),
-              BXGameManager::T("Walls") + " <color=#F0B25D>3级</color> ");
+              BXGameManager::T("Walls") + " <color=#F0B25D>等级3</color> ");
     const std::string chinese = info->getLockedCareerText();
-    EXPECT_THAT(chinese, testing::StartsWith("10-15级<color=#5dc8e3>" + manager().getCareerStr(0) + "</color>："));
+    EXPECT_THAT(chinese, testing::StartsWith("等级10-15的<color=#5dc8e3>" + manager().getCareerStr(0) + "</color>："));
     EXPECT_THAT(chinese, testing::Not(testing::HasSubstr("Lv")));
     service<Localization>().setLanguage("English");
 

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/cloud_backend.h"
 #include "platform/file_system.h"
+#include "services/online/cloud_save.h"
 #include "support/engine_test.h"
 
 namespace tw {
@@ -50,14 +52,14 @@ TEST_F(CloudFolder, NoLinkInItIsFollowed) {
         bool saveWorks;
     };
     const Case cases[] = {
-        {"the temporary file, a link to a file outside",
+        {"a temporary file's name, a link to a file outside",
          [](const fs::path&, const fs::path& object, const fs::path& outside) {
-             fs::create_symlink(outside / "victim.txt", temporaryFileFor(object));
+             fs::create_symlink(outside / "victim.txt", fs::path(object) += ".1-1-00000000.writing");
          },
          true, true},
-        {"the temporary file, a link to no file yet",
+        {"a temporary file's name, a link to no file yet",
          [](const fs::path&, const fs::path& object, const fs::path& outside) {
-             fs::create_symlink(outside / "planted.txt", temporaryFileFor(object));
+             fs::create_symlink(outside / "planted.txt", fs::path(object) += ".1-1-00000000.writing");
          },
          true, true},
         {"the class folder, a link to a folder outside",
@@ -103,6 +105,75 @@ TEST_F(CloudFolder, NoLinkInItIsFollowed) {
             const CloudReply found = findPlayer(cloud);
             ASSERT_EQ(found.objects.size(), 1u);
             EXPECT_EQ(found.objects[0].getInt("gem"), 7);
+        }
+    }
+}
+
+/// Two games on one cloud folder, each with its own stand-in, as two data folders that share one: each request goes to
+/// the game that asked, and a frame answers both, the first game first.
+class TwoGames final : public CloudBackend {
+public:
+    explicit TwoGames(const fs::path& folder) : _games{LocalCloud(folder), LocalCloud(folder)} {}
+
+    void as(int game) { _asking = game; }
+    void find(const std::string& className, const std::string& field, const std::string& value,
+              Callback done) override {
+        _games[_asking].find(className, field, value, std::move(done));
+    }
+    void save(CloudObject object, Callback done) override { _games[_asking].save(std::move(object), std::move(done)); }
+    void requestSmsCode(const std::string&) override {}
+    void verifySmsCode(const std::string&, const std::string&, Callback done) override { done(CloudReply{}); }
+    void signUp(const std::string&, const std::string&, const std::string&, Callback done) override {
+        done(CloudReply{});
+    }
+    void pump() override {
+        for (int game = 0; game < 2; ++game) {
+            as(game);
+            _games[game].pump();
+        }
+    }
+
+private:
+    LocalCloud _games[2];
+    int _asking = 0;
+};
+
+/// Two uploads of one player at the same moment, from two games that share the cloud folder: one is kept, and each
+/// hears whether it is the one that a download takes.
+TEST_F(CloudFolder, TwoUploadsAtOnceAreEachToldTheTruth) {
+    // A clock that stands still, as in a scripted play: both games make their first object at the same tick.
+    service<Clock>().set(DateTime(2026, 5, 1, 12, 0, 0));
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over the player's object" : "as the player's first object");
+        Folder cloudFolder;
+        if (existing) {
+            LocalCloud cloud(cloudFolder.path);
+            CloudObject object{.className = "gameData"};
+            object.set("userName", "yew_player");
+            object.set("GDEData", "00");
+            ASSERT_TRUE(save(cloud, object).ok);
+        }
+        auto games = std::make_shared<TwoGames>(cloudFolder.path);
+        provide<CloudBackend>(games);
+        std::optional<bool> told[2];
+        for (int game = 0; game < 2; ++game) {
+            games->as(game);
+            cloud_save::Snapshot snapshot;
+            snapshot.saveText = game == 0 ? "0A-0B" : "0C-0D";
+            cloud_save::uploadOrCreate("yew_player", snapshot, cloud_save::FieldSet::Full,
+                                       [&told, game](bool stored) { told[game] = stored; });
+        }
+        for (int frame = 0; frame < 10; ++frame) games->pump();
+        ASSERT_TRUE(told[0] && told[1]) << "both uploads were answered";
+
+        LocalCloud reader(cloudFolder.path);
+        const CloudReply found = findPlayer(reader);
+        ASSERT_TRUE(found.ok);
+        const CloudObject* kept = cloud_save::newest(found.objects);
+        ASSERT_NE(kept, nullptr);
+        for (int game = 0; game < 2; ++game) {
+            EXPECT_EQ(*told[game], kept->getString("GDEData") == (game == 0 ? "0A-0B" : "0C-0D"))
+                << "game " << game << " was told " << (*told[game] ? "stored" : "failed");
         }
     }
 }

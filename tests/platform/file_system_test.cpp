@@ -1,11 +1,15 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -63,6 +67,82 @@ TEST_F(FileSystemTest, OnlyAFileThatIsNotThereIsAbsent) {
     EXPECT_FALSE(files.exists(folder / "file" / "inside")) << "a file is no folder";
     EXPECT_FALSE(files.exists(folder / "folder")) << "a folder is no file";
     EXPECT_THROW(files.exists(folder / "loop"), std::system_error) << "it cannot be told what is there";
+}
+
+/// The first write in a folder removes what writers that stopped left there, and nothing of a writer at work.
+TEST_F(FileSystemTest, AWriteSweepsOnlyTheTemporaryFilesOfWritersThatStopped) {
+    struct Case {
+        const char* name;
+        /// Leaves something under `name`; answers a descriptor to close at the end, or -1.
+        std::function<int(const fs::path&)> leave;
+        bool swept;
+    };
+    const auto locked = [](const fs::path& path) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        return fd;
+    };
+    const Case cases[] = {
+        {"save.1f-3-0badcafe.writing",
+         [&](const fs::path& path) {
+             // A writer stopped with its temporary file half written and locked: the system let go of the lock.
+             const pid_t child = fork();
+             if (child == 0) {
+                 const int fd = locked(path);
+                 (void)!::write(fd, "half", 4);
+                 _exit(0);
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             return -1;
+         },
+         true},
+        {"save.1f-4-0badcafe.writing", [](const fs::path& path) { return (std::ofstream(path) << "unlocked"), -1; },
+         true},
+        {"prefs.json.2a-1-12345678.writing", [&](const fs::path& path) { return locked(path); }, false},
+        {"save.writing", [](const fs::path& path) { return (std::ofstream(path) << "not ours"), -1; }, false},
+        {"save.1f-5-nothex.writing", [](const fs::path& path) { return (std::ofstream(path) << "not ours"), -1; },
+         false},
+        {"save.1f-6-00000000.writing",
+         [](const fs::path& path) { return fs::create_symlink("save.1f-3-0badcafe.writing", path), -1; }, false},
+    };
+    std::vector<int> held;
+    for (const Case& test : cases) held.push_back(test.leave(folder / test.name));
+    files.replace(folder / "save", "new");
+    EXPECT_EQ(read("save"), "new");
+    for (const Case& test : cases) {
+        EXPECT_EQ(fs::symlink_status(folder / test.name).type() == fs::file_type::not_found, test.swept) << test.name;
+    }
+    for (const int fd : held) {
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+/// Two threads, or two games, that replace one file at once each go through: every write has a temporary file of
+/// its own.
+TEST_F(FileSystemTest, WritersOfOneFileAtOnceAllGoThroughAndLeaveOneWholeFile) {
+    constexpr int kWrites = 300;
+    const std::string bytes[2] = {std::string(5000, 'a'), std::string(7000, 'b')};
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int write = 0; write < kWrites; ++write) {
+                try {
+                    files.replace(folder / "save", bytes[writer]);
+                } catch (const std::system_error&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(read("save"), testing::AnyOf(bytes[0], bytes[1]));
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename(), "save") << "left behind";
+    }
 }
 
 }  // namespace

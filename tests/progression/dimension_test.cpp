@@ -130,7 +130,7 @@ TEST_F(BossResultTest, TheBossPanelShowsWhatTheBossDropped) {
     std::vector<std::string> shown;
     for (const Ref<EHSingleBagItem>& cell : won->pageController->items)
         if (cell->object().activeSelf()) shown.push_back(std::to_string(cell->itemId) + cell->numText->text());
-    EXPECT_EQ(shown, (std::vector<std::string>{"10005X1", "10025X2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10005×1", "10025×2"}));
     EXPECT_FALSE(won->bonusBGTrans->activeSelf());
 
     game.dropMaterials.assign(100, 0);

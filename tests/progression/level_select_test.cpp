@@ -5,6 +5,7 @@
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "progression/levels/chapter_select.h"
@@ -36,7 +37,6 @@ TEST(LevelRules, TheDefaultPageFallsBackBelowTheDimensionAndTheBestLevelPlacesTh
         EXPECT_FLOAT_EQ(levels::scrollValue(c.shown, c.maxPass), c.scroll) << c.maxPass;
         EXPECT_EQ(levels::bestItemFromTop(c.maxPass), c.bestItem) << c.maxPass;
     }
-    EXPECT_EQ(levels::pageLabel(1), "101-200F");
     EXPECT_EQ(levels::itemStartLevel(2, 0), 291);
     EXPECT_EQ(levels::itemStartLevel(2, 9), 201);
     EXPECT_TRUE(levels::pageOpen(2, 0, 2));
@@ -94,6 +94,13 @@ TEST_F(LevelSelectTest, OpensOnTheBestLevelsPageWithItsBlocksLockedAndMarked) {
     select->initLevelSelect();
     EXPECT_EQ(select->currChapterText->text(), "1-100F");
     EXPECT_EQ(select->hintText->text(), T("RebornHintText", 2));
+    EXPECT_EQ(levels::pageLabel(1), "101-200F");
+    // Traditional Chinese names a floor as 第…層 on the list as in battle.
+    service<Localization>().setLanguage("Chinese (Traditional)");
+    select->initLevelSelect();
+    EXPECT_EQ(select->currChapterText->text(), "第1-100層");
+    EXPECT_EQ(select->hintText->text(), "第201層及以上在轉生後開啟");
+    service<Localization>().setLanguage("English");
 }
 
 TEST_F(LevelSelectTest, ADamagedSavesShortSeatListOpensWithTheMissingSeatsLocked) {

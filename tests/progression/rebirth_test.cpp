@@ -4,12 +4,14 @@
 #include <climits>
 
 #include "core/flow/scene_loader.h"
+#include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/rules_fixture.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "progression/dimension/eh_dimension_boss.h"
 #include "progression/rebirth/eh_reborn_info.h"
@@ -20,6 +22,7 @@
 #include "town/home/eh_league.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/eh_android_back_controller.h"
+#include "ui/popouts/wm_popout_controller.h"
 #include "ui/story/dialogs.h"
 
 namespace tw {
@@ -389,6 +392,88 @@ TEST_F(HomeRebirthTest, ARebirthThatOpensAChapterFirstPlaysTheChaptersEndDialog)
     EXPECT_EQ(manager().getUnlockedChapter(), 1);
     EXPECT_EQ(player().killDimensionBoss(), 1);
     EXPECT_EQ(player().maxPassLevel(), 501);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+/// The older rebirth panel beside the home's door, with the cycle of the panel's test.
+class RebirthSelectTest : public RebirthPanelTest {
+protected:
+    RebirthSelectTest() {
+        Object& root = loadScene(R"xml(
+          <object name='OldRebirth' anchor='fill'>
+            <CanvasGroup/>
+            <EHRelicSelect relicConfirmText='View/Content/Words' rebornAnim='Anim' glitch='Glitch' scrollRect='View'/>
+            <image name='View' size='800 600'>
+              <ScrollView content='Content'/>
+              <object name='Content' anchor='fill-top' pivot='top' size='0 3000'>
+                <text name='Words' anchor='fill'/>
+              </object>
+            </image>
+            <object name='Anim' active='false'/>
+            <object name='Glitch' active='false'><EHGlitchEffect bands=''/></object>
+          </object>)xml");
+        select = root.find("OldRebirth")->get<EHRelicSelect>();
+        select->_reactiveDoor = door;
+        settings().GetElfStoneCompensation(1);
+    }
+
+    Ref<EHRelicSelect> select;
+};
+
+TEST_F(RebirthSelectTest, TheTextExplainsTheRebirthAndTheBreakdownFromTheTop) {
+    const Ref<ScrollView> view = select->scrollRect;
+    view->setVerticalPosition(0);
+    select->initRelicSelectPanel();
+    const std::string expected = T("ReincarnateText") + "\n\n" + T("ElfStoneCalcuInfo") + "\n" +
+                                 elfStoneBreakdown(RebirthInputs::current()) + "\n\n" + T("ConfirmRebornText");
+    EXPECT_EQ(select->relicConfirmText->text(), expected);
+    EXPECT_FLOAT_EQ(view->normalizedPosition().y, 1) << "the view at its top";
+    for (const char* key : {"ReincarnateText", "ReincarnateTextSix", "ElfStoneCalcuInfo", "ConfirmRebornText"})
+        EXPECT_NE(T(key), key) << "a text of its own";
+
+    BXGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT = true;
+    select->initRelicSelectPanel();
+    EXPECT_THAT(select->relicConfirmText->text(), testing::StartsWith(T("ReincarnateTextSix") + "\n\n"));
+    BXGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT = false;
+}
+
+TEST_F(RebirthSelectTest, ItPaysWhatTheBreakdownCountsWhenTheRebirthRuns) {
+    // 1,499,600 gold is one stone to the newer panel and two to the breakdown, which rounds twice.
+    manager().SetCoin(Number(1499600));
+    select->initRelicSelectPanel();
+    // Counted when the rebirth runs, not when the panel opened.
+    player().maxPassLevel(160);
+    const Number expected = BreakdownYield::of(RebirthInputs::current()).stones;
+    StoneNum newer;
+    newer.GetData(RebirthInputs::current());
+    ASSERT_NE(expected, newer.StoneSumNum) << "the fixture tells the two counts apart";
+    select->confirmBtnTapped();
+    EXPECT_TRUE(select->isProcessReactive);
+    stepSeconds(EHRelicPanel::kAnimSeconds + 0.1f);
+    EXPECT_EQ(manager().getElfStoneNum(), expected);
+    EXPECT_EQ(manager().GetDimension(), 1);
+    EXPECT_EQ(player().maxPassLevel(), 1);
+    EXPECT_EQ(manager().GetCoin(), Number()) << "the run is reset as by the newer panel";
+    EXPECT_FALSE(door->isDoorActive);
+    select->confirmBtnTapped();
+    stepSeconds(EHRelicPanel::kAnimSeconds + 0.1f);
+    EXPECT_EQ(manager().getElfStoneNum(), expected) << "one panel, one rebirth";
+}
+
+TEST_F(RebirthSelectTest, WhileTheCompensationIsOwedAConfirmOffersItInstead) {
+    player().dimension(2);
+    settings().GetElfStoneCompensation(0);
+    select->confirmBtnTapped();
+    step();
+    EXPECT_FALSE(select->isProcessReactive) << "no rebirth";
+    EXPECT_EQ(manager().GetDimension(), 2);
+    EXPECT_EQ(settings().GetElfStoneCompensation(), 0) << "offered, not yet taken";
+    EXPECT_TRUE(scenes().findFirst<WMPopoutController>()) << "the offer's box";
 }
 
 }  // namespace

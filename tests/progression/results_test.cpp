@@ -193,7 +193,7 @@ TEST_F(ResultTest, AHutRunPaysAnOathstoneForEveryTenLevelsWonAndShowsThem) {
         int shownStones = 0;
         for (const Ref<EHSingleBagItem>& cell : fail->pageController->items)
             if (cell->object().activeSelf() && cell->itemId >= 10068 && cell->itemId <= 10072)
-                shownStones += std::stoi(cell->numText->text().substr(1));
+                shownStones += std::stoi(cell->numText->text().substr(std::string("×").size()));
         EXPECT_EQ(shownStones, c.stones);
         EXPECT_FALSE(fail->bonusBGTrans->activeSelf());
         EXPECT_EQ(fail->hutTitleText->text(), T("SMALL_HOUSE"));

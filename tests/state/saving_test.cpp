@@ -94,8 +94,8 @@ public:
     explicit NearlyFullDisk(std::uintmax_t room) : _room(room) {}
 
 protected:
-    void beforeStep(Step step, const fs::path& file) override {
-        if (step == Step::Flush && fs::file_size(temporaryFileFor(file)) > _room) {
+    void beforeStep(Step step, const fs::path&) override {
+        if (step == Step::Flush && fs::file_size(writing()) > _room) {
             throw std::system_error(ENOSPC, std::generic_category(), "injected");
         }
     }
@@ -105,8 +105,8 @@ private:
 };
 
 constexpr FileSystem::Step kSteps[] = {
-    FileSystem::Step::Open,  FileSystem::Step::Write,  FileSystem::Step::WriteRest,  FileSystem::Step::Flush,
-    FileSystem::Step::Close, FileSystem::Step::Rename, FileSystem::Step::FlushFolder};
+    FileSystem::Step::Open,  FileSystem::Step::Lock,   FileSystem::Step::Write, FileSystem::Step::WriteRest,
+    FileSystem::Step::Flush, FileSystem::Step::Rename, FileSystem::Step::Close, FileSystem::Step::FlushFolder};
 
 class SavingTest : public testing::Test {
 public:
@@ -931,7 +931,9 @@ TEST_F(SavingTest, AWriteThatFailsAtAnyStepLeavesTheOldOrTheNewSave) {
                 }
                 Run run(folder);
                 EXPECT_EQ(gold(), 3) << "a later save goes through";
-                EXPECT_FALSE(fs::exists(temporaryFileFor(file(GDEDataManager::kSaveFile))));
+                for (const auto& entry : fs::directory_iterator(folder)) {
+                    EXPECT_FALSE(isTemporaryFileOf(entry.path().filename().string(), file(GDEDataManager::kSaveFile)));
+                }
             }
         }
     }
@@ -970,6 +972,74 @@ TEST_F(SavingTest, AGameKilledAtAnyStepOfASaveComesBackWithTheOldOrTheNewSave) {
             EXPECT_FALSE(fs::exists(file("gde_mod_data.bytes.damaged1")));
         }
     }
+}
+
+TEST_F(SavingTest, TwoGamesSavingIntoOneFolderAtOnceAreEachToldTheTruthAndLeaveWholeKingdoms) {
+    constexpr int kSaves = 150;
+    const auto historyOf = [](int saves) {
+        std::string history;
+        for (int save = 1; save <= saves; ++save) history += fmt::format("{},", save);
+        return history;
+    };
+    // The kingdom of a copy, as "NAME HISTORY"; empty when the copy holds none.
+    const auto kingdomIn = [](std::string_view bytes) -> std::string {
+        const std::optional<SavedLayer> layer = deserializeLayer(bytes);
+        if (!layer || !layer->contains("playerData")) return {};
+        const SavedItem& player = layer->at("playerData");
+        if (!player.contains("kingdomName") || !player.contains("history")) return {};
+        return std::get<SavedText>(player.at("kingdomName")).str() + " " +
+               std::get<SavedText>(player.at("history")).str();
+    };
+    // On a disk in memory where there is one: the two games write and flush some thousand files.
+    const fs::path memory = "/dev/shm";
+    std::string name = ((fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "shared-XXXXXX").string();
+    const fs::path shared = mkdtemp(name.data());
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t games[2];
+    for (int game = 0; game < 2; ++game) {
+        games[game] = fork();
+        ASSERT_GE(games[game], 0);
+        if (games[game] != 0) continue;
+        close(start[1]);
+        char go;
+        (void)!::read(start[0], &go, 1);
+        int failures = 0;
+        {
+            Run run(shared);
+            GDEDataManager::RegisterItem("Player", "playerData");
+            GDEDataManager::SetString("playerData", "kingdomName", game == 0 ? "Alda" : "Bede");
+            for (int save = 1; save <= kSaves; ++save) {
+                GDEDataManager::SetString("playerData", "history", historyOf(save));
+                GDEDataManager::Save();
+                if (!GDEDataManager::canSaveFile() || GDEDataManager::TakeSaveFailure()) ++failures;
+            }
+            service<Log>().takeErrors();
+        }
+        _exit(std::min(failures, 100));
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves on a sound disk were told that they failed";
+    }
+    const std::string alda = "Alda " + historyOf(kSaves), bede = "Bede " + historyOf(kSaves);
+    EXPECT_THAT(kingdomIn(read(shared / GDEDataManager::kSaveFile)), testing::AnyOf(alda, bede));
+    const nlohmann::json preferences = nlohmann::json::parse(read(shared / PlayerPrefs::kFileName));
+    EXPECT_THAT(
+        kingdomIn(GDEDataManager::HexStringToBytes(preferences.at(GDEDataManager::kPreferenceKey).get<std::string>())),
+        testing::AnyOf(alda, bede));
+    {
+        Run run(shared);
+        EXPECT_THAT(kingdomIn(serializeLayer(GDEDataManager::ModifiedData())), testing::AnyOf(alda, bede));
+    }
+    for (const auto& entry : fs::directory_iterator(shared)) {
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".writing")) << entry.path() << " was left";
+    }
+    fs::remove_all(shared);
 }
 
 }  // namespace

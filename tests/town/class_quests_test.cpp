@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "data/rules_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "knights/hire/eh_hero_info.h"
@@ -96,7 +97,12 @@ TEST_F(ClassQuests, ThePugilistsCountersAndTheLastStepCannotBeRepeated) {
     player().Pugilist2_4(20);
     hall.EnterBtnTapped();
     EXPECT_EQ(player().PugilistLv(), 2);
-    EXPECT_EQ(hall.progressText->text(), "Progress:0/100");
+    EXPECT_EQ(hall.progressText->text(), "Progress: 0/100");
+    // The label takes the language's colon.
+    service<Localization>().setLanguage("Chinese (Traditional)");
+    hall.RefreshTab3();
+    EXPECT_EQ(hall.progressText->text(), "進度：0/100");
+    service<Localization>().setLanguage("English");
     EXPECT_EQ(hall.progressImage->fillAmount, 0.0f);
 
     player().Pugilist4(100);

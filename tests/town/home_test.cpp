@@ -108,7 +108,7 @@ TEST_F(Home, ANameLongerThanTheBoxIsShownCutAtAClusterAndDrawnNoDearer) {
 
 TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     BXHomeScene& home = enter();
-    EXPECT_EQ(home.kingdomLv->text(), "LV.1");
+    EXPECT_EQ(home.kingdomLv->text(), "Lv.1");
     for (int index : {lock_index::kJobs, lock_index::kForge, lock_index::kField, lock_index::kSkillTemple})
         EXPECT_TRUE(locked(home, index)) << index;
     player().kingdomLv(1);
@@ -118,6 +118,27 @@ TEST_F(Home, PadlocksFollowTheShownKingdomLevel) {
     EXPECT_TRUE(locked(home, lock_index::kField));
     EXPECT_EQ(requiredKingdomLevel(13), 102);
     EXPECT_EQ(requiredKingdomLevel(19), 0);
+}
+
+// A level reads the same on every screen of a language: the kingdom's badge and title, the padlocks, the tavern's
+// hire notes.
+TEST_F(Home, LevelsAreWrittenOneWayInEachLanguage) {
+    BXHomeScene& home = enter();
+    player().kingdomLv(6);
+    const std::pair<const char*, std::string> forms[] = {
+        {"English", "Lv."}, {"Chinese (Simplified)", "等级"}, {"Chinese (Traditional)", "等級"}};
+    for (const auto& [language, form] : forms) {
+        SCOPED_TRACE(language);
+        service<Localization>().setLanguage(language);
+        home.refreshKindomName();
+        home.refreshAllLockState();
+        EXPECT_EQ(home.kingdomLv->text(), form + "7");
+        EXPECT_THAT(BXHomeScene::getKindomTitleByLv(7, true), testing::EndsWith(" " + form + "7"));
+        EXPECT_EQ(T("HireInfo_Level", 5), form + "5");
+        for (const Ref<EHSingleLock>& lock : scenes().findAll<EHSingleLock>(Search::All))
+            EXPECT_THAT(lock->needText->text(), testing::StartsWith(form)) << lock->object().path();
+    }
+    service<Localization>().setLanguage("English");
 }
 
 // Every padlock of the home and its panels (the map's buildings, tabs, side buttons, the forge's upgrade tab, the
@@ -448,7 +469,7 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
                 c.closeBtn();
             }
             EXPECT_EQ(counter->heard, 1);
-            EXPECT_EQ(home.kingdomLv->text(), "LV." + std::to_string(level + 1));
+            EXPECT_EQ(home.kingdomLv->text(), T("LV.") + std::to_string(level + 1));
             stepSeconds(0.5f);
             EXPECT_FALSE(c.panel->activeSelf());
             EXPECT_EQ(counter->heard, 1) << "once the panel has gone too";

@@ -40,7 +40,11 @@ constexpr char kPanels[] = R"xml(
     <object name="Bonus" active="false"><CanvasGroup/><BackKeyHold/></object>
     <object name="Till" anchor="fill" active="false"><CommitGuard/>
       <image name="Pay" size="300 300"><Button onTap="Till:setActive(false)"/></image>
-    </object>)xml";
+    </object>
+    <object name="Page" active="false"><CanvasGroup/><BackKeyPresses button="Page/Close"/>
+      <image name="Close" size="80 80"><Button onTap="Closed:setActive(true)"/></image>
+    </object>
+    <object name="Closed" active="false"/>)xml";
 
 class Panels : public EngineTest {
 protected:
@@ -255,6 +259,33 @@ TEST_F(Panels, TheBackKeyDoesNothingWhileAHeldLayerIsOnTop) {
     EXPECT_TRUE(BXGameManager::Instance().isGamePaused);
     EXPECT_EQ(stack().size(), 1U);
     EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+}
+
+// A panel put away without its closing leaves its entry behind, as does one whose closing popped another's: the key
+// passes over it to the panel that shows, and then asks about leaving.
+TEST_F(Panels, TheBackKeyPassesOverPanelsThatNoLongerShow) {
+    enter("GameScene");
+    effects().showAnimFadeIn(shop);
+    effects().showAnimFadeIn(bag);
+    stepSeconds(0.5f);
+    bag->setActive(false);
+    pressBack();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_FALSE(scenes().findFirst<WMPopoutController>());
+    pressBack();
+    const Ref<WMPopoutController> ask = scenes().findFirst<WMPopoutController>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->messageText->text(), BXGameManager::T("BACK_HOME_HINT"));
+}
+
+// A panel whose closing does more than hide it is closed by its own button, so that the more happens too.
+TEST_F(Panels, TheBackKeyPressesTheButtonAPanelNames) {
+    enter("GameScene");
+    effects().showAnimFadeIn(panel("Page"));
+    stepSeconds(0.5f);
+    pressBack();
+    EXPECT_TRUE(panel("Closed")->activeSelf());
 }
 
 Sequence waitASecond() {

@@ -172,8 +172,8 @@ TEST_F(Popouts, EveryFactoryFindsItsTemplateAndFillsItsLabels) {
     }
     const Ref<P> gift =
         P::CreateNoviceGiftConfirmAlert(500, 20, "Tip", "Gift", 901, true, ok, {}, "Windows/PopoutNoviceGift");
-    EXPECT_EQ(gift->woodNumText->text(), "X500");
-    EXPECT_EQ(gift->stoneNumText->text(), "X20");
+    EXPECT_EQ(gift->woodNumText->text(), "×500");
+    EXPECT_EQ(gift->stoneNumText->text(), "×20");
     const Ref<P> mats = P::CreateMaterialRewardsPopoutAlert("Tip", "Mats", "1", "2", "3", 901, true, ok, {},
                                                             "Windows/PopoutMaterialRewardConfirmCon");
     EXPECT_EQ(mats->copperNumText->text(), "3");

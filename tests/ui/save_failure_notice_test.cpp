@@ -32,9 +32,9 @@ struct SmallDisk final : FileSystem {
 
     std::uintmax_t room;
 
-    void beforeStep(Step step, const fs::path& file) override {
+    void beforeStep(Step step, const fs::path&) override {
         std::error_code missing;
-        if (step == Step::Flush && fs::file_size(temporaryFileFor(file), missing) > room && !missing) {
+        if (step == Step::Flush && fs::file_size(writing(), missing) > room && !missing) {
             throw std::system_error(ENOSPC, std::generic_category(), "full");
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
 #include "ui/settings/shared_records.h"
@@ -61,6 +62,24 @@ TEST_F(Sound, IndicesOutsideTheTableClickAndEffectsFollowTheSoundSwitch) {
     EXPECT_FLOAT_EQ(played[0].volume, 1);
     EXPECT_EQ(played[1].path, "Sound/effect_btn_UI");
     EXPECT_FLOAT_EQ(played[1].volume, 0);
+}
+
+TEST_F(Sound, EachEffectPlaysOnATemporaryObjectAtTheManagerThatGoesWhenItEnds) {
+    manager->effects[0] = clip("Sound/effect_btn_Close");
+    EXPECT_EQ(manager->object().worldPosition(), Vec2()) << "the manager stands at the origin";
+    manager->PlayButtonSound(1);
+    WMSoundManager::PlayInGameEffect(clip("Sound/effect_battl_addBuff"), 0.5f);
+    const std::vector<Ref<AudioSource>> sources = scenes().findAll<AudioSource>();
+    std::vector<Ref<AudioSource>> temporary;
+    for (const Ref<AudioSource>& source : sources) {
+        if (source->object().name == "TempAudio") temporary.push_back(source);
+    }
+    ASSERT_EQ(temporary.size(), 2U) << "one object for each sound";
+    EXPECT_EQ(temporary[0]->object().worldPosition(), Vec2());
+    EXPECT_FLOAT_EQ(temporary[1]->volume, 0.5f);
+    stepSeconds(2.1f);
+    EXPECT_FALSE(temporary[0]);
+    EXPECT_FALSE(temporary[1]);
 }
 
 }  // namespace

@@ -57,11 +57,17 @@ def wooden_bar(paint, trims):
                     *(flat(rect(-6, y, 732, 9), BRASS) for y in trims), slices=(0, 16, 0, 16))
 
 
-def frame(rarity, width, height, backed):
-    """A border whose ornament grows with the rarity: studs, a jewel, gold corners, a gold rim."""
+def frame(rarity, width, height, backed, band=0):
+    """A border whose ornament grows with the rarity: studs, a jewel, gold corners, a gold rim. A band is a dark strip
+    across the foot of the inside, where a card writes its name."""
     colour = RARITIES[rarity - 1]
     edge = rect(9, 9, width - 18, height - 18, 12)
     pieces = [backing(rarity, width, height)] if backed else []
+    if band:
+        top = height - 9 - band
+        pieces += [clip(edge, fill(rect(9, top, width - 18, band + 9), darken(colour, 0.62)),
+                        stroke(f"M9 {top}H{width - 9}", INK, 2.5), stroke(f"M12 {top + 3}H{width - 12}", PURE_WHITE,
+                                                                            1.5, 0.25))]
     pieces += [rod(edge, sheen(colour), 7, 3), stroke(edge, GOLD if rarity >= 5 else highlight(colour), 2)]
     for turn, (x, y) in enumerate(((5, 5), (width - 5, 5), (width - 5, height - 5), (5, height - 5))):
         if rarity >= 4:
@@ -127,7 +133,7 @@ def draw_widgets(out):
 
 def draw_frames(out):
     sizes = {"card": (112, 112, False), "item": (112, 112, False), "battle": (112, 112, False), "big": (180, 228, True),
-             "manage": (148, 188, True), "detail": (260, 300, True)}
+             "manage": (148, 190, True, 52), "detail": (260, 300, True)}
     for rarity in range(1, len(RARITIES) + 1):
         out.sprite(f"Frame/back{rarity}", document(112, 112, backing(rarity, 112, 112)))
         for name, size in sizes.items():

@@ -391,9 +391,9 @@ void BXBattleManager::showSkillDetail(int skillIndex, int mpConsume) {
     _detailMp = mpConsume;
     Object& panel = skillDetail->object();
     panel.setScale(1);
+    skillDetail->isBattle = true;
     // Each tap rewrites the open panel; only a closed one slides in.
     if (!panel.activeSelf()) skillDetail->showSkillDetailPanel();
-    skillDetail->isBattle = true;
     skillDetail->addSkill(0, skillIndex, "", mpConsume, *currentActionUnit, currentActionUnit->getUnitID());
 }
 

@@ -112,7 +112,14 @@ std::vector<int> enemyPool(int level, bool bosses) {
 }
 
 std::string levelCaption(int level) {
-    return fmt::format("{}{}", level, T("F"));
+    return T("LevelCaption", level);
+}
+
+std::string levelTitleCard(int level) {
+    // The card pads a level below 10 with a zero where the caption starts with the number ("07F"); a caption that
+    // reads as words around the number ("第7層") takes none.
+    const bool numberFirst = T("LevelCaption").starts_with("{0}");
+    return level < 10 && numberFirst ? T("LevelCaption", "0" + std::to_string(level)) : levelCaption(level);
 }
 
 }  // namespace
@@ -350,7 +357,7 @@ void BXGameController::playLevelStartAnim() {
     game.isGamePaused = game.pausedByOverlay();
     game.canRevive = true;
     const int level = game.currentLevel;
-    std::string title = level < 10 ? fmt::format("0{}{}", level, T("F")) : levelCaption(level);
+    std::string title = levelTitleCard(level);
     if (game.gameType == GameType::Hut) title = T("SMALL_HOUSE") + " " + title;
     if (game.gameType == GameType::Mountain) title = T("MOUNTAIN_BACK") + " " + title;
     levelStarttext->setText(title);

@@ -64,7 +64,7 @@ namespace {
 
 constexpr int kAutoBattleUnLockLv = 10;
 constexpr int kSpeedBattleUnLockLv = 50;
-constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"x1.2", "x2", "x3"};
+constexpr const char* kSpeedLabels[BXGameUIController::kSpeeds] = {"×1.2", "×2", "×3"};
 
 auto& settings() {
     return BXDataManager::Instance().settingData;
@@ -72,7 +72,7 @@ auto& settings() {
 
 /// The best level a battle control asks for, as its padlock shows it: the level and the language's floor mark.
 std::string floorText(int level) {
-    return std::to_string(level) + T("F");
+    return T("LevelCaption", level);
 }
 auto& player() {
     return BXDataManager::Instance().playerData;

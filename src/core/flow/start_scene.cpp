@@ -104,10 +104,15 @@ const std::vector<std::string>& kingdomNamesFor(std::string_view language) {
     static const std::vector<std::string> english{"William", "Henry",     "Stephen",   "Richard", "John",   "Edward",
                                                   "Mary",    "Elizabeth", "James",     "Ann",     "George", "Victoria",
                                                   "Anna",    "Alice",     "Katherine", "Maria",   "Melody"};
-    static const std::vector<std::string> chinese{"亚历山大", "威廉", "亨利",     "斯蒂芬", "理查",   "约翰",
-                                                  "爱德华",   "玛丽", "伊丽莎白", "詹姆士", "安妮",   "乔治",
-                                                  "维多利亚", "路易", "安娜",     "爱丽丝", "凯特琳", "玛丽亚"};
-    return language == kEnglishLanguage ? english : chinese;
+    static const std::vector<std::string> simplified{"亚历山大", "威廉", "亨利",     "斯蒂芬", "理查",   "约翰",
+                                                     "爱德华",   "玛丽", "伊丽莎白", "詹姆士", "安妮",   "乔治",
+                                                     "维多利亚", "路易", "安娜",     "爱丽丝", "凯特琳", "玛丽亚"};
+    // The same names, as a reader of Traditional characters writes them.
+    static const std::vector<std::string> traditional{"亞歷山大", "威廉", "亨利",     "斯蒂芬", "理查",   "約翰",
+                                                      "愛德華",   "瑪麗", "伊麗莎白", "詹姆士", "安妮",   "喬治",
+                                                      "維多利亞", "路易", "安娜",     "愛麗絲", "凱特琳", "瑪麗亞"};
+    if (language == kChineseTraditional) return traditional;
+    return language == kEnglishLanguage ? english : simplified;
 }
 
 void EHStartScene::start() {

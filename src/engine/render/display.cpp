@@ -8,7 +8,10 @@
 
 #include "engine/render/sdl_painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/widgets/draw_order.h"
+#include "platform/memory.h"
+#include "platform/services.h"
 
 namespace tw {
 namespace {
@@ -27,6 +30,9 @@ Affine canvasToWindowMap(Vec2 windowSize) {
 // what they leave behind.
 constexpr int kLeastMappedBytes = 256 << 10;
 [[maybe_unused]] const int kLargeBlocksMapped = mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+
+/// Half a second at one size.
+constexpr int kFramesToSettle = 30;
 
 }  // namespace
 
@@ -107,6 +113,7 @@ SdlPainter& Display::paint() {
         _painter = std::make_unique<SdlPainter>(_offscreen->window, SdlPainter::Pace::Free);
     }
     _painter->beginFrame();
+    forgetOtherSizes();
     for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
     drawScenes(*_painter);
     // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
@@ -117,6 +124,28 @@ SdlPainter& Display::paint() {
     // The pictures that this frame is the first to show are read together, and then it is drawn with them.
     if (_painter->makeWantedTextures()) drawScenes(*_painter);
     return *_painter;
+}
+
+void Display::forgetOtherSizes() {
+    // Each size of the window has textures and glyphs of its own, made as it is first drawn. Those of the size before
+    // are let go of as the size changes, before the new ones are made; but while the window is dragged through many
+    // sizes, only once it has kept one for a while, so that its pictures are not read again at every step.
+    const Vec2 size = screenSize();
+    const Vec2 before = std::exchange(_drawnSize, size);
+    const bool settled = _framesAtSize >= kFramesToSettle;
+    if (before != size) {
+        _framesAtSize = 0;
+        if (before == Vec2()) return;
+        _forgetting = !settled;
+        if (_forgetting) return;
+    } else {
+        ++_framesAtSize;
+        if (!_forgetting || _framesAtSize < kFramesToSettle) return;
+        _forgetting = false;
+    }
+    _painter->releaseTextures();
+    service<GlyphCache>().clear();
+    returnFreedMemory();
 }
 
 void Display::drawFrame() {

@@ -69,6 +69,7 @@ private:
     class Offscreen;
 
     SdlPainter& paint();
+    void forgetOtherSizes();
 
     std::unique_ptr<Offscreen> _offscreen;
     std::unique_ptr<SdlPainter> _painter;
@@ -76,6 +77,11 @@ private:
     long _framesShown = 0;
     long _framesShownInPart = 0;
     std::vector<Sprite> _prepared;
+    /// The size of the screen that the last frame was drawn for, how many frames in a row it has kept it, and whether
+    /// what was made for the sizes before is still to be let go of.
+    Vec2 _drawnSize;
+    int _framesAtSize = 0;
+    bool _forgetting = false;
     /// The scenes that the last frame drew.
     std::vector<const void*> _scenes;
 };

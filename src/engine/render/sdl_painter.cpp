@@ -490,8 +490,20 @@ void SdlPainter::paintWindow(const std::vector<SDL_Rect>& damaged, bool inPart) 
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Vec2 size(width, height);
     if (_picture && _pictureSize != size) _picture.reset();
-    // A buffer of another size holds nothing of before.
-    if (std::exchange(_backSize, size) != size) _backHoldsKept = false;
+    // A buffer of another size holds nothing of before. The software renderer on X gives the window's buffer its new
+    // size only at the next swap, and until then would paint the new frame into the old buffer, cut off and shifted:
+    // so the window is first swapped once with nothing painted.
+    const Vec2 sizeBefore = std::exchange(_backSize, size);
+    if (sizeBefore != size) {
+        _backHoldsKept = false;
+        if (sizeBefore != Vec2()) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            _windowShowsKept = false;
+        }
+    }
     const bool pictureHoldsKept = _picture && _pictureHoldsKept;
     _paintedOverGround = false;
     // Once the ground is painted in the window, the frame goes on over it whole.

@@ -48,13 +48,19 @@ public:
     /// Whether the last frame shown waited for the screen's turn, as a swap of the window's buffers does; one that was
     /// shown by copying what changed into the window did not.
     bool waitedForScreen() const { return _swapped; }
-    /// The next frame is shown even if it is the same, and painted whole: what the window showed may have been lost
-    /// (uncovered, restored), and so may a part of its back buffer that was covered.
-    void showAgain() { _windowShowsKept = _backHoldsKept = false; }
+    /// The next frame is shown even if it is the same, painted whole and swapped in whole: what the window showed may
+    /// have been lost (uncovered, restored, resized, moved to another display), and so may its back buffer, and all
+    /// that was kept of the frames before (the ground too) is dropped.
+    void showAgain() { repaintWhole(); }
     /// The next frame is painted whole, as though nothing had been painted before.
     void repaintWhole();
     /// Releases the textures that the frame drawn so far did not use, but pictures read ahead.
     void releaseUnseen() { _textures.releaseUnseen(); }
+    /// Releases every texture, for a window of another size, and paints the next frame whole with textures made anew.
+    void releaseTextures() {
+        _textures.releaseAll();
+        repaintWhole();
+    }
     /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
     void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
 

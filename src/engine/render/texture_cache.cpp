@@ -551,4 +551,8 @@ void TextureCache::releaseUnseen() {
     ++_scenesChanged;
 }
 
+void TextureCache::releaseAll() {
+    std::erase_if(_entries, [](const auto& keyAndEntry) { return !keyAndEntry.second.prepared.valid(); });
+}
+
 }  // namespace tw

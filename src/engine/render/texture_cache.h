@@ -52,6 +52,9 @@ public:
     /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
     /// ahead since the last call: for the first frame of new scenes, which need none of the old ones'.
     void releaseUnseen();
+    /// Releases every texture but those of pictures still being read ahead: for a window of another size, whose
+    /// pictures are made again at the halvings that suit it.
+    void releaseAll();
     /// The textures made or written to since `forgetWritten`: the same triangles drawn from any other texture give the
     /// same pixels as before.
     const std::unordered_set<const SDL_Texture*>& written() const { return _written; }

@@ -88,6 +88,13 @@ const Glyph& GlyphCache::glyph(const GlyphRequest& request) {
     return _glyphs[key] = std::move(packed);
 }
 
+void GlyphCache::clear() {
+    _glyphs.clear();
+    _page.reset();
+    _pageCount = 0;
+    _x = _shelfTop = _shelfHeight = 0;
+}
+
 std::shared_ptr<SpriteData> GlyphCache::startPage(int size) {
     if (++_pageCount > kMostPages) {
         _glyphs.clear();

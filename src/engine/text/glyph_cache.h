@@ -35,6 +35,8 @@ class GlyphCache {
 public:
     /// Valid until the next call.
     const Glyph& glyph(const GlyphRequest& request);
+    /// Forgets every glyph and page: for a window of another size, whose texts are made of glyphs of other sizes.
+    void clear();
 
 private:
     using Key = std::array<int, 7>;

@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "engine/text/graphemes.h"
@@ -53,6 +54,9 @@ struct Paragraphs {
         [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
         breakAfter.resize(codes.size());
         if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breakAfter.data());
+        // A count reads as one word: "×50000" never leaves its sign at the end of a line.
+        for (std::size_t i = 0; i + 1 < codes.size(); ++i)
+            if (codes[i] == U'×' && codes[i + 1] >= U'0' && codes[i + 1] <= U'9') breakAfter[i] = LINEBREAK_NOBREAK;
     }
 
     /// Drops the characters of each cluster beyond those it shows.
@@ -95,8 +99,63 @@ struct Paragraphs {
 
     std::vector<Line> lines(float limit, bool breakWords) const {
         std::vector<Line> result{lineFrom(0, limit, breakWords)};
-        while (result.back().end < characters.size()) result.push_back(lineFrom(result.back().end, limit, breakWords));
+        while (result.back().end < characters.size()) {
+            Line next = lineFrom(result.back().end, limit, breakWords);
+            if (endsParagraph(next) && lonelyIdeograph(next)) widow(result.back(), next, limit, breakWords);
+            result.push_back(next);
+        }
         return result;
+    }
+
+    bool endsParagraph(const Line& line) const {
+        return line.end == characters.size() || characters[line.end - 1].character == U'\n';
+    }
+
+    /// A Chinese line that holds one character besides its stops: a reader takes it for a word cut off.
+    bool lonelyIdeograph(const Line& line) const {
+        int counted = 0;
+        bool ideograph = false;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const char32_t character = characters[i].character;
+            if (character <= U' ' || isPunctuation(character)) continue;
+            ++counted;
+            ideograph = isIdeograph(character);
+        }
+        return counted == 1 && ideograph;
+    }
+
+    /// Ends `previous` at an earlier break, so that one more of its characters goes down to `last`, when the two then
+    /// still fill no more than two lines.
+    void widow(Line& previous, Line& last, float limit, bool breakWords) const {
+        if (characters[previous.end - 1].character == U'\n') return;
+        for (std::size_t at = previous.end - 1; at > previous.begin; --at) {
+            if (breakAfter[at - 1] != LINEBREAK_ALLOWBREAK) continue;
+            const Line moved = lineFrom(at, limit, breakWords);
+            if (moved.end != last.end) return;
+            previous.end = at;
+            previous.width = widthOf(previous);
+            last = moved;
+            return;
+        }
+    }
+
+    float widthOf(const Line& line) const {
+        float pen = 0, width = 0;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            pen += advances[i];
+            if (characters[i].character > U' ') width = pen;
+        }
+        return width;
+    }
+
+    static bool isIdeograph(char32_t c) {
+        return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0x20000 && c <= 0x3ffff);
+    }
+
+    static bool isPunctuation(char32_t c) {
+        return (c < 0x80 && !std::isalnum(static_cast<int>(c))) || (c >= 0x2010 && c <= 0x206f) ||
+               (c >= 0x3000 && c <= 0x303f) || (c >= 0xff01 && c <= 0xff0f) || (c >= 0xff1a && c <= 0xff20) ||
+               (c >= 0xff3b && c <= 0xff40) || (c >= 0xff5b && c <= 0xff65) || c == 0x00b7;
     }
 };
 

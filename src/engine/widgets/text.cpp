@@ -126,8 +126,9 @@ void Text::draw(Painter& painter, const Rect& rect) {
     const Affine toPixels = painter.canvasToPixels() * toCanvas;
     const float pixelSize = set.fontSize * toPixels.yAxis.length();
     if (!(pixelSize >= 1)) return;
-    const float previousSize = std::exchange(_lastPixelSize, pixelSize);
-    const bool steady = previousSize == 0 || previousSize == pixelSize;
+    const float canvasSize = set.fontSize * toCanvas.yAxis.length();
+    const float previousSize = std::exchange(_lastCanvasSize, canvasSize);
+    const bool steady = previousSize == 0 || previousSize == canvasSize;
     const bool upright = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0 && toPixels.yAxis.y > 0 &&
                          std::abs(toPixels.xAxis.x / toPixels.yAxis.y - 1) < 0.01f;
     // Text at rest is drawn pixel for pixel; otherwise its glyphs are stretched like any sprite.

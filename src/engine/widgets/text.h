@@ -63,7 +63,9 @@ private:
     mutable std::optional<TextFormat> _layoutFormat;
     mutable Vec2 _preferredSize;
     mutable std::optional<TextFormat> _preferredFormat;
-    float _lastPixelSize = 0;
+    /// Its size on the canvas when last drawn: a text that grows or shrinks there is stretched until it rests, but one
+    /// shown in a window of another size is at rest.
+    float _lastCanvasSize = 0;
 };
 
 }  // namespace tw

@@ -59,9 +59,10 @@ std::optional<WindowChange> changeOf(Uint8 windowEvent) {
     }
 }
 
-/// Whether the window may have lost the picture that it showed, or shows it at another size.
+/// Whether the window may have lost the picture that it showed, or shows it at another size or on another display.
 bool losesPicture(Uint8 windowEvent) {
     switch (windowEvent) {
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:

@@ -212,7 +212,7 @@ void EHBagItemDetail::fillEquipment(BXConstants::BagItemsType kind, int id, int 
     itemName->setText(dm().getEquipNameTranslation(cellText(*row, "name")));
     const int rarity = cellInt(*row, "rarity");
     if (rarity >= 1 && rarity <= kRarities) frameImg->setSprite("Sprites/Frame/back" + std::to_string(rarity));
-    levelText->setText("LV." + std::to_string(level));
+    levelText->setText(T("LV.") + std::to_string(level));
     itemUpTimes->initequipUpNum(upLv);
     sellPrice = getSellPriceBySellPrice(cellNumber(*row, "buyPrice-gold"));
     itemType->setText(BXGameManager::T(kindLabel(kind)));

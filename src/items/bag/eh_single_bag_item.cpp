@@ -126,7 +126,7 @@ void EHSingleBagItem::InitDropMaterial(int id, int num) {
     const int held = itemNum;
     if (!drawRow(Material, id)) return;
     itemNum = held;
-    numText->setText("X" + std::to_string(num));
+    numText->setText("×" + std::to_string(num));
 }
 
 void EHSingleBagItem::InitEmpty() {
@@ -145,7 +145,7 @@ void EHSingleBagItem::InitEmpty() {
 }
 
 void EHSingleBagItem::setNumText() {
-    numText->setText(itemNum < 2 ? std::string() : "X" + std::to_string(itemNum));
+    numText->setText(itemNum < 2 ? std::string() : "×" + std::to_string(itemNum));
 }
 
 Number EHSingleBagItem::getSellPrice() const {

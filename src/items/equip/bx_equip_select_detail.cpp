@@ -90,7 +90,7 @@ void BXEquipSelect::drawDetail(std::string_view table, const BXBasicProperty& wo
     const int rarity = cellInt(row, "rarity");
     frameImg->setSprite(equip::rarityBack(rarity));
     star->initStarByStarNum(rarity);
-    levelText->setText("LV." + std::to_string(equipLv));
+    levelText->setText(BXGameManager::T("LV.") + std::to_string(equipLv));
 
     const std::array<Number, 4> cells = {cellNumber(row, "hp"), cellNumber(row, "str"), cellNumber(row, "mp"),
                                          cellNumber(row, "mgDamage")};

@@ -37,7 +37,10 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
     // A piece without a row keeps what the cell showed; only its kind changed.
     if (!row) return;
     itemId = id;
-    if (itemImg) itemImg->setSprite(std::string(equip::kEquipImagePath) + cellText(*row, "image"));
+    if (itemImg) {
+        itemImg->setSprite(std::string(equip::kEquipImagePath) + cellText(*row, "image"));
+        itemImg->object().setActive(true);
+    }
     itemUpLv = upLv;
     if (equipUpTimes) equipUpTimes->initequipUpNum(upLv);
     if (nameText) nameText->setText(withoutStarMarks(dm.getEquipNameTranslation(cellText(*row, "name"))));

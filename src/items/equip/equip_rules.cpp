@@ -45,7 +45,7 @@ std::string rarityBack(int rarity) {
 }
 
 std::string countText(int num) {
-    return num == 1 ? std::string() : "X" + std::to_string(num);
+    return num == 1 ? std::string() : "×" + std::to_string(num);
 }
 
 Number pieceStat(const Number& cell, int upLv, int percent) {

@@ -118,7 +118,7 @@ void EHPotionDetail::initPotionDetail() {
     if (itemDes)
         itemDes->setText(
             BXDataManager::Instance().GetPotionDes(BXGameManager::T(cellOf(*row, "des")), specialStr, false));
-    if (itemNum) itemNum->setText("X" + std::to_string(currPotion->itemNum));
+    if (itemNum) itemNum->setText("×" + std::to_string(currPotion->itemNum));
     if (useBtn) useBtn->setActive(true);
 }
 

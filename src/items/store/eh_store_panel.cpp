@@ -95,9 +95,9 @@ void EHStorePanel::initStorePanel() {
     gem10coinNum = store::gem10Coins(goldPerc);
     gem100coinNum = store::gem100Coins(dm().DynamicCoin(), ratio);
     gem1000coinNum = store::gem1000Coins(goldPerc, ratio);
-    gem10coinNumText->setText("x" + gem10coinNum.ToString());
-    gem100coinNumText->setText("x" + gem100coinNum.ToString());
-    gem1000coinNumText->setText("x" + gem1000coinNum.ToString());
+    gem10coinNumText->setText("×" + gem10coinNum.ToString());
+    gem100coinNumText->setText("×" + gem100coinNum.ToString());
+    gem1000coinNumText->setText("×" + gem1000coinNum.ToString());
     showGoods();
     updateGoods();
     refeshRandomEquipBtnState();
@@ -142,7 +142,7 @@ void EHStorePanel::updateGoods() {
                 break;
             default: continue;
         }
-        card.ItemNumText->setText(single ? "x1" : "x" + std::to_string(store::kMaterialPack));
+        card.ItemNumText->setText(single ? "×1" : "×" + std::to_string(store::kMaterialPack));
     }
 }
 

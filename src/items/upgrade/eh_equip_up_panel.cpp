@@ -115,7 +115,7 @@ void EHSingEquipUp::initEquip(int id, int level, int upLv) {
     const TableRow* row = dm().ReadFromCSV(tableOf(equipUpPanel->type))->findById(id);
     if (!row) return;
     itemImg->setSprite("Sprites/EquipImage/" + cellText(*row, "image"));
-    levelText->setText("LV." + std::to_string(level));
+    levelText->setText(T("LV.") + std::to_string(level));
     nameText->setText(dm().ClearEquipName(dm().getEquipNameTranslation(cellText(*row, "name"))));
     equipUpTimes->initequipUpNum(upLv);
 }

@@ -70,7 +70,7 @@ void EquipUpResult::fill(Kind type, int id, int upLv) {
     equipUpTimes->initequipUpNum(upLv + 1);
     equipName->setText(dm().ClearEquipName(dm().getEquipNameTranslation(cellText(*row, "name"))));
     // The level before the upgrade beside the badge after it, as the player has always seen it.
-    levelText->setText("LV." + std::to_string(cellInt(*row, "level") + upLv));
+    levelText->setText(T("LV.") + std::to_string(cellInt(*row, "level") + upLv));
     setStatus(cellText(*row, "hp"), cellText(*row, "str"), cellText(*row, "mp"), cellText(*row, "mgDamage"));
     const std::string& sub = cellText(*row, "type");
     switch (type) {

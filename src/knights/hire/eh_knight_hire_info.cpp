@@ -126,7 +126,7 @@ std::string EHKnightHireInfo::getNewCareerUnlockText() const {
     for (const Career& career : kCareers) {
         if (dm().getMaxCareerLv(career.career) != 0) continue;
         anyClosed = true;
-        text += getTextColor("black", dm().getCareerStr(career.career)) + ":";
+        text += labelled(getTextColor("black", dm().getCareerStr(career.career)), "");
         bool found = false;
         const std::string condition = conditionOf(career.tableName, 1, found);
         if (found) text += condition + "\n";

@@ -63,7 +63,7 @@ void EHSingleHireItem::updateEmployer() {
     const int rarity = std::clamp(employerLv, 1, kCardRarities);
     cardImg->setSprite("Sprites/Kit/card-rarity-" + std::to_string(rarity));
     knightStars->initStarByStarNum(employerLv);
-    employerLvText->setText("lv." + std::to_string(level));
+    employerLvText->setText(BXGameManager::T("LV.") + std::to_string(level));
     employerNameText->setText(BXGameManager::T(_hero->Name));
     fightForceText->setText(
         DataFightForce::getKnightPower(_hero->HP, _hero->STR, _hero->MGDamage, _hero->MP, level).ToString());

@@ -77,7 +77,7 @@ void NewClassUnlockPanel::Refresh() {
     } else if (level == kMaxClassLevel) {
         state = T("MAXLevel");
     } else {
-        state = T("Lv.{0}", std::to_string(level));
+        state = T("LV.") + std::to_string(level);
     }
     careerName->setText(T(name) + " - " + state);
     upgradeBtn->setActive(level >= 1 && level != kMaxClassLevel);

@@ -125,7 +125,7 @@ void EHStarUpPanel::setupBadgeByCurrStarNum(int starNum) {
     int minLevel = 0;
     if (improve::materialRow(badgeId, name, minLevel)) {
         badgeImg->setSprite("Sprites/Material_assets/material" + std::to_string(badgeId));
-        badgeReqNumText->setText("X" + std::to_string(badgeReqNum));
+        badgeReqNumText->setText("×" + std::to_string(badgeReqNum));
         badgeOwnNumText->setText(improve::ownedText(std::to_string(badgeOwnNum)));
         badgeName->setText(T(name));
     }

@@ -95,12 +95,12 @@ void EHWakePanel::setupBadgeByCurrWakeNum(int wakeNum) {
     if (improve::materialRow(badgeId, name, minLevel)) {
         badgeImg->setSprite("Sprites/Material_assets/material" + std::to_string(badgeId));
         badgeOwnNum = dm().getMaterialNum(badgeId);
-        badgeReqNumText->setText("X" + std::to_string(badgeReqNum));
+        badgeReqNumText->setText("×" + std::to_string(badgeReqNum));
         badgeOwnNumText->setText(improve::ownedText(std::to_string(badgeOwnNum)));
         badgeName->setText(T(name));
     }
     badgeReqNum2 = improve::wakeElfStoneCost(wakeNum);
-    badgeReqNum2Text->setText("X" + badgeReqNum2.ToString());
+    badgeReqNum2Text->setText("×" + badgeReqNum2.ToString());
     badgeOwnNum2 = dm().getElfStoneNum();
     badgeOwnNum2Text->setText(improve::ownedText(badgeOwnNum2.ToString()));
     setStartIdle(badgeOwnNum < badgeReqNum || badgeOwnNum2 < badgeReqNum2);

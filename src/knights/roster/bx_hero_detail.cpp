@@ -199,7 +199,7 @@ void BXHeroDetail::InitHeroDetailPanel(int hashcode) {
     heroMp->setText(MP.ToString());
     heroMgDamage->setText(MGDamage.ToString());
     fightForce->setText(dm().getHeroWithEquipFightForce(hashcode).ToString());
-    heroLevel->setText("Lv." + std::to_string(dm().getLevelByExp(Number(hero->n_exp()))));
+    heroLevel->setText(BXGameManager::T("LV.") + std::to_string(dm().getLevelByExp(Number(hero->n_exp()))));
 
     showSlot(*armorImg, dm().GetHeroEquipArmor(hashcode), "armor", "equip05");
     showSlot(*masterHandImg, dm().GetHeroEquipMasterHand(hashcode), "handheld", "equip03");

@@ -17,6 +17,7 @@
 #include "knights/roster/bx_hero_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "state/records/knights.h"
+#include "town/mines/eh_dispatch_panel.h"
 #include "town/quests/fighting_tavern_panel.h"
 #include "ui/panels/ui_effect_manager.h"
 
@@ -44,18 +45,43 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
     }
 }
 
+// Each list shows its knights with the face of its kind: the live figure where knights are sent away to work, the
+// improvement's own face where one is chosen to improve or to take a potion, the battle face elsewhere.
+void showFace(BXSingleItem& cell, KnightSelectType mode, const GDEHeroData& hero) {
+    switch (mode) {
+        case KnightSelectType::Dispatch:
+        case KnightSelectType::Mission:
+        case KnightSelectType::Recruit: cell.InitHero(hero); break;
+        case KnightSelectType::UsePotion:
+        case KnightSelectType::Train:
+        case KnightSelectType::StarUp:
+        case KnightSelectType::Wake:
+        case KnightSelectType::Replace:
+        case KnightSelectType::Promote: cell.InitSelectKnight(hero); break;
+        default: cell.InitBattleHero(hero); break;
+    }
+}
+
 // In these modes a tap previews and the confirm button chooses.
 bool choosesForTraining(KnightSelectType mode) {
     return mode == KnightSelectType::Train || mode == KnightSelectType::TrainConsume ||
            mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake;
 }
 
-// In these modes a tap on a knight is the choice, so neither button has anything to do; the battle button would seat
-// the knight in the battle team.
+// In these modes a tap on a knight is the choice, or in the mission and recruit lists does nothing, so neither button
+// has anything to do: the battle button would seat the knight in the battle team.
 bool chosenByTap(KnightSelectType mode) {
-    return mode == KnightSelectType::NewClass || mode == KnightSelectType::UsePotion ||
-           mode == KnightSelectType::Replace || mode == KnightSelectType::Promote ||
-           mode == KnightSelectType::PromoteConsume;
+    switch (mode) {
+        case KnightSelectType::NewClass:
+        case KnightSelectType::Dispatch:
+        case KnightSelectType::Mission:
+        case KnightSelectType::Recruit:
+        case KnightSelectType::UsePotion:
+        case KnightSelectType::Replace:
+        case KnightSelectType::Promote:
+        case KnightSelectType::PromoteConsume: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -69,6 +95,7 @@ TW_COMPONENT(BXHeroesSelect) {
     TW_OPTIONAL(hirePanel);
     TW_OPTIONAL(confirmBtn);
     TW_OPTIONAL(scrollRect);
+    TW_OPTIONAL(dispatchPanel);
     TW_OPERATION(heroesInit);
     TW_OPERATION(resetScollViewPosition);
     TW_OPERATION(ChooseCurrentKnightToBattle);
@@ -121,7 +148,7 @@ void BXHeroesSelect::heroesInit() {
         if (_onlyStar > 0 && starOf(*hero) != _onlyStar) continue;
         BXSingleItem& cell = *items[itemsCount++];
         cell.object().setActive(true);
-        cell.InitBattleHero(*hero);
+        showFace(cell, mode, *hero);
         cell.SetSelectUI_SelectMode(false);
     }
     for (int i = itemsCount; i < static_cast<int>(items.size()); ++i) items[i]->object().setActive(false);
@@ -153,31 +180,42 @@ void BXHeroesSelect::previewKnight(BXSingleItem& cell) {
 }
 
 void BXHeroesSelect::ConfirmBtnClick() {
-    const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
-    if (chosenByTap(mode)) return;
-    if (!choosesForTraining(mode)) {
-        ChooseCurrentKnightToBattle();
-        return;
-    }
     const int hashCode = heroInfo->currentSelectHeroHashCode;
-    if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
-    if (mode == KnightSelectType::StarUp || mode == KnightSelectType::Wake) {
-        if (!improveTab) return;
-        if (const Ref<EHStarUpPanel> starUp = improveTab->object().get<EHStarUpPanel>();
-            starUp && mode == KnightSelectType::StarUp)
-            starUp->chooseKnightToTrain(hashCode);
-        if (const Ref<EHWakePanel> wake = improveTab->object().get<EHWakePanel>();
-            wake && mode == KnightSelectType::Wake)
-            wake->chooseKnightToTrain(hashCode);
-        closeBtnTapped();
+    if (hashCode == 0) return;
+    for (int i = 0; i < itemsCount; ++i) {
+        BXSingleItem& cell = *items[i];
+        if (!cell.object().activeSelf() || cell.itemHashcode != hashCode) continue;
+        cell.ConfirmBtnClick();
         return;
     }
-    if (!trainPanel) return;
-    if (mode == KnightSelectType::Train) {
-        trainPanel->chooseKnightToTrain(hashCode);
-    } else {
-        trainPanel->RefreshHeroData();
-        trainPanel->addKnightToTrain(hashCode);
+}
+
+void BXHeroesSelect::chooseForImprovement(int hashCode) {
+    if (hashCode == 0 || !BXDataManager::Instance().GetHeroOwnedByHashcode(hashCode)) return;
+    switch (BXGameManager::Instance().knightSelectType) {
+        case KnightSelectType::Train:
+            if (!trainPanel) return;
+            trainPanel->chooseKnightToTrain(hashCode);
+            break;
+        case KnightSelectType::TrainConsume:
+            if (!trainPanel) return;
+            trainPanel->RefreshHeroData();
+            trainPanel->addKnightToTrain(hashCode);
+            break;
+        case KnightSelectType::StarUp: {
+            const Ref<EHStarUpPanel> starUp =
+                improveTab ? improveTab->object().get<EHStarUpPanel>() : Ref<EHStarUpPanel>();
+            if (!starUp) return;
+            starUp->chooseKnightToTrain(hashCode);
+            break;
+        }
+        case KnightSelectType::Wake: {
+            const Ref<EHWakePanel> wake = improveTab ? improveTab->object().get<EHWakePanel>() : Ref<EHWakePanel>();
+            if (!wake) return;
+            wake->chooseKnightToTrain(hashCode);
+            break;
+        }
+        default: return;
     }
     closeBtnTapped();
 }

@@ -8,6 +8,7 @@ namespace tw {
 
 class BXHeroSelect;
 class BXSingleItem;
+class EHDispatchPanel;
 class EHHeroInfo;
 class EHHirePanel;
 class EHImproveTab;
@@ -34,6 +35,8 @@ public:
     Ref<EHReplaceKnight> replacePanel;
     /// Set by the Pugilist's hall, which opens the picker for knights to send away.
     Ref<FightingTavernPanel> fighterPanel;
+    /// The mines, shown again once a knight has been sent to one; the home scene's, unless wired.
+    Ref<EHDispatchPanel> dispatchPanel;
     /// Shown in place of the battle button when the picker chooses a knight to train or to consume.
     Ref<Object> confirmBtn;
     /// Holds the cells: one for each place of the largest roster, so every knight can be reached.
@@ -57,8 +60,11 @@ public:
     void promoteKnightsInit(std::vector<int> listed, int targetHashcode, int stars);
     /// The modes in which a tap chooses at once: hands the knight to the panel that opened the picker, and closes.
     void chooseKnight(int hashCode);
-    /// Chooses the previewed knight for what the picker was opened for.
+    /// The confirm button: the cell of the previewed knight chooses it, when that knight is still listed.
     void ConfirmBtnClick();
+    /// Hands the knight to the train, star-up or wake tab that opened the picker, and closes; other modes choose
+    /// nothing here.
+    void chooseForImprovement(int hashCode);
     void previewKnight(BXSingleItem& cell);
     /// Seats the previewed knight, taking it out of wherever it is first.
     void ChooseCurrentKnightToBattle();

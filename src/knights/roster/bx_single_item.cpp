@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/models/character_model_controller.h"
+#include "core/constants.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "engine/scene/declare.h"
@@ -16,6 +18,7 @@
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "knights/roster/knight_portraits.h"
 #include "state/records/knights.h"
+#include "town/mines/eh_dispatch_panel.h"
 
 namespace tw {
 namespace {
@@ -38,26 +41,58 @@ TW_COMPONENT(BXSingleItem) {
     TW_OPTIONAL(itemImg);
     TW_OPTIONAL(equipUpTimes);
     TW_OPTIONAL(numText);
+    TW_OPTIONAL(characterModel);
     TW_OPERATION(BtnTapped);
+    TW_OPERATION(ConfirmBtnClick);
 }
 
+void BXSingleItem::InitHero(const GDEHeroData& hero) {
+    initKnightFace(hero, Face::Hero);
+}
 void BXSingleItem::InitBattleHero(const GDEHeroData& hero) {
+    initKnightFace(hero, Face::Battle);
+}
+void BXSingleItem::InitKnight(const GDEHeroData& hero) {
+    initKnightFace(hero, Face::Knight);
+}
+void BXSingleItem::InitSelectKnight(const GDEHeroData& hero) {
+    initKnightFace(hero, Face::Select);
+}
+
+void BXSingleItem::initKnightFace(const GDEHeroData& hero, Face face) {
     BXDataManager& dm = BXDataManager::Instance();
+    type = BXConstants::ItemsType::Hero;
     itemId = hero.id();
     itemHashcode = hero.hashCode();
+    if (itemImg) itemImg->object().setActive(false);
     const int star = heroStar(hero);
-    const int frame = std::clamp(star, 1, kFrames);
-    frameImg->setSprite("Sprites/Frame/battle" + std::to_string(frame));
-    frameBgImg->setSprite("Sprites/Frame/back" + std::to_string(frame));
+    const std::string frame = std::to_string(std::clamp(star, 1, kFrames));
+    frameImg->setSprite((face == Face::Knight ? "Sprites/Frame/manage" : "Sprites/Frame/battle") + frame);
+    frameBgImg->setSprite("Sprites/Frame/back" + frame);
+    levelText->object().setActive(true);
     levelText->setText(std::to_string(dm.getLevelByExp(Number(hero.n_exp()))));
-    fightForceText->setText(dm.getHeroWithEquipFightForce(itemHashcode).ToString());
+    if (fightForceText) fightForceText->setText(dm.getHeroWithEquipFightForce(itemHashcode).ToString());
     const DataKnightStats::ZNHeroData t = dm.GetHeroDataByID(itemId, hero.starNumUpgradeTimes());
-    nameText->setText(BXGameManager::T(t.name));
-    knightStars->initStarByStarNum(star);
-    if (knightWakeNum) knightWakeNum->initWakeNum(hero.wakeNum());
-    if (knightPromoteNum) knightPromoteNum->initDiaNum(t.starNum);
+    const bool live = face == Face::Hero;
+    if (nameText) nameText->setText(BXGameManager::T(live ? hero.name() : t.name));
+    if (knightStars) knightStars->initStarByStarNum(star);
+    // The figure lists show the knight alone: no badges, no stack count.
+    if (knightWakeNum) knightWakeNum->initWakeNum(live ? 0 : hero.wakeNum());
+    if (knightPromoteNum) knightPromoteNum->initDiaNum(live ? 0 : t.starNum);
+    if (live && numText) numText->object().setActive(false);
+
+    // The figure and the bust take the same place; a cell shows one of them.
+    if (characterModel) characterModel->object().setActive(live);
+    if (EmployerIcon) EmployerIcon->object().setActive(!live || !characterModel);
+    if (careerImg) careerImg->object().setActive(!live || !characterModel);
+    if (live && characterModel) {
+        characterModel->initCharacterModel(
+            itemHashcode, static_cast<BXConstants::CharacterAnimType>(BXDataManager::getHeroCareerById(itemId)),
+            BXConstants::KNIGHTS_MODLE_RATIO);
+        return;
+    }
     CharacterIcon(itemId, EmployerIcon.get(), careerImg.get());
-    dm.addRareKnightTag(*careerImg, itemId, 1);
+    if (careerImg) dm.addRareKnightTag(*careerImg, itemId, 1);
 }
 
 void BXSingleItem::SetSelectUI_SelectMode(bool shown) {
@@ -71,15 +106,20 @@ void BXSingleItem::BtnTapped() {
     }
     BXGameManager& game = BXGameManager::Instance();
     if (!game.isSelectKnight) return;
-    if (game.knightSelectType == KnightSelectType::All) {
-        if (const Ref<EHKnightManagePanel> manage = object().inParents<EHKnightManagePanel>())
-            manage->showKnight(*this);
-        return;
+    switch (game.knightSelectType) {
+        case KnightSelectType::All:
+            if (const Ref<EHKnightManagePanel> manage = object().inParents<EHKnightManagePanel>())
+                manage->showKnight(*this);
+            return;
+        case KnightSelectType::Dispatch: chooseKnightToDispatch(); return;
+        case KnightSelectType::Mission:
+        case KnightSelectType::Recruit: return;
+        default: break;
     }
     const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
     if (!picker) return;
-    // In the training modes a tap only previews; the picker's confirm button chooses.
     switch (game.knightSelectType) {
+        // Where the picker has a confirm button a tap only previews and marks; the confirm chooses.
         case KnightSelectType::Battle:
         case KnightSelectType::Train:
         case KnightSelectType::TrainConsume:
@@ -99,6 +139,25 @@ void BXSingleItem::BtnTapped() {
         }
         default: break;
     }
+}
+
+void BXSingleItem::ConfirmBtnClick() {
+    if (type != BXConstants::ItemsType::Hero) return;
+    const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
+    if (picker) picker->chooseForImprovement(itemHashcode);
+}
+
+void BXSingleItem::chooseKnightToDispatch() {
+    BXDataManager& dm = BXDataManager::Instance();
+    if (!dm.GetHeroOwnedByHashcode(itemHashcode)) return;
+    if (dm.GetHeroState(itemHashcode) != 0) dm.removeFromTeam(itemHashcode);
+    dm.addToDispatchTeam(BXGameManager::Instance().currentHeroTeamIndex, itemHashcode);
+    const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
+    if (!picker) return;
+    // The mines live in the home scene beside the picker; a layout that places both may wire them.
+    if (!picker->dispatchPanel) picker->dispatchPanel = scenes().findFirst<EHDispatchPanel>(Search::All);
+    if (picker->dispatchPanel) picker->dispatchPanel->initDispatchPanel();
+    picker->closeBtnTapped();
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class CharacterModelController;
 class EHEquipUpTimes;
 class EHKnightGemController;
 class EHKnightStar;
@@ -14,8 +15,11 @@ class Image;
 class Text;
 struct GDEHeroData;
 
-/// A knight's cell in a list: frame by star, bust, career, level, name, fight force and stars. A tap does what the
-/// feature that opened the list asks of it (`BXGameManager::knightSelectType`).
+/// A knight's cell in a list: frame by star, bust (or live figure), career, level, name, fight force and stars. A tap
+/// does what the feature that opened the list asks of it (`BXGameManager::knightSelectType`).
+///
+/// Four knight faces share the cell, one per kind of list; a cell may show another face the next time its list opens,
+/// so each face sets everything that the faces differ in.
 ///
 /// The same cell shows one stack of free equipment in the equipment choice and the upgrade's list; the list sets
 /// `itemLevel` and `itemNum` first, then calls one of the equipment drawings.
@@ -33,6 +37,8 @@ public:
     Ref<EHKnightWakeNum> knightWakeNum;
     Ref<EHKnightGemController> knightPromoteNum;
     Ref<Image> itemImg;
+    /// The live figure of the dispatch, mission and recruit lists; the bust shows in every other list.
+    Ref<CharacterModelController> characterModel;
     Ref<EHEquipUpTimes> equipUpTimes;
     Ref<Text> numText;
 
@@ -46,16 +52,29 @@ public:
     int itemNum = 0;
     Number itemExp;
 
+    /// The face of the dispatch, mission and recruit lists: the live figure, no badges, the knight's own name.
+    void InitHero(const GDEHeroData& hero);
     /// The face of battle and fodder lists: bust and career icon.
     void InitBattleHero(const GDEHeroData& hero);
+    /// The face of the knight management list: the tall frame of that list.
+    void InitKnight(const GDEHeroData& hero);
+    /// The face of the lists that choose a knight to improve or to take a potion.
+    void InitSelectKnight(const GDEHeroData& hero);
     void InitArmor(int id, int upLv);
     void InitSword(int id, int upLv);
     void InitShield(int id, int upLv);
     void InitStone(int id, int upLv);
     void BtnTapped();
+    /// The picker's confirm, on the cell of the previewed knight: hands that knight to the panel that opened the
+    /// picker, in the modes where a tap only previews.
+    void ConfirmBtnClick();
     void SetSelectUI_SelectMode(bool shown);
 
 private:
+    enum class Face { Hero, Battle, Knight, Select };
+    void initKnightFace(const GDEHeroData& hero, Face face);
+    /// A tap in the dispatch mode: the knight leaves its team for the mine's, wherever the cell is.
+    void chooseKnightToDispatch();
     void initEquipment(BXConstants::ItemsType kind, int id, int upLv);
     /// A tap on an equipment cell: the upgrade's list or the equipment choice.
     void equipmentTapped();

@@ -71,7 +71,7 @@ void EHKnightManagePanel::knightsInit(bool /*showEmptyDetail*/, bool needShowFir
         cell->setActive(i < std::max(capacity, size));
         if (const Ref<Object> empty = cell->find("Empty")) empty->setActive(!knight);
         if (knight) {
-            items[i]->InitBattleHero(*roster[i]);
+            items[i]->InitKnight(*roster[i]);
             items[i]->SetSelectUI_SelectMode(false);
         }
     }

@@ -11,7 +11,7 @@ constexpr float kMarkerX = 150, kMarkerStepX = -15, kMarkerY = -550, kMarkerStep
 }  // namespace
 
 std::string rangeLabel(int firstLevel, int lastLevel) {
-    return std::to_string(firstLevel) + "-" + std::to_string(lastLevel) + "F";
+    return T("LevelRangeCaption", firstLevel, lastLevel);
 }
 
 std::string pageLabel(int page) {

@@ -1,6 +1,7 @@
 #include "progression/rebirth/eh_relic_panel.h"
 
 #include <cmath>
+#include <functional>
 
 #include "battle/effects/wm_effect_manager.h"
 #include "battle/effects/wm_game_object_pool.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/random.h"
 #include "progression/dimension/eh_dimension_boss.h"
@@ -20,6 +22,7 @@
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "town/home/bx_home_scene.h"
+#include "town/home/eh_league.h"
 #include "ui/panels/commit_guard.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
@@ -39,6 +42,97 @@ constexpr char kStoryScene[] = "new";
 constexpr char kStoryMusic[] = "musicMapScene";
 constexpr float kGlitchStep = 0.06f;
 constexpr float kGlitchShift = 40;
+
+/// What the two rebirth panels' sequences show and do.
+struct RebirthStages {
+    Ref<Object> panel;
+    Ref<Object> rebornAnim;
+    Ref<EHGlitchEffect> glitch;
+    /// Pays the yield and resets the run.
+    std::function<void()> clearData;
+};
+
+/// The rebirth as the player sees it: the light, the reset, then the story again below the fifth dimension or the
+/// crossing on the home screen.
+Sequence rebirthStages(RebirthStages stages) {
+    stages.rebornAnim->setActive(true);
+    WMSoundManager::Play(EHRelicPanel::kRebirthSound);
+    co_await waitSeconds(EHRelicPanel::kAnimSeconds);
+
+    if (const Ref<CanvasGroup> group = stages.panel->get<CanvasGroup>()) group->alpha = 0;
+    stages.clearData();
+    co_await waitSeconds(EHRelicPanel::kAfterResetSeconds);
+
+    const int dimension = dm().GetDimension();
+    if (dimension >= EHRelicPanel::kStoryDimensions) stages.glitch->object().setActive(true);
+    co_await waitSeconds(EHRelicPanel::kGlitchSeconds);
+
+    if (dimension < EHRelicPanel::kStoryDimensions) {
+        dm().settingData->openSceneAnimPlayed(0);
+        if (!BXGameManager::Instance().isUploadingKTData) {
+            WMLoadingSceneController::loadingScenePreAnimationName = "";
+            WMLoadingSceneController::LoadScene(kStoryScene);
+            if (const Ref<WMSoundManager>& audio = BXGameManager::Instance().audioManager)
+                audio->ChangeMusicTo(kStoryMusic);
+        }
+        UIEffectManager::Instance().hideAnimFadeOut(stages.panel);
+        co_return;
+    }
+    co_await waitSeconds(EHRelicPanel::kCrossSeconds);
+
+    stages.glitch->object().setActive(false);
+    // The rebirth that reaches the story's end tells it once the box is closed.
+    WMPopoutController::CreatePopoutAlert(
+        T("Tip"), T("C7CrossDimension", dimension), kToastOrder, true, PopoutWindowAlertType::ConfrimMessage,
+        [](WMPopoutController&, PopoutWindowAlertActionType) {
+            if (const Ref<EHTutsController> story = EHTutsController::Instance()) story->checkEnding();
+        },
+        "");
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
+    // Without a scene change the widget would keep counting the rebirths before this one.
+    if (const Ref<EHRebornInfo> widget = scenes().findFirst<EHRebornInfo>()) widget->initRebornInfoPanel();
+    co_await waitSeconds(EHRelicPanel::kBoxSeconds);
+
+    stages.rebornAnim->setActive(false);
+    UIEffectManager::Instance().hideAnimFadeOut(stages.panel);
+}
+
+/// What every rebirth clears once its yield is paid: the run, the best level back to the chapter's first, the door,
+/// the features that no special tool keeps and the refresh stamps; then the records are set up again.
+void resetRun(const Ref<BXReactiveDoor>& door) {
+    BXDataManager& data = dm();
+    data.resetPlayerData();
+    data.SetMaxPassLevel(data.getUnlockedChapter() * kChapterLevels + kFirstLevelOfChapter);
+    data.SetDimension(data.GetDimension() + 1);
+    if (door) door->initReactiveDoor();
+    GDESettingData& settings = *data.settingData;
+    if (!data.playerData->keepJob()) settings.JobsLockState(0);
+    if (!data.playerData->keepForge()) settings.ForgeLockState(0);
+    settings.missionRefreshTime(kNoStamp);
+    settings.goodsRefreshTime(kNoDayStamp);
+    settings.employersRefreshTime(kNoStamp);
+    // The start-up pass replaces the records the data manager holds; nothing here keeps one across it.
+    data.SetupDatas();
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshRedDots();
+}
+
+/// The one-time elf stones for the dimensions crossed before the stones were paid for them.
+void offerElfStoneCompensation(int passLv) {
+    GDESettingData& settings = *dm().settingData;
+    const int dimension = dm().GetDimension();
+    if (dimension == 0) settings.GetElfStoneCompensation(1);
+    if (settings.GetElfStoneCompensation() == 1) return;
+    const Number amount = Number(passLv) * static_cast<float>(dimension) * static_cast<float>(dimension);
+    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", T("ElfStoneCompensation", amount), kToastOrder,
+                                            true, PopoutWindowAlertType::ConfrimOrCancel,
+                                            [amount](WMPopoutController&, PopoutWindowAlertActionType answer) {
+                                                if (answer != PopoutWindowAlertActionType::OnConfirm) return;
+                                                // A second box accepted after the first pays nothing more.
+                                                if (dm().settingData->GetElfStoneCompensation() == 1) return;
+                                                dm().addElfStoneNum(amount);
+                                                dm().settingData->GetElfStoneCompensation(1);
+                                            });
+}
 
 }  // namespace
 
@@ -159,46 +253,8 @@ void EHRelicPanel::PlayReactiveAnim() {
 }
 
 Sequence EHRelicPanel::IeReactiveAnim(bool unlockChapter) {
-    rebornAnim->setActive(true);
-    WMSoundManager::Play(kRebirthSound);
-    co_await waitSeconds(kAnimSeconds);
-
-    if (const Ref<CanvasGroup> group = object().get<CanvasGroup>()) group->alpha = 0;
-    ClearData(unlockChapter);
-    co_await waitSeconds(kAfterResetSeconds);
-
-    const int dimension = dm().GetDimension();
-    if (dimension >= kStoryDimensions) glitch->object().setActive(true);
-    co_await waitSeconds(kGlitchSeconds);
-
-    if (dimension < kStoryDimensions) {
-        dm().settingData->openSceneAnimPlayed(0);
-        if (!BXGameManager::Instance().isUploadingKTData) {
-            WMLoadingSceneController::loadingScenePreAnimationName = "";
-            WMLoadingSceneController::LoadScene(kStoryScene);
-            if (const Ref<WMSoundManager>& audio = BXGameManager::Instance().audioManager)
-                audio->ChangeMusicTo(kStoryMusic);
-        }
-        UIEffectManager::Instance().hideAnimFadeOut(object());
-        co_return;
-    }
-    co_await waitSeconds(kCrossSeconds);
-
-    glitch->object().setActive(false);
-    // The rebirth that reaches the story's end tells it once the box is closed.
-    WMPopoutController::CreatePopoutAlert(
-        T("Tip"), T("C7CrossDimension", dimension), kToastOrder, true, PopoutWindowAlertType::ConfrimMessage,
-        [](WMPopoutController&, PopoutWindowAlertActionType) {
-            if (const Ref<EHTutsController> story = EHTutsController::Instance()) story->checkEnding();
-        },
-        "");
-    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
-    // Without a scene change the widget would keep counting the rebirths before this one.
-    if (const Ref<EHRebornInfo> widget = scenes().findFirst<EHRebornInfo>()) widget->initRebornInfoPanel();
-    co_await waitSeconds(kBoxSeconds);
-
-    rebornAnim->setActive(false);
-    UIEffectManager::Instance().hideAnimFadeOut(object());
+    RebirthStages stages{object(), rebornAnim, glitch, [this, unlockChapter] { ClearData(unlockChapter); }};
+    return rebirthStages(std::move(stages));
 }
 
 void EHRelicPanel::AddStone() {
@@ -207,43 +263,16 @@ void EHRelicPanel::AddStone() {
 }
 
 void EHRelicPanel::ClearData(bool unlockChapter) {
-    BXDataManager& data = dm();
     if (unlockChapter) {
-        data.playerData->killDimensionBoss.add(1);
-        data.addUnlockedChapter();
+        dm().playerData->killDimensionBoss.add(1);
+        dm().addUnlockedChapter();
     }
     AddStone();
-    data.resetPlayerData();
-    data.SetMaxPassLevel(data.getUnlockedChapter() * kChapterLevels + kFirstLevelOfChapter);
-    data.SetDimension(data.GetDimension() + 1);
-    if (reactiveDoor) reactiveDoor->initReactiveDoor();
-    GDESettingData& settings = *data.settingData;
-    if (!data.playerData->keepJob()) settings.JobsLockState(0);
-    if (!data.playerData->keepForge()) settings.ForgeLockState(0);
-    settings.missionRefreshTime(kNoStamp);
-    settings.goodsRefreshTime(kNoDayStamp);
-    settings.employersRefreshTime(kNoStamp);
-    // The start-up pass replaces the records the data manager holds; nothing here keeps one across it.
-    data.SetupDatas();
-    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshRedDots();
+    resetRun(reactiveDoor);
 }
 
 void EHRelicPanel::CheckElfStoneCompensation() {
-    GDESettingData& settings = *dm().settingData;
-    const int dimension = dm().GetDimension();
-    if (dimension == 0) settings.GetElfStoneCompensation(1);
-    if (settings.GetElfStoneCompensation() == 1) return;
-    const Number amount = Number(stoneNumAdd.passLv > 0 ? stoneNumAdd.passLv : dm().GetMaxPassLevel()) *
-                          static_cast<float>(dimension) * static_cast<float>(dimension);
-    WMPopoutController::CreateAnnoucePopout("PopoutConfirmConLong", "", T("ElfStoneCompensation", amount), kToastOrder,
-                                            true, PopoutWindowAlertType::ConfrimOrCancel,
-                                            [amount](WMPopoutController&, PopoutWindowAlertActionType answer) {
-                                                if (answer != PopoutWindowAlertActionType::OnConfirm) return;
-                                                // A second box accepted after the first pays nothing more.
-                                                if (dm().settingData->GetElfStoneCompensation() == 1) return;
-                                                dm().addElfStoneNum(amount);
-                                                dm().settingData->GetElfStoneCompensation(1);
-                                            });
+    offerElfStoneCompensation(stoneNumAdd.passLv > 0 ? stoneNumAdd.passLv : dm().GetMaxPassLevel());
 }
 
 void EHRelicPanel::CloseBtnTapped() {
@@ -252,6 +281,75 @@ void EHRelicPanel::CloseBtnTapped() {
     if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
     // Without a scene change the widget would keep counting the rebirths before this one.
     if (const Ref<EHRebornInfo> widget = scenes().findFirst<EHRebornInfo>()) widget->initRebornInfoPanel();
+}
+
+TW_COMPONENT(EHRelicSelect) {
+    TW_OPTIONAL(_reactiveDoor);
+    TW_OPTIONAL(_league);
+    TW_OPTIONAL(homeScene);
+    TW_FIELD(relicConfirmText);
+    TW_FIELD(rebornAnim);
+    TW_FIELD(glitch);
+    TW_FIELD(scrollRect);
+    TW_OPERATION(initRelicSelectPanel);
+    TW_OPERATION(confirmBtnTapped);
+    TW_OPERATION(closeBtnTapped);
+}
+
+void EHRelicSelect::initRelicSelectPanel() {
+    if (const Ref<WMGameObjectPool> pool = WMGameObjectPool::Instance())
+        pool->RegisterPoolingObject(WMEffectManager::Instance().commonEffectRevive, 1);
+    checkElfStoneCompensation();
+    const bool keepSix = BXGameManager::Instance().DEBUG_KEEP_SIX_KNIGHT;
+    std::string text = T(keepSix ? "ReincarnateTextSix" : "ReincarnateText");
+    text += "\n\n" + T("ElfStoneCalcuInfo") + "\n" + getElfInfo() + "\n\n" + T("ConfirmRebornText");
+    relicConfirmText->setText(std::move(text));
+    scrollRect->scrollToTop();
+}
+
+std::string EHRelicSelect::getElfInfo() const {
+    return elfStoneBreakdown(RebirthInputs::current());
+}
+
+void EHRelicSelect::confirmBtnTapped() {
+    if (dm().settingData->GetElfStoneCompensation() == 0) {
+        checkElfStoneCompensation();
+        return;
+    }
+    if (isProcessReactive) return;
+    isProcessReactive = true;
+    playReactiveAnim();
+    run(IEReactiveAnim());
+}
+
+void EHRelicSelect::playReactiveAnim() {
+    WMEffectManager::Instance().playCommonEffectRevive(kRevivePosition);
+}
+
+Sequence EHRelicSelect::IEReactiveAnim() {
+    RebirthStages stages{object(), rebornAnim, glitch, [this] { clearData(); }};
+    return rebirthStages(std::move(stages));
+}
+
+void EHRelicSelect::addElfStone() {
+    const BreakdownYield yield = BreakdownYield::of(RebirthInputs::current());
+    dm().addElfStoneNum(yield.stones);
+    if (dm().getUnlockedChapter() > 0) dm().addCrystalNum(yield.crystals);
+}
+
+void EHRelicSelect::clearData() {
+    addElfStone();
+    resetRun(_reactiveDoor);
+}
+
+void EHRelicSelect::checkElfStoneCompensation() {
+    offerElfStoneCompensation(dm().GetMaxPassLevel());
+}
+
+void EHRelicSelect::closeBtnTapped() {
+    if (isProcessReactive) return;
+    UIEffectManager::Instance().hideAnimFadeOut(object());
+    if (const Ref<BXHomeScene> home = BXHomeScene::Instance()) home->refreshHomeInfo();
 }
 
 TW_COMPONENT(BXReactiveDoor) {

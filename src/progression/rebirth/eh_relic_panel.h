@@ -7,8 +7,11 @@ namespace tw {
 
 class Image;
 class Text;
+class BXHomeScene;
 class BXReactiveDoor;
 class EHDimensionBoss;
+class EHLeague;
+class ScrollView;
 
 /// A full-screen flicker of coloured bands that the rebirth shows while it crosses into a new dimension.
 class EHGlitchEffect : public Component {
@@ -81,6 +84,37 @@ private:
     Sequence IeReactiveAnim(bool unlockChapter);
 
     bool _awaitingEndDialog = false;
+};
+
+/// The older rebirth panel: one scrolling text that explains the rebirth and its yield, then the rebirth itself. The
+/// yield is counted as the breakdown counts it, when the rebirth runs. Nothing in the game opens it.
+class EHRelicSelect : public Component {
+public:
+    Ref<BXReactiveDoor> _reactiveDoor;
+    Ref<EHLeague> _league;
+    Ref<BXHomeScene> homeScene;
+    Ref<Text> relicConfirmText;
+    Ref<Object> rebornAnim;
+    bool isProcessReactive = false;
+    Ref<EHGlitchEffect> glitch;
+    Ref<ScrollView> scrollRect;
+
+    /// Offers the compensation when it is due and writes the text, the view at its top.
+    void initRelicSelectPanel();
+    /// The breakdown's lines.
+    std::string getElfInfo() const;
+    /// While the compensation is unsettled a tap offers it again instead of the rebirth.
+    void confirmBtnTapped();
+    void playReactiveAnim();
+    /// Pays what the rebirth yields now.
+    void addElfStone();
+    /// Pays the yield and resets the run in one step.
+    void clearData();
+    void checkElfStoneCompensation();
+    void closeBtnTapped();
+
+private:
+    Sequence IEReactiveAnim();
 };
 
 /// The rebirth door of the home screen: open once the level reached allows a rebirth, flashing when the rebirth would

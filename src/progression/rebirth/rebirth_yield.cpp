@@ -69,7 +69,7 @@ void StoneNum::GetData(const RebirthInputs& in) {
 
     BillingInfo = T("ElfStone_Dimension_Text", SumZoom()) + "\n";
     BillingInfo += T("ElfStone_multiplier", SumZoom()) + "\n";
-    BillingInfo += T("ElfStoneAvailable") + ": " + StoneSumNum.ToString() + "\n";
+    BillingInfo += labelled(T("ElfStoneAvailable"), StoneSumNum.ToString()) + "\n";
     if (CrystalNum != Number()) {
         BillingInfo += T("Rebirth_CrystalYield", CrystalNum) + "\n";
         BillingInfo += T("Elf_CrystalAvailable", CrystalNum) + "\n\n";
@@ -86,35 +86,40 @@ bool rebirthUnlocksChapter(int newBestLevel, int unlockedChapter) {
     return newBestLevel >= unlockedChapter * kChapterLevels + kChapterLevels;
 }
 
-std::string elfStoneBreakdown(const RebirthInputs& in) {
-    const int tower = StoneNum::towerLevelStone(in.passLv);
-    const int knights = in.star5Knights / StoneNum::KnightNumZoom;
-    const int maxLv = in.star5MaxLvKnights;
-    const Number gold = capped(in.gold / kThousand / kThousand, StoneNum::kGoldTermCap);
-    const int castle = in.castleLevel / StoneNum::CastleLevelZoom;
-    const int potions = in.forgePotion / StoneNum::ItemNumZoom;
-    const int equipment = in.star5Equipments / StoneNum::EquipNumZoom;
+BreakdownYield BreakdownYield::of(const RebirthInputs& in) {
+    BreakdownYield yield;
+    yield.tower = StoneNum::towerLevelStone(in.passLv);
+    yield.knights = in.star5Knights / StoneNum::KnightNumZoom;
+    yield.maxLvKnights = in.star5MaxLvKnights;
+    yield.gold = capped(in.gold / kThousand / kThousand, StoneNum::kGoldTermCap);
+    yield.castle = in.castleLevel / StoneNum::CastleLevelZoom;
+    yield.potions = in.forgePotion / StoneNum::ItemNumZoom;
+    yield.equipment = in.star5Equipments / StoneNum::EquipNumZoom;
+    yield.zoom = StoneNum::sumZoom(in.passLv);
+    yield.stones = (Number(yield.tower + yield.knights + yield.maxLvKnights) + yield.gold + Number(yield.castle) +
+                    Number(yield.potions) + Number(yield.equipment)) *
+                   static_cast<float>(yield.zoom);
+    yield.crystals = in.unlockedChapter >= 1 ? yield.stones / kHundred / kHundred : Number();
+    return yield;
+}
 
+std::string elfStoneBreakdown(const RebirthInputs& in) {
+    const BreakdownYield yield = BreakdownYield::of(in);
     std::string text;
     const auto line = [&text](std::string_view label, const std::string& source, const std::string& term) {
         text += T(label) + source + " ->" + T("ElfStone") + green(term) + "\n";
     };
-    line("ElfStone_CurrLv", std::to_string(in.passLv), std::to_string(tower));
-    line("ElfStone_5StarKnightsNum", std::to_string(in.star5Knights), std::to_string(knights));
-    line("ElfStone_MaxLvKnightsNum", std::to_string(in.star5MaxLvKnights), std::to_string(maxLv));
-    line("ElfStone_GoldNum", in.gold.ToString(), gold.ToString());
-    line("ElfStone_GuildNum", std::to_string(in.castleLevel), std::to_string(castle));
-    line("ElfStone_ForgePotionNum", std::to_string(in.forgePotion), std::to_string(potions));
-    line("ElfStone_MaxLvEquipNum", std::to_string(in.star5Equipments), std::to_string(equipment));
+    line("ElfStone_CurrLv", std::to_string(in.passLv), std::to_string(yield.tower));
+    line("ElfStone_5StarKnightsNum", std::to_string(in.star5Knights), std::to_string(yield.knights));
+    line("ElfStone_MaxLvKnightsNum", std::to_string(in.star5MaxLvKnights), std::to_string(yield.maxLvKnights));
+    line("ElfStone_GoldNum", in.gold.ToString(), yield.gold.ToString());
+    line("ElfStone_GuildNum", std::to_string(in.castleLevel), std::to_string(yield.castle));
+    line("ElfStone_ForgePotionNum", std::to_string(in.forgePotion), std::to_string(yield.potions));
+    line("ElfStone_MaxLvEquipNum", std::to_string(in.star5Equipments), std::to_string(yield.equipment));
 
-    const int zoom = StoneNum::sumZoom(in.passLv);
-    const Number total =
-        (Number(tower + knights + maxLv) + gold + Number(castle) + Number(potions) + Number(equipment)) *
-        static_cast<float>(zoom);
-    text += "\n" + T("ElfStone_Dimension_Text", zoom) + "\n";
-    text += "<color=#FF7660>" + labelled(T("ElfStoneAvailable"), total.ToString()) + "</color>\n";
-    const Number crystals = in.unlockedChapter >= 1 ? total / kHundred / kHundred : Number();
-    text += T("Rebirth_CrystalYield", crystals);
+    text += "\n" + T("ElfStone_Dimension_Text", yield.zoom) + "\n";
+    text += "<color=#FF7660>" + labelled(T("ElfStoneAvailable"), yield.stones.ToString()) + "</color>\n";
+    text += T("Rebirth_CrystalYield", yield.crystals);
     return text;
 }
 

@@ -68,7 +68,23 @@ bool rebirthDoorActive(int passLv, int unlockedChapter, int dimension, int tutRe
 /// Whether the boss of the unlocked chapter is there to be beaten, so a rebirth now also opens the next chapter.
 bool rebirthUnlocksChapter(int newBestLevel, int unlockedChapter);
 
-/// The breakdown panel's text: the same terms, with the gold and the crystals divided in two rounding steps.
+/// The yield as the breakdown counts it: the same terms, with the gold and the crystals divided in two rounding steps.
+struct BreakdownYield {
+    int tower = 0;
+    int knights = 0;
+    int maxLvKnights = 0;
+    Number gold;
+    int castle = 0;
+    int potions = 0;
+    int equipment = 0;
+    int zoom = 0;
+    Number stones;
+    Number crystals;
+
+    static BreakdownYield of(const RebirthInputs& in);
+};
+
+/// The breakdown panel's text, term by term.
 std::string elfStoneBreakdown(const RebirthInputs& in);
 
 }  // namespace tw

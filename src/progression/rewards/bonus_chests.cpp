@@ -136,7 +136,7 @@ void BXBonus::showBonus(int chest) {
         case BonusType::Handheld:
             picture = "Sprites/EquipImage/" +
                       rewards::getImageName(bonus.type == BonusType::Armor ? "armor" : "handheld", id);
-            label = BXGameManager::GetTranslation("Lv.") + std::to_string(bonus.lv);
+            label = BXGameManager::GetTranslation("LV.") + std::to_string(bonus.lv);
             break;
         case BonusType::Stone: picture = "Sprites/EquipImage/" + rewards::getImageName("stone", id); break;
         case BonusType::Potion: picture = "Sprites/PotionImage/" + rewards::getImageName("potion", id); break;

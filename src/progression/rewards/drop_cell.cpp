@@ -59,7 +59,7 @@ void EHSingleDrop::finish(const std::string& name, bool showNum) {
     itemName->setText(name);
     if (!itemNumText) return;
     itemNumText->object().setActive(showNum);
-    if (showNum) itemNumText->setText(formatText("X {0}", itemNum));
+    if (showNum) itemNumText->setText(formatText("× {0}", itemNum));
 }
 
 void EHSingleDrop::InitDropMaterial(bool showNum) {

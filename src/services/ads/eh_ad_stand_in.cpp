@@ -1,5 +1,6 @@
 #include "services/ads/eh_ad_stand_in.h"
 
+#include "core/number.h"
 #include "core/translate.h"
 #include "engine/input/input.h"
 #include "engine/scene/declare.h"
@@ -22,7 +23,7 @@ TW_COMPONENT(EHAdStandIn) {
     TW_OPERATION(abandonBtnTapped);
 }
 
-std::string EHAdStandIn::purposeLine(AdsRewardType type) {
+std::string EHAdStandIn::purposeLine(AdsRewardType type, const Number& reward) {
     switch (type) {
         case AdsRewardType::REVIVE: return T("AdFor_Revive");
         case AdsRewardType::DOUBLECOIN: return T("AdFor_DoubleCoin");
@@ -30,20 +31,20 @@ std::string EHAdStandIn::purposeLine(AdsRewardType type) {
         case AdsRewardType::AdsBattleSpeed: return T("AdFor_BattleSpeed");
         case AdsRewardType::FreeCoin:
         case AdsRewardType::CoinGem10: return T("AdFor_FreeCoin");
-        case AdsRewardType::Gem5: return T("AdFor_Gems");
+        case AdsRewardType::Gem5: return T("AdFor_Gems", reward.ToString());
         case AdsRewardType::UpgadeEquip: return T("AdFor_UpgradeEquip");
         default: return T("AdFor_Reward");
     }
 }
 
-void EHAdStandIn::begin(int ticket, AdsRewardType type) {
+void EHAdStandIn::begin(int ticket, AdsRewardType type, const Number& reward) {
     _ticket = ticket;
     _left = kSeconds;
     // The back key leaves the advert, and closes nothing under it.
     EHAndroidBackController& back = EHAndroidBackController::Instance();
     _backWasEnabled = back.enableBackBtn;
     back.enableBackBtn = false;
-    purposeText->setText(purposeLine(type));
+    purposeText->setText(purposeLine(type, reward));
     finishBtn->setActive(false);
     waitHint->setActive(true);
     run(CountDown());

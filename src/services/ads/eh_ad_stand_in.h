@@ -8,6 +8,7 @@
 namespace tw {
 
 class Image;
+class Number;
 class Text;
 
 /// The screen that stands in for an advert: it says plainly that there is none, counts a few seconds down and then
@@ -23,13 +24,13 @@ public:
     Ref<Object> finishBtn;
     Ref<Object> waitHint;
 
-    /// Shows advert `ticket` of the local network, paying for `type`.
-    void begin(int ticket, AdsRewardType type);
+    /// Shows advert `ticket` of the local network, paying `reward` of `type`.
+    void begin(int ticket, AdsRewardType type, const Number& reward);
     void finishBtnTapped();
     void abandonBtnTapped();
 
     /// The line that tells the player what the advert would pay.
-    static std::string purposeLine(AdsRewardType type);
+    static std::string purposeLine(AdsRewardType type, const Number& reward);
 
 private:
     void update() override;

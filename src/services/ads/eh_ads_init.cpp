@@ -47,7 +47,7 @@ bool EHAdsInit::request(AdsRewardType type, Number reward) {
     _watches.push_back({ticket, type, reward});
     AFHelper::trackEvent("intlall", "adsClick");
     if (dynamic_cast<LocalRewardedAds*>(&ads) && templateExists(kStandInTemplate)) {
-        instantiate(kStandInTemplate)->get<EHAdStandIn>()->begin(ticket, type);
+        instantiate(kStandInTemplate)->get<EHAdStandIn>()->begin(ticket, type, reward);
     }
     return true;
 }

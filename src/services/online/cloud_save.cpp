@@ -93,13 +93,20 @@ void uploadOrCreate(const std::string& userName, Snapshot snapshot, FieldSet fie
         if (!ok) return done(false);
         CloudObject object = found ? std::move(*found) : CloudObject{};
         fill(object, userName, *shared, fields);
-        service<CloudBackend>().save(std::move(object), [userName, done](CloudReply reply) {
+        CloudObject sent;
+        fill(sent, userName, *shared, fields);
+        service<CloudBackend>().save(std::move(object), [userName, done, sent](CloudReply reply) {
             if (!reply.ok || reply.objects.empty()) return done(false);
             // Stored is not yet safe: another object of the user's, newer or named so that the service could not
-            // store over it, would still be the one that a download takes.
+            // store over it, would still be the one that a download takes; and another upload at the same moment may
+            // have stored over this one.
             findByUser(userName,
-                       [done, stored = reply.objects.front().objectId](bool ok, std::optional<CloudObject> now) {
-                           done(ok && now && now->objectId == stored);
+                       [done, sent, stored = reply.objects.front().objectId](bool ok, std::optional<CloudObject> now) {
+                           done(ok && now && now->objectId == stored &&
+                                std::ranges::all_of(sent.fields, [&now](const auto& field) {
+                                    const auto found = now->fields.find(field.first);
+                                    return found != now->fields.end() && found->second == field.second;
+                                }));
                        });
         });
     });

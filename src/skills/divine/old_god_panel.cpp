@@ -84,7 +84,7 @@ void OldGodItem::InitItem(bool isLock, bool isSelect) {
 }
 
 void OldGodPanel::onEnable() {
-    if (CurrentLevel) CurrentLevel->setText("Lv." + std::to_string(player().kingdomLv() + 1));
+    if (CurrentLevel) CurrentLevel->setText(T("LV.") + std::to_string(player().kingdomLv() + 1));
     if (Num) Num->setText(std::to_string(abilities().GetAbilityNum()));
     Refresh();
 }

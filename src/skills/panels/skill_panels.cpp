@@ -295,7 +295,13 @@ std::string BXSkillDetailController::getValDes(const Number& val) {
 }
 
 void BXSkillDetailController::showSkillDetailPanel() {
-    UIEffectManager::Instance().showAnimFadeInByXaxis(Ref<Object>(&object()));
+    // The battle's band tells of the turn under way and goes with it; the back key asks about leaving the battle.
+    UIEffectManager& effects = UIEffectManager::Instance();
+    if (isBattle) {
+        effects.showBandByXaxis(Ref<Object>(&object()));
+    } else {
+        effects.showAnimFadeInByXaxis(Ref<Object>(&object()));
+    }
 }
 
 void BXSkillDetailController::closeBtnTapped() {

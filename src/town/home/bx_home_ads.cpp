@@ -144,8 +144,8 @@ void BXHomeScene::refreshUserSubscribeState() {
     WMPopoutController::CreatePopoutMessage(T("C7DiaHero2") + std::to_string(kSubscriberMedals), kToastOrder);
     WMPopoutController::CreateDailySubRewardPopoutAlert(
         "material" + std::to_string(first), dm().getMaterialNameById(first), "material" + std::to_string(second),
-        dm().getMaterialNameById(second), "X" + std::to_string(kSubscriberGems), "X" + std::to_string(firstCount),
-        "X" + std::to_string(secondCount), "", "", kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel, {},
+        dm().getMaterialNameById(second), "×" + std::to_string(kSubscriberGems), "×" + std::to_string(firstCount),
+        "×" + std::to_string(secondCount), "", "", kToastOrder, true, PopoutWindowAlertType::ConfrimOrCancel, {},
         "Windows/PopoutDailyReward");
 }
 

@@ -297,7 +297,7 @@ void BXHomeScene::refreshHomeInfo() {
 std::string BXHomeScene::getKindomTitleByLv(int lv, bool showLv) {
     const int band = std::clamp((lv - 1) / kLevelsPerTitleBand, 0, kTitleBands - 1);
     std::string title = T("C7TitleText" + std::to_string(band + 1));
-    if (showLv) title += " Lv." + std::to_string(lv - band * kLevelsPerTitleBand);
+    if (showLv) title += " " + T("LV.") + std::to_string(lv - band * kLevelsPerTitleBand);
     return title;
 }
 
@@ -311,7 +311,7 @@ float BXHomeScene::kingdomProgress(int level, int bestLevel) {
 void BXHomeScene::refreshKindomName() {
     const int level = player().kingdomLv();
     kingdomNamePart1->setText(shownKingdomName(player().kingdomName()));
-    kingdomLv->setText("LV." + std::to_string(level + 1));
+    kingdomLv->setText(T("LV.") + std::to_string(level + 1));
     kingdomTitle->setText(getKindomTitleByLv(level + 1, false));
     const float progress = kingdomProgress(level, BXDataManager::Instance().GetNewBestLevel());
     kingdomProgess->scale = {progress, 1};

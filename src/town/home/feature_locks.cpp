@@ -68,7 +68,7 @@ void EHSingleLock::initLock() {
     reqUnlockLv = gate.empty() ? requiredKingdomLevel(index) : gateKingdomLevel(gate);
     state = shownKingdomLevel() < reqUnlockLv;
     if (lockImg) lockImg->setActive(state);
-    if (needText) needText->setText("Lv." + std::to_string(reqUnlockLv));
+    if (needText) needText->setText(T("LV.") + std::to_string(reqUnlockLv));
 }
 
 }  // namespace tw

@@ -143,7 +143,7 @@ void EHSingleJob::initJob() {
         setText(goldPerTimeText, goldNumAddPerTime.ToString());
         setText(capacityText, "0/" + goldMaxNum.ToString());
         setText(priceText, Number(unlockPrice).ToString());
-        setText(levelText, "Lv.0");
+        setText(levelText, T("LV.") + "0");
         setText(upgradeLabel, T("Unlock"));
         setText(remainTimeText, jobs::clockText(goldNumAddDuration));
         refreshProgressBar(1);

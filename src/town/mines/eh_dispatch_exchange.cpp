@@ -75,10 +75,10 @@ void EHSingleExchangeItem::initExchangeItem(int id) {
     materialNum = cellInt(*row, "exchangeNum");
     setMaterialImg();
     const int ratio = dispatchExchange ? dispatchExchange->ratio : 1;
-    materialNumText->setText("X" + std::to_string(materialNum * ratio));
+    materialNumText->setText("×" + std::to_string(materialNum * ratio));
     setExchangeImg();
     echangeNameText->setText(T(cellText(*row, "name")));
-    echangeNumText->setText("X" + std::to_string(exchangeNum * ratio));
+    echangeNumText->setText("×" + std::to_string(exchangeNum * ratio));
 }
 
 void EHSingleExchangeItem::refreshNumOwned() {
@@ -145,7 +145,7 @@ TW_COMPONENT(EHDispatchExchange) {
 }
 
 void EHDispatchExchange::initDispatchExchange() {
-    ratioText->setText("X" + std::to_string(ratio));
+    ratioText->setText("×" + std::to_string(ratio));
     initMaterialByType(currentTypeIndex);
 }
 

@@ -31,7 +31,7 @@ TW_COMPONENT(FightingTavernItem) {
 }
 
 void FightingTavernItem::InitWidth(int have, int need, const std::string& format) {
-    progressText->setText(T("PROGRESS") + ": " + formatTexts(format, {std::to_string(have), std::to_string(need)}));
+    progressText->setText(labelled(T("PROGRESS"), formatTexts(format, {std::to_string(have), std::to_string(need)})));
     const float share = need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1.0f;
     progressImage->fillAmount = std::min(share, 1.0f);
     show(finishImage, have >= need);
@@ -108,7 +108,7 @@ void ClassQuestPanel::showGifts(int tab) {
     const Gifts& gifts = stepGifts[static_cast<std::size_t>(tab)];
     for (std::size_t k = 0; k < gifts.size(); ++k) {
         const std::size_t at = static_cast<std::size_t>(tab) * gifts.size() + k;
-        if (at < giftTexts.size()) giftTexts[at]->setText("X" + std::to_string(gifts[k]));
+        if (at < giftTexts.size()) giftTexts[at]->setText("×" + std::to_string(gifts[k]));
     }
 }
 

@@ -93,7 +93,7 @@ void FightingTavernPanel::RefreshTab2() {
 
 void FightingTavernPanel::RefreshTab3() {
     const int p = stage() >= 3 ? kFull : player().Pugilist4();
-    progressText->setText(T("PROGRESS") + formatTexts(":{0}/{1}", {std::to_string(p), std::to_string(kFull)}));
+    progressText->setText(labelled(T("PROGRESS"), formatTexts("{0}/{1}", {std::to_string(p), std::to_string(kFull)})));
     progressImage->fillAmount = static_cast<float>(p) / kFull;
     // The slots are shown empty, so the choice is cleared with them: a sending fires only knights on show.
     knightHashcodeArr.clear();

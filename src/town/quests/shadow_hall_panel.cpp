@@ -64,7 +64,7 @@ void ShadowHallPanel::RefreshTab2() {
 
 void ShadowHallPanel::RefreshTab3() {
     const int p = stage() >= 3 ? kFull : player().Assassin4();
-    progressText->setText(T("PROGRESS") + formatTexts(":{0}/{1}", {std::to_string(p), std::to_string(kFull)}));
+    progressText->setText(labelled(T("PROGRESS"), formatTexts("{0}/{1}", {std::to_string(p), std::to_string(kFull)})));
     progressImage->fillAmount = 1 - static_cast<float>(p) / kFull;
     showGifts(2);
     finishImage->setActive(player().Assassin4() > kFull - 1);

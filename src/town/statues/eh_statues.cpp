@@ -120,7 +120,7 @@ void EHSingleStatue::initStatue() {
         nameText->setText(T("C7StatueName" + std::to_string(index), T("C7StatueText6")));
     }
     if (upLv == 0) nameText->setText(T("C7StatueText3"));
-    levelText->setText(upLv >= 1 ? "Lv." + std::to_string(upLv) : "");
+    levelText->setText(upLv >= 1 ? T("LV.") + std::to_string(upLv) : "");
     // The badge behind the level goes with it.
     if (const Ref<Object> badge = levelText->object().parent(); badge && badge.get() != &object())
         badge->setActive(upLv >= 1);

@@ -51,6 +51,10 @@ bool confirmed(PopoutWindowAlertActionType answer) {
 
 TW_COMPONENT(BackKeyHold) {}
 
+TW_COMPONENT(BackKeyPresses) {
+    TW_FIELD(button);
+}
+
 TW_COMPONENT(EHAndroidBackController) {
     TW_FIELD(enableBackBtn);
     TW_OPTIONAL(loadingPanel);
@@ -93,6 +97,7 @@ void EHAndroidBackController::update() {
     if (!enableBackBtn || !input().keyUp(Key::Escape)) return;
     if (CommitGuard::anyHolding()) return;
     cdTime = kDebounceSeconds;
+    forgetHiddenPanels();
     // The flag outlives the run it ended; away from the battle a panel still closes first.
     const bool finished = BXGameManager::Instance().isGameFinished && activeSceneName() == kBattleScene;
     const Ref<Object> top = popStacks.empty() ? Ref<Object>() : popStacks.back();
@@ -105,6 +110,9 @@ void EHAndroidBackController::update() {
         resumeGame(closesTop ? top.get() : nullptr);
         if (popStacks.empty() || finished) {
             changeScene();
+        } else if (const Ref<BackKeyPresses> presses = top ? top->get<BackKeyPresses>() : Ref<BackKeyPresses>();
+                   presses && presses->button) {
+            presses->button->tap();
         } else if (top) {
             UIEffectManager::Instance().hideAnimFadeOutByScale(top);
         } else {
@@ -189,6 +197,12 @@ void EHAndroidBackController::offerPartnerExit() {
                        if (scene == kBattleScene) manager.popUpploadingMessage();
                    });
     _exitBox = Ref<Object>(box->object());
+}
+
+// A closing pops the topmost entry, whichever panel closed, and some panels are put away without a closing; an entry
+// whose panel no longer shows would take the press and close nothing.
+void EHAndroidBackController::forgetHiddenPanels() {
+    std::erase_if(popStacks, [](const Ref<Object>& panel) { return !panel || !panel->activeInHierarchy(); });
 }
 
 // An exit box that dies with its scene before it is answered would keep the exit from being offered again.

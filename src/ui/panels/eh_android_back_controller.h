@@ -5,11 +5,19 @@
 
 #include "core/persistent_singleton.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
 
 namespace tw {
 
 /// Marks a panel that the back key must not close, such as a layer whose own buttons move the game on.
 class BackKeyHold : public Component {};
+
+/// Names the button that the back key presses to close its panel, for a panel whose closing does more than hide it
+/// (the battle's page on fighting starts the first fight's lesson as it closes).
+class BackKeyPresses : public Component {
+public:
+    Ref<Button> button;
+};
 
 /// What the back key does: it closes the topmost open panel, else asks before leaving the scene or the game. It holds
 /// the stack of open panels that the panel animations push and pop. The partner edition's exit uploads the save first.
@@ -55,6 +63,7 @@ private:
     void onFocus(bool focused) override;
     void handleUploadOutcome();
     void forgetLostExitBox();
+    void forgetHiddenPanels();
     void offerPartnerExit();
     void saveInStoryScenes();
 

@@ -85,11 +85,15 @@ void UIEffectManager::showAnimFadeInByXaxis(Ref<Object> panel) {
     slideIn(panel, Axis::X);
 }
 
+void UIEffectManager::showBandByXaxis(Ref<Object> panel) {
+    slideIn(panel, Axis::X, false);
+}
+
 void UIEffectManager::hideAnimFadeOutByXaxis(Ref<Object> panel) {
     slideOut(panel, Axis::X);
 }
 
-void UIEffectManager::slideIn(const Ref<Object>& panel, Axis axis) {
+void UIEffectManager::slideIn(const Ref<Object>& panel, Axis axis, bool stacked) {
     if (panel->tag == tags::isAnim) return;
     CheckWindowFont(*panel);
     const std::string ownTag = panel->tag;
@@ -121,7 +125,7 @@ void UIEffectManager::slideIn(const Ref<Object>& panel, Axis axis) {
         panel->tag = ownTag;
         if (group) group->interactable = true;
     });
-    backStack().addToStack(panel);
+    if (stacked) backStack().addToStack(panel);
 }
 
 void UIEffectManager::slideOut(const Ref<Object>& panel, Axis axis) {

@@ -25,6 +25,9 @@ public:
     void showAnimFadeIn(Ref<Object> panel);
     void hideAnimFadeOut(Ref<Object> panel);
     void showAnimFadeInByXaxis(Ref<Object> panel);
+    /// The slide from the left for a band that is part of the screen it slides over rather than a panel the player
+    /// opened: it stays off the back key's stack, so that the key goes on to what lies under it.
+    void showBandByXaxis(Ref<Object> panel);
     void hideAnimFadeOutByXaxis(Ref<Object> panel);
     void showAnimFadeInByScale(Ref<Object> panel);
     void hideAnimFadeOutByScale(Ref<Object> panel);
@@ -39,7 +42,7 @@ public:
 private:
     enum class Axis { Y, X };
     void closed();
-    void slideIn(const Ref<Object>& panel, Axis axis);
+    void slideIn(const Ref<Object>& panel, Axis axis, bool stacked = true);
     void slideOut(const Ref<Object>& panel, Axis axis);
     Sequence settleShrunk(Ref<Object> panel, Vec2 scale, Tween shrink);
     Sequence settleLifted(Ref<Object> panel);

@@ -22,7 +22,7 @@ public:
     }
     void showMaterials() {
         WMPopoutController::CreateMaterialRewardsPopoutAlert(BXGameManager::T("Tip"), BXGameManager::T("OP_FAIL"),
-                                                             "X120", "X45", "X8", WMPopoutController::kDefaultOrder,
+                                                             "×120", "×45", "×8", WMPopoutController::kDefaultOrder,
                                                              true, PopoutWindowAlertType::ConfrimMessage, {},
                                                              "Windows/PopoutMaterialRewardConfirmCon");
     }

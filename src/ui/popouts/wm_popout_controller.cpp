@@ -256,8 +256,8 @@ Ref<WMPopoutController> WMPopoutController::CreateNoviceGiftConfirmAlert(
     bool dismissAfterTapButton, PopoutWindowAlertType type, PopoutAction action, std::string_view style) {
     const Ref<WMPopoutController> popout =
         createBox(style, title, message, sortingoder, dismissAfterTapButton, type, std::move(action), true, false);
-    setText(popout->woodNumText, fmt::format("X{}", coinNum));
-    setText(popout->stoneNumText, fmt::format("X{}", gemNum));
+    setText(popout->woodNumText, fmt::format("×{}", coinNum));
+    setText(popout->stoneNumText, fmt::format("×{}", gemNum));
     WMSoundManager::Play(WMSoundManager::kPopWindowSound);
     return popout;
 }
@@ -372,8 +372,8 @@ Ref<WMPopoutController> WMPopoutController::CreateDailyNoviceGiftBuySuccessPopou
     const Ref<WMPopoutController> popout =
         createGiftBox("Sprites/PotionImage/" + fileName, equipName, title, message, sortingoder, dismissAfterTapButton,
                       type, std::move(action), style);
-    setText(popout->stoneNumText, fmt::format("X{}", gemNum));
-    setText(popout->copperNumText, fmt::format("X{}", equipNum));
+    setText(popout->stoneNumText, fmt::format("×{}", gemNum));
+    setText(popout->copperNumText, fmt::format("×{}", equipNum));
     return popout;
 }
 

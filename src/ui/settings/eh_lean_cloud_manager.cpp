@@ -15,6 +15,7 @@ namespace tw {
 
 TW_COMPONENT(EHLeanCloudManager) {
     TW_OPTIONAL(uploadDataTimeText);
+    TW_OPTIONAL(signUpPassword);
     TW_OPERATION(uploadBtnTapped);
     TW_OPERATION(downloladBtnTapped);
 }
@@ -28,6 +29,11 @@ void EHLeanCloudManager::start() {
 
 bool EHLeanCloudManager::signedIn() const {
     return service<GameServices>().signedIn();
+}
+
+void EHLeanCloudManager::registerUser() {
+    const std::string name = getUserUniqId();
+    if (!name.empty()) service<CloudBackend>().signUp(name, name, signUpPassword, [](CloudReply) {});
 }
 
 std::string EHLeanCloudManager::getUserUniqId() {

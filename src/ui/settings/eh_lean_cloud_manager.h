@@ -22,6 +22,8 @@ public:
     std::optional<CloudObject> fetched;
     std::string fetchedTime;
     bool timeFetched = false;
+    /// The password that `registerUser` signs up with; set in the scene.
+    std::string signUpPassword;
 
     void uploadBtnTapped();
     void downloladBtnTapped();
@@ -32,6 +34,9 @@ public:
     void popOutFailMsg();
     void deliveryGiftToAllUser() {}
     void refreshUploadTime();
+    /// Makes a cloud user named, and mailed, as the game services' player, when signed in. Its answer is not looked
+    /// at.
+    void registerUser();
 
 private:
     void start() override;

@@ -40,6 +40,7 @@ TW_COMPONENT(EHSaveManager) {
     TW_OPTIONAL(savePanel);
     TW_OPTIONAL(basicPanel);
     TW_OPTIONAL(TEST_USER_UPLAD_NAME);
+    TW_OPTIONAL(signUpPassword);
     TW_OPTIONAL(debugAccountName);
     TW_OPTIONAL(loadingText);
     TW_OPTIONAL(isDebugAccount);
@@ -112,6 +113,11 @@ bool EHSaveManager::isPlayerLogin() const {
 std::string EHSaveManager::getUserUniqId() {
     UserUniqId = isDebugAccount ? debugAccountName : cloud_save::androidUserName(service<GameServices>().playerId());
     return UserUniqId;
+}
+
+void EHSaveManager::registerUser() {
+    const std::string name = getUserUniqId();
+    service<CloudBackend>().signUp(name, name, signUpPassword, [](CloudReply) {});
 }
 
 bool EHSaveManager::iosEdition() const {

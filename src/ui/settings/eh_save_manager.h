@@ -53,6 +53,8 @@ public:
     /// The test upload's user name and the debug account's; set in the scene, empty in the game.
     std::string TEST_USER_UPLAD_NAME;
     std::string debugAccountName;
+    /// The password that `registerUser` signs up with; set in the scene.
+    std::string signUpPassword;
     Ref<Text> loadingText;
     bool isDebugAccount = false;
     Ref<Text> accountTitle;
@@ -103,6 +105,8 @@ public:
     void uploadBtnTapped();
     void downloladBtnTapped();
     void checkUserLogInState();
+    /// Makes a cloud user named, and mailed, as the player's account. Its answer is not looked at.
+    void registerUser();
 
     void checkInviteOpenState();
     void inviteBtnTapped();

@@ -1,6 +1,7 @@
 #include "ui/sound/wm_sound_manager.h"
 
 #include "core/game_manager.h"
+#include "core/helpers/general.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/declare.h"
@@ -63,6 +64,12 @@ struct Slot {
 
 AudioClip clipNamed(std::string_view name) {
     return AudioClip::load(fmt::format("Sound/{}", name));
+}
+
+/// One-shot effects sound where the manager stands, which is the origin once it has started.
+void playAtManager(const AudioClip& clip, float volume) {
+    const Ref<WMSoundManager> manager = WMSoundManager::Instance();
+    ZNHelper::PlayClipAtPoint(clip, manager ? manager->object().worldPosition() : Vec2(), volume);
 }
 
 }  // namespace
@@ -161,11 +168,11 @@ void WMSoundManager::playStartButtonEffect() {
 }
 
 void WMSoundManager::PlayInGameEffect(const AudioClip& clip, float volume) {
-    if (playingInGameEffects && clip) service<Audio>().playOnce(clip, volume);
+    if (playingInGameEffects && clip) playAtManager(clip, volume);
 }
 
 void WMSoundManager::PlayGameEffect(const AudioClip& clip) {
-    if (clip) service<Audio>().playOnce(clip);
+    if (clip) playAtManager(clip, 1);
 }
 
 void ButtonSound::wake() {

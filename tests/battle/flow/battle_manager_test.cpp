@@ -159,6 +159,31 @@ TEST_F(BattleManagerTest, TheLevelStartHintsShowOnlyWhenTheyTeachSomething) {
     EXPECT_EQ(settings.badgeHint(), 1);
 }
 
+// The title card pads a level below 10 with a zero where the caption begins with the number; Traditional Chinese
+// names the floor as 第…層, without a zero.
+TEST_F(BattleManagerTest, TheTitleCardAndTheCaptionNameTheLevelAsTheLanguageDoes) {
+    fight();
+    BXGameController& controller = *BXGameController::Instance();
+    const struct {
+        const char* language;
+        int level;
+        const char* card;
+        const char* caption;
+    } cases[] = {{"English", 7, "07F", "7F"},
+                 {"English", 12, "12F", "12F"},
+                 {"Chinese (Simplified)", 7, "07层", "7层"},
+                 {"Chinese (Traditional)", 7, "第7層", "第7層"},
+                 {"Chinese (Traditional)", 12, "第12層", "第12層"}};
+    for (const auto& c : cases) {
+        service<Localization>().setLanguage(c.language);
+        BXGameManager::Instance().currentLevel = c.level;
+        controller.playLevelStartAnim();
+        EXPECT_EQ(controller.levelStarttext->text(), c.card) << c.language << " " << c.level;
+        EXPECT_EQ(controller.levelText->text(), c.caption) << c.language << " " << c.level;
+    }
+    service<Localization>().setLanguage("English");
+}
+
 TEST_F(BattleManagerTest, AHandBackFromBeforeTheLatestSetUpLeavesTheBarAlone) {
     BXBattleManager& battle = fight();
     const int level = BXGameManager::Instance().currentLevel;

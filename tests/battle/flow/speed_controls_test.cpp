@@ -58,7 +58,7 @@ TEST_F(SpeedControlsTest, ANewPlayerWithoutBoostStaysAtTheFirstSpeed) {
     step();
     EXPECT_EQ(speed(), 0);
     EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
-    EXPECT_EQ(label(), "x1.2");
+    EXPECT_EQ(label(), "×1.2");
 }
 
 TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
@@ -128,7 +128,7 @@ TEST_F(SpeedControlsTest, AChestBoostBelowLevelFiftyGivesTheSecondSpeed) {
     BXGameUIController& ui = open(5);
     ui.enableSpeed3ModeSuccess();
     EXPECT_EQ(speed(), 1);
-    EXPECT_EQ(label(), "x2");
+    EXPECT_EQ(label(), "×2");
 }
 
 // The speed button carries a padlock, the speed greyed and the level that opens it exactly while its top speed cannot
@@ -164,8 +164,9 @@ TEST_F(SpeedControlsTest, ThePadlocksLevelsFollowTheLanguage) {
         const char* language;
         const char* autoLevel;
         const char* speedLevel;
-    } cases[] = {
-        {"Chinese (Simplified)", "10层", "50层"}, {"Chinese (Traditional)", "10層", "50層"}, {"English", "10F", "50F"}};
+    } cases[] = {{"Chinese (Simplified)", "10层", "50层"},
+                 {"Chinese (Traditional)", "第10層", "第50層"},
+                 {"English", "10F", "50F"}};
     for (const auto& c : cases) {
         service<Localization>().setLanguage(c.language);
         step();

@@ -111,6 +111,9 @@ TEST_F(TextTest, BreaksBetweenWordsAndNeverBeforeChinesePunctuation) {
     const TextFormat format{.size = 30, .box = {130, 0}};
     EXPECT_THAT(linesOf(layOutText("Hire a knight\nnow", format)), testing::ElementsAre("Hire a ", "knight\n", "now"));
     EXPECT_THAT(linesOf(layOutText("骑士酒馆，欢迎", format)), testing::ElementsAre("骑士酒", "馆，欢迎"));
+    // A count keeps its sign.
+    EXPECT_THAT(linesOf(layOutText("金币×50000", {.size = 30, .box = {130, 0}, .shrink = false})),
+                testing::ElementsAre("金币", "×50000"));
 }
 
 TEST_F(TextTest, ShrinksUntilEverythingIsInsideItsBox) {

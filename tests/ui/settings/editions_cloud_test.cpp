@@ -4,10 +4,14 @@
 
 #include "core/game_manager.h"
 #include "drive/driver.h"
+#include "engine/scene/scenes.h"
 #include "platform/cloud_backend.h"
 #include "platform/game_services.h"
 #include "platform/host_activity.h"
 #include "platform/services.h"
+#include "services/online/cloud_save.h"
+#include "ui/settings/eh_lean_cloud_manager.h"
+#include "ui/settings/eh_save_manager.h"
 
 namespace tw {
 namespace {
@@ -145,6 +149,45 @@ TEST(IosCloud, AGarbledCopyChangesNothingAndAnAppliedOneQuitsOnTheBackKey) {
     }
     Driver driver(edition(second.path, cloud.path, "IOS"));
     driver.run("expect playerData.gem 321\n");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(CloudSignUp, EachEditionsAccountPageSignsUpItsAccountName) {
+    struct Case {
+        const char* channel;
+        bool prefixed;
+    };
+    for (const Case& c : {Case{"GP", true}, Case{"IOS", false}}) {
+        Folder data, cloud;
+        Driver driver(edition(data.path, cloud.path, c.channel));
+        driver.run("until visible SettingsButton\nwait 1\n");
+        service<GameServices>().signIn();
+        const std::string id = service<GameServices>().playerId();
+        ASSERT_FALSE(id.empty()) << c.channel;
+        if (c.prefixed) {
+            const Ref<EHSaveManager> page = scenes().findFirst<EHSaveManager>(Search::All);
+            ASSERT_TRUE(page) << c.channel;
+            page->registerUser();
+        } else {
+            const Ref<EHLeanCloudManager> page = scenes().findFirst<EHLeanCloudManager>(Search::All);
+            ASSERT_TRUE(page) << c.channel;
+            page->registerUser();
+        }
+        driver.run("wait 0.5\n");
+        const std::string name = c.prefixed ? cloud_save::androidUserName(id) : id;
+        LocalCloud direct(cloud.path);
+        std::vector<CloudObject> users;
+        direct.find(std::string(LocalCloud::kUserClass), "username", name,
+                    [&](CloudReply reply) { users = std::move(reply.objects); });
+        direct.pump();
+        ASSERT_EQ(users.size(), 1u) << c.channel << " " << name;
+        EXPECT_EQ(users[0].getString("email"), name) << c.channel;
+    }
 }
 
 }  // namespace
