@@ -139,6 +139,8 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     std::filesystem::remove_all(_data);
     if (save == Save::Middle)
         std::filesystem::copy(middleSaveFolder(), _data, std::filesystem::copy_options::recursive);
+    _lock = std::make_unique<DataFolderLock>(_data);
+    _lock->require();
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
     _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png", [this] { _game->readAhead(); });
     if (service<Display>().screenSize() != kScreenSize) {
@@ -151,6 +153,7 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
 OnScreen::~OnScreen() {
     _window.reset();
     _game.reset();
+    _lock.reset();
     std::filesystem::remove_all(_data);
 }
 

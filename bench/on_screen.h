@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "engine/window/window.h"
 #include "own_process.h"
+#include "platform/data_folder_lock.h"
 
 namespace tw {
 
@@ -74,6 +75,7 @@ public:
 
 private:
     std::filesystem::path _data;
+    std::unique_ptr<DataFolderLock> _lock;
     std::unique_ptr<Game> _game;
     std::unique_ptr<Window> _window;
 };

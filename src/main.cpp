@@ -1,19 +1,65 @@
 #include <fmt/format.h>
 
+#include <array>
+#include <csignal>
+#include <new>
+
 #include <CLI/CLI.hpp>
 
 #include "core/game.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/text/localization.h"
 #include "engine/window/window.h"
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
+#include "platform/end_requests.h"
+#include "platform/log.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr const char* kNoticeScene = "DataFolderNotice";
+constexpr unsigned kSecondsToEnd = 10;
 
 int fail(const char* reason, int status) {
     fmt::print(stderr, "tarnwick: {}\n", reason);
     return status;
+}
+
+/// Opens the notice's scene in place of the game, on no data folder, so that nothing there can touch the kingdom.
+void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey) {
+    options.overrides.push_back(fmt::format("DataFolderNotice.messageKey={}", messageKey));
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(options.dataDir, ignored);
+    options.overrides.push_back(
+        fmt::format("DataFolderNotice.folder={}", (folder.empty() ? options.dataDir : folder).string()));
+    options.dataDir.clear();
+    scene = kNoticeScene;
+}
+
+/// A text in the game's language, or the English one while the texts cannot be had.
+std::string text(const std::string& key, const char* english) {
+    const tw::Localization* texts = tw::Services::current().find<tw::Localization>();
+    return texts && texts->has(key) ? texts->translate(key) : english;
+}
+
+/// Says why the game cannot go on, on standard error and in a box over its window, and answers the exit status.
+int cannotGoOn(const std::exception& error, const tw::Window& window) {
+    fmt::print(stderr, "tarnwick: {}\n", error.what());
+    // The box waits for the player; meanwhile a request to end the game ends it at once.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    try {
+        const std::string reason = dynamic_cast<const std::bad_alloc*>(&error)
+                                       ? text("NOT_ENOUGH_MEMORY", "there is not enough memory.")
+                                       : std::string(error.what());
+        const std::string message =
+            tw::fillPlaceholders(text("GAME_CANNOT_GO_ON", "Tarnwick cannot go on: {0}"), std::array{reason});
+        window.showError(message);
+    } catch (...) {
+        // Standard error has said it.
+    }
+    return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -32,17 +78,39 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (options.dataDir.empty()) return fail("--data-dir needs a folder", kBadUsage);
+        // A request to end closes the game, a closed terminal or an ending desktop session among them; ending takes a
+        // save and a second or two, and a game that has not ended by then is held where it cannot answer.
+        tw::endUnansweredRequests(kSecondsToEnd);
+        // Held until the game has quit and saved, so that no other game plays the same kingdom meanwhile and writes
+        // over it when it quits.
+        const tw::DataFolderLock lock(options.dataDir);
+        if (lock.state() == tw::DataFolderLock::State::HeldElsewhere) {
+            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE");
+        } else if (lock.state() == tw::DataFolderLock::State::NotAFolder) {
+            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER");
+        }
         tw::Game game(std::move(options));
+        if (!lock.unheldBecause().empty()) tw::logWarning("{}", lock.unheldBecause());
         // The player's own computer: its language, its clipboard, its web browser and its screen saver.
         tw::provide<tw::Device>(std::make_shared<tw::DesktopDevice>());
         // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child
         // forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
         tw::Window window("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });
-        game.start(scene);
-        // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens once
-        // the first frame is shown, which need not wait for the mixer's libraries: what the first frame started
-        // sounds from then.
-        window.run([] { tw::service<tw::Audio>().openDevice(); });
+        try {
+            game.start(scene);
+        } catch (const std::bad_alloc& error) {
+            // Only this tells the player; a scene that is not there is for whoever asked for it.
+            return cannotGoOn(error, window);
+        }
+        try {
+            // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens
+            // once the first frame is shown, which need not wait for the mixer's libraries: what the first frame
+            // started sounds from then.
+            window.run([] { tw::service<tw::Audio>().openDevice(); });
+            if (const std::exception_ptr failure = tw::engine().failure()) std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            return cannotGoOn(error, window);
+        }
         return EXIT_SUCCESS;
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);

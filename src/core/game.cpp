@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include <system_error>
+
 #include "engine/input/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/render/sprite_data.h"
@@ -38,13 +40,19 @@ struct Game::ReadAhead {
 };
 
 void Game::readAhead() {
-    _readAhead = std::async(std::launch::async, [root = service<LaunchOptions>().assetRoot] {
+    const auto read = [root = service<LaunchOptions>().assetRoot] {
         auto read = std::make_shared<ReadAhead>();
         read->layouts = std::make_shared<Layouts>(root);
         read->sprites = std::make_shared<SpriteLibrary>(root, read->faults);
         read->texts = std::make_shared<Localization>(root, read->faults);
         return read;
-    });
+    };
+    try {
+        _readAhead = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        // No thread can start (a process limit): `start` reads them itself.
+        _readAhead = std::async(std::launch::deferred, read);
+    }
 }
 
 void Game::start(const std::string& scene) {

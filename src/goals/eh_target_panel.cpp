@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "core/game_manager.h"
 #include "core/number.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
@@ -58,9 +57,6 @@ bool EHSingleTarget::fill(int giver) {
     rewardGemText->setText(std::to_string(DataTables::getInteger(*row, "rewardDiamond") * BXConstants::targetGemRatio));
     const bool done = progress >= mission.number;
     claimBtn->setActive(done);
-    // A lesson over the board takes no taps on it: its claim shows grey until the lesson is over.
-    if (const Ref<Button> claim = claimBtn->get<Button>())
-        claim->interactable = !BXGameManager::Instance().isIntroProgess;
     goingMark->setActive(!done);
     return done;
 }

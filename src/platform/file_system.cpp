@@ -41,6 +41,17 @@ thread_local fs::path tWriting;
     fail(what, file);
 }
 
+/// Removes a temporary file that is not to be put in place, and lets go of it.
+void discard(int folder, const std::string& temporary, int fd) {
+    ::unlinkat(folder, temporary.c_str(), 0);
+    ::close(fd);
+    tWriting.clear();
+}
+
+[[noreturn]] void notAFile(int error, const fs::path& file) {
+    throw NotAFile(error, std::generic_category(), fmt::format("no regular file is {}", file.string()));
+}
+
 /// Closes the descriptor unless it was handed over.
 struct Descriptor {
     int fd = -1;
@@ -170,6 +181,12 @@ bool moveWithoutReplacing(int folder, const std::string& from, const std::string
     return true;
 }
 
+/// The time of a file's last write, on the clock of `std::filesystem::last_write_time`.
+fs::file_time_type writtenAt(const struct stat& status) {
+    const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since));
+}
+
 /// What makes a temporary file's name its writer's own: the process, a count within it, and chance, for writers of
 /// other machines on a shared disk.
 std::string temporaryTag(unsigned count) {
@@ -204,6 +221,8 @@ bool isTemporaryName(std::string_view name) {
 struct FileSystem::Folder {
     Descriptor fd;
     fs::path path;
+    /// The name under which it is looked at again: its own, or where the link it was first opened through led.
+    fs::path named;
     dev_t device = 0;
     ino_t inode = 0;
 
@@ -228,13 +247,18 @@ const fs::path& FileSystem::writing() {
     return tWriting;
 }
 
+bool FileSystem::firstOpening(const fs::path& folder) {
+    std::lock_guard lock(_mutex);
+    return !_opened.contains(folder);
+}
+
 FileSystem::FolderRef FileSystem::keptFolder(const fs::path& folder, bool make, const fs::path& file) {
     {
         std::lock_guard lock(_mutex);
         if (const auto kept = _kept.find(folder); kept != _kept.end()) {
             // Kept while it is the folder of that name: one made again, or a link put in its place, is opened anew.
             struct stat status {};
-            if (::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            if (::lstat(kept->second->named.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
                 status.st_dev == kept->second->device && status.st_ino == kept->second->inode) {
                 return kept->second;
             }
@@ -248,12 +272,22 @@ FileSystem::FolderRef FileSystem::keptFolder(const fs::path& folder, bool make, 
         fs::create_directories(folder, ignored);
         fd = openDirectory(AT_FDCWD, folder.c_str());
     }
+    fs::path named = folder;
+    if (fd < 0 && errno == ELOOP && firstOpening(folder)) {
+        // The folder as the player named it, at its first opening in the run: a link there is theirs (a save
+        // folder kept on another disk). A link put in its place later is refused, as is every link below it.
+        std::error_code unresolved;
+        named = fs::canonical(folder, unresolved);
+        fd = unresolved ? (errno = ELOOP, -1) : openDirectory(AT_FDCWD, named.c_str());
+    }
     if (fd < 0) {
         if (absent(errno)) return nullptr;
         fail(errno == ELOOP ? "a link stands in place of the folder" : "cannot open the folder", folder);
     }
     auto opened = std::make_shared<Folder>(fd, folder);
+    opened->named = std::move(named);
     std::lock_guard lock(_mutex);
+    _opened.insert(folder);
     _kept[folder] = opened;
     return opened;
 }
@@ -313,12 +347,13 @@ std::optional<std::string> FileSystem::read(const fs::path& file, std::size_t la
     Descriptor in(::openat(folder->fd.fd, file.filename().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (in.fd < 0) {
         if (absent(errno)) return std::nullopt;
-        fail(errno == ELOOP ? "a link stands in place of" : "cannot open", file);
+        if (errno == ELOOP) notAFile(ELOOP, file);
+        fail("cannot open", file);
     }
     struct stat status {};
     if (::fstat(in.fd, &status) != 0) fail("cannot read", file);
     // A device or a pipe is no file the game wrote, and may stand where one was: it is there, and unreadable.
-    if (!S_ISREG(status.st_mode)) failWith(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, "no regular file is", file);
+    if (!S_ISREG(status.st_mode)) notAFile(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, file);
     const auto tooLarge = [&file, largest] {
         return FileTooLarge(fmt::format("{} is larger than the {} bytes that it may hold", file.string(), largest));
     };
@@ -347,7 +382,7 @@ bool FileSystem::exists(const fs::path& file) {
         fail("cannot look at", file);
     }
     if (S_ISDIR(status.st_mode)) return false;
-    if (!S_ISREG(status.st_mode)) failWith(S_ISLNK(status.st_mode) ? ELOOP : EINVAL, "no regular file is", file);
+    if (!S_ISREG(status.st_mode)) notAFile(S_ISLNK(status.st_mode) ? ELOOP : EINVAL, file);
     return true;
 }
 
@@ -369,6 +404,8 @@ std::pair<std::string, int> FileSystem::writeTemporary(const Folder& folder, std
             // taken it in the moment before: the lock then waits for the sweep, and the file is found gone.
             beforeStep(Step::Lock, file);
             while (::flock(out.fd, LOCK_EX) != 0) {
+                // A file system without locks still saves; no sweep can lock the file there either, so none takes it.
+                if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
                 if (errno != EINTR) fail("cannot lock", folder.path / name);
             }
             struct stat status {};
@@ -406,7 +443,11 @@ void FileSystem::sweepOnce(const Folder& folder, const fs::path& file) {
             if (!entry.regular || !isTemporaryName(entry.name)) continue;
             Descriptor stale(
                 ::openat(folder.fd.fd, entry.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (stale.fd < 0 || ::flock(stale.fd, LOCK_EX | LOCK_NB) != 0) continue;
+            if (stale.fd < 0) continue;
+            int locked;
+            while ((locked = ::flock(stale.fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0) continue;
             struct stat held {
             }, named{};
             if (::fstat(stale.fd, &held) != 0 ||
@@ -451,9 +492,7 @@ void FileSystem::replace(const fs::path& file, std::string_view bytes) {
             fail("cannot rename to", file);
         }
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     settle(fd, *folder, file);
@@ -469,15 +508,11 @@ bool FileSystem::create(const fs::path& file, std::string_view bytes) {
         beforeStep(Step::Rename, file);
         made = moveWithoutReplacing(folder->fd.fd, temporary, file.filename().string(), file);
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     if (!made) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         return false;
     }
     settle(fd, *folder, file);
@@ -531,9 +566,7 @@ fs::path FileSystem::writeAside(const fs::path& file, std::string_view bytes) {
         beforeStep(Step::SetAside, file);
         aside = moveAside(*folder, temporary, file);
     } catch (...) {
-        ::unlinkat(folder->fd.fd, temporary.c_str(), 0);
-        ::close(fd);
-        tWriting.clear();
+        discard(folder->fd.fd, temporary, fd);
         throw;
     }
     settle(fd, *folder, file);
@@ -556,10 +589,11 @@ std::vector<FileSystem::SetAsideCopy> FileSystem::setAsideCopies(const fs::path&
         if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
         const std::string_view digits = std::string_view(name).substr(prefix.size());
         if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) || digits.size() > 6) continue;
-        const fs::path path = file.parent_path() / name;
-        std::error_code timeError;
-        const fs::file_time_type written = fs::last_write_time(path, timeError);
-        copies.push_back({path, timeError ? fs::file_time_type::min() : written, std::stoi(std::string(digits))});
+        // The time of the entry itself: a link set aside is dated by when it was put there, not by where it leads.
+        struct stat status {};
+        const bool dated = ::fstatat(folder->fd.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        copies.push_back({file.parent_path() / name, dated ? writtenAt(status) : fs::file_time_type::min(),
+                          std::stoi(std::string(digits))});
     }
     std::ranges::sort(copies, [](const Copy& a, const Copy& b) {
         return a.written != b.written ? a.written > b.written : a.number > b.number;

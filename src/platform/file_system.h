@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -24,16 +25,24 @@ struct FileTooLarge : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Something other than a regular file under a file's name: a link, a device, a pipe, a folder. It is there, and cannot
+/// be read; it is no copy that the game wrote, and nothing is lost by writing in its place (which never follows it).
+struct NotAFile : std::system_error {
+    using std::system_error::system_error;
+};
+
 /// The game's own files, as a service. A replacement goes through a temporary file of its own, a flush, a rename and a
 /// flush of the folder, so that a file holds its old or its new bytes whatever stops the write. Every failure before
 /// the rename throws `std::system_error`; a failed close or flush of the folder after it is logged, as the file is
 /// written.
 ///
 /// Nothing is followed through a link. The folder of a file is opened once, without following a link in its place,
-/// and kept open; a folder below one kept open is opened from it, step by step, for each call. Every file is then
+/// and kept open; a folder below one kept open is opened from it, step by step, for each call. Only a folder opened
+/// first, such as the data folder, may be a link at its first opening in a run (the player's own, to a folder on
+/// another disk): it is followed then, and never again. Every file is then
 /// opened, renamed and removed within its folder's descriptor, so a link or a folder swapped in between two calls
 /// leads nothing elsewhere. Only a regular file is read: a link, a device or a pipe under a file's name throws
-/// `std::system_error`, as a file that is there and cannot be read.
+/// `NotAFile`, as a file that is there and cannot be read.
 ///
 /// Each temporary file has a name of its own, made new beside the file and locked while it is written; the first
 /// replacement in a folder removes the temporary files left there by writers that stopped, and only theirs.
@@ -77,8 +86,8 @@ public:
     /// of it is read.
     std::optional<std::string> read(const std::filesystem::path& file, std::size_t largest);
     /// Whether a file is there. Only "no such file" means that it is not, and a folder is no file: anything else that
-    /// cannot be looked at, or is no regular file (a link, a device), may well stand for one, and throws
-    /// `std::system_error` like a file that cannot be read.
+    /// cannot be looked at throws `std::system_error` like a file that cannot be read, and a link, a device or a pipe
+    /// throws `NotAFile`.
     bool exists(const std::filesystem::path& file);
     /// Writes `bytes` in place of the file, making its folder if need be. On failure the file is as it was.
     void replace(const std::filesystem::path& file, std::string_view bytes);
@@ -124,6 +133,7 @@ private:
     /// The folder itself, opened from the nearest folder kept open above it, or opened and kept open.
     FolderRef openFolder(const std::filesystem::path& folder, bool make, const std::filesystem::path& file);
     FolderRef keptFolder(const std::filesystem::path& folder, bool make, const std::filesystem::path& file);
+    bool firstOpening(const std::filesystem::path& folder);
     /// Writes, flushes and locks a new temporary file in `folder`, the first steps of a replacement of `file`; answers
     /// its name and its descriptor, which holds the lock.
     std::pair<std::string, int> writeTemporary(const Folder& folder, std::string_view bytes,
@@ -136,6 +146,8 @@ private:
 
     std::mutex _mutex;
     std::map<std::filesystem::path, FolderRef> _kept;
+    /// The folders opened once in this run, by name: a link in the place of one is never followed again.
+    std::set<std::filesystem::path> _opened;
     std::set<std::pair<dev_t, ino_t>> _swept;
     std::atomic<unsigned> _temporaries{0};
 };

@@ -10,7 +10,8 @@ namespace tw {
 std::filesystem::path programFolder();
 /// The built assets: beside the build folder, or under the installation's data folder.
 std::filesystem::path defaultAssetRoot();
-/// Where saves go unless the player says otherwise: "tarnwick" in the user's XDG data folder.
+/// Where saves go unless the player says otherwise: "tarnwick" in the user's XDG data folder; empty when the user has
+/// no home folder.
 std::filesystem::path defaultDataDir();
 
 /// What the command line decides, as a service.

@@ -40,12 +40,15 @@ void PlayerPrefs::open() {
             logWarning("the preferences cannot be read: {}", error.what());
             if (attempt < kReadAttempts) continue;
             _unreadable = true;
+            // A link or a device where the file was is no file to keep: the next write goes in its place.
+            if (dynamic_cast<const NotAFile*>(&error)) return;
             // They may hold the save's copy: kept for whoever can mend them, and never written over.
             try {
                 logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
             } catch (const std::exception& moveError) {
                 logWarning("the preferences cannot be moved, and are not written over: {}", moveError.what());
                 _held = true;
+                _inFile.reset();
             }
             return;
         }
@@ -54,6 +57,7 @@ void PlayerPrefs::open() {
     try {
         const nlohmann::json root = nlohmann::json::parse(*text);
         for (const auto& [key, value] : root.items()) {
+            _inFile->insert(key);
             if (value.is_number_integer()) {
                 _values.emplace(key, value.get<int>());
             } else if (value.is_number()) {
@@ -64,6 +68,7 @@ void PlayerPrefs::open() {
         }
     } catch (const std::exception& error) {
         _values.clear();
+        _inFile->clear();
         setAsideDamaged(path, error.what());
     }
 }
@@ -75,6 +80,7 @@ void PlayerPrefs::setAsideDamaged(const fs::path& path, std::string_view why) {
     } catch (const std::exception& moveError) {
         logWarning("the preferences are damaged and cannot be moved, and are not written over: {}", moveError.what());
         _held = true;
+        _inFile.reset();
     }
 }
 
@@ -155,6 +161,12 @@ bool PlayerPrefs::SetStringUnlessWiped(long wipes, std::string_view key, std::st
     return true;
 }
 
+bool PlayerPrefs::FileMayHold(std::string_view key) {
+    const std::lock_guard lock(_mutex);
+    open();
+    return !_inFile || _inFile->contains(key);
+}
+
 bool PlayerPrefs::Unreadable() {
     const std::lock_guard lock(_mutex);
     open();
@@ -168,6 +180,7 @@ void PlayerPrefs::ReadAgainIfUnreadable() {
     _unreadable = false;
     _held = false;
     _values.clear();
+    _inFile.emplace();
     open();
 }
 
@@ -192,6 +205,7 @@ void PlayerPrefs::moveAside(const Disk& disk) {
         logWarning("the preferences were moved to {}", disk.files->setAside(disk.file).string());
     }
     _held = false;
+    _inFile.emplace();
 }
 
 void PlayerPrefs::Save() {
@@ -214,6 +228,8 @@ void PlayerPrefs::Save(const Disk& disk) {
     // The file holds the values held then: reading it again could only lose them to a disk that fails.
     const std::lock_guard lock(_mutex);
     _unreadable = false;
+    _inFile.emplace();
+    for (const auto& entry : root.items()) _inFile->insert(entry.key());
 }
 
 }  // namespace tw

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,6 +63,9 @@ public:
     bool Unreadable();
     /// Reads the file again when it could not be read before, in place of the values held; nothing otherwise.
     void ReadAgainIfUnreadable();
+    /// Whether the file on the disk may hold the key: it did when it was last read or written, or what it holds is not
+    /// known (it could be neither read nor moved aside).
+    bool FileMayHold(std::string_view key);
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -80,6 +85,8 @@ private:
     bool _held = false;
     bool _unreadable = false;
     std::map<std::string, Value, std::less<>> _values;
+    /// The keys of the file on the disk, as last read or written; none while that is not known.
+    std::optional<std::set<std::string, std::less<>>> _inFile = std::set<std::string, std::less<>>();
 };
 
 }  // namespace tw

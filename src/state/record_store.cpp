@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -54,7 +55,22 @@ constexpr std::string_view kPlayerItem = "playerData";
 /// The roster holds 50 knights. A few may come past a full roster (a bought knight), but no play comes near ten
 /// rosters: a copy that lists more is no save of a game, and building them all would cost seconds and gigabytes.
 constexpr int kMostKnightsOfAPlay = 10 * BXConstants::emberhallHeroesNumPerPage;
+/// A knight's five slot records are keyed by its index, 1 to 199, or 0 past them. Every hire adds its five to the list
+/// of slots, even at an index used before, and the start's migration adds each knight's five once more: the list may
+/// name a key many times, but it names no more keys than these.
+constexpr int kKnightIndexes = 200;
 constexpr int kSlotsOfAKnight = 5;
+/// The named knights' ids, 10000001 to 10000007, are the highest of any knight.
+constexpr int kHighestKnightId = 10'000'007;
+/// Levels, and the counts that follow from them, stay below the game's bound on chapters and levels, so that the
+/// pages and blocks worked out from them stay within an int.
+constexpr int kMostLevel = BXConstants::chapterMaxNum;
+constexpr int kLevelsPerKingdomLevel = 20;
+/// Gems go below 0 only by a spend of more than there are; adding a day's gains to any held count stays within an int.
+constexpr int kMostGems = BXConstants::chapterMaxNum;
+/// The battle's boost lasts ten minutes from when it is bought, and its last frame may take it a little below 0.
+constexpr float kLongestBoost = 600;
+constexpr float kBoostOverrun = 0.25f;
 /// Beside each file of the save, the sums of what it may hold, one a line: the latest first, then the one that the
 /// file held before, for a write that was stopped before its rename.
 constexpr std::string_view kSumSuffix = ".sum";
@@ -94,6 +110,10 @@ struct Store {
     /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
+    bool folderUnwritable = false;
+    /// The save file holds the last download, and the save after it wrote its preference copy as well.
+    bool downloadInFile = false;
+    bool savedSinceDownload = false;
     /// Writes the saves and backups beside the game's thread, one after another; last, so that it ends first, once
     /// everything queued is written.
     std::unique_ptr<Writer> writer;
@@ -239,14 +259,82 @@ void checkKingdom(const SavedLayer& layer) {
     const SavedValue* schema = player ? findIn(*player, kSchemaField) : nullptr;
     const SavedText* schemaName = schema ? std::get_if<SavedText>(schema) : nullptr;
     if (!schemaName || *schemaName != GDEPlayerData::kSchema) throw SaveFormatError("the save holds no player");
-    const auto listed = [player](std::string_view field) {
+    const auto listed = [player](std::string_view field) -> const SavedList<std::string>* {
         const SavedValue* value = findIn(*player, field);
         const auto* keys = value ? std::get_if<SharedList<std::string>>(value) : nullptr;
-        return keys && *keys ? (*keys)->size() : std::size_t(0);
+        return keys && *keys ? keys->get() : nullptr;
     };
-    if (listed("heroesOwned") > std::size_t(kMostKnightsOfAPlay) ||
-        listed("equipments") > std::size_t(kMostKnightsOfAPlay * kSlotsOfAKnight)) {
+    const auto distinct = [](const SavedList<std::string>* keys) {
+        if (!keys) return std::size_t(0);
+        std::vector<std::string_view> sorted(keys->begin(), keys->end());
+        std::ranges::sort(sorted);
+        return static_cast<std::size_t>(std::ranges::distance(sorted.begin(), std::ranges::unique(sorted).begin()));
+    };
+    const SavedList<std::string>* knights = listed("heroesOwned");
+    if ((knights && knights->size() > std::size_t(kMostKnightsOfAPlay)) ||
+        distinct(listed("equipments")) > std::size_t(kKnightIndexes * kSlotsOfAKnight)) {
         throw SaveFormatError("the save holds more knights than any play can own");
+    }
+}
+
+/// Whether a field holds a big number as the game writes it: decimal digits, or nothing for none.
+bool isNumberText(const SavedValue& value) {
+    const auto* text = std::get_if<SavedText>(&value);
+    return text && text->str().find_first_not_of("0123456789") == std::string::npos;
+}
+
+/// Whether the values that the game cannot hold to a range are ones that its rules write: big numbers as digits, and
+/// knights of the ids that knights have.
+void checkValues(const SavedLayer& layer) {
+    for (const auto& [key, item] : layer) {
+        for (const auto& [field, value] : item) {
+            if (field.starts_with("n_") && !isNumberText(value)) {
+                throw SaveFormatError(fmt::format("{}.{} is no number", key, field));
+            }
+        }
+    }
+    const SavedValue* knights = findIn(*findIn(layer, kPlayerItem), "heroesOwned");
+    const auto* keys = knights ? std::get_if<SharedList<std::string>>(knights) : nullptr;
+    if (!keys || !*keys) return;
+    for (const std::string& key : **keys) {
+        const SavedItem* knight = findIn(layer, key);
+        const SavedValue* id = knight ? findIn(*knight, "id") : nullptr;
+        if (!id) continue;
+        const std::optional<int> number =
+            std::holds_alternative<int>(*id) ? std::optional(std::get<int>(*id)) : std::nullopt;
+        if (!number || *number < 1 || *number > kHighestKnightId) {
+            throw SaveFormatError(fmt::format("the knight {} has no id that a knight has", key));
+        }
+    }
+}
+
+/// Holds the player's counts to what the rules can reach: a level, a kingdom level or gems past them, or stored as
+/// another kind of number, would break the arithmetic that follows from them.
+void holdToRanges(SavedLayer& layer) {
+    SavedItem& player = layer.find(kPlayerItem)->second;
+    const auto holdInt = [&player](std::string_view field, int least, int most) {
+        SavedValue* value = findIn(player, field);
+        if (!value) return;
+        double number = 0;
+        if (const int* whole = std::get_if<int>(value))
+            number = *whole;
+        else if (const bool* flag = std::get_if<bool>(value))
+            number = *flag;
+        else if (const float* real = std::get_if<float>(value))
+            number = std::isnan(*real) ? 0 : std::nearbyint(*real);
+        else
+            return;
+        *value = static_cast<int>(std::clamp<double>(number, least, most));
+    };
+    for (const std::string_view level :
+         {"maxPassLevel", "SumMaxPassLevel", "newBestLevel", "lastPassLevel", "maxHutPassLevel", "maxMountainPassLv"}) {
+        holdInt(level, 0, kMostLevel);
+    }
+    holdInt("kingdomLv", 0, kMostLevel / kLevelsPerKingdomLevel);
+    holdInt("gem", -kMostGems, kMostGems);
+    if (SavedValue* boost = findIn(player, "speedBattleTime")) {
+        if (float* left = std::get_if<float>(boost))
+            *left = std::isnan(*left) ? 0 : std::clamp(*left, -kBoostOverrun, kLongestBoost);
     }
 }
 
@@ -258,6 +346,8 @@ SavedLayer soundLayerIn(std::string_view bytes, const std::vector<std::string>& 
     }
     SavedLayer layer = layerIn(bytes);
     checkKingdom(layer);
+    checkValues(layer);
+    holdToRanges(layer);
     return layer;
 }
 
@@ -442,9 +532,13 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
             layer = std::move(found);
             logWarning("no copy of the save loaded, and the one set aside in {} did", candidate.path.string());
             return true;
+        } catch (const NotAFile&) {
+            // No copy that the game set aside.
         } catch (const std::system_error& error) {
+            // The kingdom may be in it, newer than any copy behind it: none of those is taken for it.
             logWarning("{} {}", kLoadError, error.what());
             unreadable = true;
+            return false;
         } catch (const std::exception&) {
             // Damaged as it was when it went aside.
         }
@@ -485,6 +579,10 @@ bool loadModData() {
             if (!read) continue;
             layer = std::move(*read);
             loaded = true;
+        } catch (const NotAFile& error) {
+            // A link or a device where the file was: no copy to keep, and the file may come back under its name.
+            logWarning("{} {}", kLoadError, error.what());
+            unreadable = true;
         } catch (const std::exception& error) {
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
@@ -501,6 +599,9 @@ bool loadModData() {
         std::optional<SavedLayer> read = backup.empty() ? std::nullopt : soundFile(backup);
         layer = read ? std::move(*read) : SavedLayer();
         if (read) logInfo("the save was loaded from its backup");
+    } catch (const NotAFile& error) {
+        logWarning("{} {}", kLoadError, error.what());
+        unreadable = true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
         if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
@@ -508,6 +609,15 @@ bool loadModData() {
     }
     if (!layer.empty() || recoverSetAside(layer, unreadable)) return false;
     return unreadable;
+}
+
+/// Whether a failure is the folder's refusal to be written, which no freed space mends.
+bool closedToWriting(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (!failure) return false;
+    const std::error_code code = failure->code();
+    return code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+           code == std::errc::operation_not_permitted;
 }
 
 /// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
@@ -570,6 +680,8 @@ struct Write {
 struct Outcome {
     bool saved;
     bool withoutCopy;
+    /// The folder refused to be written, which no freed space mends.
+    bool closed;
 };
 
 /// The writes of the save, on a thread of their own, in the order they were queued. None is dropped for a newer one,
@@ -654,11 +766,13 @@ private:
             storePreferenceCopy(*write.prefs, write.prefsDisk, bytesToHexText(write.bytes), sumOf(write.bytes),
                                 write.prefsWipes);
             _store.canSaveFile = true;
-            return {.saved = true, .withoutCopy = false};
+            return {.saved = true, .withoutCopy = false, .closed = false};
         } catch (const std::exception& error) {
             _store.canSaveFile = false;
             logWarning("{} {}", kSaveError, error.what());
-            return {.saved = false, .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr};
+            return {.saved = false,
+                    .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr,
+                    .closed = closedToWriting(error)};
         }
     }
 
@@ -694,11 +808,13 @@ Writer& writer() {
 void count(const Outcome& outcome) {
     Store& held = store();
     if (outcome.saved) {
+        held.savedSinceDownload = held.downloadInFile;
         held.failureToTell = false;
         held.failureTold = false;
         return;
     }
     held.savedWithoutCopy = outcome.withoutCopy;
+    held.folderUnwritable = outcome.closed;
     if (!held.failureTold || (held.toldSavedWithoutCopy && !held.savedWithoutCopy)) held.failureToTell = true;
 }
 
@@ -807,7 +923,7 @@ void GDEDataManager::Save() {
     } catch (const std::exception& error) {
         finishWrites();
         store().canSaveFile = false;
-        count({.saved = false, .withoutCopy = false});
+        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error)});
         logWarning("{} {}", kSaveError, error.what());
         return;
     }
@@ -835,6 +951,11 @@ bool GDEDataManager::SaveFailureUntold() {
 bool GDEDataManager::SavedWithoutCopy() {
     finishWrites();
     return store().savedWithoutCopy;
+}
+
+bool GDEDataManager::FolderUnwritable() {
+    finishWrites();
+    return store().folderUnwritable;
 }
 
 void GDEDataManager::SaveBackup() {
@@ -869,6 +990,8 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
             replaceSummed(file, *bytes);
         }
         store().modifiedData = std::move(layer);
+        store().downloadInFile = true;
+        store().savedSinceDownload = false;
         return true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
@@ -878,6 +1001,14 @@ bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
 
 std::string GDEDataManager::HexStringToBytes(std::string_view text) {
     return hexTextToBytes(text);
+}
+
+bool GDEDataManager::DiskHoldsDownload() {
+    finishWrites();
+    // A later failed save leaves the file with its old bytes or its new ones, the download either way; an older copy
+    // in the preferences would win over it at the next start.
+    return store().downloadInFile &&
+           (store().savedSinceDownload || !service<PlayerPrefs>().FileMayHold(GDEDataManager::kPreferenceKey));
 }
 
 void GDEDataManager::Seal() {

@@ -61,6 +61,9 @@ public:
     /// Whether the last save that failed wrote the save file all the same, with no older copy left to win over it at
     /// the next start: the kingdom is saved, only its copy in the preferences could not be written.
     static bool SavedWithoutCopy();
+    /// Whether the last save that failed found the data folder closed to writing (a read-only disk, no permission),
+    /// which no freed space mends.
+    static bool FolderUnwritable();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();
@@ -74,6 +77,9 @@ public:
     /// Records built earlier keep their old values, and the next start reads the old preference copy unless `Save`
     /// follows.
     static bool SaveByLeanCloudDData(std::string_view text);
+    /// Whether the next start loads the save that `SaveByLeanCloudDData` took: it is in the save file, and either the
+    /// `Save` after it wrote its copy too or no copy in the preferences on the disk wins over the file.
+    static bool DiskHoldsDownload();
     /// Deletes the save file and its backup and empties the modified layer. The preference copy is the caller's to
     /// clear.
     static void ClearSaved();

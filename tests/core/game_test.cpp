@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "platform/data_folder_lock.h"
 #include "platform/services.h"
 
 namespace tw {
@@ -18,6 +19,8 @@ TEST(Game, OpensAtTheLogoWithWhatWasReadAheadOnAThreadOfItsOwn) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tarnwick-game-test-" + std::to_string(getpid()));
     {
+        const DataFolderLock lock(data);
+        lock.require();
         Game game(LaunchOptions{.dataDir = data});
         game.readAhead();
         game.start();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/data_folder_lock.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -131,6 +132,8 @@ TEST_F(Knights, AHiredKnightIsTheSameKnightAfterARestart) {
     namespace fs = std::filesystem;
     std::string name = (fs::temp_directory_path() / "knights-XXXXXX").string();
     const fs::path folder = mkdtemp(name.data());
+    const DataFolderLock lock(folder);
+    lock.require();
     service<Log>().printFrom = Log::Level::Silent;
     service<LaunchOptions>().dataDir = folder;
     GDEDataManager::InitFromText(*readAsset("Data/gde_data.json"));

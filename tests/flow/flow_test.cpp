@@ -117,6 +117,23 @@ TEST_F(FlowTest, TheBlackCoverIsNeverEmptyForLong) {
     EXPECT_LE(longest * kFrameSeconds, 0.2f);
 }
 
+// The opening's pictures move and grow as they show; at every frame each one in sight reaches past all four edges.
+TEST_F(FlowTest, EveryPictureOfTheOpeningCoversTheScreenWhileItShows) {
+    scenes().loadNow("open");
+    const Rect screen = scenes().active().root().canvasBounds();
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        step();
+        for (const char* slide : {"Dawn", "Horde", "Charge"}) {
+            const Ref<Image> picture =
+                scenes().active().root().find(std::string("OpenScene/Slides/") + slide)->get<Image>();
+            if (picture->color.a <= 0.01f) continue;
+            const Rect shown = picture->object().canvasBounds();
+            EXPECT_TRUE(shown.contains(screen.min) && shown.contains(screen.max))
+                << slide << " at " << frame * kFrameSeconds << " s";
+        }
+    }
+}
+
 TEST_F(FlowTest, AnOverlayThatDiesMidChangeDoesNotBlockLaterChanges) {
     scenes().loadNow("Logo");
     WMLoadingSceneController::LoadScene("open");

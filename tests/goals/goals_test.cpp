@@ -110,8 +110,8 @@ TEST_F(Goals, AFinishedTargetIsClaimedOnceAndLeavesTheList) {
     EXPECT_EQ(manager().GetGem(), gems + 10);
 }
 
-// Before the fix the first lesson's board showed a green claim that its spotlight would not let through.
-TEST_F(Goals, AClaimShowsGreyWhileALessonHoldsTheBoard) {
+// The first lesson's board points at the finished quest's claim, so it is live while a lesson shows the board too.
+TEST_F(Goals, AFinishedQuestCanBeClaimedWhileALessonShowsTheBoard) {
     home();
     giveTarget(3, 11002, "hire", 2);
     EHTargetPanel& list = panel<EHTargetPanel>();
@@ -119,7 +119,7 @@ TEST_F(Goals, AClaimShowsGreyWhileALessonHoldsTheBoard) {
         BXGameManager::Instance().isIntroProgess = lesson;
         list.initTargetPanel();
         ASSERT_TRUE(list.rows[0]->claimBtn->activeSelf());
-        EXPECT_EQ(list.rows[0]->claimBtn->get<Button>()->interactable, !lesson) << lesson;
+        EXPECT_TRUE(list.rows[0]->claimBtn->get<Button>()->interactable) << lesson;
     }
 }
 

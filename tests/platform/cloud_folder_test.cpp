@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "platform/file_system.h"
 #include "services/online/cloud_save.h"
 #include "support/engine_test.h"
+#include "support/swapper.h"
 
 namespace tw {
 namespace {
@@ -176,6 +180,50 @@ TEST_F(CloudFolder, TwoUploadsAtOnceAreEachToldTheTruth) {
                 << "game " << game << " was told " << (*told[game] ? "stored" : "failed");
         }
     }
+}
+
+/// Another process swaps the class folder, and an object in it, for links to a folder outside and to a device, back and
+/// forth, while the game uploads and asks: nothing lands outside, and every upload told stored is in the folder.
+TEST_F(CloudFolder, FoldersAndObjectsSwappedForLinksInALoopLeadNoWriteOutside) {
+    Folder cloudFolder, outside;
+    LocalCloud cloud(cloudFolder.path);
+    CloudObject object{.className = "gameData"};
+    object.set("userName", "yew_player");
+    object = save(cloud, object).objects.at(0);
+    CloudObject other{.className = "gameData"};
+    other.set("userName", "yew_other");
+    other = save(cloud, other).objects.at(0);
+    const fs::path classFolder = cloudFolder.path / "gameData";
+    // The gems of each object as the last upload told stored left it.
+    std::map<std::string, int> stored;
+    int failed = 0;
+    Swapper swapper({{classFolder, outside.path}, {classFolder / (other.objectId + ".json"), "/dev/urandom"}});
+    for (int upload = 0; upload < 40; ++upload) {
+        // Half of them first uploads, half over the player's object.
+        CloudObject sent = upload % 2 ? object : CloudObject{.className = "gameData"};
+        sent.set("userName", "yew_player");
+        sent.set("gem", upload);
+        swapper.waitForSwaps(3);
+        const CloudReply reply = save(cloud, sent);
+        if (reply.ok) {
+            stored[reply.objects.at(0).objectId] = upload;
+        } else {
+            ++failed;
+        }
+        swapper.waitForSwaps(3);
+        findPlayer(cloud);
+    }
+    swapper.stop();
+
+    std::vector<std::string> outsideNames;
+    for (const auto& entry : fs::directory_iterator(outside.path)) outsideNames.push_back(entry.path().filename());
+    EXPECT_THAT(outsideNames, testing::IsEmpty()) << "written outside the cloud folder";
+    for (const auto& [id, gem] : stored) {
+        const std::optional<std::string> text = FileSystem().read(classFolder / (id + ".json"));
+        EXPECT_TRUE(text && text->find(fmt::format("\"gem\":{}", gem)) != std::string::npos)
+            << id << " was told stored with " << gem << " gems";
+    }
+    RecordProperty("failed", failed);
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ TEST_F(FileSystemTest, ACopyIsSetAsideUnderTheFirstFreeNameAndNeverOverAnother) 
     EXPECT_EQ(read("save.damaged3"), "newest");
     EXPECT_EQ(read("save.damaged4"), "written aside");
 
+    EXPECT_TRUE(files.create(folder / "new", "first"));
+    EXPECT_FALSE(files.create(folder / "new", "second")) << "a name taken is never written over";
+    EXPECT_EQ(read("new"), "first");
+    fs::remove(folder / "new");
+
     write("save.damaged4.writing", "half a copy");
     write("save.damaged", "no number");
     std::vector<fs::path> listed;
@@ -80,7 +85,10 @@ TEST_F(FileSystemTest, AWriteSweepsOnlyTheTemporaryFilesOfWritersThatStopped) {
     const auto locked = [](const fs::path& path) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         EXPECT_GE(fd, 0);
-        EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        EXPECT_EQ(locked, 0);
         return fd;
     };
     const Case cases[] = {
@@ -142,6 +150,39 @@ TEST_F(FileSystemTest, WritersOfOneFileAtOnceAllGoThroughAndLeaveOneWholeFile) {
     EXPECT_THAT(read("save"), testing::AnyOf(bytes[0], bytes[1]));
     for (const auto& entry : fs::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename(), "save") << "left behind";
+    }
+}
+
+/// A data folder that the player keeps elsewhere through a link is followed when it is first opened, and only then: a
+/// link put in the place of a folder once opened leads no read and no write elsewhere.
+TEST_F(FileSystemTest, OnlyAFolderAsFirstOpenedMayBeALink) {
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "a link to the folder" : "the folder itself");
+        const fs::path data = folder / "data", kept = folder / "kept", outside = folder / "outside";
+        fs::create_directory(kept);
+        fs::create_directory(outside);
+        if (linked) {
+            fs::create_directory_symlink("kept", data);
+        } else {
+            fs::rename(kept, data);
+        }
+        FileSystem files;
+        files.replace(data / "save", "first");
+        const fs::path real = linked ? kept : fs::path(folder / "moved");
+        if (!linked) fs::rename(data, real);
+        if (linked) fs::remove(data);
+        fs::create_directory_symlink("outside", data);
+        try {
+            files.replace(data / "save", "second");
+            EXPECT_EQ(files.read(data / "save"), "second");
+            EXPECT_EQ(FileSystem().read(real / "save"), "second") << "the folder first opened";
+        } catch (const std::system_error&) {
+            EXPECT_EQ(FileSystem().read(real / "save"), "first");
+        }
+        EXPECT_TRUE(fs::is_empty(outside)) << "written through the link";
+        fs::remove_all(real);
+        fs::remove_all(outside);
+        fs::remove(data);
     }
 }
 

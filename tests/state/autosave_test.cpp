@@ -5,8 +5,10 @@
 #include "data/data_test.h"
 
 #include <map>
+#include <optional>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "state/record_store.h"
@@ -40,6 +42,8 @@ protected:
     AutosaveTest() {
         std::string name = (fs::temp_directory_path() / "autosave-XXXXXX").string();
         folder = mkdtemp(name.data());
+        lock.emplace(folder);
+        lock->require();
         service<Log>().printFrom = Log::Level::Silent;
         service<LaunchOptions>().dataDir = folder;
         GDEDataManager::InitFromText("{}");
@@ -59,6 +63,7 @@ protected:
     }
 
     fs::path folder;
+    std::optional<DataFolderLock> lock;
     Ref<EHSaveDataPerMin> saver;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
@@ -72,7 +73,8 @@ private:
 
 /// One start of the game on its own services, up to the load of the save.
 struct Start {
-    Start(const fs::path& folder, std::shared_ptr<FileSystem> files) {
+    Start(const fs::path& folder, std::shared_ptr<FileSystem> files) : lock(folder) {
+        lock.require();
         service<Log>().printFrom = Log::Level::Silent;
         service<LaunchOptions>().dataDir = folder;
         provide<FileSystem>(std::move(files));
@@ -80,6 +82,7 @@ struct Start {
         GDEDataManager::InitFromText("{}");
     }
 
+    DataFolderLock lock;
     Services services;
 };
 
@@ -211,6 +214,54 @@ TEST(FaultInjection, AtEveryCallOfASessionTheLastSavedKingdomSurvives) {
         EXPECT_THAT(lost, testing::IsEmpty())
             << (withCopy ? "with" : "without") << " the preference copy: " << lost.size() << " of " << points
             << " points lost the kingdom";
+    }
+    fs::remove_all(folder);
+}
+
+/// A download taken on a hostile disk, as the account page takes it: the save text, then a save. What the player is
+/// told it did, the next start on a sound disk must find; one that was not taken leaves the kingdom as it was.
+TEST(FaultInjection, WhatADownloadIsToldToHaveDoneIsWhatTheNextStartFinds) {
+    const fs::path memory = "/dev/shm";
+    std::string name = ((fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "download-XXXXXX").string();
+    const fs::path folder = mkdtemp(name.data());
+    const SavedLayer downloaded = {{"playerData",
+                                    {{std::string(kSchemaField), std::string("Player")},
+                                     {"kingdomName", SavedText(kKingdom)},
+                                     {"history", SavedText("cloud,")}}}};
+    const std::string text = bytesToHexText(serializeLayer(downloaded));
+    /// Takes the download on the disk, and answers whether the player is told that it is in place.
+    const auto download = [&](const std::shared_ptr<FileSystem>& disk) {
+        Start start(folder, std::make_shared<FileSystem>());
+        provide<FileSystem>(disk);
+        if (!GDEDataManager::SaveByLeanCloudDData(text)) return false;
+        GDEDataManager::Save();
+        return GDEDataManager::DiskHoldsDownload();
+    };
+    for (const bool withCopy : {true, false}) {
+        newKingdom(folder, withCopy);
+        auto counter = std::make_shared<HostileDisk>(Fault::None, 0);
+        ASSERT_TRUE(download(counter));
+        const int calls = counter->calls();
+        std::vector<std::string> wrong;
+        int points = 0;
+        for (const Fault fault : {Fault::FailOnce, Fault::FailFromThenOn, Fault::ReadsFailFromThenOn,
+                                  Fault::LooksFailFromThenOn, Fault::MovesFailFromThenOn}) {
+            for (int at = 1; at <= calls; ++at) {
+                ++points;
+                newKingdom(folder, withCopy);
+                const bool told = download(std::make_shared<HostileDisk>(fault, at));
+                Start next(folder, std::make_shared<FileSystem>());
+                const std::optional<std::string> history = historyOf(GDEDataManager::ModifiedData());
+                const bool found = history == "cloud,";
+                if (told != found || (!found && history != kSavedHistory)) {
+                    wrong.push_back(fmt::format("{} at call {}: told {}, found {}", nameOf(fault), at,
+                                                told ? "in place" : "not", history.value_or("no kingdom")));
+                }
+            }
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty())
+            << (withCopy ? "with" : "without") << " the preference copy: " << wrong.size() << " of " << points
+            << " points told what the next start does not find";
     }
     fs::remove_all(folder);
 }

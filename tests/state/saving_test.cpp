@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
@@ -18,6 +19,7 @@
 #include "state/record_store.h"
 #include "state/records/knights.h"
 #include "state/save_format.h"
+#include "support/swapper.h"
 
 namespace tw {
 namespace {
@@ -112,7 +114,9 @@ class SavingTest : public testing::Test {
 public:
     /// One start of the game, with services of its own, up to the load of the save.
     struct Run {
-        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr) {
+        /// `shared` leaves the folder to other games at once, as a game that cannot lock it would.
+        explicit Run(const fs::path& folder, std::shared_ptr<FileSystem> files = nullptr, bool shared = false) {
+            if (!shared) lock.emplace(folder).require();
             service<Log>().printFrom = Log::Level::Silent;
             service<LaunchOptions>().dataDir = folder;
             if (files) provide<FileSystem>(std::move(files));
@@ -123,6 +127,7 @@ public:
             for (const std::string& error : service<Log>().takeErrors()) ADD_FAILURE() << error;
         }
 
+        std::optional<DataFolderLock> lock;
         Services services;
     };
 
@@ -1006,7 +1011,7 @@ TEST_F(SavingTest, TwoGamesSavingIntoOneFolderAtOnceAreEachToldTheTruthAndLeaveW
         (void)!::read(start[0], &go, 1);
         int failures = 0;
         {
-            Run run(shared);
+            Run run(shared, nullptr, true);
             GDEDataManager::RegisterItem("Player", "playerData");
             GDEDataManager::SetString("playerData", "kingdomName", game == 0 ? "Alda" : "Bede");
             for (int save = 1; save <= kSaves; ++save) {
@@ -1040,6 +1045,45 @@ TEST_F(SavingTest, TwoGamesSavingIntoOneFolderAtOnceAreEachToldTheTruthAndLeaveW
         EXPECT_FALSE(entry.path().filename().string().ends_with(".writing")) << entry.path() << " was left";
     }
     fs::remove_all(shared);
+}
+
+/// Another process swaps the copies of the save for links to devices, back and forth, while the game starts: a start
+/// either finds the kingdom as it was last saved or says that it cannot read it, and never begins a new one over it.
+TEST_F(SavingTest, CopiesSwappedForLinksToDevicesDuringStartsNeverCostTheKingdom) {
+    const auto history = [] { return GDEDataManager::GetString("playerData", "history", "(none)"); };
+    const auto save = [](const std::string& saved) {
+        GDEDataManager::RegisterItem("Player", "playerData");
+        GDEDataManager::SetString("playerData", "history", saved);
+        GDEDataManager::Save();
+        GDEDataManager::SaveBackup();
+        return GDEDataManager::canSaveFile();
+    };
+    std::string saved = "1,";
+    {
+        Run run(folder);
+        ASSERT_TRUE(save(saved));
+    }
+    int told = 0;
+    for (int start = 0; start < 40; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        Swapper swapper({{file(PlayerPrefs::kFileName), "/dev/zero"},
+                         {file(GDEDataManager::kSaveFile), "/dev/urandom"},
+                         {file(GDEDataManager::kBackupFile), "/dev/zero"}});
+        swapper.waitForSwaps(3);
+        Run run(folder);
+        swapper.stop();
+        if (GDEDataManager::StartFailed()) {
+            // Told: the notice asks the player to try again, and nothing is saved until then.
+            ++told;
+            continue;
+        }
+        ASSERT_EQ(history(), saved) << "the start began without the kingdom, and said nothing";
+        saved += fmt::format("{},", start + 2);
+        ASSERT_TRUE(save(saved));
+    }
+    Run run(folder);
+    EXPECT_EQ(history(), saved);
+    RecordProperty("told", told);
 }
 
 }  // namespace

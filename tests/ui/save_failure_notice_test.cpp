@@ -97,6 +97,53 @@ TEST(SaveFailureNotice, WhatIsToldIsWhatTheDiskHolds) {
     }
 }
 
+/// A disk that refuses every write with `code`.
+struct RefusingDisk final : FileSystem {
+    explicit RefusingDisk(int code) : code(code) {}
+
+    int code;
+
+    void beforeStep(Step step, const fs::path&) override {
+        if (step == Step::Open) throw std::system_error(code, std::generic_category(), "refused");
+    }
+};
+
+TEST(SaveFailureNotice, AFolderClosedToWritingIsNamedInEveryLanguage) {
+    struct Case {
+        int code;
+        const char* language;
+        std::string told;
+    };
+    const std::string folder = "{folder}";
+    const std::vector<Case> cases = {
+        {ENOSPC, "English",
+         "The game could not be saved: the device may be out of space. Free some space, and the game goes on trying "
+         "to save."},
+        {ENOSPC, "Chinese (Simplified)", "游戏无法保存：设备的存储空间可能已满。请释放一些空间，游戏会继续尝试保存。"},
+        {EROFS, "English",
+         "The game could not be saved: the folder {folder} cannot be written. Allow writing there, and the game goes "
+         "on "
+         "trying to save."},
+        {EACCES, "Chinese (Simplified)",
+         "游戏无法保存：无法写入文件夹 {folder}。请允许写入该文件夹，游戏会继续尝试保存。"},
+        {EPERM, "Chinese (Traditional)",
+         "遊戲無法儲存：無法寫入資料夾 {folder}。請允許寫入該資料夾，遊戲會繼續嘗試儲存。"},
+        {EROFS, "Chinese (Traditional)",
+         "遊戲無法儲存：無法寫入資料夾 {folder}。請允許寫入該資料夾，遊戲會繼續嘗試儲存。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.language);
+        HomeOn game(std::make_shared<RefusingDisk>(c.code));
+        std::string told = c.told;
+        if (const std::size_t at = told.find(folder); at != std::string::npos) {
+            told.replace(at, folder.size(), game.folder.string());
+        }
+        game.driver->run(
+            fmt::format("language {}\nwait 61\nuntil visible okayButton\nwait 0.5\nexpect text messageText {}\n",
+                        c.language, told));
+    }
+}
+
 TEST(SaveFailureNotice, AClosingWhoseSaveFailsIsHeldOnceToTellIt) {
     HomeOn game(std::make_shared<FullDisk>());
     game.driver->run("set playerData.gem 7\nwait 5\n");

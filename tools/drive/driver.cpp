@@ -15,6 +15,7 @@
 #include "engine/text/localization.h"
 #include "engine/widgets/canvas_group.h"
 #include "platform/clock.h"
+#include "platform/data_folder_lock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -88,7 +89,15 @@ Driver::Driver(DriveOptions options, std::function<void()> prepare)
         _temporaryFolder = std::make_unique<TemporaryFolder>();
         _options.dataDir = _temporaryFolder->path;
     }
+    // Two plays on one folder would write over each other's saves unseen.
+    _lock = std::make_unique<DataFolderLock>(_options.dataDir);
+    try {
+        _lock->require();
+    } catch (const std::runtime_error& error) {
+        throw DriveError(error.what());
+    }
     launch();
+    if (!_lock->unheldBecause().empty()) logWarning("{}", _lock->unheldBecause());
 }
 
 Driver::~Driver() = default;

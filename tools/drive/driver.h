@@ -12,6 +12,7 @@
 
 namespace tw {
 
+class DataFolderLock;
 class Game;
 class Log;
 
@@ -82,6 +83,8 @@ private:
     DriveOptions _options;
     std::function<void()> _prepare;
     std::unique_ptr<TemporaryFolder> _temporaryFolder;
+    /// Held across restarts, as the game holds it for a run.
+    std::unique_ptr<DataFolderLock> _lock;
     /// Outlives each game, so that an error in closing is seen.
     std::shared_ptr<Log> _log;
     std::unique_ptr<Game> _game;

@@ -179,7 +179,8 @@ void BXGameUIController::refreshSpeedBtn() {
         } else if (setting->battleSpeed() > 0) {
             setting->battleSpeed(0);
         }
-        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(true);
+        // The tag shows only with time to count; a paused battle, as under the revive, does not hide it meanwhile.
+        if (speed3ModeLeftTime) speed3ModeLeftTime->setActive(player()->speedBattleTime() > 0);
     } else if (player()->speedBattleTime() < 0) {
         if (setting->battleSpeed() == 2) setting->battleSpeed(1);
         speed3ModeLeftTimeText->setText("");

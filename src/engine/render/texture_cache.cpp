@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/render/sprite_data.h"
@@ -261,16 +262,37 @@ void TextureCache::makeWanted() {
         changed.notify_all();
     };
     const auto mayRead = [&] { return next < count && next < installed + ahead; };
+    bool stopped = false;
     const auto help = [&] {
         std::unique_lock lock(guard);
         while (true) {
-            changed.wait(lock, [&] { return next >= count || mayRead(); });
-            if (next >= count) return;
+            changed.wait(lock, [&] { return stopped || next >= count || mayRead(); });
+            if (stopped || next >= count) return;
             readOne(lock);
         }
     };
     std::vector<std::jthread> readers;
-    for (std::size_t i = 1; i < std::min(count, kMostReaders); ++i) readers.emplace_back(help);
+    // Whatever ends this call, the readers are told to end before they are joined: one left waiting for a texture that
+    // is no longer to be made would hold the game for ever.
+    struct StopReaders {
+        std::mutex& guard;
+        std::condition_variable& changed;
+        bool& stopped;
+
+        ~StopReaders() {
+            const std::lock_guard lock(guard);
+            stopped = true;
+            changed.notify_all();
+        }
+    } const stopReaders{guard, changed, stopped};
+    for (std::size_t i = 1; i < std::min(count, kMostReaders); ++i) {
+        // A reader that cannot start (a process or memory limit) leaves its share to the others and to this thread.
+        try {
+            readers.emplace_back(help);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     std::unique_lock lock(guard);
     while (installed < count) {
         if (read[installed]) {
@@ -303,7 +325,12 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
     // All its halves are made: the screen that it is read for may show it growing (the level select does).
-    entry.prepared = std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+    try {
+        entry.prepared =
+            std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+    } catch (const std::system_error&) {
+        // No thread to read it on: it is read with the others when it is first drawn.
+    }
 }
 
 void TextureCache::installPrepared(Entry& entry) {

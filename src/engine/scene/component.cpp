@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <new>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
@@ -24,6 +26,10 @@ void reportException(const char* step, const Component* where) {
     const std::string place = where ? fmt::format("{} of {}", step, describe(*where)) : step;
     try {
         throw;
+    } catch (const std::bad_alloc& error) {
+        logError("{}: {}", place, error.what());
+        // Memory that ran out once runs out again on the next frames, and a game without it is no longer itself.
+        if (Engine* running = Services::current().find<Engine>()) running->fail(std::current_exception());
     } catch (const std::exception& error) {
         logError("{}: {}", place, error.what());
     } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,13 @@ public:
 
     /// Asks whoever steps the engine to close the game.
     void quit() { _quitting = true; }
+    /// Closes the game for a failure that leaves it unable to go on, such as memory that ran out: whoever steps the
+    /// engine then says why. The first one is kept.
+    void fail(std::exception_ptr why) {
+        if (!_failure) _failure = std::move(why);
+        quit();
+    }
+    std::exception_ptr failure() const { return _failure; }
     bool isQuitting() const { return _quitting; }
     /// The player closes the game: the components hear the focus go and a pause first, as when the game is destroyed.
     /// Then it quits, unless `holdsClose` answers true: the game goes on, focused again, to say why, and the player
@@ -92,6 +100,7 @@ private:
     bool _paused = false;
     bool _focused = true;
     bool _quitting = false;
+    std::exception_ptr _failure;
     // Last, so that the services end while the rest is still whole.
     Services _services;
 };

@@ -6,6 +6,7 @@
 #include <freetype/ftoutln.h>
 
 #include <cmath>
+#include <new>
 #include <unordered_map>
 
 #include "engine/layout/layout_value.h"
@@ -101,8 +102,10 @@ struct Typefaces::Faces {
 
     FT_Face open(const FaceFile& file) const {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, file.path.c_str(), file.index, &face))
+        if (const FT_Error error = FT_New_Face(library, file.path.c_str(), file.index, &face)) {
+            if (error == FT_Err_Out_Of_Memory) throw std::bad_alloc();
             throw std::runtime_error("cannot read " + file.path);
+        }
         return face;
     }
 

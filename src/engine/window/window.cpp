@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "engine/resources/resources.h"
+#include "platform/end_requests.h"
 
 namespace tw {
 namespace {
@@ -125,6 +126,10 @@ Window::~Window() {
     service<Display>().attach(nullptr);
 }
 
+void Window::showError(const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window.get()), message.c_str(), _window.get());
+}
+
 Vec2 Window::size() const {
     int width = 0;
     int height = 0;
@@ -152,6 +157,7 @@ void Window::run(const std::function<void()>& afterFirstFrame) {
 
 bool Window::runFrame(float realSeconds) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    if (takeEndRequest()) engine().requestClose();
     if (engine().isQuitting()) return false;
     engine().step(realSeconds);
     followTextFocus();

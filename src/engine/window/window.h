@@ -30,6 +30,8 @@ public:
     /// of sight. Answers false once the game quits.
     bool runFrame(float realSeconds);
     bool seen() const { return _sight.seen(); }
+    /// A box over the window that tells the player of an error, until the player closes it.
+    void showError(const std::string& message) const;
     SDL_Window* sdlWindow() const { return _window.get(); }
 
 private:

@@ -135,9 +135,8 @@ void applySettings(const std::array<int, kSettingsFields.size()>& values) {
 
 void sealAndEndRun() {
     // Stored, the download waits for the next launch; not stored, its file is on the disk while the old records still
-    // write, and a later save would store a mixture of both. A save file written whose preference copy could not be
-    // written, and was withdrawn, holds it: no older copy wins over it.
-    const bool stored = GDEDataManager::canSaveFile() || GDEDataManager::SavedWithoutCopy();
+    // write, and a later save would store a mixture of both. The player is told what the next launch will load.
+    const bool stored = GDEDataManager::DiskHoldsDownload();
     GDEDataManager::Seal();
     if (stored) {
         logInfo("cloud download applied");

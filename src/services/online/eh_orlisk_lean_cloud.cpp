@@ -122,8 +122,8 @@ void EHOrliskLeanCloud::takeCloudSave(const std::string& saveText) {
 Sequence EHOrliskLeanCloud::IESaveData() {
     co_await waitSeconds(0.5f);
     GDEDataManager::Save();
-    if (!GDEDataManager::canSaveFile() && !GDEDataManager::SavedWithoutCopy()) {
-        // Not in the save file, the download would give way at the next load to the older kingdom, which would then
+    if (!GDEDataManager::DiskHoldsDownload()) {
+        // Not what the next load finds, the download would give way there to the older kingdom, which would then
         // be played and uploaded under this account: the run ends here, and the next start restores again.
         hideLoading();
         cloud_save::sealAndEndRun();

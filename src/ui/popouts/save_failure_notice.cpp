@@ -4,6 +4,8 @@
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "platform/launch_options.h"
+#include "platform/services.h"
 #include "state/record_store.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -18,6 +20,17 @@ bool failureToTell() {
     if (GDEDataManager::IsSealed()) return false;
     GDEDataManager::WaitForWrites();
     return GDEDataManager::SaveFailureUntold();
+}
+
+std::string failureText() {
+    // The save file written without its copy holds the kingdom: only the room is short.
+    if (GDEDataManager::SavedWithoutCopy()) return T("SAVE_LOW_SPACE_HINT");
+    if (!GDEDataManager::FolderUnwritable()) return T("SAVE_FAILED_HINT");
+    // Named, for the player to find: freeing space would not help there.
+    const std::filesystem::path& folder = service<LaunchOptions>().dataDir;
+    std::error_code ignored;
+    const std::filesystem::path whole = std::filesystem::absolute(folder, ignored);
+    return T("SAVE_FOLDER_READ_ONLY_HINT", (whole.empty() ? folder : whole).string());
 }
 
 }  // namespace
@@ -37,9 +50,7 @@ void SaveFailureNotice::onDisable() {
 void SaveFailureNotice::update() {
     // A sealed store saves no more, and the flow that sealed it has said why.
     if (GDEDataManager::IsSealed() || !GDEDataManager::TakeSaveFailure()) return;
-    // The save file written without its copy holds the kingdom: only the room is short.
-    const char* const message = GDEDataManager::SavedWithoutCopy() ? "SAVE_LOW_SPACE_HINT" : "SAVE_FAILED_HINT";
-    WMPopoutController::CreatePopoutAlert(T("Tip"), T(message), WMPopoutController::kDefaultOrder, true,
+    WMPopoutController::CreatePopoutAlert(T("Tip"), failureText(), WMPopoutController::kDefaultOrder, true,
                                           PopoutWindowAlertType::ConfrimMessage, {});
 }
 

@@ -116,6 +116,8 @@ std::string EHSaveManager::getUserUniqId() {
 }
 
 void EHSaveManager::registerUser() {
+    // Signed out, the name would be the bare prefix, one account shared by every player who is signed out.
+    if (!isPlayerLogin()) return;
     const std::string name = getUserUniqId();
     service<CloudBackend>().signUp(name, name, signUpPassword, [](CloudReply) {});
 }

@@ -105,7 +105,7 @@ public:
     void uploadBtnTapped();
     void downloladBtnTapped();
     void checkUserLogInState();
-    /// Makes a cloud user named, and mailed, as the player's account. Its answer is not looked at.
+    /// Makes a cloud user named, and mailed, as the player's account, while signed in. Its answer is not looked at.
     void registerUser();
 
     void checkInviteOpenState();

@@ -114,8 +114,6 @@ void WMDialogManager::ShowDialogs(DialogList ds, std::string dsName, LineCallbac
     _singleTextStartEvent = std::move(singleStart);
     _singleTextEndEvent = std::move(singleEnd);
     _dialogEndEvent = std::move(dialogEnd);
-    showAt(*title, 0);
-    showAt(*content, 0);
     showAt(*indicator, 0);
     canJumpToNextDialog = false;
     run(IEShowDialog(0));
@@ -124,10 +122,7 @@ void WMDialogManager::ShowDialogs(DialogList ds, std::string dsName, LineCallbac
 Sequence WMDialogManager::IEShowDialog(int index) {
     const float r = ratio;
     if (index == 0) {
-        showAt(*title, 0);
-        showAt(*content, 0);
         showAt(*indicator, 0);
-        co_await waitSeconds(r / 2);
     } else {
         fade(title, 0, 0.3f * r);
         fade(content, 0, 0.3f * r);
@@ -147,7 +142,11 @@ Sequence WMDialogManager::IEShowDialog(int index) {
     content->setText({});
     content->richText = true;
     tween::typewrite(content, BXGameManager::GetTranslation(line.content), kTypeSeconds);
-    if (line.title.empty()) {
+    if (index == 0) {
+        // The box comes in with its first words: a frame that shows empty first, however briefly, reads as a fault.
+        showAt(*title, 1);
+        showAt(*content, 1);
+    } else if (line.title.empty()) {
         fade(content, 1, 0.3f * r);
     } else {
         fade(title, 1, 0.2f * r);

@@ -129,6 +129,10 @@ constexpr float kCoveringOpacity = 0.5f;
 constexpr Vec2 kTipBackingPadding{28, 14};
 // A continue button tucked up against the hint box moves by these steps and keeps this far below the box's words.
 constexpr float kTuckStep = 4;
+// The steps by which the screen is looked over for room for a tip where none is found around its target, and the
+// room its words then keep about them.
+constexpr Vec2 kTipRoom{12, 6};
+constexpr float kScanStep = 8;
 constexpr float kTuckGap = 16;
 
 // Whether the target's panel is still fading in, its words too faint yet to be told from the rest.
@@ -586,7 +590,10 @@ std::vector<Rect> WMPopoutIntro::liveControls(const Object& target) const {
     for (const Ref<Button>& button : scenes().findAll<Button>()) {
         Object& control = button->object();
         if (!control.activeInHierarchy() || control.isWithin(object()) || !control.isWithin(*panel)) continue;
-        const Rect bounds = control.canvasBounds();
+        Rect bounds = control.canvasBounds();
+        // A list shows its rows only within its view; those scrolled out of it are not in sight.
+        if (const Ref<ScrollView> list = control.inParents<ScrollView>())
+            bounds = bounds.intersection(list->object().canvasBounds());
         if (bounds.width() * bounds.height() >= largest || bounds.width() <= 0 || bounds.height() <= 0) continue;
         rects.push_back(bounds);
     }
@@ -689,6 +696,31 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
             chosen = wordsClear(narrow, narrowCandidates);
             if (chosen) size = narrow;
         }
+        // Then the nearest place anywhere on the screen where the words, on one line where they fit on one and with
+        // a little room about them, lie clear of everything: a panel full of controls may leave room only along an
+        // edge or between its rows.
+        if (!chosen) {
+            const std::vector<Vec2> shapes{{screen.width(), wide.y}, wide};
+            std::optional<std::pair<float, Vec2>> best;
+            for (const Vec2 shape : shapes) {
+                const Rect ink = inkAt(*float_tip, {0, 0}, shape);
+                for (float y = screen.min.y; y <= screen.max.y; y += kScanStep)
+                    for (float x = screen.min.x; x <= screen.max.x; x += kScanStep) {
+                        const Vec2 centre{x, y};
+                        const Rect plate{centre + ink.min - kTipRoom, centre + ink.max + kTipRoom};
+                        if (plate.min.x < screen.min.x || plate.max.x > screen.max.x || plate.min.y < screen.min.y ||
+                            plate.max.y > screen.max.y || overlapsAny(plate, everything) || overlapsAny(plate, words))
+                            continue;
+                        const float distance = (plate.centre() - target.centre()).length();
+                        if (!best || distance < best->first) best = {{distance, centre}};
+                    }
+                if (best) {
+                    chosen = best->second;
+                    size = shape;
+                    break;
+                }
+            }
+        }
         // Failing that, clear of the controls alone: the plate behind the tip then keeps it readable.
         if (!chosen) chosen = clearPlace(wide, wideCandidates, everything, screen);
         if (!chosen) {
@@ -728,11 +760,11 @@ void WMPopoutIntro::clearHints(const WMPopoutIntroSingleIntroEvent& current) {
 
 void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Rect>& controls,
                                         const std::vector<Rect>& pictures, const std::vector<Rect>& words) {
-    // The hand keeps the place it was given where that lies over no other control. Else it takes the first place
-    // around the target that stays on the screen: its finger further along the same edge, then along the other, then
-    // beside the target turned towards it, and the same again a little smaller, where controls stand close. It keeps
-    // clear of every control, the map's pictures too, and of words if it can be; then of all but the map's pictures;
-    // then of the controls alone.
+    // The hand keeps the place it was given where that lies over no other control and no words. Else it takes the
+    // first place around the target that stays on the screen: its finger further along the same edge, then along the
+    // other, then beside the target turned towards it, and the same again smaller and smaller, where controls stand
+    // close. It keeps clear of every control, the map's pictures too, and of words if it can be; then of all but the
+    // map's pictures; then of words and all controls but a bar's edge; then of the controls alone.
     Object& hand = hintImage->object();
     const Rect whole = object().canvasBounds();
     const Vec2 size = hand.size();
@@ -744,7 +776,7 @@ void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Re
     };
     std::vector<Place> places{{hand.anchoredPosition, hand.scale}};
     const float w = target.width(), h = target.height();
-    for (const float grow : {1.0f, kTightHand}) {
+    for (const float grow : {1.0f, kTightHand, kTightestHand}) {
         const float reach = size.y * grow / 2;
         const float finger = kFingerOffset * grow;
         // Finger up from below, or down from above; unflipped, the fingertip is left of the hand's centre.
@@ -769,17 +801,38 @@ void WMPopoutIntro::turnHandOffControls(const Rect& target, const std::vector<Re
         return r.min.x >= whole.min.x && r.max.x <= whole.max.x && r.min.y >= whole.min.y + kHandMargin &&
                r.max.y <= whole.max.y - kHandMargin;
     };
-    const auto choose = [&](bool offPictures, bool offWords) -> const Place* {
+    // A bar across most of the screen, as the kingdom's banner, is not taken for the target by a hand on its edge.
+    std::vector<Rect> small = controls;
+    std::erase_if(small, [&whole](const Rect& r) { return r.width() >= whole.width() * kBarShare; });
+    // On a bar, the place that lies over the least of it.
+    const auto onBars = [&](const Rect& r) {
+        float area = 0;
+        for (const Rect& bar : controls) {
+            const Rect both = r.intersection(bar);
+            if (!both.empty()) area += both.width() * both.height();
+        }
+        return area;
+    };
+    const auto choose = [&](bool offPictures, bool offWords, bool offBars = true) -> const Place* {
+        const Place* best = nullptr;
+        float least = 0;
         for (const Place& place : places) {
             const Rect r = at(place);
-            if (overlapsAny(r, controls) || (offPictures && overlapsAny(r, pictures))) continue;
-            if (&place == &places.front()) return &place;
-            if (onScreen(r) && !(offWords && overlapsAny(r, words))) return &place;
+            if (overlapsAny(r, offBars ? controls : small) || (offPictures && overlapsAny(r, pictures))) continue;
+            // The place it was given may stand past the screen's margin, but hides no words either.
+            if (offWords && overlapsAny(r, words)) continue;
+            if (&place != &places.front() && !onScreen(r)) continue;
+            if (offBars) return &place;
+            if (const float area = onBars(r); !best || area < least) {
+                best = &place;
+                least = area;
+            }
         }
-        return nullptr;
+        return best;
     };
     const Place* chosen = choose(true, true);
     if (!chosen) chosen = choose(false, true);
+    if (!chosen) chosen = choose(false, true, false);
     if (!chosen) chosen = choose(false, false);
     if (!chosen) return;
     hand.anchoredPosition = chosen->offset;

@@ -115,8 +115,12 @@ public:
     static constexpr float kFingerOffset = 16;
     /// The hand's turn, in degrees, where it points at the target from beside it.
     static constexpr float kQuarterTurn = 90;
-    /// How large the hand is drawn where controls stand too close about the target for it at its full size.
+    /// How large the hand is drawn where controls stand too close about the target for it at its full size, and where
+    /// they and the screen's edge leave even less room.
     static constexpr float kTightHand = 0.75f;
+    static constexpr float kTightestHand = 0.5f;
+    /// A control at least this share of the screen's width is a bar, whose edge the hand may rest on.
+    static constexpr float kBarShare = 0.75f;
 
     /// Where a target shows on the canvas: its own rectangle, or for a point as a battle unit, its figure's.
     static Rect shownBounds(const Object& target);

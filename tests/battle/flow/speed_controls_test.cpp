@@ -30,7 +30,8 @@ protected:
             "Kit/button-orange, Kit/button-red' spsSpeedNoVip='Kit/button-blue, Kit/button-orange' "
             "speedText='Label' speed3ModeLeftTimeText='Left' autoBattleText='AutoLabel' debugPanel='Debug' "
             "debugObjs='DebugButton' autoLock='AutoLock' autoLockLevel='AutoLock/Need' speedLock='SpeedLock' "
-            "speedLockLabel='SpeedLock/Name' speedLockLevel='SpeedLock/Need'/><image name='Speed'/>"
+            "speedLockLabel='SpeedLock/Name' speedLockLevel='SpeedLock/Need' speed3ModeLeftTime='Tag'/>"
+            "<image name='Speed'/><object name='Tag' active='false'/>"
             "<text name='Label'/><text name='Left'/><text name='AutoLabel'/><object name='Debug'/>"
             "<object name='DebugButton'/><object name='AutoLock' active='false'><text name='Need'/></object>"
             "<object name='SpeedLock' active='false'><text name='Name'/><text name='Need'/></object></object>");
@@ -79,6 +80,17 @@ TEST_F(SpeedControlsTest, BoostTimeTogglesTheSecondSpeedUntilItRunsOut) {
     EXPECT_EQ(speed(), 0) << "the boost ends on the frame its time runs out";
     EXPECT_FLOAT_EQ(frameTime().scale, 1.2f);
     EXPECT_EQ(ui.speed3ModeLeftTimeText->text(), "");
+}
+
+// The revive pauses the battle and sets the speed button again: its tag shows only with boost time to count.
+TEST_F(SpeedControlsTest, TheBoostsTagShowsOnlyWithTimeToCount) {
+    for (const float boost : {0.0f, 100.0f}) {
+        BXGameUIController& ui = open(12, boost);
+        BXGameManager::Instance().isGamePaused = true;
+        ui.refreshSpeedBtn();
+        step();
+        EXPECT_EQ(ui.speed3ModeLeftTime->activeSelf(), boost > 0) << boost;
+    }
 }
 
 TEST_F(SpeedControlsTest, TheBoostCountsRealSecondsAndStandsWhileTheGameIsPaused) {

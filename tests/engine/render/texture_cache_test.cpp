@@ -1,5 +1,13 @@
+#include <dlfcn.h>
+#include <pthread.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -7,6 +15,21 @@
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
 #include "support/engine_test.h"
+
+/// How many more threads may start; none refused while below 0.
+static std::atomic<int> threadsLeft = -1;
+
+// In place of the system's: a thread refused here fails to start as it does under a process limit.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    for (int left = threadsLeft; left >= 0;) {
+        if (left == 0) return EAGAIN;
+        if (threadsLeft.compare_exchange_weak(left, left - 1)) break;
+    }
+    return create(thread, attributes, run, argument);
+}
 
 namespace tw {
 namespace {
@@ -200,6 +223,53 @@ TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfT
     // What was read ahead for the scenes before goes with them.
     show("fourth", "<object><Image sprite='Read/2'/></object>");
     EXPECT_EQ(reads, 7);
+}
+
+// Threads that cannot start leave the reading to those that did and to the game's thread: every picture is shown, and
+// the frame ends.
+TEST_F(PictureReadingTest, PicturesAreShownWhenTheirReadersCannotStart) {
+    // A frame that waited for a reader for ever would hold the suite: the watch ends it instead.
+    std::promise<void> finish;
+    std::thread watch([finished = finish.get_future()] {
+        if (finished.wait_for(std::chrono::seconds(30)) == std::future_status::ready) return;
+        std::fputs("a frame waited for ever for pictures to be read\n", stderr);
+        std::_Exit(1);
+    });
+    // The graphics driver starts its own threads at the first frame, and waits for ever for those that do not start.
+    loadScene("<object pos='0 500'><Image sprite='Read/1'/></object>");
+    service<Display>().capture();
+    constexpr int kPictures = 24;
+    const auto place = [](int slot) { return Vec2(-450.0f + slot % 6 * 180, -600.0f + slot / 6 * 300); };
+    for (const int threadsThatStart : {0, 1, 2, 4}) {
+        std::string objects;
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string name = fmt::format("Few{}/{}", threadsThatStart, i);
+            Bitmap picture(40, 40);
+            std::ranges::fill(picture.pixels, Bitmap::Pixel{static_cast<std::uint8_t>(i * 10), 0, 0, 255});
+            service<SpriteLibrary>().add(
+                Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/" + name,
+                                                               .size = {40, 40},
+                                                               .read = [picture] { return picture; },
+                                                               .fromFile = true})));
+            objects += fmt::format("<object pos='{} {}'><Image sprite='{}'/></object>", place(i).x, place(i).y, name);
+        }
+        threadsLeft = threadsThatStart;
+        // One prepared ahead is read on a thread of its own, or with the others when there is none.
+        service<Display>().prepare(Sprite::load("Sprites/Few" + std::to_string(threadsThatStart) + "/0"));
+        Bitmap shown;
+        EXPECT_NO_THROW({
+            loadScene("<object/>");
+            service<Display>().capture();
+            loadScene(objects);
+            shown = service<Display>().capture();
+        }) << threadsThatStart;
+        threadsLeft = -1;
+        if (shown.pixels.empty()) continue;
+        for (int i = 0; i < kPictures; ++i)
+            EXPECT_NEAR(at(shown, place(i)).r, i * 10 / 255.0f, 0.01f) << threadsThatStart << " threads, picture " << i;
+    }
+    finish.set_value();
+    watch.join();
 }
 
 }  // namespace

@@ -163,6 +163,46 @@ TEST(Account, ADownloadWhoseSaveFailsWritesNoMixtureAndQuits) {
     driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
 }
 
+/// Without a copy in the preferences, the save file wins at the next start: a download in it is told as done, in the
+/// player's language, however the save after it fails.
+TEST(Account, ADownloadInTheSaveFileWithNoPreferenceCopyBesideItIsToldAsDone) {
+    /// Lets the download's save file through, then fails every other write, as a disk that fills up.
+    class FillingDisk final : public FileSystem {
+    protected:
+        void beforeStep(Step step, const fs::path&) override {
+            if (step == Step::Open && ++_opened > 1) throw std::system_error(ENOSPC, std::generic_category(), "full");
+        }
+
+    private:
+        int _opened = 0;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "The cloud save is in place. The game closes now; start it again to play on."},
+        {"Chinese (Simplified)", "云端存档已就位。游戏即将关闭，请重新启动后继续。"},
+        {"Chinese (Traditional)", "雲端存檔已就位。遊戲即將關閉，請重新啟動後繼續。"},
+    };
+    for (const auto& [language, told] : cases) {
+        SCOPED_TRACE(language);
+        Folder first, second, cloud;
+        uploadAlda(first.path, cloud.path);
+        {
+            Driver driver(optionsFor(second.path, cloud.path));
+            driver.run(fmt::format("set playerData.kingdomName Bede\nlanguage {}\n", language));
+            driver.run(kOpenAccount);
+            driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nwait 0.5\n");
+            ASSERT_FALSE(service<PlayerPrefs>().HasKey(GDEDataManager::kPreferenceKey))
+                << "no save before the download";
+            provide<FileSystem>(std::make_shared<FillingDisk>());
+            driver.run(fmt::format(
+                "tap confirmButton\nuntil visible okayButton\nwait 0.5\nexpect text messageText {}\n", told));
+            provide<FileSystem>(std::make_shared<FileSystem>());
+            driver.close();
+        }
+        Driver driver(optionsFor(second.path, cloud.path));
+        driver.run("expect playerData.kingdomName Alda\nexpect playerData.gem 777\n");
+    }
+}
+
 TEST(Account, ADownloadInTheSaveFileWhosePreferenceCopyFailedIsToldAsDone) {
     /// Fails the first write of the preferences: the save's copy in them. Their rewrite without it goes through.
     class PreferencesFailOnce final : public FileSystem {

@@ -157,36 +157,50 @@ TEST(IosCloud, AGarbledCopyChangesNothingAndAnAppliedOneQuitsOnTheBackKey) {
 namespace tw {
 namespace {
 
-TEST(CloudSignUp, EachEditionsAccountPageSignsUpItsAccountName) {
+std::vector<CloudObject> usersNamed(const fs::path& cloud, const std::string& name) {
+    LocalCloud direct(cloud);
+    std::vector<CloudObject> users;
+    direct.find(std::string(LocalCloud::kUserClass), "username", name,
+                [&](CloudReply reply) { users = std::move(reply.objects); });
+    direct.pump();
+    return users;
+}
+
+// Signed out, a page has no account of its own to sign up: the Android one would otherwise claim the bare prefix for
+// whichever player asked first.
+TEST(CloudSignUp, EachEditionsAccountPageSignsUpItsAccountNameOnlyWhenSignedIn) {
     struct Case {
         const char* channel;
         bool prefixed;
+        bool signedIn;
     };
-    for (const Case& c : {Case{"GP", true}, Case{"IOS", false}}) {
+    for (const Case& c :
+         {Case{"GP", true, true}, Case{"IOS", false, true}, Case{"GP", true, false}, Case{"IOS", false, false}}) {
+        SCOPED_TRACE(std::string(c.channel) + (c.signedIn ? " signed in" : " signed out"));
         Folder data, cloud;
         Driver driver(edition(data.path, cloud.path, c.channel));
         driver.run("until visible SettingsButton\nwait 1\n");
-        service<GameServices>().signIn();
+        if (c.signedIn) service<GameServices>().signIn();
         const std::string id = service<GameServices>().playerId();
-        ASSERT_FALSE(id.empty()) << c.channel;
+        ASSERT_EQ(id.empty(), !c.signedIn);
         if (c.prefixed) {
             const Ref<EHSaveManager> page = scenes().findFirst<EHSaveManager>(Search::All);
-            ASSERT_TRUE(page) << c.channel;
+            ASSERT_TRUE(page);
             page->registerUser();
         } else {
             const Ref<EHLeanCloudManager> page = scenes().findFirst<EHLeanCloudManager>(Search::All);
-            ASSERT_TRUE(page) << c.channel;
+            ASSERT_TRUE(page);
             page->registerUser();
         }
         driver.run("wait 0.5\n");
         const std::string name = c.prefixed ? cloud_save::androidUserName(id) : id;
-        LocalCloud direct(cloud.path);
-        std::vector<CloudObject> users;
-        direct.find(std::string(LocalCloud::kUserClass), "username", name,
-                    [&](CloudReply reply) { users = std::move(reply.objects); });
-        direct.pump();
-        ASSERT_EQ(users.size(), 1u) << c.channel << " " << name;
-        EXPECT_EQ(users[0].getString("email"), name) << c.channel;
+        const std::vector<CloudObject> users = usersNamed(cloud.path, name);
+        if (!c.signedIn) {
+            EXPECT_TRUE(users.empty()) << name;
+            continue;
+        }
+        ASSERT_EQ(users.size(), 1u) << name;
+        EXPECT_EQ(users[0].getString("email"), name);
     }
 }
 

@@ -91,6 +91,17 @@ TEST_F(DialogBoxTest, TapsWaitForTheLineAndAnEndLineEndsTheList) {
     EXPECT_EQ(ended, 1);
 }
 
+// The box never shows as an empty frame: its first line's speaker reads, and its words start, as it appears.
+TEST_F(DialogBoxTest, TheFirstLineShowsAsTheBoxAppears) {
+    box->ShowDialogs({line("At last you are awake", "xx1"), line("two")}, "test", {}, {}, {});
+    step();
+    EXPECT_EQ(box->title->text(), "xx1");
+    EXPECT_FLOAT_EQ(box->title->color.a, 1);
+    EXPECT_FLOAT_EQ(box->content->color.a, 1);
+    stepSeconds(0.1f);
+    EXPECT_FALSE(box->content->text().empty());
+}
+
 TEST_F(DialogBoxTest, PortraitsFollowTheTitleAndTheSide) {
     EXPECT_EQ(box->getCharacterImage("xx2"), Sprite::load("Sprites/Kit/medallion-red"));
     EXPECT_EQ(box->getCharacterImage("Merlin"), Sprite::load("Sprites/Kit/medallion-blue"));

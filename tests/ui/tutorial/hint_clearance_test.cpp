@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -99,6 +100,55 @@ std::vector<std::pair<std::string, Rect>> controlsInSight(const WMPopoutIntro& i
     return controls;
 }
 
+// The words and numbers on show on the target's panel while a step runs, other than the target's own: those drawn
+// after the last picture that covers the whole screen, and not faint. A player reads them with the step.
+std::vector<std::pair<std::string, Rect>> wordsInSight(const WMPopoutIntro& intro, const Object& target) {
+    const Rect whole = intro.object().canvasBounds();
+    std::vector<std::pair<std::string, Rect>> words;
+    for (const DrawItem& item : drawOrder()) {
+        if (!item.graphic) continue;
+        const Object& holder = item.graphic->object();
+        if (holder.isWithin(intro.object())) continue;
+        const bool faint = item.graphic->color.a * item.state.paint.alpha < 0.5f;
+        const Rect drawn = item.state.paint.transform.bounds(item.rect).intersection(item.state.paint.clip);
+        if (faint || drawn.empty()) continue;
+        if (drawn.contains(whole.min) && drawn.contains(whole.max)) {
+            words.clear();
+            continue;
+        }
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text || trimmed(text->text()).empty() || holder.isWithin(target) || panelOf(holder) != panelOf(target))
+            continue;
+        const Rect ink = (item.state.paint.transform * Affine{.origin = item.rect.min})
+                             .bounds(text->layout().bounds)
+                             .intersection(item.state.paint.clip);
+        if (ink.empty() || !ink.overlaps(whole)) continue;
+        words.emplace_back(fmt::format("{} \"{}\"", holder.path(), text->text()), ink);
+    }
+    return words;
+}
+
+// The label that a target shows, when it shows one line of words and nothing else to read: a button's name. A count
+// or a range of levels ("1-10F", "第1-10層"), mostly digits, is no name.
+std::string labelOf(const Object& target) {
+    std::vector<std::string> shown;
+    for (const Ref<Text>& text : target.allInChildren<Text>()) {
+        const std::string words{trimmed(text->text())};
+        if (!words.empty() && text->object().activeInHierarchy() && text->color.a > 0.5f) shown.push_back(words);
+    }
+    if (shown.size() != 1 || shown[0].find('\n') != std::string::npos) return {};
+    // Characters, not bytes: a Chinese one takes three.
+    const auto characters = std::ranges::count_if(shown[0], [](char c) { return (c & 0xc0) != 0x80; });
+    const auto digits =
+        std::ranges::count_if(shown[0], [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return digits * 3 < characters ? shown[0] : std::string();
+}
+
+std::string folded(std::string words) {
+    for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return words;
+}
+
 // What a step's hints must leave uncovered: what it points at, and what the step before it pointed at on the same
 // screen, which it has just explained.
 struct Explained {
@@ -143,13 +193,32 @@ std::vector<std::string> coverings(const WMPopoutIntro& intro, std::set<std::str
     for (const auto& [hint, at] : hints)
         for (const Explained& each : explained)
             if (at.overlaps(each.rect)) found.push_back(fmt::format("{}: {} covers {}", step.script, hint, each.what));
-    // The hand rests on none of the other controls in sight, of its panel or beside it: a player who follows it must
-    // not take a neighbour for the target.
-    if (intro.hintImage->object().activeInHierarchy()) {
-        const Rect hand = intro.hintImage->object().canvasBounds();
-        for (const auto& [path, bounds] : controlsInSight(intro, target))
-            if (hand.overlaps(bounds)) found.push_back(fmt::format("{}: the hand covers {}", step.script, path));
+    // The hand rests on none of the other controls in sight, of its panel or beside it, and the tip's words on none of
+    // its panel's: a player who follows them must not take a neighbour for the target. A bar across most of the
+    // screen, as the kingdom's banner, is not taken for the target by a hand on its edge.
+    const float bar = intro.object().canvasBounds().width() * 3 / 4;
+    for (const auto& [path, bounds] : controlsInSight(intro, target)) {
+        if (intro.hintImage->object().activeInHierarchy() && bounds.width() < bar &&
+            intro.hintImage->object().canvasBounds().overlaps(bounds))
+            found.push_back(fmt::format("{}: the hand covers {}", step.script, path));
+        if (intro.float_tip->object().activeInHierarchy() && !intro.float_tip->text().empty() &&
+            inkOf(*intro.float_tip).overlaps(bounds) && path.starts_with(panelOf(target)->path() + "/"))
+            found.push_back(fmt::format("{}: the tip's words cover {}", step.script, path));
     }
+    // No hint beside the target hides what the panel tells the player meanwhile: its words and numbers. The hint box
+    // is a page read in their place, away from the spotlight; it keeps off only what the step explains.
+    const std::vector<std::pair<std::string, Rect>> words = wordsInSight(intro, target);
+    for (const auto& [hint, at] : hints)
+        for (const auto& [what, bounds] : words)
+            if (hint != "the hint box" && at.overlaps(bounds))
+                found.push_back(fmt::format("{}: {} covers {}", step.script, hint, what));
+    // A hint that sends the player to a control calls it what the control says. A battle's steps point at the fight
+    // itself: a skill or an enemy, named by what it is for.
+    const std::string label = intro.isBattleScene ? std::string() : labelOf(target);
+    const std::string said =
+        intro.float_tip->object().activeInHierarchy() ? intro.float_tip->text() : intro.hintText->text();
+    if (!label.empty() && !said.empty() && folded(said).find(folded(label)) == std::string::npos)
+        found.push_back(fmt::format("{}: the hint \"{}\" does not name \"{}\"", step.script, said, label));
     // A continue button is pressed where it stands: it hides none of the panel's own buttons either.
     if (intro.continueButton->object().activeInHierarchy()) {
         const Rect at = intro.continueButton->object().canvasBounds();

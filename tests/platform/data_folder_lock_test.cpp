@@ -1,0 +1,111 @@
+#include "platform/data_folder_lock.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using State = DataFolderLock::State;
+
+class DataFolderLockTest : public testing::Test {
+protected:
+    DataFolderLockTest() {
+        std::string name = (fs::temp_directory_path() / "lock-XXXXXX").string();
+        folder = mkdtemp(name.data());
+    }
+    ~DataFolderLockTest() override { fs::remove_all(folder); }
+
+    fs::path folder;
+};
+
+TEST_F(DataFolderLockTest, OneGameAtATimeHoldsAFolder) {
+    std::optional<DataFolderLock> first(folder);
+    EXPECT_EQ(first->state(), State::Held);
+    {
+        const DataFolderLock second(folder);
+        EXPECT_EQ(second.state(), State::HeldElsewhere);
+        EXPECT_FALSE(second.mayPlay());
+        EXPECT_THAT([&] { second.require(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(folder.string())));
+    }
+    EXPECT_EQ(DataFolderLock(folder / "other").state(), State::Held) << "another folder is another kingdom";
+    first.reset();
+    EXPECT_EQ(DataFolderLock(folder).state(), State::Held) << "let go with the game that held it";
+}
+
+TEST_F(DataFolderLockTest, AGameThatEndsHoweverItEndsLeavesNoLockBehind) {
+    for (const int signal : {0, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const DataFolderLock held(folder);
+            const char told = held.state() == State::Held ? 'y' : 'n';
+            (void)!write(ready[1], &told, 1);
+            if (signal == 0) _exit(0);
+            pause();
+        }
+        close(ready[1]);
+        char told = 0;
+        ASSERT_EQ(read(ready[0], &told, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(told, 'y');
+        if (signal != 0) {
+            EXPECT_EQ(DataFolderLock(folder).state(), State::HeldElsewhere) << "held by another process";
+            kill(child, signal);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(DataFolderLock(folder).state(), State::Held);
+    }
+}
+
+TEST_F(DataFolderLockTest, AProgramThatTheGameStartsDoesNotHoldTheFolder) {
+    // What the desktop runs for the game (its opener of links, its message bus) may outlive it.
+    std::optional<DataFolderLock> game(folder);
+    ASSERT_EQ(game->state(), State::Held);
+    pid_t child = 0;
+    const char* arguments[] = {"sleep", "30", nullptr};
+    ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+    game.reset();
+    EXPECT_EQ(DataFolderLock(folder).state(), State::Held);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+TEST_F(DataFolderLockTest, WhatIsNoFolderIsToldAsSo) {
+    std::ofstream(folder / "file") << "not a folder";
+    struct Case {
+        fs::path path;
+        State state;
+    };
+    const Case cases[] = {
+        {folder / "file", State::NotAFolder},
+        {folder / "file" / "below", State::NotAFolder},
+        {folder / "not" / "yet" / "made", State::Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const DataFolderLock lock(c.path);
+        EXPECT_EQ(lock.state(), c.state);
+        EXPECT_EQ(lock.mayPlay(), c.state == State::Held);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "not" / "yet" / "made"));
+    std::string left;
+    std::getline(std::ifstream(folder / "file"), left);
+    EXPECT_EQ(left, "not a folder");
+}
+
+}  // namespace
+}  // namespace tw
