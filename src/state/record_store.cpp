@@ -703,9 +703,21 @@ public:
 
     void queue(Write write) {
         {
-            const std::lock_guard lock(_mutex);
+            std::unique_lock lock(_mutex);
+            if (!_thread.joinable()) {
+                try {
+                    _thread = std::thread([this] { run(); });
+                } catch (const std::system_error& error) {
+                    // No thread to be had (too little memory or address space): the write is made here, whole.
+                    lock.unlock();
+                    logWarning("the save is written on the game's thread: {}", error.what());
+                    const std::optional<Outcome> outcome = perform(write);
+                    lock.lock();
+                    if (outcome) _outcomes.push_back(*outcome);
+                    return;
+                }
+            }
             _queue.push_back(std::move(write));
-            if (!_thread.joinable()) _thread = std::thread([this] { run(); });
         }
         _changed.notify_all();
     }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <future>
+#include <system_error>
 #include <utility>
 
 #include "engine/resources/resources.h"
@@ -181,9 +182,13 @@ public:
     void prepare(const AudioClip& clip) override {
         if (clip.path.empty() || _chunks.contains(clip.path) || _decoding.contains(clip.path)) return;
         // The mixer decodes a clip whole into the device's format, reading only the format it opened with.
-        _decoding.emplace(clip.path, std::async(std::launch::async, [this, file = assetPath(clip.path + ".ogg")] {
-                              return _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
-                          }));
+        try {
+            _decoding.emplace(clip.path, std::async(std::launch::async, [this, file = assetPath(clip.path + ".ogg")] {
+                                  return _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+                              }));
+        } catch (const std::system_error&) {
+            // No thread to be had: the clip is decoded as it is first played.
+        }
     }
 
     void adjust(int voice, float volume, bool paused) override {
