@@ -15,8 +15,11 @@ TW_COMPONENT(SaveFailureNotice) {}
 
 namespace {
 
+/// Asked as the game closes: the save that the closing made is written first, so that its failure is known.
 bool failureToTell() {
-    return !GDEDataManager::IsSealed() && GDEDataManager::SaveFailureUntold();
+    if (GDEDataManager::IsSealed()) return false;
+    GDEDataManager::WaitForWrites();
+    return GDEDataManager::SaveFailureUntold();
 }
 
 std::string failureText() {
