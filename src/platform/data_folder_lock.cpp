@@ -33,14 +33,16 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
         _state = State::NotAFolder;
         return;
     }
-    const fs::path file = folder / kFileName;
-    // Read-only is enough for the lock, so that no game ever opens a file of the folder for writing to learn that
-    // another holds it. Not followed, so that a link placed there makes no file elsewhere.
-    _descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (_descriptor < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
-        _descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    }
+    // The lock is taken on the folder itself, which nothing can stand in for once it is open: a file of its own there
+    // could be swapped for a link, a folder or a pipe, which would leave two games unheld or the start waiting on the
+    // pipe. Read-only is enough, so that a second game opens nothing of the folder for writing to learn that it is
+    // held.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
+        if (errno == ENOTDIR) {
+            _state = State::NotAFolder;
+            return;
+        }
         _unheldBecause =
             fmt::format("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
         return;

@@ -6,14 +6,12 @@
 
 namespace tw {
 
-/// Keeps a data folder for one game at a time: an advisory lock on a file of its own there, held for as long as this
-/// object lives. The system lets the lock go when the process ends, however it ends, so a crash leaves none behind.
-/// Whoever chooses the folder takes it before anything reads or writes there: the game, the driver, the benchmarks and
-/// the tests' fixtures.
+/// Keeps a data folder for one game at a time: an advisory lock on the folder, held for as long as this object lives.
+/// The system lets the lock go when the process ends, however it ends, so a crash leaves none behind. Whoever chooses
+/// the folder takes it before anything reads or writes there: the game, the driver, the benchmarks and the tests'
+/// fixtures.
 class DataFolderLock {
 public:
-    static constexpr std::string_view kFileName = "tarnwick.lock";
-
     enum class State {
         /// This object holds the folder.
         Held,
@@ -21,8 +19,8 @@ public:
         HeldElsewhere,
         /// The path names a file, or lies below one.
         NotAFolder,
-        /// The folder cannot hold a lock: a file system without locks, or one where the lock's file can be neither
-        /// made nor opened (a read-only folder). Nothing stops the game there.
+        /// The folder cannot hold a lock: a file system without locks, or a folder that cannot be opened. Nothing
+        /// stops the game there.
         Unheld,
     };
 

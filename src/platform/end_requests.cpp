@@ -42,6 +42,9 @@ void endUnansweredRequests(unsigned graceSeconds) {
     }
     // A write to a closed pipe or socket fails with its error, which its caller handles, and the game plays on.
     signal(SIGPIPE, SIG_IGN);
+    // So does a write past the system's limit on a file's size (`EFBIG`): the save fails and is told, and the copy
+    // before it stays, where the signal would end the game in the middle of its closing save.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 bool takeEndRequest() {
