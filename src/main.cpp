@@ -28,12 +28,13 @@ int fail(const char* reason, int status) {
 }
 
 /// Opens the notice's scene in place of the game, on no data folder, so that nothing there can touch the kingdom.
-void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey) {
+/// `named` is what the notice names: the data folder, or the file that stands where it would be.
+void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey,
+                       const std::filesystem::path& named) {
     options.overrides.push_back(fmt::format("DataFolderNotice.messageKey={}", messageKey));
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::absolute(options.dataDir, ignored);
-    options.overrides.push_back(
-        fmt::format("DataFolderNotice.folder={}", (folder.empty() ? options.dataDir : folder).string()));
+    const std::filesystem::path folder = std::filesystem::absolute(named, ignored);
+    options.overrides.push_back(fmt::format("DataFolderNotice.folder={}", (folder.empty() ? named : folder).string()));
     options.dataDir.clear();
     scene = kNoticeScene;
 }
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
         // over it when it quits.
         const tw::DataFolderLock lock(options.dataDir);
         if (lock.state() == tw::DataFolderLock::State::HeldElsewhere) {
-            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE");
+            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE", options.dataDir);
         } else if (lock.state() == tw::DataFolderLock::State::NotAFolder) {
-            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER");
+            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER", lock.notAFolder());
         }
         tw::Game game(std::move(options));
         if (!lock.unheldBecause().empty()) tw::logWarning("{}", lock.unheldBecause());

@@ -24,6 +24,18 @@ bool isNotAFolder(const fs::path& folder) {
     return errno == ENOTDIR;
 }
 
+/// The first part of the path that is there and is no folder: the path itself, or a file that it lies below.
+fs::path firstNotAFolder(const fs::path& path) {
+    fs::path part;
+    for (const fs::path& name : path) {
+        part /= name;
+        struct stat status {};
+        if (stat(part.c_str(), &status) != 0) break;
+        if (!S_ISDIR(status.st_mode)) return part;
+    }
+    return path;
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
@@ -31,6 +43,7 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
     fs::create_directories(folder, ignored);
     if (isNotAFolder(folder)) {
         _state = State::NotAFolder;
+        _notAFolder = firstNotAFolder(folder);
         return;
     }
     // The lock is taken on the folder itself, which nothing can stand in for once it is open: a file of its own there

@@ -32,6 +32,9 @@ public:
     State state() const { return _state; }
     /// Whether a game may play on the folder: it is held, or cannot be.
     bool mayPlay() const { return _state == State::Held || _state == State::Unheld; }
+    /// What is no folder where the path needs one, for a folder that is `NotAFolder`: the path itself, or the file
+    /// that it lies below.
+    const std::filesystem::path& notAFolder() const { return _notAFolder; }
     /// Throws `std::runtime_error`, naming the folder, unless a game may play on it.
     void require() const;
     /// Why a folder on which the game may play is not held, for the log once there is one; empty when it is held.
@@ -39,6 +42,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::filesystem::path _notAFolder;
     int _descriptor = -1;
     State _state = State::Unheld;
     std::string _unheldBecause;

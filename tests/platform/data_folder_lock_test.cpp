@@ -91,17 +91,22 @@ TEST_F(DataFolderLockTest, WhatIsNoFolderIsToldAsSo) {
     struct Case {
         fs::path path;
         State state;
+        /// What the player is told is a file.
+        fs::path file;
     };
     const Case cases[] = {
-        {folder / "file", State::NotAFolder},
-        {folder / "file" / "below", State::NotAFolder},
-        {folder / "not" / "yet" / "made", State::Held},
+        {folder / "file", State::NotAFolder, folder / "file"},
+        // A home that is a file, below which the data folder would be.
+        {folder / "file" / ".local" / "share" / "tarnwick", State::NotAFolder, folder / "file"},
+        {folder / "file" / "below", State::NotAFolder, folder / "file"},
+        {folder / "not" / "yet" / "made", State::Held, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const DataFolderLock lock(c.path);
         EXPECT_EQ(lock.state(), c.state);
         EXPECT_EQ(lock.mayPlay(), c.state == State::Held);
+        EXPECT_EQ(lock.notAFolder(), c.file);
     }
     EXPECT_TRUE(fs::is_directory(folder / "not" / "yet" / "made"));
     std::string left;
