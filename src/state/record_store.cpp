@@ -103,6 +103,7 @@ struct Store {
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
     bool folderUnwritable = false;
+    bool overFileSizeLimit = false;
     /// The save file holds the last download, and the save after it wrote its preference copy as well.
     bool downloadInFile = false;
     bool savedSinceDownload = false;
@@ -724,6 +725,8 @@ void GDEDataManager::Save() {
         store().canSaveFile = false;
         store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
         store().folderUnwritable = closedToWriting(error);
+        const auto* failure = dynamic_cast<const std::system_error*>(&error);
+        store().overFileSizeLimit = failure && failure->code() == std::errc::file_too_large;
         // A failure that keeps less than the one told, the save file itself, is told again.
         if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
             store().failureToTell = true;
@@ -750,6 +753,10 @@ bool GDEDataManager::SavedWithoutCopy() {
 
 bool GDEDataManager::FolderUnwritable() {
     return store().folderUnwritable;
+}
+
+bool GDEDataManager::OverFileSizeLimit() {
+    return store().overFileSizeLimit;
 }
 
 void GDEDataManager::SaveBackup() {
