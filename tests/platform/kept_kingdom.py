@@ -28,7 +28,7 @@ SECONDS_AT_HOME = 25
 # Loading the home takes a few seconds of the 25, more under the sanitizers.
 LEAST_KEPT = 15
 WRITING_CALLS = ("rename", "unlink", "link", "symlink", "mkdir", "truncate", "creat", "rmdir", "mknod", "chmod",
-                 "chown", "utime")
+                 "chown", "utime", "fchmod", "fchown", "futimesat", "write", "pwrite", "ftruncate", "fallocate")
 WRITING_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 
 
