@@ -166,15 +166,16 @@ void homeFrames(benchmark::State& state) {
 }
 BENCHMARK(homeFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// The middle save seats fewer knights than a full battle has: six more are owned and seated, one of each career.
-void seatFullTeam() {
+/// The middle save seats fewer knights than a full battle has: six more are owned and seated, one of each career,
+/// with `exp` each.
+void seatFullTeam(const Number& exp = Number(1)) {
     BXDataManager& data = BXDataManager::Instance();
     data.RemoveAllKnightFBT();
     int seat = 0;
     for (const int id : kFullTeam) {
         const auto base = data.GetHeroDataByID(id, 0);
         const int hash = data.getKnightUniqHashcode(fmt::format("bench{}-{}", id, seat));
-        data.setHeroOwned(id, base.starNum, Number(1), hash, base.name, Number(0), 0);
+        data.setHeroOwned(id, base.starNum, exp, hash, base.name, Number(0), 0);
         data.SetHeroTeam(seat++, hash);
     }
 }
@@ -222,6 +223,57 @@ void battleFrames(benchmark::State& state) {
     runPlayed(state, "battleFrames");
 }
 BENCHMARK(battleFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The slowest frame of all but the slowest hundredth.
+double percentile99(std::vector<double> frames) {
+    if (frames.empty()) return 0;
+    const auto at = frames.begin() + static_cast<long>(frames.size() * 99 / 100);
+    std::ranges::nth_element(frames, at);
+    return *at;
+}
+
+/// `battleLevels/SPEED`: a minute of six knights in auto battle at a battle speed (0 is x1.2, 2 is x3), winning level
+/// after level from the seventh, none of them falling, a tenth level and its new land among them. The goal: no frame
+/// above three times the median, and the 99th percentile under 20 ms. `worst_at_s` is when the slowest frame came.
+constexpr float kBattleLevelsSeconds = 60;
+constexpr int kBattleLevelsFirst = 7;
+constexpr const char* kSeasonedExp = "1000000000000";
+const bool kBattleLevels = [] {
+    for (const int speed : {0, 2}) {
+        const std::string name = fmt::format("battleLevels/{}", speed == 0 ? "x1.2" : "x3");
+        addProcessBody(name, [speed](Counters& counters) {
+            OnScreen game({}, OnScreen::Save::Middle);
+            openHome(game);
+            // Seasoned enough to pass a level in a few turns, so that a tenth level comes early in the minute.
+            seatFullTeam(Number(kSeasonedExp));
+            BXDataManager& data = BXDataManager::Instance();
+            data.settingData->battleSpeed(speed);
+            data.settingData->isAutoBattle(true);
+            BXGameManager& manager = BXGameManager::Instance();
+            manager.prepareRun(GameType::Normal, kBattleLevelsFirst, data.GetCoin());
+            manager.lastMaxPassLevel = data.GetMaxPassLevel();
+            WMLoadingSceneController::LoadScene("GameScene");
+            game.until([&] { return scenes().active().name() == "GameScene" && BXGameController::Instance(); },
+                       "the battle");
+            // The knights stand, so that the run goes on for the whole minute.
+            manager.DEBUG_GODLIKE = true;
+            // Measured from the battle seen, once the loader's overlay has left.
+            game.until([] { return !WMLoadingSceneController::isTransitingScene; }, "the loader's leaving");
+            const int firstLevel = manager.currentLevel;
+            const FrameFigures figures = measured(game, kBattleLevelsSeconds, counters);
+            figures.report(counters);
+            counters["p99_ms"] = percentile99(figures.frames);
+            const auto worst = std::ranges::max_element(figures.frames);
+            counters["worst_at_s"] = static_cast<double>(worst - figures.frames.begin()) * OnScreen::kFrameSeconds;
+            counters["first_level"] = firstLevel;
+            counters["last_level"] = BXGameManager::Instance().currentLevel;
+        });
+        benchmark::RegisterBenchmark(name.c_str(), [name](benchmark::State& state) { runPlayed(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
 
 /// Taps the way to a panel and plays until it is shown; answers the frames from the first tap.
 FrameFigures openPanel(OnScreen& game, const std::vector<std::string>& taps, const std::string& shown) {

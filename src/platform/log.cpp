@@ -22,16 +22,26 @@ const char* labelOf(Log::Level level) {
 }  // namespace
 
 void Log::write(Level level, const std::string& line) {
+    const std::lock_guard lock(_mutex);
     if (level >= printFrom) std::fprintf(stderr, "%s: %s\n", labelOf(level), line.c_str());
     if (level == Level::Error && _errors.size() < kMostErrorsKept) _errors.push_back(line);
 }
 
 std::vector<std::string> Log::takeErrors() {
+    const std::lock_guard lock(_mutex);
     return std::exchange(_errors, {});
 }
 
+namespace {
+thread_local Log* threadLog = nullptr;
+}  // namespace
+
 void logLine(Log::Level level, const std::string& line) {
-    service<Log>().write(level, line);
+    (threadLog ? *threadLog : service<Log>()).write(level, line);
+}
+
+void logOnThisThreadTo(Log* log) {
+    threadLog = log;
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,16 @@ public:
     Level printFrom = Level::Warning;
 
 private:
+    /// Lines may come from a thread that works beside the game's.
+    std::mutex _mutex;
     std::vector<std::string> _errors;
 };
 
-/// Writes to the running game's log.
+/// Writes to the running game's log, or to the log that this thread was given.
 void logLine(Log::Level level, const std::string& line);
+/// Gives this thread a log of its own to write to, or none again: a thread that works beside the game's does not look
+/// the game's services up, which the game's thread may be changing meanwhile.
+void logOnThisThreadTo(Log* log);
 
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {

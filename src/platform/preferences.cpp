@@ -94,61 +94,87 @@ static T valueOr(const std::map<std::string, std::variant<int, float, std::strin
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+    const std::lock_guard lock(_mutex);
     open();
     return valueOr(_values, key, fallback);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+    const std::lock_guard lock(_mutex);
     open();
     return valueOr(_values, key, fallback);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string fallback) {
+    const std::lock_guard lock(_mutex);
     open();
     return valueOr(_values, key, std::move(fallback));
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
+    const std::lock_guard lock(_mutex);
     open();
     _values.insert_or_assign(std::string(key), value);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    const std::lock_guard lock(_mutex);
     open();
     _values.insert_or_assign(std::string(key), value);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string value) {
+    const std::lock_guard lock(_mutex);
     open();
     _values.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
+    const std::lock_guard lock(_mutex);
     open();
     return _values.contains(key);
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
+    const std::lock_guard lock(_mutex);
     open();
     if (const auto found = _values.find(key); found != _values.end()) _values.erase(found);
 }
 
 void PlayerPrefs::DeleteAll() {
+    const std::lock_guard lock(_mutex);
     open();
     _values.clear();
+    ++_wipes;
+}
+
+long PlayerPrefs::wipes() {
+    const std::lock_guard lock(_mutex);
+    return _wipes;
+}
+
+bool PlayerPrefs::SetStringUnlessWiped(long wipes, std::string_view key, std::string value) {
+    const std::lock_guard lock(_mutex);
+    if (_wipes != wipes) return false;
+    open();
+    _values.insert_or_assign(std::string(key), std::move(value));
+    return true;
 }
 
 bool PlayerPrefs::FileMayHold(std::string_view key) {
+    const std::lock_guard lock(_mutex);
     open();
     return !_inFile || _inFile->contains(key);
 }
 
 bool PlayerPrefs::Unreadable() {
+    const std::lock_guard lock(_mutex);
     open();
     return _unreadable;
 }
 
 void PlayerPrefs::ReadAgainIfUnreadable() {
+    const std::lock_guard lock(_mutex);
     if (!_unreadable) return;
     _opened = false;
     _unreadable = false;
@@ -158,32 +184,52 @@ void PlayerPrefs::ReadAgainIfUnreadable() {
     open();
 }
 
-void PlayerPrefs::MoveFileAside() {
+PlayerPrefs::Disk PlayerPrefs::disk() {
+    const std::lock_guard lock(_mutex);
     open();
-    const fs::path path = file();
-    if (path.empty()) return;
-    if (service<FileSystem>().exists(path)) {
-        logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());
+    return {sharedService<FileSystem>(), file()};
+}
+
+void PlayerPrefs::MoveFileAside() {
+    MoveFileAside(disk());
+}
+
+void PlayerPrefs::MoveFileAside(const Disk& disk) {
+    const std::lock_guard lock(_mutex);
+    moveAside(disk);
+}
+
+void PlayerPrefs::moveAside(const Disk& disk) {
+    if (disk.file.empty()) return;
+    if (disk.files->exists(disk.file)) {
+        logWarning("the preferences were moved to {}", disk.files->setAside(disk.file).string());
     }
     _held = false;
     _inFile.emplace();
 }
 
 void PlayerPrefs::Save() {
-    open();
-    const fs::path path = file();
-    if (path.empty()) return;
-    if (_held) MoveFileAside();
+    Save(disk());
+}
+
+void PlayerPrefs::Save(const Disk& disk) {
+    if (disk.file.empty()) return;
+    const std::lock_guard writing(_writing);
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);
+    {
+        const std::lock_guard lock(_mutex);
+        if (_held) moveAside(disk);
+        for (const auto& [key, value] : _values) {
+            std::visit([&root, &key](const auto& entry) { root[key] = entry; }, value);
+        }
     }
     // A text may hold bytes that are not UTF-8 (a pasted name): each becomes U+FFFD rather than costing the file.
-    service<FileSystem>().replace(path, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    // The file holds the values held now: reading it again could only lose them to a disk that fails.
+    disk.files->replace(disk.file, root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    // The file holds the values held then: reading it again could only lose them to a disk that fails.
+    const std::lock_guard lock(_mutex);
     _unreadable = false;
     _inFile.emplace();
-    for (const auto& entry : _values) _inFile->insert(entry.first);
+    for (const auto& entry : root.items()) _inFile->insert(entry.key());
 }
 
 }  // namespace tw

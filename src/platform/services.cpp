@@ -18,6 +18,11 @@ Services::~Services() {
     _current = _outer;
 }
 
+std::shared_ptr<void> Services::ownerOf(const void* instance) const {
+    const auto found = std::ranges::find_if(_owned, [instance](const auto& owned) { return owned.get() == instance; });
+    return found == _owned.end() ? nullptr : *found;
+}
+
 void Services::store(std::size_t slot, std::shared_ptr<void> instance) {
     if (slot >= _slots.size()) _slots.resize(slot + 1);
     _slots[slot] = instance.get();

@@ -20,6 +20,7 @@ public:
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
+    static bool running() { return _current != nullptr; }
     static Services& current() {
         if (!_current) throw std::logic_error("no game is running");
         return *_current;
@@ -30,6 +31,9 @@ public:
         const std::size_t slot = slotOf<T>();
         return slot < _slots.size() ? static_cast<T*>(_slots[slot]) : nullptr;
     }
+
+    /// The owner of a service of this set, or null.
+    std::shared_ptr<void> ownerOf(const void* instance) const;
 
     template <class T>
     T& put(std::shared_ptr<T> instance) {
@@ -63,6 +67,14 @@ T& service() {
     } else {
         return services.put<T>(std::make_shared<T>());
     }
+}
+
+/// The running game's T, shared: for work beside the game's thread that must keep it alive until it ends, whatever
+/// replaces it or tears the game down meanwhile.
+template <class T>
+std::shared_ptr<T> sharedService() {
+    T& instance = service<T>();
+    return std::shared_ptr<T>(Services::current().ownerOf(&instance), &instance);
 }
 
 /// Makes `instance` the running game's T. The caller may keep its pointer to use the instance in the next game too.

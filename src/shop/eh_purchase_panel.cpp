@@ -210,10 +210,12 @@ void EHPurchasePanel::buyStar5KnightBtnTapped() {
 }
 
 void EHPurchasePanel::buyStar5KnightSuccess() {
-    // The store has taken the payment, so the knight and the day reach the disk together, before anything shows.
+    // The store has taken the payment, so the knight and the day reach the disk together, before anything shows: the
+    // one save that waits for its write.
     const auto grantAndSave = [this] {
         _star5Knight = star5pack::grant(*object().getOrAdd<BXHero>());
         GDEDataManager::Save();
+        GDEDataManager::WaitForWrites();
     };
     const Ref<CommitGuard> guard = object().get<CommitGuard>();
     if (guard) {

@@ -85,7 +85,9 @@ void Purchaser::grantStar5Pack() {
     }
     // Between two scenes there is no store to show the knight: it is given all the same.
     const int knight = star5pack::grant(*object().getOrAdd<BXHero>());
+    // Paid for: on the disk before it is shown.
     GDEDataManager::Save();
+    GDEDataManager::WaitForWrites();
     WMPopoutController::CreatePopoutMessage(star5pack::joinedText(knight));
 }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
 #include <map>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +83,12 @@ constexpr std::string_view kClearedSuffix = ".cleared";
 /// disk), and a file that cannot be read is no proof that the kingdom is gone.
 constexpr int kReadAttempts = 3;
 
+class Writer;
+
 struct Store {
+    Store();
+    ~Store();
+
     SavedLayer masterData;
     SavedLayer modifiedData;
     std::string masterDataPath;
@@ -103,13 +111,26 @@ struct Store {
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
     bool folderUnwritable = false;
+    bool overFileSizeLimit = false;
     /// The save file holds the last download, and the save after it wrote its preference copy as well.
     bool downloadInFile = false;
     bool savedSinceDownload = false;
+    /// Writes the saves and backups beside the game's thread, one after another; last, so that it ends first, once
+    /// everything queued is written.
+    std::unique_ptr<Writer> writer;
 };
 
+/// What the helpers below work on: on the game's thread its store and disk; on the writer's, those of the write in
+/// hand, since the game's services are not looked up from another thread.
+thread_local Store* writersStore = nullptr;
+thread_local FileSystem* writersFiles = nullptr;
+
 Store& store() {
-    return service<Store>();
+    return writersStore ? *writersStore : service<Store>();
+}
+
+FileSystem& files() {
+    return writersFiles ? *writersFiles : service<FileSystem>();
 }
 
 template <class Map>
@@ -153,7 +174,7 @@ enum class Place { Ours, OlderInstall };
 /// install's folder that is closed to the game (another user's, on a shared device) holds nothing for it.
 bool worthReading(const fs::path& file, Place place) {
     try {
-        return service<FileSystem>().exists(file);
+        return files().exists(file);
     } catch (const std::system_error& error) {
         const std::error_code code = error.code();
         if (place == Place::OlderInstall &&
@@ -185,7 +206,7 @@ std::optional<std::string> readPatiently(const fs::path& file,
                                          std::size_t largest = std::numeric_limits<std::size_t>::max()) {
     for (int attempt = 1;; ++attempt) {
         try {
-            return service<FileSystem>().read(file, largest);
+            return files().read(file, largest);
         } catch (const std::system_error& error) {
             if (attempt == kReadAttempts) throw;
             logWarning("{} cannot be read, and is tried again: {}", file.string(), error.what());
@@ -355,12 +376,12 @@ std::optional<SavedLayer> soundFile(const fs::path& file) {
 /// there, the new sum joins it before the file is replaced; without one, as before sums were kept, the file goes
 /// first and its sum after it.
 void replaceSummed(const fs::path& file, std::string_view bytes) {
-    FileSystem& files = service<FileSystem>();
+    FileSystem& disk = files();
     const fs::path sumFile = sumFileFor(file);
     const std::string sum = sumOf(bytes);
     bool sumFileThere = true;
     try {
-        sumFileThere = files.exists(sumFile);
+        sumFileThere = disk.exists(sumFile);
     } catch (const std::system_error& error) {
         // Whether it is there cannot be told: the order that is safe with a sum file is kept.
         logWarning("the sums of {} cannot be looked at: {}", file.string(), error.what());
@@ -372,17 +393,17 @@ void replaceSummed(const fs::path& file, std::string_view bytes) {
         if (sums.size() > kSumsKept) sums.resize(kSumsKept);
         std::string text;
         for (const std::string& line : sums) text += line + "\n";
-        files.replace(sumFile, text);
+        disk.replace(sumFile, text);
         // Until the file is in place, it may hold any of them.
         store().sums[file] = sums;
-        files.replace(file, bytes);
+        disk.replace(file, bytes);
         store().sums[file] = {sum};
         return;
     }
-    files.replace(file, bytes);
+    disk.replace(file, bytes);
     store().sums[file] = {sum};
     try {
-        files.replace(sumFile, sum + "\n");
+        disk.replace(sumFile, sum + "\n");
     } catch (const std::exception& error) {
         // The file is written; without its sum it loads as a save from before sums were kept.
         logWarning("the sum of {} cannot be written: {}", file.string(), error.what());
@@ -395,8 +416,7 @@ void setAside(const fs::path& file) {
     // An older install's file is not ours to move, and no save writes there.
     if (file != inDataFolder(GDEDataManager::kSaveFile) && file != inDataFolder(GDEDataManager::kBackupFile)) return;
     try {
-        logWarning("the save {} that did not load was moved to {}", file.string(),
-                   service<FileSystem>().setAside(file).string());
+        logWarning("the save {} that did not load was moved to {}", file.string(), files().setAside(file).string());
     } catch (const std::exception& error) {
         logWarning("the save {} that did not load cannot be moved, and nothing is written over it: {}", file.string(),
                    error.what());
@@ -407,9 +427,8 @@ void setAside(const fs::path& file) {
 /// Makes way for a write of the file: a held one is moved aside now, or the write fails.
 void clearTheWay(const fs::path& file) {
     if (!store().held.contains(file)) return;
-    if (service<FileSystem>().exists(file)) {
-        logWarning("the save {} that did not load was moved to {}", file.string(),
-                   service<FileSystem>().setAside(file).string());
+    if (files().exists(file)) {
+        logWarning("the save {} that did not load was moved to {}", file.string(), files().setAside(file).string());
     }
     store().held.erase(file);
 }
@@ -420,7 +439,7 @@ void setAsidePreferenceCopy(std::string text) {
         const fs::path file = inDataFolder(GDEDataManager::kPreferenceKey);
         if (!file.empty()) {
             logWarning("the damaged preference copy of the save was moved to {}",
-                       service<FileSystem>().writeAside(file, text).string());
+                       files().writeAside(file, text).string());
         }
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
         prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
@@ -474,7 +493,7 @@ bool recoverSetAside(SavedLayer& layer, bool& unreadable) {
         const fs::path file = inDataFolder(name);
         if (file.empty()) return false;
         try {
-            for (FileSystem::SetAsideCopy& copy : service<FileSystem>().setAsideCopies(file)) {
+            for (FileSystem::SetAsideCopy& copy : files().setAsideCopies(file)) {
                 if (cleared && copy.written < *cleared) continue;
                 candidates.push_back({std::move(copy.path), copy.written, form, file});
             }
@@ -602,6 +621,12 @@ bool closedToWriting(const std::exception& error) {
            code == std::errc::operation_not_permitted;
 }
 
+/// Whether a failure is the system's limit on a file's size.
+bool tooLarge(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    return failure && failure->code() == std::errc::file_too_large;
+}
+
 /// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
 struct SavedWithoutCopyError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -611,45 +636,248 @@ struct SavedWithoutCopyError : std::runtime_error {
 /// win over it at the next start, so the one on the disk is withdrawn: the preferences are written without it, a much
 /// smaller file, or else moved aside whole. In memory the new copy stays, for the next write of the preferences.
 /// Throws when the new copy is not on the disk: `SavedWithoutCopyError` when the old one was withdrawn.
-void storePreferenceCopy(std::string text, const std::string& sum) {
-    PlayerPrefs& prefs = service<PlayerPrefs>();
-    prefs.SetString(GDEDataManager::kPreferenceKey, text);
-    prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
+void storePreferenceCopy(PlayerPrefs& prefs, const PlayerPrefs::Disk& disk, std::string text, const std::string& sum,
+                         long wipes) {
+    // Preferences wiped since the save was asked for give up the kingdom it holds: its copy is not brought back.
+    if (!prefs.SetStringUnlessWiped(wipes, GDEDataManager::kPreferenceKey, text) ||
+        !prefs.SetStringUnlessWiped(wipes, GDEDataManager::kPreferenceSumKey, sum)) {
+        return prefs.Save(disk);
+    }
     try {
-        prefs.Save();
+        prefs.Save(disk);
     } catch (const std::exception& error) {
         prefs.DeleteKey(GDEDataManager::kPreferenceKey);
         prefs.DeleteKey(GDEDataManager::kPreferenceSumKey);
         bool withdrawn = true;
         try {
-            prefs.Save();
+            prefs.Save(disk);
         } catch (const std::exception&) {
             try {
-                prefs.MoveFileAside();
+                prefs.MoveFileAside(disk);
             } catch (const std::exception& moveError) {
                 logWarning("the preference copy of the save is older than the save file and cannot be withdrawn: {}",
                            moveError.what());
                 withdrawn = false;
             }
         }
-        prefs.SetString(GDEDataManager::kPreferenceKey, std::move(text));
-        prefs.SetString(GDEDataManager::kPreferenceSumKey, sum);
+        prefs.SetStringUnlessWiped(wipes, GDEDataManager::kPreferenceKey, std::move(text)) &&
+            prefs.SetStringUnlessWiped(wipes, GDEDataManager::kPreferenceSumKey, sum);
         if (withdrawn) throw SavedWithoutCopyError(error.what());
         throw;
     }
 }
 
+/// One write handed to the writer: the save file and its copy in the preferences, or a backup. What it writes with is
+/// taken on the game's thread and kept alive until it is written.
+struct Write {
+    enum class Kind { Save, Backup };
+    Kind kind;
+    /// None for a save without a data folder, which writes only the preference copy.
+    fs::path file;
+    std::string bytes;
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<PlayerPrefs> prefs;
+    PlayerPrefs::Disk prefsDisk;
+    /// The preferences' wipes when the save was asked for.
+    long prefsWipes = 0;
+    std::shared_ptr<Log> log;
+};
+
+/// How a save went, for the game's thread to tell the player.
+struct Outcome {
+    bool saved;
+    bool withoutCopy;
+    /// The folder refused to be written, which no freed space mends.
+    bool closed;
+    /// The system's limit on a file's size refused the write.
+    bool tooLarge;
+};
+
+/// The writes of the save, on a thread of their own, in the order they were queued. None is dropped for a newer one,
+/// which may fail where it would have gone through. `canSaveFile` is the writer's while it writes, and the game's
+/// thread reads it only once the writer has finished (`finish`).
+class Writer {
+public:
+    explicit Writer(Store& store) : _store(store) {}
+
+    /// Writes whatever is still queued: the game does not end before its last save is on the disk.
+    ~Writer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _changed.notify_all();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void queue(Write write) {
+        {
+            std::unique_lock lock(_mutex);
+            if (!_thread.joinable()) {
+                try {
+                    _thread = std::thread([this] { run(); });
+                } catch (const std::system_error& error) {
+                    // No thread to be had (too little memory or address space): the write is made here, whole.
+                    lock.unlock();
+                    logWarning("the save is written on the game's thread: {}", error.what());
+                    const std::optional<Outcome> outcome = perform(write);
+                    lock.lock();
+                    if (outcome) _outcomes.push_back(*outcome);
+                    return;
+                }
+            }
+            _queue.push_back(std::move(write));
+        }
+        _changed.notify_all();
+    }
+
+    /// Waits until everything queued is written.
+    void finish() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _queue.empty() && !_busy; });
+    }
+
+    /// The outcomes of the saves written since the last call, oldest first.
+    std::vector<Outcome> takeOutcomes() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_outcomes, {});
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return !_queue.empty() || _stopping; });
+            if (_queue.empty()) return;
+            Write write = std::move(_queue.front());
+            _queue.pop_front();
+            _busy = true;
+            lock.unlock();
+            const std::optional<Outcome> outcome = perform(write);
+            lock.lock();
+            if (outcome) _outcomes.push_back(*outcome);
+            _busy = false;
+            lock.unlock();
+            _changed.notify_all();
+        }
+    }
+
+    std::optional<Outcome> perform(const Write& write) {
+        writersStore = &_store;
+        writersFiles = write.files.get();
+        logOnThisThreadTo(write.log.get());
+        std::optional<Outcome> outcome;
+        if (write.kind == Write::Kind::Save) {
+            outcome = performSave(write);
+        } else {
+            performBackup(write);
+        }
+        logOnThisThreadTo(nullptr);
+        writersFiles = nullptr;
+        writersStore = nullptr;
+        return outcome;
+    }
+
+    Outcome performSave(const Write& write) {
+        try {
+            if (!write.file.empty()) {
+                clearTheWay(write.file);
+                replaceSummed(write.file, write.bytes);
+            }
+            storePreferenceCopy(*write.prefs, write.prefsDisk, bytesToHexText(write.bytes), sumOf(write.bytes),
+                                write.prefsWipes);
+            _store.canSaveFile = true;
+            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false};
+        } catch (const std::exception& error) {
+            _store.canSaveFile = false;
+            logWarning("{} {}", kSaveError, error.what());
+            return {.saved = false,
+                    .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr,
+                    .closed = closedToWriting(error),
+                    .tooLarge = tooLarge(error)};
+        }
+    }
+
+    /// Only while the last save went through: a backup is never written from a layer whose save failed.
+    void performBackup(const Write& write) {
+        if (!_store.canSaveFile) return;
+        try {
+            clearTheWay(write.file);
+            replaceSummed(write.file, write.bytes);
+        } catch (const std::exception& error) {
+            logWarning("{} {}", kSaveError, error.what());
+        }
+    }
+
+    Store& _store;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Write> _queue;
+    bool _busy = false;
+    bool _stopping = false;
+    std::vector<Outcome> _outcomes;
+    std::thread _thread;
+};
+
+Writer& writer() {
+    Store& held = store();
+    if (!held.writer) held.writer = std::make_unique<Writer>(held);
+    return *held.writer;
+}
+
+/// Counts how a save went, for the player to be told. A good save ends a run of failures; a failure that keeps less
+/// than the one told, the save file itself, is told again.
+void count(const Outcome& outcome) {
+    Store& held = store();
+    if (outcome.saved) {
+        held.savedSinceDownload = held.downloadInFile;
+        held.failureToTell = false;
+        held.failureTold = false;
+        return;
+    }
+    held.savedWithoutCopy = outcome.withoutCopy;
+    held.folderUnwritable = outcome.closed;
+    held.overFileSizeLimit = outcome.tooLarge;
+    if (!held.failureTold || (held.toldSavedWithoutCopy && !held.savedWithoutCopy)) held.failureToTell = true;
+}
+
+/// Counts the saves written since the last look, without waiting for one still being written.
+void takeOutcomes() {
+    if (Store& held = store(); held.writer)
+        for (const Outcome& outcome : held.writer->takeOutcomes()) count(outcome);
+}
+
+/// Waits for every write queued, then takes their outcomes: for what reads the disk or the outcome of a save.
+void finishWrites() {
+    if (Store& held = store(); held.writer) held.writer->finish();
+    takeOutcomes();
+}
+
+Write writeOf(Write::Kind kind, fs::path file, std::string bytes) {
+    PlayerPrefs& prefs = service<PlayerPrefs>();
+    return {.kind = kind,
+            .file = std::move(file),
+            .bytes = std::move(bytes),
+            .files = sharedService<FileSystem>(),
+            .prefs = sharedService<PlayerPrefs>(),
+            .prefsDisk = kind == Write::Kind::Save ? prefs.disk() : PlayerPrefs::Disk{},
+            .prefsWipes = prefs.wipes(),
+            .log = sharedService<Log>()};
+}
+
 void writeBackup(std::string_view name) {
-    if (!store().loaded || !store().canSaveFile || store().sealed) return;
+    if (!store().loaded || store().sealed) return;
+    const fs::path file = inDataFolder(name);
+    if (file.empty()) return;
     try {
-        const fs::path file = inDataFolder(name);
-        if (file.empty()) return;
-        clearTheWay(file);
-        replaceSummed(file, serializeLayer(store().modifiedData));
+        writer().queue(writeOf(Write::Kind::Backup, file, serializeLayer(store().modifiedData)));
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
     }
 }
+
+Store::Store() = default;
+Store::~Store() = default;
 
 }  // namespace
 
@@ -668,6 +896,8 @@ bool GDEDataManager::Init(std::string_view filePath, bool encrypted) {
 }
 
 bool GDEDataManager::InitFromText(std::string_view json) {
+    // What was written before is on the disk before any of it is read.
+    finishWrites();
     try {
         store().masterData = parseDefaults(json);
     } catch (const std::exception& error) {
@@ -709,30 +939,26 @@ const std::string& GDEDataManager::masterDataPath() {
 
 void GDEDataManager::Save() {
     if (!store().loaded || store().sealed) return;
+    // Only the bytes are taken here, which is quick; their text, sums and files are written beside the game.
+    std::string bytes;
     try {
-        const std::string bytes = serializeLayer(store().modifiedData);
-        if (const fs::path file = inDataFolder(kSaveFile); !file.empty()) {
-            clearTheWay(file);
-            replaceSummed(file, bytes);
-        }
-        storePreferenceCopy(bytesToHexText(bytes), sumOf(bytes));
-        store().canSaveFile = true;
-        store().savedSinceDownload = store().downloadInFile;
-        store().failureToTell = false;
-        store().failureTold = false;
+        bytes = serializeLayer(store().modifiedData);
     } catch (const std::exception& error) {
+        finishWrites();
         store().canSaveFile = false;
-        store().savedWithoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr;
-        store().folderUnwritable = closedToWriting(error);
-        // A failure that keeps less than the one told, the save file itself, is told again.
-        if (!store().failureTold || (store().toldSavedWithoutCopy && !store().savedWithoutCopy)) {
-            store().failureToTell = true;
-        }
+        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error), .tooLarge = tooLarge(error)});
         logWarning("{} {}", kSaveError, error.what());
+        return;
     }
+    writer().queue(writeOf(Write::Kind::Save, inDataFolder(kSaveFile), std::move(bytes)));
+}
+
+void GDEDataManager::WaitForWrites() {
+    finishWrites();
 }
 
 bool GDEDataManager::TakeSaveFailure() {
+    takeOutcomes();
     if (!store().failureToTell) return false;
     store().failureToTell = false;
     store().failureTold = true;
@@ -741,15 +967,23 @@ bool GDEDataManager::TakeSaveFailure() {
 }
 
 bool GDEDataManager::SaveFailureUntold() {
+    takeOutcomes();
     return store().failureToTell;
 }
 
 bool GDEDataManager::SavedWithoutCopy() {
+    finishWrites();
     return store().savedWithoutCopy;
 }
 
 bool GDEDataManager::FolderUnwritable() {
+    finishWrites();
     return store().folderUnwritable;
+}
+
+bool GDEDataManager::OverFileSizeLimit() {
+    finishWrites();
+    return store().overFileSizeLimit;
 }
 
 void GDEDataManager::SaveBackup() {
@@ -761,6 +995,8 @@ void GDEDataManager::SaveDownloadingBackup() {
 }
 
 std::string GDEDataManager::GetSavedData() {
+    // An upload follows what the saves before it came to.
+    finishWrites();
     try {
         return bytesToHexText(serializeLayer(store().modifiedData));
     } catch (const std::exception& error) {
@@ -770,6 +1006,8 @@ std::string GDEDataManager::GetSavedData() {
 }
 
 bool GDEDataManager::SaveByLeanCloudDData(std::string_view text) {
+    // No save of the old state may land after the download.
+    finishWrites();
     // Decoded in full before anything changes, so that a bad download cannot cost the save.
     try {
         const std::optional<std::string> bytes = hexPiecesToBytes(text);
@@ -794,6 +1032,7 @@ std::string GDEDataManager::HexStringToBytes(std::string_view text) {
 }
 
 bool GDEDataManager::DiskHoldsDownload() {
+    finishWrites();
     // A later failed save leaves the file with its old bytes or its new ones, the download either way; an older copy
     // in the preferences would win over it at the next start.
     return store().downloadInFile &&
@@ -809,22 +1048,25 @@ bool GDEDataManager::IsSealed() {
 }
 
 bool GDEDataManager::canSaveFile() {
+    finishWrites();
     return store().canSaveFile;
 }
 
 void GDEDataManager::ClearSaved() {
+    // No save of the kingdom given up may land after it is cleared.
+    finishWrites();
     service<Analytics>().event("GDEClearSaved", "");
     // Marked before anything goes, so that no start after it can take an older copy set aside for the new kingdom.
     try {
-        if (const fs::path mark = clearedMarkFile(); !mark.empty()) service<FileSystem>().replace(mark, "cleared\n");
+        if (const fs::path mark = clearedMarkFile(); !mark.empty()) files().replace(mark, "cleared\n");
     } catch (const std::exception& error) {
         logWarning("{} {}", kSaveError, error.what());
     }
     for (const std::string_view name : {kSaveFile, kBackupFile}) {
         try {
             if (const fs::path file = inDataFolder(name); !file.empty()) {
-                service<FileSystem>().remove(file);
-                service<FileSystem>().remove(sumFileFor(file));
+                files().remove(file);
+                files().remove(sumFileFor(file));
                 store().sums.erase(file);
             }
         } catch (const std::exception& error) {

@@ -43,12 +43,18 @@ public:
     static void StartAfresh();
     static const std::string& masterDataPath();
 
-    /// Writes the save file and its copy in the preferences.
+    /// Writes the save file and its copy in the preferences. The layer is taken at once and written beside the game's
+    /// thread, in the order of the calls; what reads the disk or how a save went (`canSaveFile`, `SavedWithoutCopy`,
+    /// a load, a download, `ClearSaved`, `GetSavedData`) waits for the writes queued before it, and so does the end
+    /// of the game.
     static void Save();
+    /// Waits until every save and backup asked for is written.
+    static void WaitForWrites();
     /// False from a failed `Save` to the next good one. No backup is written meanwhile.
     static bool canSaveFile();
     /// True once after the first of a run of failed saves, for the player to be told; a good save ends the run. A
-    /// failure that keeps less than the one told is told again.
+    /// failure that keeps less than the one told is told again. It does not wait for a save still being written: a
+    /// failure is told once it is known.
     static bool TakeSaveFailure();
     /// Whether a failed save is yet to be told, without taking it.
     static bool SaveFailureUntold();
@@ -58,6 +64,8 @@ public:
     /// Whether the last save that failed found the data folder closed to writing (a read-only disk, no permission),
     /// which no freed space mends.
     static bool FolderUnwritable();
+    /// Whether the last failed save went past the system's limit on a file's size.
+    static bool OverFileSizeLimit();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();

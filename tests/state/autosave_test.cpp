@@ -54,6 +54,7 @@ protected:
     static void gold(int value) { GDEDataManager::SetInt("playerData", "gold", value); }
     /// The gold in a file, or -1 without one.
     int goldIn(std::string_view name) const {
+        GDEDataManager::WaitForWrites();
         const std::optional<std::string> bytes = FileSystem().read(folder / name);
         return bytes ? std::get<int>(deserializeLayer(*bytes)->at("playerData").at("gold")) : -1;
     }
@@ -115,6 +116,7 @@ TEST_F(AutosaveTest, FramesLongerThanTheEnginesLongestStillCountInFull) {
     provide<FileSystem>(disk);
     gold(1);
     for (int frame = 0; frame < 402; ++frame) engine().step(1);
+    GDEDataManager::WaitForWrites();
     EXPECT_EQ(disk->replaced[std::string(GDEDataManager::kSaveFile)], 6);
     EXPECT_EQ(disk->replaced[std::string(GDEDataManager::kBackupFile)], 1);
     EXPECT_FLOAT_EQ(frameTime().realDelta, Engine::kLongestFrameSeconds) << "what animates still takes the cap";

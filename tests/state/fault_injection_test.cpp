@@ -123,20 +123,28 @@ void newKingdom(const fs::path& folder, bool withCopy) {
     }
 }
 
-/// A session of two launches: each starts, saves, backs up and saves as it closes. A start that did not find the
-/// kingdom plays a new one. Calls `written` with the history of each save of the kingdom that went through.
+/// A session of two launches: each starts, saves, backs up, and asks for two saves at once as it closes, the first
+/// still being written when the second comes. A start that did not find the kingdom plays a new one. Calls `written`
+/// with the history of each save of the kingdom that went through.
 void session(const fs::path& folder, const std::shared_ptr<FileSystem>& files,
              const std::function<void(const std::string&)>& written) {
+    enum class Step { Save, Backup, TwoSaves };
     int number = 10;
     for (int launch = 0; launch < 2; ++launch) {
         Start start(folder, files);
         const bool kingdom = historyOf(GDEDataManager::ModifiedData()).has_value();
-        for (const bool backup : {false, true, false}) {
-            if (backup) {
+        for (const Step step : {Step::Save, Step::Backup, Step::TwoSaves}) {
+            if (step == Step::Backup) {
                 GDEDataManager::SaveBackup();
-            } else if (const std::optional<std::string> history = save(++number); history && kingdom) {
-                written(*history);
+                continue;
             }
+            if (step == Step::TwoSaves) {
+                GDEDataManager::SetString(
+                    "playerData", "history",
+                    GDEDataManager::GetString("playerData", "history", "") + fmt::format("{},", ++number));
+                GDEDataManager::Save();
+            }
+            if (const std::optional<std::string> history = save(++number); history && kingdom) written(*history);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -146,7 +147,12 @@ public:
         return {{"playerData", {{std::string(kSchemaField), std::string("Player")}, {"gold", value}}}};
     }
     static std::string saveOf(int value) { return serializeLayer(layerOf(value)); }
-    fs::path file(std::string_view name) const { return folder / name; }
+    /// A file of the folder, once the saves asked for so far are written: what a check of it reads, or a write of it
+    /// replaces, follows them.
+    fs::path file(std::string_view name) const {
+        if (Services::running()) GDEDataManager::WaitForWrites();
+        return folder / name;
+    }
     static void write(const fs::path& path, std::string_view bytes) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
@@ -182,6 +188,44 @@ public:
 
     fs::path folder;
 };
+
+/// A disk whose first replacement of the save file waits at its rename until the test lets it go, or for two
+/// seconds, and which counts the save file's replacements.
+class GatedDisk final : public FileSystem {
+public:
+    void open() { _gate.set_value(); }
+    int saveFilesPutInPlace() const { return _putInPlace; }
+
+protected:
+    void beforeStep(Step step, const fs::path& file) override {
+        if (step != Step::Rename || file.filename() != GDEDataManager::kSaveFile) return;
+        if (_putInPlace++ == 0) _opened.wait_for(std::chrono::seconds(2));
+    }
+
+private:
+    std::promise<void> _gate;
+    std::shared_future<void> _opened = _gate.get_future().share();
+    std::atomic<int> _putInPlace = 0;
+};
+
+// A save takes the kingdom at once and leaves the disk to a writer beside the game: while the disk holds it back the
+// game goes on and asks for more saves, which are all written in the order asked, and the game ends only once they
+// are on the disk.
+TEST_F(SavingTest, SavesAreWrittenBesideTheGameInTheOrderAskedAndTheEndWaitsForThem) {
+    const auto disk = std::make_shared<GatedDisk>();
+    {
+        Run run(folder, disk);
+        for (const int value : {1, 2, 3}) {
+            gold(value);
+            GDEDataManager::Save();
+        }
+        EXPECT_FALSE(fs::exists(folder / GDEDataManager::kSaveFile)) << "the game waited for the disk";
+        disk->open();
+    }
+    EXPECT_EQ(disk->saveFilesPutInPlace(), 3) << "every save was written, none dropped";
+    Run run(folder);
+    EXPECT_EQ(gold(), 3) << "the last save asked is the last written";
+}
 
 TEST_F(SavingTest, AFirstRunStartsEmptyAndItsFirstSaveWritesBothCopies) {
     {
@@ -706,6 +750,7 @@ TEST_F(SavingTest, OnANearlyFullDiskTheStalePreferenceCopyNeverWinsAndThePlayerI
         EXPECT_EQ(gold(), 3) << "the newer save file, not the stale preference copy";
         provide<FileSystem>(std::make_shared<NearlyFullDisk>(0));
         GDEDataManager::Save();
+        GDEDataManager::WaitForWrites();
         EXPECT_TRUE(GDEDataManager::TakeSaveFailure());
         provide<FileSystem>(std::make_shared<FileSystem>());
         gold(4);
@@ -713,6 +758,7 @@ TEST_F(SavingTest, OnANearlyFullDiskTheStalePreferenceCopyNeverWinsAndThePlayerI
         EXPECT_TRUE(GDEDataManager::canSaveFile());
         provide<FileSystem>(std::make_shared<NearlyFullDisk>(0));
         GDEDataManager::Save();
+        GDEDataManager::WaitForWrites();
         EXPECT_TRUE(GDEDataManager::TakeSaveFailure()) << "a new run of failures is told again";
     }
     Run run(folder);
@@ -914,6 +960,7 @@ TEST_F(SavingTest, AGameKilledAtAnyStepOfASaveComesBackWithTheOldOrTheNewSave) {
                 Run run(folder, std::make_shared<FaultyFiles>(FaultyFiles::Fault::Kill, replacement, step));
                 gold(2);
                 GDEDataManager::Save();
+                GDEDataManager::WaitForWrites();
                 _exit(3);
             }
             int status = 0;

@@ -14,6 +14,7 @@
 #include "core/game_manager.h"
 #include "core/translate.h"
 #include "data/data_manager.h"
+#include "engine/render/display.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -160,6 +161,7 @@ void BXGameController::start() {
     setupHeroes();
     refreshGold();
     playLevelStartAnim();
+    prepareLevel(BXGameManager::Instance().currentLevel);
     run(IEStartGame());
 }
 
@@ -310,9 +312,28 @@ Sequence BXGameController::IEShowEnemyBornAnim(Ref<BXBattleUnit> unit) {
     if (unit) unit->object().setScale(1);
 }
 
+namespace {
+
+BXConstants::BattleEnvironment environmentOf(const std::array<BXConstants::BattleEnvironment, 2>& chapter, int level) {
+    return chapter[1 - (level / 10) % 2];
+}
+
+}  // namespace
+
 void BXGameController::CheckEnvironment(int currLevel) {
-    currentLevelEnvironment = currentChapterEnvironment[1 - (currLevel / 10) % 2];
+    currentLevelEnvironment = environmentOf(currentChapterEnvironment, currLevel);
     CheckBackgroundImage();
+}
+
+void BXGameController::prepareLevel(int level) {
+    if (level % 10 == 0)
+        if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->prepareBossComing();
+    const BXConstants::BattleEnvironment land = environmentOf(currentChapterEnvironment, level);
+    const auto index = static_cast<std::size_t>(static_cast<int>(land) - 1);
+    if (land == currentLevelEnvironment || index >= backgroundFrontSps.size() || index >= backgroundBackSps.size())
+        return;
+    service<Display>().prepare(backgroundFrontSps[index]);
+    service<Display>().prepare(backgroundBackSps[index]);
 }
 
 void BXGameController::CheckBackgroundImage() {
@@ -377,6 +398,8 @@ void BXGameController::setCurrentLevel() {
     if (_levelBarManager) _levelBarManager->setUpLevelAnim();
     enemyParent->destroyChildren();
     setupEnemies(game.currentLevel);
+    // Read while this level is fought: the chapter's pair for it is drawn already.
+    prepareLevel(game.currentLevel + 1);
     run(IEBattleStart());
 }
 

@@ -83,6 +83,9 @@ public:
     void ShowEnemyBornAnim(Ref<BXBattleUnit> unit);
     void CheckEnvironment(int currLevel);
     void CheckBackgroundImage();
+    /// Readies what a level brings that is too large to make within a frame: the pictures of its land when that is
+    /// new, and the boss's coming sound on a tenth level.
+    void prepareLevel(int level);
     static bool CanMeleeAttack(const BXBattleUnit& performer);
 
     void playLevelStartAnim();

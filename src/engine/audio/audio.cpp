@@ -23,6 +23,10 @@ void Audio::attach(std::unique_ptr<Speaker> speaker) {
     for (Voice& voice : _voices) voice.sent = false;
 }
 
+void Audio::prepare(const AudioClip& clip) {
+    if (_speaker && clip) _speaker->prepare(clip);
+}
+
 void Audio::playOnce(const AudioClip& clip, float volume) {
     start({.clip = clip, .volume = volume});
 }

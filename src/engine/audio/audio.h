@@ -32,6 +32,8 @@ public:
     /// Scales every sound but those of sources that ignore it.
     float listenerVolume = 1;
 
+    /// Readies a clip that may be played soon, so that its first playing costs the frame nothing.
+    void prepare(const AudioClip& clip);
     /// Plays a clip to its end, over whatever else is playing.
     void playOnce(const AudioClip& clip, float volume = 1);
     /// The latest clips to have been started, oldest first.

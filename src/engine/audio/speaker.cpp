@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "engine/resources/resources.h"
@@ -143,6 +145,7 @@ public:
         _mix.freeMusic(_tune.music);
         _mix.freeMusic(_fading);
         _mix.haltChannel(-1);
+        for (auto& [path, decoding] : _decoding) _chunks.try_emplace(path, decoding.get());
         for (const auto& [path, chunk] : _chunks) _mix.freeChunk(chunk);
         _mix.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -158,7 +161,15 @@ public:
             return;
         }
         const auto [entry, isNew] = _chunks.try_emplace(clip.path);
-        if (isNew) entry->second = _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        if (isNew) {
+            const auto decoding = _decoding.find(clip.path);
+            if (decoding != _decoding.end()) {
+                entry->second = decoding->second.get();
+                _decoding.erase(decoding);
+            } else {
+                entry->second = _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+            }
+        }
         if (isNew && !entry->second) logWarning("cannot play {}: {}", file, SDL_GetError());
         // With every channel busy, one more sound would not be missed.
         const int channel = _mix.groupAvailable(-1);
@@ -166,6 +177,18 @@ public:
         _channelVoices[channel] = voice;
         _mix.volume(channel, mixerVolume(volume, kEffectGain));
         _mix.playChannel(channel, entry->second, loop ? -1 : 0, -1);
+    }
+
+    void prepare(const AudioClip& clip) override {
+        if (clip.path.empty() || _chunks.contains(clip.path) || _decoding.contains(clip.path)) return;
+        // The mixer decodes a clip whole into the device's format, reading only the format it opened with.
+        try {
+            _decoding.emplace(clip.path, std::async(std::launch::async, [this, file = assetPath(clip.path + ".ogg")] {
+                                  return _mix.loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1);
+                              }));
+        } catch (const std::system_error&) {
+            // No thread to be had: the clip is decoded as it is first played.
+        }
     }
 
     void adjust(int voice, float volume, bool paused) override {
@@ -223,6 +246,8 @@ private:
     /// The tune before, until its fade has ended.
     Mix_Music* _fading = nullptr;
     std::map<std::string, Mix_Chunk*> _chunks;
+    /// Clips decoded ahead of their first playing, until then.
+    std::map<std::string, std::future<Mix_Chunk*>> _decoding;
     std::array<int, kChannels> _channelVoices;
 };
 

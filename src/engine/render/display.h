@@ -38,6 +38,8 @@ public:
     /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
     /// met.
     void prepare(const Sprite& sprite) { _prepared.push_back(sprite); }
+    /// The pictures asked for by `prepare` since the last frame was drawn.
+    const std::vector<Sprite>& preparing() const { return _prepared; }
     /// Draws the loaded scenes and shows them, unless the window shows the same picture already: a screen where
     /// nothing moves costs only the walk through what it draws.
     void drawFrame();

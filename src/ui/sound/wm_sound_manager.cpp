@@ -162,6 +162,10 @@ void WMSoundManager::playBossCominEffect() {
     PlayGameEffect(music[kBossMusic]);
 }
 
+void WMSoundManager::prepareBossComing() {
+    service<Audio>().prepare(music[kBossMusic]);
+}
+
 void WMSoundManager::playStartButtonEffect() {
     PlayGameEffect(music[kStartButtonMusic]);
 }

@@ -46,6 +46,8 @@ public:
     void ResumeMusic();
     void PlayButtonSound(int index);
     void playBossCominEffect();
+    /// Decodes the boss's coming sound ahead: a long clip, whose first playing would otherwise hold a frame.
+    void prepareBossComing();
     void playStartButtonEffect();
     static void PlayInGameEffect(const AudioClip& clip, float volume);
     static void PlayGameEffect(const AudioClip& clip);

@@ -18,6 +18,9 @@
 #include "core/game_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/speaker.h"
+#include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/image.h"
@@ -277,6 +280,54 @@ TEST_F(BattleManagerTest, ATenthLevelOpensTheChestsInEveryKindOfRun) {
         battle.BattleSuccess();
         EXPECT_TRUE(game.isGamePaused) << static_cast<int>(type);
         EXPECT_EQ(game.currentLevel, type == GameType::DimensionBoss ? 100 : 20) << static_cast<int>(type);
+    }
+}
+
+/// Keeps what it is asked to decode ahead, and plays nothing.
+class HeardAhead final : public Speaker {
+public:
+    explicit HeardAhead(std::vector<std::string>& prepared) : _prepared(prepared) {}
+    void prepare(const AudioClip& clip) override { _prepared.push_back(clip.path); }
+    void start(int, const AudioClip&, bool, float) override {}
+    void adjust(int, float, bool) override {}
+    void stop(int) override {}
+
+private:
+    std::vector<std::string>& _prepared;
+};
+
+// What the next level brings that is too large for one frame is read while this one is fought: the pictures of a new
+// land, and the boss's coming sound before a tenth level. The land changes with each tenth level, and at a hundredth
+// the chapter's pair is drawn again before the next level's land is chosen.
+TEST_F(BattleManagerTest, ALevelReadsTheNextLevelsNewLandAndTheBossSoundAhead) {
+    std::vector<std::string> sounds;
+    service<Audio>().attach(std::make_unique<HeardAhead>(sounds));
+    fight();
+    const Ref<BXGameController> controller = BXGameController::Instance();
+    BXGameManager& game = BXGameManager::Instance();
+    for (const int level : {5, 9, 10, 19, 100}) {
+        sounds.clear();
+        const std::size_t before = service<Display>().preparing().size();
+        game.currentLevel = level;
+        controller->CheckEnvironment(level);
+        controller->setCurrentLevel();
+        const std::vector<Sprite> prepared(service<Display>().preparing().begin() + static_cast<long>(before),
+                                           service<Display>().preparing().end());
+        // The next level's land, from the pair as it stands after the level began.
+        const int next = level + 1;
+        const BXConstants::BattleEnvironment land = controller->currentChapterEnvironment[1 - (next / 10) % 2];
+        const bool newLand = land != controller->currentLevelEnvironment;
+        if (level == 9 || level == 19) {
+            EXPECT_TRUE(newLand) << "a tenth level opens the other land of the pair";
+        } else if (level != 100) {
+            EXPECT_FALSE(newLand) << "level " << level;
+        }
+        const auto index = static_cast<std::size_t>(land) - 1;
+        const std::vector<Sprite> pictures = {controller->backgroundFrontSps[index],
+                                              controller->backgroundBackSps[index]};
+        EXPECT_EQ(prepared, newLand ? pictures : std::vector<Sprite>{}) << "level " << level;
+        EXPECT_EQ(sounds, next % 10 == 0 ? std::vector<std::string>{"Sound/bossMusic"} : std::vector<std::string>{})
+            << "level " << level;
     }
 }
 
