@@ -24,7 +24,9 @@ namespace tw {
 namespace {
 
 constexpr double kSixtiethMs = 1000.0 / 60;
+/// The window's sizes measured: a player's without a large screen, and the canvas's own.
 constexpr Vec2 kScreenSize{540, 960};
+constexpr Vec2 kLargeScreenSize{1080, 1920};
 /// A tap waits for its target to stand still this long at most, as the driver does.
 constexpr int kMostSettlingFrames = 120;
 constexpr float kMostOpeningSeconds = 60;
@@ -143,10 +145,11 @@ OnScreen::OnScreen(std::vector<std::string> overrides, Save save)
     _lock->require();
     _game = std::make_unique<Game>(LaunchOptions{.dataDir = _data, .overrides = std::move(overrides)});
     _window = std::make_unique<Window>("Tarnwick", "Sprites/app-icon.png", [this] { _game->readAhead(); });
-    if (service<Display>().screenSize() != kScreenSize) {
-        const Vec2 size = service<Display>().screenSize();
-        throw std::runtime_error("the window is " + std::to_string(size.x) + " x " + std::to_string(size.y) +
-                                 ", not 540 x 960: run on a virtual screen of 600 x 1067");
+    if (const Vec2 size = service<Display>().screenSize(); size != kScreenSize && size != kLargeScreenSize) {
+        throw std::runtime_error(
+            fmt::format("the window is {} x {}, not 540 x 960 or 1080 x 1920: run on a virtual "
+                        "screen of 600 x 1067 or 1200 x 2134",
+                        size.x, size.y));
     }
 }
 

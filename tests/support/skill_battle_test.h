@@ -18,6 +18,7 @@
 #include "data/stat_holders.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/button.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "state/record_store.h"
 #include "state/records/settings.h"
@@ -84,6 +85,8 @@ protected:
 
     /// Level 2 brings a wave of one enemy, level 3 of four.
     static Ref<BXBattleManager> openBattle(const std::vector<int>& team, int level) {
+        // Each wave's enemies are drawn from the clock: a stopped clock gives the same fight on every run.
+        service<Clock>().set(DateTime(2026, 5, 1, 12, 0, 0));
         service<Random>().seed(7);
         hire(team);
         BXDataManager::Instance().settingData->isAutoBattle(false);

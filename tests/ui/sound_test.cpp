@@ -1,9 +1,13 @@
 #include "ui/sound/wm_sound_manager.h"
 
+#include <map>
+#include <memory>
+
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/speaker.h"
 #include "engine/scene/scenes.h"
 #include "state/records/settings.h"
 #include "support/engine_test.h"
@@ -80,6 +84,51 @@ TEST_F(Sound, EachEffectPlaysOnATemporaryObjectAtTheManagerThatGoesWhenItEnds) {
     stepSeconds(2.1f);
     EXPECT_FALSE(temporary[0]);
     EXPECT_FALSE(temporary[1]);
+}
+
+/// What reaches the sound device: each voice's volume while it sounds.
+struct HeardSpeaker : Speaker {
+    void start(int voice, const AudioClip& clip, bool, float) override { clips[voice] = clip.path; }
+    void adjust(int voice, float volume, bool) override { volumes[voice] = volume; }
+    void stop(int voice) override { volumes.erase(voice); }
+
+    std::map<int, std::string> clips;
+    std::map<int, float> volumes;
+};
+
+class SoundHeard : public Sound {
+protected:
+    SoundHeard() {
+        auto fake = std::make_unique<HeardSpeaker>();
+        speaker = fake.get();
+        service<Audio>().attach(std::move(fake));
+    }
+    void loadOnly(const std::string& name) {
+        service<Layouts>().add(name + ".xml", "<scene name='" + name + "'><object name='Floor'/></scene>");
+        scenes().loadNow(name);
+    }
+
+    HeardSpeaker* speaker;
+};
+
+// The start button's fanfare and the boss's sting ring out whatever the game does next; copies of an effect that start
+// together, as when one blow hits a row of foes, are heard as one, not several times as loud.
+TEST_F(SoundHeard, EffectsRingOutAcrossAChangeOfSceneAndTwinsThatStartTogetherSoundOnce) {
+    loadOnly("Title");
+    manager->music[5] = AudioClip{"Sound/musicGameScene4", 5};
+    manager->playStartButtonEffect();
+    step();
+    ASSERT_EQ(speaker->volumes.size(), 1u);
+    loadOnly("Story");
+    stepSeconds(1);
+    EXPECT_EQ(speaker->volumes.size(), 1u) << "the fanfare still sounds in the next scene";
+    stepSeconds(4.2f);
+    EXPECT_TRUE(speaker->volumes.empty()) << "and ends with its clip";
+
+    for (const float volume : {0.3f, 0.6f, 0.3f}) WMSoundManager::PlayInGameEffect(clip("Sound/effect_hit"), volume);
+    step();
+    ASSERT_EQ(speaker->volumes.size(), 1u) << "three copies started together";
+    EXPECT_FLOAT_EQ(speaker->volumes.begin()->second, 0.6f) << "at the loudest copy's volume";
 }
 
 }  // namespace

@@ -215,6 +215,7 @@ Ref<AudioSource> ZNHelper::PlayClipAtPoint(const AudioClip& clip, Vec2 position,
     const Ref<AudioSource> source = host->add<AudioSource>();
     source->clip = clip;
     source->volume = volume;
+    source->sharesTwins = true;
     source->play();
     source->after(clip.length, [host] {
         if (host) host->destroy();

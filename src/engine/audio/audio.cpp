@@ -39,13 +39,17 @@ void Audio::start(Voice voice) {
     ++_startedCount;
 
     // Copies of a clip that start together only add up to one that is too loud.
-    const auto isTwin = [&](const Voice& other) { return !other.sent && !other.source && other.clip == voice.clip; };
-    const auto twin = voice.source ? _voices.end() : std::ranges::find_if(_voices, isTwin);
+    const auto shares = [](const Voice& each) { return !each.source || each.source->sharesTwins; };
+    const auto isTwin = [&](const Voice& other) { return !other.sent && shares(other) && other.clip == voice.clip; };
+    const auto twin = shares(voice) ? std::ranges::find_if(_voices, isTwin) : _voices.end();
     if (twin == _voices.end()) {
         _voices.push_back(std::move(voice));
-    } else {
-        twin->volume = std::max(twin->volume, voice.volume);
+        return;
     }
+    // The one heard plays at the loudest copy's volume.
+    const float volume = voice.source ? voice.source->volume : voice.volume;
+    float& heard = twin->source ? twin->source->volume : twin->volume;
+    heard = std::max(heard, volume);
 }
 
 void Audio::stop(const AudioSource& source) {

@@ -16,6 +16,9 @@ public:
     float volume = 1;
     bool ignoreListenerVolume = false;
     bool playOnEnable = false;
+    /// Played once and left alone: a copy that starts in the same frame as another such copy of its clip, or as a
+    /// `playOnce` of it, is heard as that one.
+    bool sharesTwins = false;
 
     /// Goes on from a pause in the same clip, and otherwise starts from the beginning.
     void play();

@@ -75,6 +75,8 @@ constexpr float kLeastCover = 64 * 64;
 constexpr std::size_t kMostPieces = 6;
 constexpr long kLeastCoveredShare = 4;
 constexpr std::size_t kMostVerticesInPieces = 16;
+/// Rows of the window copied into a texture at a time.
+constexpr int kCopiedRows = 64;
 /// A picture that is clear in great part is drawn in its parts when it covers at least this share of the window.
 constexpr float kLeastAreaInParts = 1.0f / 16;
 /// The ground is painted once so many frames in a row have started with the same drawings, each changing at least
@@ -665,20 +667,27 @@ void SdlPainter::keepPixels(const SDL_Rect& rect) {
 }
 
 bool SdlPainter::copyWindow(const SDL_Rect& rect, SDL_Texture* into) {
-    _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    // In strips of rows, so that a copy of the whole window (the ground) holds no more than a strip in memory at once:
+    // at 1080 x 1920 the whole would be 8 MB.
+    const int rows = std::min(rect.h, kCopiedRows);
+    _pixels.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rows));
     const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
-    const WindowRead read = readWindow(rect, _pixels.data());
-    if (read == WindowRead::Done) {
-        for (int row = 0; row < rect.h / 2; ++row) {
-            const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * rect.w;
-            std::swap_ranges(upper, upper + rect.w,
-                             _pixels.begin() + static_cast<std::ptrdiff_t>(rect.h - 1 - row) * rect.w);
+    for (int top = rect.y; top < rect.y + rect.h; top += rows) {
+        const SDL_Rect strip{rect.x, top, rect.w, std::min(rows, rect.y + rect.h - top)};
+        const WindowRead read = readWindow(strip, _pixels.data());
+        if (read == WindowRead::Done) {
+            for (int row = 0; row < strip.h / 2; ++row) {
+                const auto upper = _pixels.begin() + static_cast<std::ptrdiff_t>(row) * strip.w;
+                std::swap_ranges(upper, upper + strip.w,
+                                 _pixels.begin() + static_cast<std::ptrdiff_t>(strip.h - 1 - row) * strip.w);
+            }
+        } else if (read == WindowRead::Failed || SDL_RenderReadPixels(_renderer.get(), &strip, SDL_PIXELFORMAT_ARGB8888,
+                                                                      _pixels.data(), pitch) != 0) {
+            return false;
         }
-    } else if (read == WindowRead::Failed ||
-               SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), pitch) != 0) {
-        return false;
+        if (SDL_UpdateTexture(into, &strip, _pixels.data(), pitch) != 0) return false;
     }
-    return SDL_UpdateTexture(into, &rect, _pixels.data(), pitch) == 0;
+    return true;
 }
 
 SdlPainter::WindowRead SdlPainter::readWindow(const SDL_Rect& rect, void* into) {
@@ -772,6 +781,16 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
         const TextureCache::Place place =
             sprite ? _textures.textureFor(sprite, variant, scale, _canvasToWindow.xAxis.x) : TextureCache::Place();
         if (!place.texture && sprite) return;
+        std::span<const Vertex> drawnVertices = vertices;
+        std::span<const int> drawnIndices = indices;
+        switch (sprite ? cutToShown(sprite, place, vertices, indices) : Cut::Whole) {
+            case Cut::None: return;
+            case Cut::Whole: break;
+            case Cut::Part:
+                drawnVertices = _cutVertices;
+                drawnIndices = _cutIndices;
+                break;
+        }
         // Known once its texture is made.
         Rect opaqueUv;
         if (!sprite || sprite.opaque()) {
@@ -779,8 +798,8 @@ void SdlPainter::drawTriangles(const Sprite& sprite, std::span<const Vertex> ver
         } else if (sprite.data()->opaqueCore) {
             opaqueUv = *sprite.data()->opaqueCore;
         }
-        if (!appendShownParts(sprite, place, toWindow, vertices, indices, asFlash, opaqueUv))
-            append(place, toWindow, vertices, indices, asFlash, opaqueUv);
+        if (!appendShownParts(sprite, place, toWindow, drawnVertices, drawnIndices, asFlash, opaqueUv))
+            append(place, toWindow, drawnVertices, drawnIndices, asFlash, opaqueUv);
     };
     pass(state.grey ? TextureCache::Variant::Grey : TextureCache::Variant::Plain);
     if (state.flash > 0) pass(TextureCache::Variant::White);
@@ -810,9 +829,12 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
         // Within the sprite's own part of the texture: SDL refuses a whole batch that reaches past the texture, and a
         // shared one holds other pictures there.
         const Vec2 within{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
-        _frame.vertices.push_back({{position.x, position.y},
-                                   premultiplied(vertex.color, state, asFlash),
-                                   {part.min.x + within.x * part.width(), part.min.y + within.y * part.height()}});
+        // A picture cut to what it shows lies on a part of where the whole would be, so rounding may take its edge a
+        // hair past the texture's.
+        const Vec2 onTexture{std::clamp(part.min.x + within.x * part.width(), 0.0f, 1.0f),
+                             std::clamp(part.min.y + within.y * part.height(), 0.0f, 1.0f)};
+        _frame.vertices.push_back(
+            {{position.x, position.y}, premultiplied(vertex.color, state, asFlash), {onTexture.x, onTexture.y}});
         lowest = {std::min(lowest.x, position.x), std::min(lowest.y, position.y)};
         highest = {std::max(highest.x, position.x), std::max(highest.y, position.y)};
     }
@@ -853,6 +875,113 @@ void SdlPainter::append(const TextureCache::Place& place, const Affine& toWindow
     _frame.drawings.push_back(drawing);
     if (kLogDamage) _frame.names.push_back(_name);
     _batchBounds = unite(_batchBounds, drawing.bounds);
+}
+
+SdlPainter::Cut SdlPainter::cutToShown(const Sprite& sprite, const TextureCache::Place& place,
+                                       std::span<const Vertex> vertices, std::span<const int> indices) {
+    (void)sprite;
+    const Rect& shown = place.shown;
+    if (shown.empty()) return Cut::None;
+    Rect uv{vertices[0].uv, vertices[0].uv};
+    for (const Vertex& vertex : vertices) {
+        uv.min = {std::min(uv.min.x, vertex.uv.x), std::min(uv.min.y, vertex.uv.y)};
+        uv.max = {std::max(uv.max.x, vertex.uv.x), std::max(uv.max.y, vertex.uv.y)};
+    }
+    if (contains(shown, uv)) return Cut::Whole;
+    // Beyond the picture its edge is stretched, as the vertices are drawn held within it.
+    if (!contains(kUnitRect, uv)) {
+        _heldVertices.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : _heldVertices)
+            vertex.uv = {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)};
+        vertices = _heldVertices;
+        uv = {vertices[0].uv, vertices[0].uv};
+        for (const Vertex& vertex : vertices) {
+            uv.min = {std::min(uv.min.x, vertex.uv.x), std::min(uv.min.y, vertex.uv.y)};
+            uv.max = {std::max(uv.max.x, vertex.uv.x), std::max(uv.max.y, vertex.uv.y)};
+        }
+    }
+    const Rect kept = uv.intersection(shown);
+    // A drawing of one column or row of the picture is no area of it, but still paints.
+    if (kept.min.x > kept.max.x || kept.min.y > kept.max.y) return Cut::None;
+    _cutVertices.clear();
+    _cutIndices.clear();
+    // A quad of the picture, as a parallelogram with one colour: a smaller one of the same, which stays a quad for the
+    // ways that a quad is drawn with less.
+    if (vertices.size() == 4 && indices.size() == 6 && uv.width() > 0 && uv.height() > 0) {
+        std::array<int, 4> at{-1, -1, -1, -1};
+        bool corners = true;
+        for (int i = 0; i < 4; ++i) {
+            const bool right = vertices[i].uv.x == uv.max.x;
+            const bool top = vertices[i].uv.y == uv.max.y;
+            corners = corners && (right || vertices[i].uv.x == uv.min.x) && (top || vertices[i].uv.y == uv.min.y) &&
+                      vertices[i].color.r == vertices[0].color.r && vertices[i].color.g == vertices[0].color.g &&
+                      vertices[i].color.b == vertices[0].color.b && vertices[i].color.a == vertices[0].color.a;
+            if (corners) at[(right ? 1 : 0) | (top ? 2 : 0)] = i;
+        }
+        if (corners && std::ranges::find(at, -1) == at.end()) {
+            const Vec2 origin = vertices[at[0]].position;
+            const Vec2 across = vertices[at[1]].position - origin;
+            const Vec2 up = vertices[at[2]].position - origin;
+            const Vec2 far = vertices[at[3]].position - origin - across - up;
+            const float size = std::max({std::abs(across.x), std::abs(across.y), std::abs(up.x), std::abs(up.y)});
+            if (std::abs(far.x) <= 1e-4f * size && std::abs(far.y) <= 1e-4f * size) {
+                for (const Vertex& vertex : vertices) {
+                    const Vec2 to{vertex.uv.x == uv.max.x ? kept.max.x : kept.min.x,
+                                  vertex.uv.y == uv.max.y ? kept.max.y : kept.min.y};
+                    const Vec2 fraction{(to.x - uv.min.x) / uv.width(), (to.y - uv.min.y) / uv.height()};
+                    _cutVertices.push_back({origin + across * fraction.x + up * fraction.y, to, vertex.color});
+                }
+                _cutIndices.assign(indices.begin(), indices.end());
+                return Cut::Part;
+            }
+        }
+    }
+    // Else each triangle is cut to the rectangle, one side after another, and what is left is a fan of triangles. A
+    // colour between two is that which the renderer would blend there: of the colours premultiplied by their opacity.
+    const auto between = [](const Vertex& one, const Vertex& other, float t) {
+        const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+        const float alpha = mix(one.color.a, other.color.a);
+        const auto colour = [&](float a, float b) {
+            return alpha > 0 ? mix(a * one.color.a, b * other.color.a) / alpha : mix(a, b);
+        };
+        return Vertex{{mix(one.position.x, other.position.x), mix(one.position.y, other.position.y)},
+                      {mix(one.uv.x, other.uv.x), mix(one.uv.y, other.uv.y)},
+                      {colour(one.color.r, other.color.r), colour(one.color.g, other.color.g),
+                       colour(one.color.b, other.color.b), alpha}};
+    };
+    std::vector<Vertex> polygon;
+    std::vector<Vertex> next;
+    for (std::size_t triangle = 0; triangle + 2 < indices.size(); triangle += 3) {
+        polygon = {vertices[indices[triangle]], vertices[indices[triangle + 1]], vertices[indices[triangle + 2]]};
+        for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+            // How far inside the side a point lies.
+            const auto inside = [&](const Vertex& vertex) {
+                switch (side) {
+                    case 0: return vertex.uv.x - kept.min.x;
+                    case 1: return kept.max.x - vertex.uv.x;
+                    case 2: return vertex.uv.y - kept.min.y;
+                    default: return kept.max.y - vertex.uv.y;
+                }
+            };
+            next.clear();
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vertex& one = polygon[i];
+                const Vertex& other = polygon[(i + 1) % polygon.size()];
+                const float here = inside(one);
+                const float there = inside(other);
+                if (here >= 0) next.push_back(one);
+                if ((here >= 0) != (there >= 0)) next.push_back(between(one, other, here / (here - there)));
+            }
+            std::swap(polygon, next);
+        }
+        if (polygon.size() < 3) continue;
+        const int first = static_cast<int>(_cutVertices.size());
+        _cutVertices.insert(_cutVertices.end(), polygon.begin(), polygon.end());
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+            _cutIndices.insert(_cutIndices.end(), {first, first + i, first + i + 1});
+        }
+    }
+    return _cutIndices.empty() ? Cut::None : Cut::Part;
 }
 
 bool SdlPainter::appendShownParts(const Sprite& sprite, const TextureCache::Place& place, const Affine& toWindow,

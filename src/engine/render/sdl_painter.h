@@ -139,6 +139,11 @@ private:
         void clear();
     };
 
+    /// What of a drawing of a picture lies where the picture shows anything, with the reach of smoothing around it:
+    /// the same triangles cut to that (in `_cutVertices` and `_cutIndices`), all of them, or none.
+    enum class Cut { None, Whole, Part };
+    Cut cutToShown(const Sprite& sprite, const TextureCache::Place& place, std::span<const Vertex> vertices,
+                   std::span<const int> indices);
     /// `opaqueUv` is where the picture is known to be opaque, as fractions of it; empty where it is not known.
     void append(const TextureCache::Place& place, const Affine& toWindow, std::span<const Vertex> vertices,
                 std::span<const int> indices, bool asFlash, const Rect& opaqueUv);
@@ -214,6 +219,9 @@ private:
     Rect _batchBounds;
     Frame _frame;
     std::string _name;
+    std::vector<Vertex> _cutVertices;
+    std::vector<Vertex> _heldVertices;
+    std::vector<int> _cutIndices;
     /// The opaque drawings that reach the part being painted, last first.
     std::vector<std::size_t> _covers;
 

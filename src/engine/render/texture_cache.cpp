@@ -108,6 +108,57 @@ ShownCells shownCellsOf(const Bitmap& bitmap) {
     return cells;
 }
 
+/// Clear pixels kept around what is not clear when a picture is cut to it: smoothing reaches one, a halving's rounding
+/// one more, and one is left between that and the cut.
+constexpr int kCutMargin = 3;
+/// How far beyond what is not clear a drawing may still sample it, in pixels.
+constexpr float kSampledReach = 2;
+
+/// What of a copy of a picture was kept: its part, in its pixels, and that beyond which it is clear, with the reach of
+/// smoothing, as fractions of it from its lower left corner.
+struct Kept {
+    SDL_Rect area;
+    Rect shown;
+};
+
+/// Cuts a copy of a picture to where it is not wholly clear, with a margin of clear pixels, when that leaves out
+/// something; answers what was kept.
+std::optional<Kept> cutToShown(Bitmap& bitmap) {
+    int left = bitmap.width;
+    int right = 0;
+    int top = bitmap.height;
+    int bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Bitmap::Pixel* row = &bitmap.at(0, y);
+        int first = 0;
+        while (first < bitmap.width && !(row[first].r | row[first].g | row[first].b | row[first].a)) ++first;
+        if (first == bitmap.width) continue;
+        int last = bitmap.width - 1;
+        while (!(row[last].r | row[last].g | row[last].b | row[last].a)) --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    const Vec2 size(bitmap.width, bitmap.height);
+    // A picture that is clear throughout shows nothing anywhere; one pixel of it is kept.
+    const bool clear = left >= right;
+    const SDL_Rect area = clear
+                              ? SDL_Rect{0, 0, 1, 1}
+                              : SDL_Rect{std::max(0, left - kCutMargin), std::max(0, top - kCutMargin),
+                                         std::min(bitmap.width, right + kCutMargin) - std::max(0, left - kCutMargin),
+                                         std::min(bitmap.height, bottom + kCutMargin) - std::max(0, top - kCutMargin)};
+    if (area.w == bitmap.width && area.h == bitmap.height) return std::nullopt;
+    Bitmap kept(area.w, area.h);
+    for (int y = 0; y < area.h; ++y) std::copy_n(&bitmap.at(area.x, area.y + y), area.w, &kept.at(0, y));
+    bitmap = std::move(kept);
+    if (clear) return Kept{area, {}};
+    const float reach = kSampledReach;
+    return Kept{area,
+                {{(static_cast<float>(left) - reach) / size.x, (size.y - static_cast<float>(bottom) - reach) / size.y},
+                 {(static_cast<float>(right) + reach) / size.x, (size.y - static_cast<float>(top) + reach) / size.y}}};
+}
+
 /// Rectangles that overlap nowhere, since what two of them shared would be painted twice, over the set cells and the
 /// cells around them: the runs of each row, with the same run of the row below, then joined, the two that grow least
 /// by it first, until there are few enough to be worth a batch each. None when together they would leave out too
@@ -227,7 +278,7 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
         install(entry, levelsFor(entry, want));
     }
     const Level& level = entry.levels[levelFor(scale / entry.pixelsPerUnit)];
-    return {level.texture.get(), level.part};
+    return {level.texture.get(), level.part, level.shown};
 }
 
 void TextureCache::keep(const Sprite& sprite, Variant variant) {
@@ -373,6 +424,15 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
         if (level == levels.finest) recolour(bitmap, variant);
         levels.bitmaps.push_back(bitmap);
     }
+    // A copy is cut to where it shows anything: a figure's part is often drawn on a picture of the whole figure.
+    levels.cuts.resize(levels.bitmaps.size());
+    if (!levels.opaque && !sprite.slices.any()) {
+        for (std::size_t i = 0; i < levels.bitmaps.size(); ++i) {
+            Bitmap& bitmap = levels.bitmaps[i];
+            const Vec2 size(bitmap.width, bitmap.height);
+            if (const std::optional<Kept> kept = cutToShown(bitmap)) levels.cuts[i] = {kept->area, size, kept->shown};
+        }
+    }
     return levels;
 }
 
@@ -387,6 +447,7 @@ void TextureCache::install(Entry& entry, Levels levels) {
     if (!cells) cells.emplace();
     *cells |= levels.shownCells.value_or(ShownCells().set());
     entry.sprite->shownParts = shownPartsOf(*cells);
+
     const bool first = entry.levels.empty();
     entry.levels.resize(kLevelCount);
     if (first) entry.finest = levels.finest;
@@ -403,7 +464,16 @@ void TextureCache::install(Entry& entry, Levels levels) {
             entry.leftOut = levels.reading;
             continue;
         }
-        entry.levels[level] = place(bitmap);
+        Level& placed = entry.levels[level] = place(bitmap);
+        if (const std::optional<Levels::Cut>& cut = levels.cuts[level - levels.finest]) {
+            // Where the whole level would lie, of which the texture holds the part kept.
+            const Vec2 perPixel{placed.part.width() / static_cast<float>(cut->area.w),
+                                placed.part.height() / static_cast<float>(cut->area.h)};
+            const Vec2 corner = placed.part.min - Vec2(static_cast<float>(cut->area.x) * perPixel.x,
+                                                       static_cast<float>(cut->area.y) * perPixel.y);
+            placed.part = {corner, corner + Vec2(cut->levelSize.x * perPixel.x, cut->levelSize.y * perPixel.y)};
+            placed.shown = cut->shown;
+        }
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     }
 }

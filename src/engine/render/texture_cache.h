@@ -30,6 +30,10 @@ public:
     struct Place {
         SDL_Texture* texture = nullptr;
         Rect part{{0, 0}, {1, 1}};
+        /// Of the sprite, as fractions of it from its lower left corner: beyond it the texture is clear and smoothing
+        /// reaches nothing that is not, so that nothing need be drawn there; the texture holds only a little more. It
+        /// may reach past the sprite.
+        Rect shown{{0, 0}, {1, 1}};
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -78,6 +82,14 @@ private:
         Rect opaqueCore;
         /// None when the copy was not looked into.
         std::optional<std::bitset<SpriteData::kShownGrid * SpriteData::kShownGrid>> shownCells;
+        /// For each bitmap, if it was cut to where it is not clear: the part of the level that it holds, in its pixels,
+        /// and `Place::shown`.
+        struct Cut {
+            SDL_Rect area;
+            Vec2 levelSize;
+            Rect shown;
+        };
+        std::vector<std::optional<Cut>> cuts;
         /// Read for a picture drawn at its resting size: its coarser levels with textures of their own are left out
         /// until it is drawn smaller.
         bool steady = false;
@@ -87,6 +99,7 @@ private:
     struct Level {
         Texture texture;
         Rect part{{0, 0}, {1, 1}};
+        Rect shown{{0, 0}, {1, 1}};
 
         explicit operator bool() const { return texture != nullptr; }
     };

@@ -66,10 +66,13 @@ AudioClip clipNamed(std::string_view name) {
     return AudioClip::load(fmt::format("Sound/{}", name));
 }
 
-/// One-shot effects sound where the manager stands, which is the origin once it has started.
+/// One-shot effects sound where the manager stands, which is the origin once it has started. Their objects are kept
+/// with the manager, which outlives every scene: a fanfare played as a scene ends rings out in the next.
 void playAtManager(const AudioClip& clip, float volume) {
     const Ref<WMSoundManager> manager = WMSoundManager::Instance();
-    ZNHelper::PlayClipAtPoint(clip, manager ? manager->object().worldPosition() : Vec2(), volume);
+    const Ref<AudioSource> source =
+        ZNHelper::PlayClipAtPoint(clip, manager ? manager->object().worldPosition() : Vec2(), volume);
+    if (manager) source->object().setParent(manager->object(), Object::Keep::WorldPlacement);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <new>
+
 #include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
 #include "support/engine_test.h"
 
 namespace tw {
@@ -19,6 +22,7 @@ public:
     bool survives = false;
     bool destroysItselfAtWake = false;
     bool throwsAtStart = false;
+    bool runsOutOfMemoryAtStart = false;
 
     void note(const std::string& step) { service<Journal>().lines.push_back(object().name + " " + step); }
 
@@ -32,6 +36,7 @@ private:
     void start() override {
         note("start");
         if (throwsAtStart) Ref<Object>()->destroy();
+        if (runsOutOfMemoryAtStart) throw std::bad_alloc();
     }
     void update() override { note("update"); }
     void onDisable() override { note("disable"); }
@@ -43,6 +48,7 @@ TW_COMPONENT(LifeWitness) {
     TW_FIELD(survives);
     TW_FIELD(destroysItselfAtWake);
     TW_FIELD(throwsAtStart);
+    TW_FIELD(runsOutOfMemoryAtStart);
     TW_OPERATION(note);
 }
 
@@ -90,6 +96,16 @@ TEST_F(LifeCycle, AnExceptionIsLoggedWithItsPlaceAndPlayGoesOn) {
     step();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("start of LifeWitness on \"top/a\": followed an empty handle")));
     EXPECT_EQ(journal().back(), "a update");
+    EXPECT_FALSE(engine().isQuitting());
+}
+
+// Memory that ran out would run out again on every frame: the game closes, keeping why for whoever steps it to say.
+TEST_F(LifeCycle, MemoryThatRunsOutEndsTheGameWithTheReason) {
+    loadScene("<object name='top'><lifeWitness name='a' runsOutOfMemoryAtStart='true'/></object>");
+    step();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("start of LifeWitness on \"top/a\"")));
+    EXPECT_TRUE(engine().isQuitting());
+    EXPECT_THROW(std::rethrow_exception(engine().failure()), std::bad_alloc);
 }
 
 TEST_F(LifeCycle, MessagesReachActiveDescendantsOrParents) {
