@@ -23,7 +23,7 @@ void launchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<fs::path> left;
         for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-            if (entry.path().filename() != DataFolderLock::kFileName) left.push_back(entry.path());
+            left.push_back(entry.path());
         }
         for (const fs::path& path : left) fs::remove_all(path);
         Game game(LaunchOptions{.dataDir = data});

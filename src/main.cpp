@@ -21,6 +21,8 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr const char* kNoticeScene = "DataFolderNotice";
 constexpr unsigned kSecondsToEnd = 10;
+constexpr unsigned kSecondsAWatch = 5;
+constexpr int kWatchesUnanswered = 6;
 
 int fail(const char* reason, int status) {
     fmt::print(stderr, "tarnwick: {}\n", reason);
@@ -28,12 +30,13 @@ int fail(const char* reason, int status) {
 }
 
 /// Opens the notice's scene in place of the game, on no data folder, so that nothing there can touch the kingdom.
-void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey) {
+/// `named` is what the notice names: the data folder, or the file that stands where it would be.
+void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const char* messageKey,
+                       const std::filesystem::path& named) {
     options.overrides.push_back(fmt::format("DataFolderNotice.messageKey={}", messageKey));
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::absolute(options.dataDir, ignored);
-    options.overrides.push_back(
-        fmt::format("DataFolderNotice.folder={}", (folder.empty() ? options.dataDir : folder).string()));
+    const std::filesystem::path folder = std::filesystem::absolute(named, ignored);
+    options.overrides.push_back(fmt::format("DataFolderNotice.folder={}", (folder.empty() ? named : folder).string()));
     options.dataDir.clear();
     scene = kNoticeScene;
 }
@@ -46,6 +49,7 @@ std::string text(const std::string& key, const char* english) {
 
 /// Says why the game cannot go on, on standard error and in a box over its window, and answers the exit status.
 int cannotGoOn(const std::exception& error, const tw::Window& window) {
+    tw::stopWatchingAnswers();
     fmt::print(stderr, "tarnwick: {}\n", error.what());
     // The box waits for the player; meanwhile a request to end the game ends it at once.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
@@ -85,9 +89,9 @@ int main(int argc, char** argv) {
         // over it when it quits.
         const tw::DataFolderLock lock(options.dataDir);
         if (lock.state() == tw::DataFolderLock::State::HeldElsewhere) {
-            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE");
+            showNoticeInstead(options, scene, "KINGDOM_OPEN_ELSEWHERE", options.dataDir);
         } else if (lock.state() == tw::DataFolderLock::State::NotAFolder) {
-            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER");
+            showNoticeInstead(options, scene, "DATA_FOLDER_NOT_A_FOLDER", lock.notAFolder());
         }
         tw::Game game(std::move(options));
         if (!lock.unheldBecause().empty()) tw::logWarning("{}", lock.unheldBecause());
@@ -106,7 +110,10 @@ int main(int argc, char** argv) {
             // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens
             // once the first frame is shown, which need not wait for the mixer's libraries: what the first frame
             // started sounds from then.
+            // A loop that stops answering for half a minute is held where it cannot go on.
+            tw::watchAnswers(kSecondsAWatch, kWatchesUnanswered);
             window.run([] { tw::service<tw::Audio>().openDevice(); });
+            tw::stopWatchingAnswers();
             if (const std::exception_ptr failure = tw::engine().failure()) std::rethrow_exception(failure);
         } catch (const std::exception& error) {
             return cannotGoOn(error, window);

@@ -24,6 +24,18 @@ bool isNotAFolder(const fs::path& folder) {
     return errno == ENOTDIR;
 }
 
+/// The first part of the path that is there and is no folder: the path itself, or a file that it lies below.
+fs::path firstNotAFolder(const fs::path& path) {
+    fs::path part;
+    for (const fs::path& name : path) {
+        part /= name;
+        struct stat status {};
+        if (stat(part.c_str(), &status) != 0) break;
+        if (!S_ISDIR(status.st_mode)) return part;
+    }
+    return path;
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
@@ -31,16 +43,19 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : _folder(folder) {
     fs::create_directories(folder, ignored);
     if (isNotAFolder(folder)) {
         _state = State::NotAFolder;
+        _notAFolder = firstNotAFolder(folder);
         return;
     }
-    const fs::path file = folder / kFileName;
-    // Read-only is enough for the lock, so that no game ever opens a file of the folder for writing to learn that
-    // another holds it. Not followed, so that a link placed there makes no file elsewhere.
-    _descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (_descriptor < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
-        _descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    }
+    // The lock is taken on the folder itself, which nothing can stand in for once it is open: a file of its own there
+    // could be swapped for a link, a folder or a pipe, which would leave two games unheld or the start waiting on the
+    // pipe. Read-only is enough, so that a second game opens nothing of the folder for writing to learn that it is
+    // held.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
+        if (errno == ENOTDIR) {
+            _state = State::NotAFolder;
+            return;
+        }
         _unheldBecause =
             fmt::format("the data folder {} cannot be kept for one game: {}", folder.string(), std::strerror(errno));
         return;

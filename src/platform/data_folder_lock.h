@@ -6,14 +6,12 @@
 
 namespace tw {
 
-/// Keeps a data folder for one game at a time: an advisory lock on a file of its own there, held for as long as this
-/// object lives. The system lets the lock go when the process ends, however it ends, so a crash leaves none behind.
-/// Whoever chooses the folder takes it before anything reads or writes there: the game, the driver, the benchmarks and
-/// the tests' fixtures.
+/// Keeps a data folder for one game at a time: an advisory lock on the folder, held for as long as this object lives.
+/// The system lets the lock go when the process ends, however it ends, so a crash leaves none behind. Whoever chooses
+/// the folder takes it before anything reads or writes there: the game, the driver, the benchmarks and the tests'
+/// fixtures.
 class DataFolderLock {
 public:
-    static constexpr std::string_view kFileName = "tarnwick.lock";
-
     enum class State {
         /// This object holds the folder.
         Held,
@@ -21,8 +19,8 @@ public:
         HeldElsewhere,
         /// The path names a file, or lies below one.
         NotAFolder,
-        /// The folder cannot hold a lock: a file system without locks, or one where the lock's file can be neither
-        /// made nor opened (a read-only folder). Nothing stops the game there.
+        /// The folder cannot hold a lock: a file system without locks, or a folder that cannot be opened. Nothing
+        /// stops the game there.
         Unheld,
     };
 
@@ -34,6 +32,9 @@ public:
     State state() const { return _state; }
     /// Whether a game may play on the folder: it is held, or cannot be.
     bool mayPlay() const { return _state == State::Held || _state == State::Unheld; }
+    /// What is no folder where the path needs one, for a folder that is `NotAFolder`: the path itself, or the file
+    /// that it lies below.
+    const std::filesystem::path& notAFolder() const { return _notAFolder; }
     /// Throws `std::runtime_error`, naming the folder, unless a game may play on it.
     void require() const;
     /// Why a folder on which the game may play is not held, for the log once there is one; empty when it is held.
@@ -41,6 +42,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::filesystem::path _notAFolder;
     int _descriptor = -1;
     State _state = State::Unheld;
     std::string _unheldBecause;

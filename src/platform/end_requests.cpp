@@ -1,7 +1,11 @@
 #include "platform/end_requests.h"
 
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -23,7 +27,53 @@ void onRequest(int request) {
     alarm(grace);
 }
 
+volatile sig_atomic_t unanswered = 0;
+sig_atomic_t mostUnanswered = 0;
+timer_t watch{};
+bool watching = false;
+
+constexpr char kStopped[] =
+    "tarnwick: the game has stopped answering and cannot go on; the system may have refused its display the threads "
+    "that it needs\n";
+
+void onWatch(int) {
+    // Counted in ticks that the process runs to see, so that a game stopped and continued is not taken for one that
+    // hangs.
+    const sig_atomic_t ticks = unanswered + 1;
+    unanswered = ticks;
+    if (ticks < mostUnanswered) return;
+    (void)!write(STDERR_FILENO, kStopped, sizeof kStopped - 1);
+    _exit(EXIT_FAILURE);
+}
+
 }  // namespace
+
+void watchAnswers(unsigned everySeconds, int most) {
+    mostUnanswered = most;
+    unanswered = 0;
+    struct sigaction onTick {};
+    onTick.sa_handler = onWatch;
+    onTick.sa_flags = SA_RESTART;
+    sigemptyset(&onTick.sa_mask);
+    sigaction(SIGRTMIN, &onTick, nullptr);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGRTMIN;
+    if (timer_create(CLOCK_MONOTONIC, &event, &watch) != 0) return;
+    watching = true;
+    const time_t every = static_cast<time_t>(everySeconds);
+    const itimerspec ticks{{every, 0}, {every, 0}};
+    timer_settime(watch, 0, &ticks, nullptr);
+}
+
+void answered() {
+    unanswered = 0;
+}
+
+void stopWatchingAnswers() {
+    if (!std::exchange(watching, false)) return;
+    timer_delete(watch);
+}
 
 void endUnansweredRequests(unsigned graceSeconds) {
     grace = graceSeconds;
@@ -42,6 +92,9 @@ void endUnansweredRequests(unsigned graceSeconds) {
     }
     // A write to a closed pipe or socket fails with its error, which its caller handles, and the game plays on.
     signal(SIGPIPE, SIG_IGN);
+    // So does a write past the system's limit on a file's size (`EFBIG`): the save fails and is told, and the copy
+    // before it stays, where the signal would end the game in the middle of its closing save.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 bool takeEndRequest() {

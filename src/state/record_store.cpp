@@ -111,6 +111,7 @@ struct Store {
     bool savedWithoutCopy = false;
     bool toldSavedWithoutCopy = false;
     bool folderUnwritable = false;
+    bool overFileSizeLimit = false;
     /// The save file holds the last download, and the save after it wrote its preference copy as well.
     bool downloadInFile = false;
     bool savedSinceDownload = false;
@@ -620,6 +621,12 @@ bool closedToWriting(const std::exception& error) {
            code == std::errc::operation_not_permitted;
 }
 
+/// Whether a failure is the system's limit on a file's size.
+bool tooLarge(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    return failure && failure->code() == std::errc::file_too_large;
+}
+
 /// The preference copy could not be written, and the older one on the disk was withdrawn: the save file holds the save.
 struct SavedWithoutCopyError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -682,6 +689,8 @@ struct Outcome {
     bool withoutCopy;
     /// The folder refused to be written, which no freed space mends.
     bool closed;
+    /// The system's limit on a file's size refused the write.
+    bool tooLarge;
 };
 
 /// The writes of the save, on a thread of their own, in the order they were queued. None is dropped for a newer one,
@@ -778,13 +787,14 @@ private:
             storePreferenceCopy(*write.prefs, write.prefsDisk, bytesToHexText(write.bytes), sumOf(write.bytes),
                                 write.prefsWipes);
             _store.canSaveFile = true;
-            return {.saved = true, .withoutCopy = false, .closed = false};
+            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false};
         } catch (const std::exception& error) {
             _store.canSaveFile = false;
             logWarning("{} {}", kSaveError, error.what());
             return {.saved = false,
                     .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr,
-                    .closed = closedToWriting(error)};
+                    .closed = closedToWriting(error),
+                    .tooLarge = tooLarge(error)};
         }
     }
 
@@ -827,6 +837,7 @@ void count(const Outcome& outcome) {
     }
     held.savedWithoutCopy = outcome.withoutCopy;
     held.folderUnwritable = outcome.closed;
+    held.overFileSizeLimit = outcome.tooLarge;
     if (!held.failureTold || (held.toldSavedWithoutCopy && !held.savedWithoutCopy)) held.failureToTell = true;
 }
 
@@ -935,7 +946,7 @@ void GDEDataManager::Save() {
     } catch (const std::exception& error) {
         finishWrites();
         store().canSaveFile = false;
-        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error)});
+        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error), .tooLarge = tooLarge(error)});
         logWarning("{} {}", kSaveError, error.what());
         return;
     }
@@ -968,6 +979,11 @@ bool GDEDataManager::SavedWithoutCopy() {
 bool GDEDataManager::FolderUnwritable() {
     finishWrites();
     return store().folderUnwritable;
+}
+
+bool GDEDataManager::OverFileSizeLimit() {
+    finishWrites();
+    return store().overFileSizeLimit;
 }
 
 void GDEDataManager::SaveBackup() {

@@ -64,6 +64,8 @@ public:
     /// Whether the last save that failed found the data folder closed to writing (a read-only disk, no permission),
     /// which no freed space mends.
     static bool FolderUnwritable();
+    /// Whether the last failed save went past the system's limit on a file's size.
+    static bool OverFileSizeLimit();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "support/cpu_time.h"
+
 namespace tw {
 namespace {
 
@@ -76,9 +78,9 @@ TEST_F(Migrations, ThousandsOfKnightsAreRekeyedInTimeInProportionToTheirNumber) 
     }
     player().Set_heroesOwned();
     const std::size_t slots = player().equipments().size();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuTime();
     data().fixEquipmentsBug();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_LT(threadCpuTime() - start, std::chrono::seconds(8));
     EXPECT_EQ(player().equipments().size(), slots + 5 * kKnights);
 }
 

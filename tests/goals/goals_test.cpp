@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "state/records/goals.h"
 #include "state/records/items.h"
+#include "support/cpu_time.h"
 #include "ui/panels/ui_effect_manager.h"
 #include "ui/popouts/wm_popout_controller.h"
 
@@ -171,17 +172,16 @@ TEST_F(Goals, ASaveFarAheadTakesItsHundredMillionKingdomLevelsAtOnce) {
     player().kingdomLv(10);
     player().newBestLevel(2'000'000'000);
     // The draws alone, one for each level, measure what the machine does in the time.
-    const auto drawsStart = std::chrono::steady_clock::now();
+    const auto drawsStart = threadCpuTime();
     long drawn = 0;
     for (int level = 0; level < kLevels; ++level) drawn += randomRange(1, 4);
-    const auto draws = std::chrono::steady_clock::now() - drawsStart;
+    const auto draws = threadCpuTime() - drawsStart;
     ASSERT_GT(drawn, 0);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuTime();
     EXPECT_EQ(EHSharePanel::applyKingdomLevel(), kLevels);
     // Looking the stack up and storing the list for each level took some forty times the draws.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 4 * draws + std::chrono::seconds(1))
-        << "no work for each level but its draw";
+    EXPECT_LT(threadCpuTime() - start, 4 * draws + std::chrono::seconds(1)) << "no work for each level but its draw";
     const int potions = manager().getPotionNum(goals::kKingdomPotionId);
     EXPECT_GE(potions, kLevels);
     EXPECT_LE(potions, 3 * kLevels);

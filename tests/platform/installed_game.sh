@@ -12,4 +12,4 @@ for file in bin/tarnwick share/applications/tarnwick.desktop share/icons/hicolor
     [ -f "$prefix/$file" ] || { echo "the install lacks $file" >&2; exit 1; }
 done
 cd /
-xvfb-run -n 160 -a -s "-screen 0 800x1400x24" python3 "$here/real_window.py" "$prefix/bin/tarnwick"
+sh "$here/virtual_display.sh" 800x1400x24 python3 "$here/real_window.py" "$prefix/bin/tarnwick"

@@ -24,7 +24,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from real_window import Screen, Window, run  # noqa: E402
 
 KINGDOM = "set playerData.kingdomName Alda\nset playerData.gem 777\n"
-LOCK_FILE = "tarnwick.lock"
 SECONDS_AT_HOME = 25
 # Loading the home takes a few seconds of the 25, more under the sanitizers.
 LEAST_KEPT = 15
@@ -130,8 +129,7 @@ def writes_in(trace, data):
         if name.startswith("open") or name == "creat":
             flags = re.search(r"(O_[A-Z_|]+)", line)
             opened = flags.group(1).split("|") if flags else []
-            lock = f"{folder}/{LOCK_FILE}" in line and not set(opened) & {"O_WRONLY", "O_RDWR", "O_TRUNC"}
-            if name == "creat" or (set(opened) & set(WRITING_FLAGS) and not lock):
+            if name == "creat" or set(opened) & set(WRITING_FLAGS):
                 found.append(line.strip())
         elif any(name.startswith(prefix) for prefix in WRITING_CALLS):
             found.append(line.strip())

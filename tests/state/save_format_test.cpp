@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "support/cpu_time.h"
+
 namespace tw {
 namespace {
 
@@ -287,9 +289,9 @@ TEST(SaveFormat, IdsThatShareOneBucketOfAHashReadInTimeWithTheBytes) {
     for (int n = 0; n < kColliding; ++n) s.string((n / 2 + 1) * (n % 2 ? -kBuckets : kBuckets), "c");
     for (int n = 0; n < kReferences; ++n) s.ref(kBuckets);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuTime();
     const std::optional<SavedLayer> read = deserializeLayer(s.end().bytes);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(threadCpuTime() - start, std::chrono::seconds(1));
     ASSERT_TRUE(read);
     EXPECT_EQ(std::get<SharedList<std::string>>(read->at("x").at("list"))->size(), std::size_t(kTotal));
 }
@@ -347,9 +349,9 @@ TEST(SaveFormat, ATextThatManyFieldsShareIsWrittenInTimeWithTheFieldsNotTheirLen
     // Another buffer with the same text is still one object in the stream.
     item.emplace("twin", SavedText(shared.str()));
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuTime();
     const std::string bytes = serializeLayer(layer);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(threadCpuTime() - start, std::chrono::seconds(2));
     EXPECT_LT(bytes.size(), std::size_t(100'000 + 40 * (kFields + 1)));
 
     const std::optional<SavedLayer> read = deserializeLayer(bytes);

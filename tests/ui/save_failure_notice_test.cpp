@@ -130,6 +130,14 @@ TEST(SaveFailureNotice, AFolderClosedToWritingIsNamedInEveryLanguage) {
          "遊戲無法儲存：無法寫入資料夾 {folder}。請允許寫入該資料夾，遊戲會繼續嘗試儲存。"},
         {EROFS, "Chinese (Traditional)",
          "遊戲無法儲存：無法寫入資料夾 {folder}。請允許寫入該資料夾，遊戲會繼續嘗試儲存。"},
+        // Past the system's limit on a file's size: freeing space would not help either.
+        {EFBIG, "English",
+         "The game could not be saved: the system limits files to a size smaller than the save. Raise that limit, and "
+         "the game goes on trying to save."},
+        {EFBIG, "Chinese (Simplified)",
+         "游戏无法保存：系统对文件大小的限制小于存档所需。请放宽这一限制，游戏会继续尝试保存。"},
+        {EFBIG, "Chinese (Traditional)",
+         "遊戲無法儲存：系統對檔案大小的限制小於存檔所需。請放寬這一限制，遊戲會繼續嘗試儲存。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.language);

@@ -144,6 +144,7 @@ void Window::run(const std::function<void()>& afterFirstFrame) {
         const Display& display = service<Display>();
         const long shownBefore = display.framesShown();
         const long inPartBefore = display.framesShownInPart();
+        answered();
         if (!runFrame(std::chrono::duration<float>(frameStart - previous).count())) return;
         if (first && afterFirstFrame) afterFirstFrame();
         // A frame that was not shown, or shown only where it changed, did not wait for the screen's turn, so it waits a

@@ -25,6 +25,7 @@ bool failureToTell() {
 std::string failureText() {
     // The save file written without its copy holds the kingdom: only the room is short.
     if (GDEDataManager::SavedWithoutCopy()) return T("SAVE_LOW_SPACE_HINT");
+    if (GDEDataManager::OverFileSizeLimit()) return T("SAVE_FILE_SIZE_LIMIT_HINT");
     if (!GDEDataManager::FolderUnwritable()) return T("SAVE_FAILED_HINT");
     // Named, for the player to find: freeing space would not help there.
     const std::filesystem::path& folder = service<LaunchOptions>().dataDir;
