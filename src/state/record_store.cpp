@@ -991,7 +991,9 @@ void GDEDataManager::SaveBackup() {
 }
 
 void GDEDataManager::SaveDownloadingBackup() {
+    // Asked by the player before a download: on the disk before the question that may replace the kingdom.
     writeBackup(kDownloadBackupFile);
+    finishWrites();
 }
 
 std::string GDEDataManager::GetSavedData() {

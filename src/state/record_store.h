@@ -71,7 +71,7 @@ public:
     static void Seal();
     static bool IsSealed();
     static void SaveBackup();
-    /// Keeps the present state in a file of its own before a download replaces it.
+    /// Keeps the present state in a file of its own before a download replaces it, and waits until it is written.
     static void SaveDownloadingBackup();
     /// The save as hexadecimal text, for an upload.
     static std::string GetSavedData();
