@@ -87,20 +87,18 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    const std::string why = SDL_GetError();
-    if (opened) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev")) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    // A display named and not reached (gone, refused, or out of files to open) is told by its name.
+    // A display named and not reached (gone, refused, or out of files to open) is told by its name. SDL's own text is
+    // left out: it is often that of an earlier call.
     for (const char* named : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         const char* display = SDL_getenv(named);
         if (display && *display) {
-            throw std::runtime_error(
-                fmt::format("cannot open a window on the display {}{}{}", display, why.empty() ? "" : ": ", why));
+            throw std::runtime_error(fmt::format("cannot open a window on the display {}", display));
         }
     }
     throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
