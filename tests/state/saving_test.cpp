@@ -643,6 +643,7 @@ TEST_F(SavingTest, AStartWhoseReadsAllFailSavesNothingUntilTheKingdomIsFound) {
             GDEDataManager::Save();
             GDEDataManager::SaveBackup();
             GDEDataManager::SaveDownloadingBackup();
+            GDEDataManager::WaitForWrites();
             for (const auto& entry : fs::directory_iterator(folder)) {
                 EXPECT_NE(FileSystem().read(entry.path()), saveOf(9)) << entry.path() << " was written over nothing";
             }

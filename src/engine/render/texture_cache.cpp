@@ -418,11 +418,12 @@ TextureCache::Levels TextureCache::levelsOf(const SpriteData& sprite, Variant va
     if (!levels.opaque && !sprite.slices.any() && bitmap.width * bitmap.height >= kLeastPixelsForParts)
         levels.shownCells = shownCellsOf(bitmap);
     const std::size_t first = fromHalf ? 1 : 0;
+    // Each level is halved from the one before it and moved into place, so that the largest is never held twice.
     for (std::size_t level = first; level < kLevelCount; ++level) {
-        if (level > first) bitmap = bitmap.halved();
+        if (level > first) bitmap = (levels.bitmaps.empty() ? bitmap : levels.bitmaps.back()).halved();
         if (level < levels.finest) continue;
         if (level == levels.finest) recolour(bitmap, variant);
-        levels.bitmaps.push_back(bitmap);
+        levels.bitmaps.push_back(std::move(bitmap));
     }
     // A copy is cut to where it shows anything: a figure's part is often drawn on a picture of the whole figure.
     levels.cuts.resize(levels.bitmaps.size());
@@ -458,7 +459,7 @@ void TextureCache::install(Entry& entry, Levels levels) {
             if (levels.refill) continue;
             break;
         }
-        const Bitmap& bitmap = levels.bitmaps[level - levels.finest];
+        Bitmap& bitmap = levels.bitmaps[level - levels.finest];
         const bool ownTexture = bitmap.width > kLargestShared || bitmap.height > kLargestShared;
         if (first && levels.steady && level > levels.finest && ownTexture) {
             entry.leftOut = levels.reading;
@@ -475,6 +476,8 @@ void TextureCache::install(Entry& entry, Levels levels) {
             placed.shown = cut->shown;
         }
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+        // Uploaded: its pixels go now, not with the rest once all are, beside the textures made of them.
+        std::vector<Bitmap::Pixel>().swap(bitmap.pixels);
     }
 }
 

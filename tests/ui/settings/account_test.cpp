@@ -483,6 +483,8 @@ TEST(Account, TheDownloadBackupHoldsTheKingdomBeforeAnyQuestionEvenWithNothingTo
     driver.run("set playerData.gem 321\n");
     driver.run(kOpenAccount);
     driver.run("tap CloudDownloadBtn\nuntil visible confirmButton\nexpect text titleText No cloud save\n");
+    // Written beside the game, ahead of any write that a download would make.
+    GDEDataManager::WaitForWrites();
     const std::optional<std::string> bytes = FileSystem().read(data.path / GDEDataManager::kDownloadBackupFile);
     ASSERT_TRUE(bytes);
     const std::optional<SavedLayer> layer = deserializeLayer(*bytes);
