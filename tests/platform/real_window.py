@@ -120,6 +120,8 @@ REFUSALS = [
     (["--set", "Nope.x=1"], True, 1, 'unknown component "Nope"'),
     (["--set", "Text.fontSize=big"], True, 1, '"big" is no number'),
     ([], False, 1, "there is no display"),
+    # A display named that cannot be reached, as when no more files may be opened: it is named, not said to be unset.
+    ([], {"DISPLAY": ":4321"}, 1, "cannot open a window on the display :4321"),
     (["--scene", "Nowhere"], True, 1, 'there is no scene "Nowhere"'),
 ]
 
@@ -127,7 +129,9 @@ REFUSALS = [
 def refusals(game):
     hidden = ("DISPLAY", "WAYLAND_DISPLAY")
     for arguments, display, status, message in REFUSALS:
-        environment = {key: value for key, value in os.environ.items() if display or key not in hidden}
+        environment = {key: value for key, value in os.environ.items() if display is True or key not in hidden}
+        if isinstance(display, dict):
+            environment.update(display)
         with tempfile.TemporaryDirectory() as data:
             result = subprocess.run([game, "--data-dir", data, *arguments], env=environment, capture_output=True,
                                     text=True, timeout=30)

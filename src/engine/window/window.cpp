@@ -93,6 +93,14 @@ Window::Video::Video() {
         if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev")) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    // A display named and not reached (gone, refused, or out of files to open) is told by its name. SDL's own text is
+    // left out: it is often that of an earlier call.
+    for (const char* named : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* display = SDL_getenv(named);
+        if (display && *display) {
+            throw std::runtime_error(fmt::format("cannot open a window on the display {}", display));
+        }
+    }
     throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
 }
 
