@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         // A request to end closes the game, a closed terminal or an ending desktop session among them; ending takes a
         // save and a second or two, and a game that has not ended by then is held where it cannot answer.
         tw::endUnansweredRequests(kSecondsToEnd);
+        tw::sayWhyOnFaults();
         // Held until the game has quit and saved, so that no other game plays the same kingdom meanwhile and writes
         // over it when it quits.
         const tw::DataFolderLock lock(options.dataDir);

@@ -27,6 +27,22 @@ void onRequest(int request) {
     alarm(grace);
 }
 
+volatile sig_atomic_t outOfMemory = 0;
+
+constexpr char kFault[] = "tarnwick: the game has stopped on a fault and cannot go on\n";
+constexpr char kFaultWithoutMemory[] =
+    "tarnwick: the game has run out of memory and stopped on a fault in its drawing; it cannot go on\n";
+
+void onFault(int fault) {
+    if (outOfMemory) {
+        (void)!write(STDERR_FILENO, kFaultWithoutMemory, sizeof kFaultWithoutMemory - 1);
+    } else {
+        (void)!write(STDERR_FILENO, kFault, sizeof kFault - 1);
+    }
+    // The handler was reset as it was called: the fault ends the process as it would have.
+    raise(fault);
+}
+
 volatile sig_atomic_t unanswered = 0;
 sig_atomic_t mostUnanswered = 0;
 timer_t watch{};
@@ -64,6 +80,23 @@ void watchAnswers(unsigned everySeconds, int most) {
     const time_t every = static_cast<time_t>(everySeconds);
     const itimerspec ticks{{every, 0}, {every, 0}};
     timer_settime(watch, 0, &ticks, nullptr);
+}
+
+void sayWhyOnFaults() {
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report a fault themselves, with more to say.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGILL, SIGFPE}) {
+        struct sigaction action {};
+        action.sa_handler = onFault;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(fault, &action, nullptr);
+    }
+#endif
+}
+
+void noteOutOfMemory() {
+    outOfMemory = 1;
 }
 
 void answered() {

@@ -14,6 +14,11 @@ void watchAnswers(unsigned everySeconds, int most);
 void answered();
 /// For a wait on the player, such as a box that stays until closed.
 void stopWatchingAnswers();
+/// From now on a fault that ends the process (a bad access, say in a graphics driver that memory ran short for) is told
+/// on standard error before it ends it.
+void sayWhyOnFaults();
+/// Memory has run out: a fault after it is told as its consequence.
+void noteOutOfMemory();
 /// Whether a request to end has come since the last call.
 bool takeEndRequest();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
 #include "engine/sequence/sequences.h"
+#include "platform/end_requests.h"
 #include "platform/log.h"
 
 namespace tw {
@@ -28,6 +29,7 @@ void reportException(const char* step, const Component* where) {
         throw;
     } catch (const std::bad_alloc& error) {
         logError("{}: {}", place, error.what());
+        noteOutOfMemory();
         // Memory that ran out once runs out again on the next frames, and a game without it is no longer itself.
         if (Engine* running = Services::current().find<Engine>()) running->fail(std::current_exception());
     } catch (const std::exception& error) {
