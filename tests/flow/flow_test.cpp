@@ -78,6 +78,29 @@ TEST_F(FlowTest, TheLoaderSwapsScenesOnceAndRefusesASecondRequestMeanwhile) {
     EXPECT_FALSE(scenes().find("HomeScene"));
 }
 
+// The scene left is drawn beneath the cover until the cover is opaque, and no longer once the loading screen starts to
+// show, so that its pictures and the loading screen's are never held at once.
+TEST_F(FlowTest, TheSceneLeftGoesOnceCoveredAndBeforeTheLoadingScreenShows) {
+    scenes().loadNow("Logo");
+    WMLoadingSceneController::LoadScene("open");
+    bool shown = false;
+    for (int frame = 0; frame < 240 && !shown; ++frame) {
+        step();
+        if (!loader()) continue;
+        const Ref<Scene> left = scenes().find("Logo");
+        const bool seen = left && left->shown;
+        const float cover = loader()->blackLayer->object().activeSelf() ? loader()->blackLayer->color.a : 0;
+        if (!seen) {
+            EXPECT_EQ(cover, 1) << "frame " << frame;
+        }
+        shown = loader()->mainUI->alpha > 0;
+        if (shown) {
+            EXPECT_FALSE(seen) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(FlowTest, TheBlackLookShowsNeitherHintNorMonster) {
     scenes().loadNow("Logo");
     WMLoadingSceneController::LoadScene("open");

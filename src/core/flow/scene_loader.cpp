@@ -114,6 +114,11 @@ Sequence WMLoadingSceneController::IELoadScene() {
     }
     co_await waitSeconds(kCoverSeconds);
 
+    // The cover is opaque from this frame on: the scenes beneath are no longer drawn, so this frame lets go of their
+    // pictures before it makes the loading screen's own, and the two sets are never held at once.
+    for (const auto& scene : scenes().all()) {
+        if (scene.get() != &scenes().surviving() && scene.get() != own.get()) scene->shown = false;
+    }
     if (!black) tween::fade(mainUI, 1, kCoverSeconds);
     co_await waitSeconds(kShowLoadingSeconds);
 

@@ -119,7 +119,9 @@ SdlPainter& Display::paint() {
     // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
     // pictures of the scenes before are no longer needed, and the two sets are never held at once.
     std::vector<const void*> drawn;
-    for (const std::unique_ptr<Scene>& scene : scenes().all()) drawn.push_back(scene.get());
+    for (const std::unique_ptr<Scene>& scene : scenes().all()) {
+        if (scene->shown) drawn.push_back(scene.get());
+    }
     if (drawn != std::exchange(_scenes, drawn)) _painter->releaseUnseen();
     // The pictures that this frame is the first to show are read together, and then it is drawn with them.
     if (_painter->makeWantedTextures()) drawScenes(*_painter);

@@ -17,6 +17,9 @@ public:
     /// The canvas-sized container whose children are the scene's root objects.
     Object& root() const { return *_root; }
 
+    /// Cleared for a scene wholly covered until it goes: it is neither drawn nor hit, so its pictures are let go of.
+    bool shown = true;
+
 private:
     friend class Scenes;
 

@@ -59,6 +59,7 @@ DrawState rootState(const Scene& scene) {
 std::vector<DrawItem> drawOrder() {
     std::vector<DrawItem> items;
     for (const auto& scene : scenes().all()) {
+        if (!scene->shown) continue;
         const DrawState state = rootState(*scene);
         for (const auto& root : scene->root().ownedChildren()) {
             if (root->activeInHierarchy()) collect(*root, kCanvasRect, state, items);
