@@ -33,7 +33,7 @@ constexpr char kFault[] = "tarnwick: the game has stopped on a fault and cannot 
 constexpr char kFaultWithoutMemory[] =
     "tarnwick: the game has run out of memory and stopped on a fault in its drawing; it cannot go on\n";
 
-void onFault(int fault) {
+[[maybe_unused]] void onFault(int fault) {
     if (outOfMemory) {
         (void)!write(STDERR_FILENO, kFaultWithoutMemory, sizeof kFaultWithoutMemory - 1);
     } else {
