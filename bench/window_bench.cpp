@@ -27,6 +27,7 @@
 #include "state/records/player.h"
 #include "state/records/settings.h"
 #include "state/records/town.h"
+#include "ui/panels/eh_android_back_controller.h"
 
 // Everything here plays in a real window at 540 x 960, so it needs a display: see docs/performance.md for the command
 // that runs it on a virtual one with the software renderer.
@@ -310,6 +311,9 @@ const std::vector<PanelWay> kPanels{
 
 /// `panelOpen/NAME`: the worst frame from the first tap on the way to a panel until it has stood open for a while; the
 /// goal is 33 ms. Each opens on a home that has shown nothing else, as the first opening after a launch.
+/// `panelClose/NAME`: the worst frame from the back key that closes it (and the panels on the way to it) until the home
+/// has stood bare for a while, reading the level select's backdrop again meanwhile; then `levelSelect_`, the worst
+/// frame from the tap on the battle call until the level select is open. The goal of both is 33 ms.
 /// `stillPanel/NAME`: the processor time of ten seconds with the panel open and nothing moving, after it has stood for
 /// a while; the goal is a tenth of what a screen painted whole every frame took.
 const bool kPanelBenchmarks = [] {
@@ -327,6 +331,39 @@ const bool kPanelBenchmarks = [] {
         benchmark::RegisterBenchmark(opening.c_str(), [opening](benchmark::State& state) { runPlayed(state, opening); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+        if (std::string_view(panel.name) != "levelSelect") {
+            const std::string closing = std::string("panelClose/") + panel.name;
+            addProcessBody(closing, [panel](Counters& counters) {
+                OnScreen game({}, OnScreen::Save::Middle);
+                openHome(game);
+                openPanel(game, panel.taps, panel.shown);
+                game.frames(kPanelSeconds);
+                FrameFigures figures;
+                // The back key closes the panels one by one, the way in included, until the home shows bare.
+                const auto open = [] {
+                    return std::ranges::any_of(
+                        EHAndroidBackController::Instance().popStacks,
+                        [](const Ref<Object>& panel) { return panel && panel->activeInHierarchy(); });
+                };
+                for (std::size_t press = 0; press <= panel.taps.size() && open(); ++press) {
+                    input().sendKeyDown(Key::Escape);
+                    figures.frames.push_back(game.frame());
+                    input().sendKeyUp(Key::Escape);
+                    const FrameFigures shut = game.frames(kPanelSeconds / 2);
+                    figures.frames.insert(figures.frames.end(), shut.frames.begin(), shut.frames.end());
+                }
+                if (open()) throw std::runtime_error("the back key left a panel open");
+                const FrameFigures bare = game.frames(kPanelSeconds);
+                figures.frames.insert(figures.frames.end(), bare.frames.begin(), bare.frames.end());
+                figures.report(counters);
+                openPanel(game, {"BattleButton"}, "Level5").report(counters, "levelSelect_");
+                counters["peak_MB"] = peakResidentMegabytes();
+            });
+            benchmark::RegisterBenchmark(closing.c_str(),
+                                         [closing](benchmark::State& state) { runPlayed(state, closing); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
         const std::string still = std::string("stillPanel/") + panel.name;
         addProcessBody(still, [panel](Counters& counters) {
             OnScreen game({}, OnScreen::Save::Middle);

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+
 #include "core/flow/kingdom_name.h"
 #include "core/flow/scene_loader.h"
 #include "core/game_manager.h"
@@ -12,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/sdl_painter.h"
+#include "engine/render/sprite_data.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -475,6 +481,68 @@ TEST_F(Home, EveryWayAPanelClosesRedrawsTheHome) {
             EXPECT_EQ(counter->heard, 1) << "once the panel has gone too";
         }
     }
+}
+
+// The level select's backdrop is read ahead at home, so that the level select opens at once. While another panel
+// covers the home, that panel's pictures are made over the home's and the backdrop is let go of for them. Once the
+// panel has gone, what it alone showed goes too, and the backdrop is read again; the level select then opens on it
+// without reading it once more.
+TEST_F(Home, TheLevelSelectsBackdropIsLetGoOfUnderAPanelAndReadAgainOnceThePanelHasGone) {
+    // The backdrop, and the picture on the guild's way to the tavern, each read counted.
+    std::map<std::string, std::atomic<int>> reads;
+    for (const char* path : {"Sprites/LevelSelect/backdrop", "Sprites/Icon/mug"}) {
+        auto counted = std::make_shared<SpriteData>(*Sprite::load(path).data());
+        for (std::function<Bitmap()>* read : {&counted->read, &counted->readHalved}) {
+            if (*read) *read = [&count = reads[path], original = *read] { return ++count, original(); };
+        }
+        service<SpriteLibrary>().add(Sprite(counted));
+    }
+    std::atomic<int>& backdropReads = reads["Sprites/LevelSelect/backdrop"];
+    std::atomic<int>& guildReads = reads["Sprites/Icon/mug"];
+    BXHomeScene& home = enter();
+    Display& display = service<Display>();
+    const auto shownFor = [&](float seconds) {
+        for (float shown = 0; shown < seconds; shown += 0.1f) {
+            stepSeconds(0.1f);
+            display.capture();
+        }
+    };
+    // Off the game's thread: until it has been read, and a little longer.
+    const auto readsOnceRead = [&](int expected) {
+        const auto start = std::chrono::steady_clock::now();
+        while (backdropReads < expected && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            display.capture();
+        }
+        shownFor(0.5f);
+        return backdropReads.load();
+    };
+    const auto closeByBackKey = [&] {
+        input().sendKeyDown(Key::Escape);
+        step();
+        input().sendKeyUp(Key::Escape);
+        shownFor(1);
+        ASSERT_FALSE(home.leaguePanel->activeInHierarchy());
+    };
+    shownFor(0.5f);
+    EXPECT_EQ(readsOnceRead(1), 1) << "read ahead at home";
+    home.leagueBtn->tap();
+    shownFor(1);
+    ASSERT_TRUE(home.leaguePanel->activeInHierarchy());
+    EXPECT_EQ(guildReads, 1);
+    EXPECT_EQ(readsOnceRead(1), 1) << "not read while the guild is open";
+    closeByBackKey();
+    EXPECT_EQ(readsOnceRead(2), 2) << "let go of under the guild, read again once it closed";
+    home.leagueBtn->tap();
+    shownFor(1);
+    EXPECT_EQ(guildReads, 2) << "the guild's own pictures went as it closed";
+    closeByBackKey();
+    EXPECT_EQ(readsOnceRead(3), 3);
+    home.GameStartBtnTapped();
+    shownFor(1);
+    const Ref<BXLevelSelect> levels = scenes().findFirst<BXLevelSelect>(Search::All);
+    ASSERT_TRUE(levels && levels->object().activeInHierarchy());
+    EXPECT_EQ(backdropReads, 3) << "the level select opens on the backdrop read ahead";
 }
 
 // The cross-promotion dialog lies inactive in the home and nothing opens it yet; showing it must still work.

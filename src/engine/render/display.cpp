@@ -107,6 +107,21 @@ Vec2 Display::screenSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void Display::prepare(const Sprite& sprite) {
+    std::erase(_lettingGo, sprite);
+    _prepared.push_back(sprite);
+}
+
+void Display::letGo(const Sprite& sprite) {
+    std::erase(_prepared, sprite);
+    _lettingGo.push_back(sprite);
+}
+
+long Display::frameMark() const {
+    // The frame drawn next, which the frames ended so far lead to.
+    return _painter ? _painter->texturesFrame() + 1 : 0;
+}
+
 SdlPainter& Display::paint() {
     if (!_painter) {
         if (!_offscreen) _offscreen = std::make_unique<Offscreen>(offscreenSize);
@@ -114,6 +129,7 @@ SdlPainter& Display::paint() {
     }
     _painter->beginFrame();
     forgetOtherSizes();
+    for (const Sprite& sprite : std::exchange(_lettingGo, {})) _painter->letGo(sprite);
     for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
     drawScenes(*_painter);
     // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
@@ -123,6 +139,7 @@ SdlPainter& Display::paint() {
         if (scene->shown) drawn.push_back(scene.get());
     }
     if (drawn != std::exchange(_scenes, drawn)) _painter->releaseUnseen();
+    if (_releasedSince) _painter->releaseDrawnOnlySince(*std::exchange(_releasedSince, std::nullopt));
     // The pictures that this frame is the first to show are read together, and then it is drawn with them.
     if (_painter->makeWantedTextures()) drawScenes(*_painter);
     return *_painter;

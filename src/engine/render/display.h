@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -37,9 +39,18 @@ public:
     /// Starts reading a picture that a screen still to come will show, beside the frames drawn meanwhile, so that the
     /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
     /// met.
-    void prepare(const Sprite& sprite) { _prepared.push_back(sprite); }
+    void prepare(const Sprite& sprite);
     /// The pictures asked for by `prepare` since the last frame was drawn.
     const std::vector<Sprite>& preparing() const { return _prepared; }
+    /// Lets go of a picture read ahead, once it is read, if nothing draws it meanwhile: the screen that it was read for
+    /// is no longer the next, and its memory is wanted by the one that is. The later of this and `prepare` holds.
+    void letGo(const Sprite& sprite);
+    /// A mark of the frames drawn so far, for `releaseDrawnOnlySince`.
+    long frameMark() const;
+    /// Once the next frame is drawn, lets go of the pictures drawn since the mark that it does not draw: what a panel
+    /// that has closed alone showed, whose memory the screen beneath wants back. Those drawn before the mark, and not
+    /// since, stay for as long as they would have.
+    void releaseDrawnOnlySince(long mark) { _releasedSince = std::min(_releasedSince.value_or(mark), mark); }
     /// Draws the loaded scenes and shows them, unless the window shows the same picture already: a screen where
     /// nothing moves costs only the walk through what it draws.
     void drawFrame();
@@ -77,6 +88,8 @@ private:
     long _framesShown = 0;
     long _framesShownInPart = 0;
     std::vector<Sprite> _prepared;
+    std::vector<Sprite> _lettingGo;
+    std::optional<long> _releasedSince;
     /// The size of the screen that the last frame was drawn for, how many frames in a row it has kept it, and whether
     /// what was made for the sizes before is still to be let go of.
     Vec2 _drawnSize;

@@ -56,6 +56,8 @@ public:
     void repaintWhole();
     /// Releases the textures that the frame drawn so far did not use, but pictures read ahead.
     void releaseUnseen() { _textures.releaseUnseen(); }
+    long texturesFrame() const { return _textures.frame(); }
+    void releaseDrawnOnlySince(long frame) { _textures.releaseDrawnOnlySince(frame); }
     /// Releases every texture, for a window of another size, and paints the next frame whole with textures made anew.
     void releaseTextures() {
         _textures.releaseAll();
@@ -63,6 +65,7 @@ public:
     }
     /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
     void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
+    void letGo(const Sprite& sprite) { _textures.letGo(sprite); }
 
     void drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        float magnification) override;

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_data.h"
 #include "engine/scene/component.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 
 namespace tw {
 namespace {
@@ -22,6 +23,9 @@ namespace {
 constexpr long kKeptFrames = 60 * 60;
 constexpr long kKeptFramesOverBudget = 60;
 constexpr std::size_t kBudgetBytes = 96 << 20;
+/// Pictures decoded, or textures let go of, of this many bytes in all are worth handing back to the system: the
+/// allocator keeps what is freed for itself, and a battle's or a panel's new pictures leave megabytes of it behind.
+constexpr std::size_t kReturnedAfterBytes = 1 << 20;
 /// Plain filtering stays smooth down to about this scale; below it the next half is used.
 constexpr float kLeastScale = 0.55f;
 constexpr std::size_t kLevelCount = 6;
@@ -255,6 +259,7 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
     const bool isAtlas = !sprite.data()->read;
     Entry& entry = _entries[{sprite.data().get(), isAtlas ? Variant::Plain : variant}];
     entry.lastUsed = _frame;
+    entry.lettingGo = false;
     if (!entry.sprite) entry.sprite = sprite.data();
     if (isAtlas) return atlasPlace(entry);
     installPrepared(entry);
@@ -284,7 +289,9 @@ TextureCache::Place TextureCache::textureFor(const Sprite& sprite, Variant varia
 void TextureCache::keep(const Sprite& sprite, Variant variant) {
     const bool isAtlas = !sprite.data()->read;
     const auto found = _entries.find({sprite.data().get(), isAtlas ? Variant::Plain : variant});
-    if (found != _entries.end()) found->second.lastUsed = _frame;
+    if (found == _entries.end()) return;
+    found->second.lastUsed = _frame;
+    found->second.lettingGo = false;
 }
 
 void TextureCache::makeWanted() {
@@ -364,6 +371,13 @@ void TextureCache::makeWanted() {
         }
     }
     lock.unlock();
+    returnFreedPixels();
+}
+
+void TextureCache::returnFreedPixels() {
+    if (_unreturnedBytes < kReturnedAfterBytes) return;
+    _unreturnedBytes = 0;
+    returnFreedMemory();
 }
 
 void TextureCache::prepare(const Sprite& sprite, float scale) {
@@ -373,6 +387,7 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     entry.lastUsed = _frame;
     entry.readAhead = true;
     entry.readAheadSince = _scenesChanged;
+    entry.lettingGo = false;
     if (!entry.sprite) entry.sprite = data;
     if (entry.prepared.valid() || !entry.levels.empty()) return;
     // All its halves are made: the screen that it is read for may show it growing (the level select does).
@@ -382,6 +397,13 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     } catch (const std::system_error&) {
         // No thread to read it on: it is read with the others when it is first drawn.
     }
+}
+
+void TextureCache::letGo(const Sprite& sprite) {
+    const std::shared_ptr<const SpriteData>& data = sprite.data();
+    if (!data) return;
+    const auto found = _entries.find({data.get(), Variant::Plain});
+    if (found != _entries.end() && found->second.readAhead) found->second.lettingGo = true;
 }
 
 void TextureCache::installPrepared(Entry& entry) {
@@ -476,6 +498,7 @@ void TextureCache::install(Entry& entry, Levels levels) {
             placed.shown = cut->shown;
         }
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+        _unreturnedBytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
         // Uploaded: its pixels go now, not with the rest once all are, beside the textures made of them.
         std::vector<Bitmap::Pixel>().swap(bitmap.pixels);
     }
@@ -626,8 +649,11 @@ void TextureCache::releaseUnused() {
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);
+    const auto ready = [](const Entry& entry) {
+        return entry.prepared.valid() && entry.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     for (auto& [key, entry] : _entries) {
-        if (entry.prepared.valid() && entry.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (!entry.lettingGo && ready(entry)) {
             installPrepared(entry);
             entry.lastUsed = _frame;
             break;
@@ -635,9 +661,14 @@ void TextureCache::releaseUnused() {
     }
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
-        if (entry.prepared.valid()) return false;
-        return entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
+        // A reading is never waited for here: a picture let go of while it is read goes once it is read.
+        const bool goes = entry.prepared.valid()
+                              ? entry.lettingGo && ready(entry)
+                              : entry.lettingGo || entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
+        if (goes) _unreturnedBytes += entry.bytes;
+        return goes;
     });
+    returnFreedPixels();
 }
 
 void TextureCache::releaseUnseen() {
@@ -646,9 +677,21 @@ void TextureCache::releaseUnseen() {
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
         const bool forTheseScenes = entry.readAhead && entry.readAheadSince + 1 >= _scenesChanged;
-        return entry.lastUsed < _frame && !forTheseScenes && !entry.prepared.valid();
+        const bool goes = entry.lastUsed < _frame && !forTheseScenes && !entry.prepared.valid();
+        if (goes) _unreturnedBytes += entry.bytes;
+        return goes;
     });
     ++_scenesChanged;
+}
+
+void TextureCache::releaseDrawnOnlySince(long frame) {
+    std::erase_if(_entries, [&](const auto& keyAndEntry) {
+        const Entry& entry = keyAndEntry.second;
+        const bool goes = entry.lastUsed >= frame && entry.lastUsed < _frame && !entry.prepared.valid();
+        if (goes) _unreturnedBytes += entry.bytes;
+        return goes;
+    });
+    returnFreedPixels();
 }
 
 void TextureCache::releaseAll() {

@@ -51,11 +51,19 @@ public:
     /// Starts reading a picture off the game's thread, for a texture drawn at up to `scale` later: a screen that is
     /// still to come then finds it made. Only for pictures read from files; others are made as they are met.
     void prepare(const Sprite& sprite, float scale);
+    /// Lets go of a picture read ahead by `prepare` once it is neither drawn nor still being read: the screen that it
+    /// was read for is no longer the next. Drawn or prepared again before then, it is kept.
+    void letGo(const Sprite& sprite);
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
     void releaseUnused();
     /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
     /// ahead since the last call: for the first frame of new scenes, which need none of the old ones'.
     void releaseUnseen();
+    /// How many frames have ended: a mark for `releaseDrawnOnlySince`.
+    long frame() const { return _frame; }
+    /// Releases at once the textures that were drawn since the mark but not by the frame drawn since `releaseUnused`,
+    /// but pictures being read: what a panel that has closed alone showed. Those drawn last before the mark stay.
+    void releaseDrawnOnlySince(long frame);
     /// Releases every texture but those of pictures still being read ahead: for a window of another size, whose
     /// pictures are made again at the halvings that suit it.
     void releaseAll();
@@ -138,6 +146,8 @@ private:
         /// the scenes that it was read for are left.
         bool readAhead = false;
         long readAheadSince = 0;
+        /// Asked by `letGo` to go, and not drawn since.
+        bool lettingGo = false;
         /// How the levels left out would be read, if any were.
         std::optional<Reading> leftOut;
         std::size_t finest = 0;
@@ -156,6 +166,8 @@ private:
     static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale,
                            std::optional<bool> fromHalf = std::nullopt);
     void install(Entry& entry, Levels levels);
+    /// Hands the memory freed back to the system once enough pictures were decoded or let go of.
+    void returnFreedPixels();
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);
     /// An atlas's texture, with its pending patches written, and where on it the atlas lies.
@@ -175,6 +187,8 @@ private:
     /// How often a new set of scenes was first drawn.
     long _scenesChanged = 0;
     mutable std::unordered_set<const SDL_Texture*> _written;
+    /// The pixels decoded, and those of textures let go of, since memory was last handed back.
+    std::size_t _unreturnedBytes = 0;
 };
 
 }  // namespace tw

@@ -220,13 +220,7 @@ void BXHomeScene::start() {
 }
 
 void BXHomeScene::update() {
-    // The level select's backdrop fills the screen and is too large to read within a frame: read it while the home is
-    // looked at, once the loader's overlay has left. While that fades out, the home's own pictures are new and every
-    // frame is painted whole, and the game's memory is at its highest.
-    if (!_backdropPrepared && !WMLoadingSceneController::isTransitingScene) {
-        service<Display>().prepare(Sprite::load("Sprites/LevelSelect/backdrop"));
-        _backdropPrepared = true;
-    }
+    followLevelSelectBackdrop();
     if (dailyReset(player(), BXDataManager::getMyCurrTime().dayStamp())) {
         logInfo("Daily reset of the ad and summon counters");
         checkWatchVideoBtn();
@@ -410,6 +404,43 @@ Ref<Object> BXHomeScene::panelOfTab(const Ref<Button>& tab) const {
     if (tab == dispatchBtn) return objectOf(scenes().findFirst<EHJobsPanel>(Search::All));
     if (tab == taskBtn) return objectOf(scenes().findFirst<EHTargetPanel>(Search::All));
     return {};
+}
+
+// The level select's backdrop fills the screen and is too large to read within a frame: it is read while the home is
+// looked at, once the loader's overlay has left. While that fades out, the home's own pictures are new and every frame
+// is painted whole, and the game's memory is at its highest. While another panel covers the home, that panel's
+// pictures are made over the home's, and the backdrop (10 MB in a window of 1080 x 1920) is let go of for them. Once
+// the panels have gone, what they alone showed goes too, and the backdrop is read again: so the two are never held
+// together, and it is in place well before a tap on the battle call opens the level select.
+void BXHomeScene::followLevelSelectBackdrop() {
+    const bool transiting = WMLoadingSceneController::isTransitingScene;
+    const bool wanted = !transiting && !panelOverHome();
+    if (wanted == _backdropPrepared) return;
+    Display& display = service<Display>();
+    const Sprite backdrop = Sprite::load("Sprites/LevelSelect/backdrop");
+    if (wanted) {
+        if (_coveredSince) display.releaseDrawnOnlySince(*std::exchange(_coveredSince, std::nullopt));
+        display.prepare(backdrop);
+    } else {
+        if (!transiting) _coveredSince = display.frameMark();
+        display.letGo(backdrop);
+    }
+    _backdropPrepared = wanted;
+}
+
+bool BXHomeScene::panelOverHome() {
+    if (!_levelSelect) _levelSelect = scenes().findFirst<BXLevelSelect>(Search::All);
+    // Open, the level select draws the backdrop, beneath whatever it opens in turn.
+    if (_levelSelect && _levelSelect->object().activeInHierarchy()) return false;
+    if (const Ref<EHAndroidBackController> back = EHAndroidBackController::Existing()) {
+        for (const Ref<Object>& panel : back->popStacks) {
+            if (panel && panel->activeInHierarchy() && std::ranges::find(_covering, panel) == _covering.end())
+                _covering.push_back(panel);
+        }
+    }
+    // A panel leaves the stack as it starts to close, and covers the home until it has gone.
+    std::erase_if(_covering, [](const Ref<Object>& panel) { return !panel || !panel->activeInHierarchy(); });
+    return !_covering.empty();
 }
 
 void BXHomeScene::followTabPanel() {

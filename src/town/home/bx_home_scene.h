@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace tw {
 
+class BXLevelSelect;
 class Button;
 class Image;
 class ScrollView;
@@ -178,6 +180,11 @@ private:
     Ref<Object> panelOfTab(const Ref<Button>& tab) const;
     /// Puts the chosen tab out once the panel it opened has closed, however it closed.
     void followTabPanel();
+    /// Reads the level select's backdrop ahead while the home is what is looked at, and lets go of it while another
+    /// panel covers the home.
+    void followLevelSelectBackdrop();
+    /// Whether a panel other than the level select is shown over the home, with the level select closed.
+    bool panelOverHome();
     /// The countdowns of the two ad buttons, once a frame.
     void countDownAdButtons(float seconds);
     void refreshCoinAdAmount();
@@ -189,6 +196,10 @@ private:
 
     static inline Ref<BXHomeScene> s_instance;
     bool _backdropPrepared = false;
+    Ref<BXLevelSelect> _levelSelect;
+    /// The panels shown over the home, and the frame from which they covered it.
+    std::vector<Ref<Object>> _covering;
+    std::optional<long> _coveredSince;
     Ref<Button> _chosenTab;
     /// Whether the chosen tab's panel has been open since it was chosen: a refused tap opens none.
     bool _chosenTabOpened = false;

@@ -1,11 +1,15 @@
 #include <dlfcn.h>
 #include <pthread.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -14,6 +18,7 @@
 #include "engine/render/display.h"
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
+#include "platform/memory.h"
 #include "support/engine_test.h"
 
 /// How many more threads may start; none refused while below 0.
@@ -223,6 +228,110 @@ TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfT
     // What was read ahead for the scenes before goes with them.
     show("fourth", "<object><Image sprite='Read/2'/></object>");
     EXPECT_EQ(reads, 7);
+}
+
+// A picture read ahead for a screen that is no longer the next is let go of once it is read, and read again when it is
+// shown after all; unless it is drawn, or prepared again, before it goes.
+TEST_F(PictureReadingTest, APictureReadAheadIsLetGoOfUnlessDrawnOrPreparedAgainFirst) {
+    const struct {
+        const char* what;
+        bool preparedAgain;
+        bool drawnMeanwhile;
+        int reads;
+    } cases[] = {
+        {"let go of", false, false, 2}, {"prepared again", true, false, 1}, {"drawn before it went", false, true, 1}};
+    Display& display = service<Display>();
+    // The reading is off the game's thread; the frames meanwhile put it in place or let it go.
+    const auto frames = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            display.capture();
+        }
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const int before = reads;
+        const Sprite picture = Sprite::load("Sprites/Read/" + std::to_string(i));
+        Object& root = loadScene(fmt::format("<object active='false'><Image sprite='Read/{}'/></object>", i));
+        display.capture();
+        display.prepare(picture);
+        frames();
+        ASSERT_EQ(reads - before, 1);
+        display.letGo(picture);
+        if (c.preparedAgain) display.prepare(picture);
+        if (c.drawnMeanwhile) root.child(0)->setActive(true);
+        frames();
+        root.child(0)->setActive(true);
+        const Bitmap shown = display.capture();
+        EXPECT_EQ(reads - before, c.reads);
+        const Color seen = at(shown, {0, 0});
+        EXPECT_NEAR((std::array{seen.r, seen.g, seen.b}[i]), 1, 0.02f);
+    }
+}
+
+// What a panel that has closed alone showed goes once the screen beneath is drawn without it; what was drawn only
+// before the panel opened (a part of the map scrolled away) stays, and so does what is drawn still.
+TEST_F(PictureReadingTest, PicturesDrawnOnlySinceAMarkAndNotNowGo) {
+    Object& root = loadScene(R"(
+        <object pos='-300 0'><Image sprite='Read/0'/></object>
+        <object pos='300 0' active='false'><Image sprite='Read/1'/></object>
+        <object pos='0 400'><Image sprite='Read/2'/></object>)");
+    Display& display = service<Display>();
+    display.capture();
+    root.child(0)->setActive(false);
+    display.capture();
+    const long mark = display.frameMark();
+    root.child(1)->setActive(true);
+    display.capture();
+    root.child(1)->setActive(false);
+    display.releaseDrawnOnlySince(mark);
+    display.capture();
+    EXPECT_EQ(reads, 3);
+    for (int i = 0; i < 3; ++i) root.child(i)->setActive(true);
+    display.capture();
+    EXPECT_EQ(reads, 4) << "only the one drawn since the mark and not then is read again";
+}
+
+long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The allocator keeps for itself what is freed inside its heap, and new pictures leave megabytes of it behind them as
+// they are decoded (a panel's, a battle's): once a megabyte and more of them are textures, it goes back to the system.
+TEST_F(PictureReadingTest, WhatTheHeapHoldsFreedGoesBackOnceNewPicturesAreMade) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap is not the system allocator's";
+#endif
+    Bitmap picture(1200, 1200);
+    std::ranges::fill(picture.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(SpriteData{
+        .path = "Sprites/Read/large", .size = {1200, 1200}, .read = [picture] { return picture; }, .fromFile = true})));
+    Object& root = loadScene("<object active='false'><Image sprite='Read/large'/></object>");
+    service<Display>().capture();
+    // Small blocks, 24 MB in all, freed but for one after them: the heap keeps their pages.
+    constexpr std::size_t kBlock = 4096;
+    constexpr long kFreed = 24 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (long made = 0; made < kFreed; made += kBlock) {
+        blocks.emplace_back(new char[kBlock]);
+        std::memset(blocks.back().get(), 1, kBlock);
+    }
+    const auto after = std::make_unique<char[]>(kBlock);
+    const long held = residentBytes();
+    blocks.clear();
+    const long freed = residentBytes();
+    ASSERT_GT(freed, held - kFreed / 4) << "kept by the heap as it is freed";
+    root.child(0)->setActive(true);
+    service<Display>().capture();
+    const long shown = residentBytes();
+    // What is left to hand back now.
+    returnFreedMemory();
+    EXPECT_LT(shown - residentBytes(), kFreed / 4);
 }
 
 // Threads that cannot start leave the reading to those that did and to the game's thread: every picture is shown, and
