@@ -440,6 +440,14 @@ TEST_F(KnightCell, AWornPiecesDetailButtonShowsThePieceInTheItemPopup) {
         EXPECT_TRUE(detail->object().activeSelf());
         EXPECT_EQ(detail->object().scale, Vec2(1, 1));
     }
+
+    // A knight's cell has no piece to show.
+    detail->object().setActive(false);
+    cell.InitBattleHero(addKnight(11, 100001, 2));
+    cell.equipDetailBtnTapped();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(detail->object().activeSelf());
+    EXPECT_EQ(detail->equipType, BXConstants::ItemsType::Sword);
 }
 
 }  // namespace

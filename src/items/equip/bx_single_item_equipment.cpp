@@ -56,6 +56,8 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
 }
 
 void BXSingleItem::equipDetailBtnTapped() {
+    // A knight's cell holds no piece; the popup would show the last piece it held.
+    if (type == BXConstants::ItemsType::Hero) return;
     // The popup lives in the home's panels beside the bag; a layout that places both may wire it.
     if (!bagItemDetail) bagItemDetail = scenes().findFirst<EHBagItemDetail>(Search::All);
     if (!bagItemDetail) return;
