@@ -186,8 +186,9 @@ TEST_F(TeamTest, EachListPlacesItsKnightsInPlaceOrClosedUpAndIsAsHighAsItsCount)
         EXPECT_EQ(knights, c.knights);
         EXPECT_EQ(picker->itemsCount, c.count);
         EXPECT_EQ(picker->emptyKnightPanel->activeSelf(), c.count == 0);
+        // As high as the rows it shows (the grid closes up over hidden cells), not as the count it reports.
         EXPECT_EQ(picker->scrollRect->content->size().y,
-                  static_cast<float>(picker->singleKnightHeight * (c.count / 3 + 1)));
+                  static_cast<float>(picker->singleKnightHeight * (static_cast<int>(c.cells.size()) / 3 + 1)));
     }
 
     // With every knight at five stars or more the star-up list shows nobody, yet counts the roster and so says
@@ -198,6 +199,7 @@ TEST_F(TeamTest, EachListPlacesItsKnightsInPlaceOrClosedUpAndIsAsHighAsItsCount)
     EXPECT_EQ(picker->itemsCount, 7);
     EXPECT_FALSE(picker->emptyKnightPanel->activeSelf());
     for (const Ref<BXSingleItem>& cell : picker->items) EXPECT_FALSE(cell->object().activeSelf());
+    EXPECT_EQ(picker->scrollRect->content->size().y, static_cast<float>(picker->singleKnightHeight));
     BXGameManager::Instance().knightSelectType = KnightSelectType::Wake;
     picker->heroesInit();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(picker->items[i]->itemHashcode, 100 + i);

@@ -196,9 +196,12 @@ void BXHeroesSelect::fill(const std::function<bool(const GDEHeroData&)>& listed,
         if (!shown[i]) items[i]->object().setActive(false);
     }
     itemsCount = inPlace ? std::min(static_cast<int>(roster.size()), cells) : next;
+    // The grid closes up over hidden cells, so the list is as high as the cells it shows: an in-place list sized by
+    // the whole roster would scroll on into rows of nothing.
+    const int shownCells = static_cast<int>(std::count(shown.begin(), shown.end(), true));
     if (scrollRect && scrollRect->content) {
         Object& content = *scrollRect->content;
-        content.setSize({content.size().x, static_cast<float>(singleKnightHeight * (itemsCount / kColumns + 1))});
+        content.setSize({content.size().x, static_cast<float>(singleKnightHeight * (shownCells / kColumns + 1))});
     }
     emptyKnightPanel->setActive(itemsCount == 0);
     battleBtn->setActive(false);
