@@ -371,6 +371,13 @@ void TextureCache::makeWanted() {
         }
     }
     lock.unlock();
+    returnFreedPixels();
+}
+
+void TextureCache::returnFreedPixels() {
+    if (_unreturnedBytes < kReturnedAfterBytes) return;
+    _unreturnedBytes = 0;
+    returnFreedMemory();
 }
 
 void TextureCache::prepare(const Sprite& sprite, float scale) {
@@ -492,7 +499,6 @@ void TextureCache::install(Entry& entry, Levels levels) {
         }
         entry.bytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
         _unreturnedBytes += bitmap.pixels.size() * sizeof(Bitmap::Pixel);
-        _madePictures = true;
         // Uploaded: its pixels go now, not with the rest once all are, beside the textures made of them.
         std::vector<Bitmap::Pixel>().swap(bitmap.pixels);
     }
@@ -643,9 +649,6 @@ void TextureCache::releaseUnused() {
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);
-    // What can wait is done after a frame that made no new pictures, not on top of one that did: a panel's opening,
-    // or a battle's new effect.
-    const bool quiet = !std::exchange(_madePictures, false);
     const auto ready = [](const Entry& entry) {
         return entry.prepared.valid() && entry.prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
@@ -659,17 +662,13 @@ void TextureCache::releaseUnused() {
     std::erase_if(_entries, [&](const auto& keyAndEntry) {
         const Entry& entry = keyAndEntry.second;
         // A reading is never waited for here: a picture let go of while it is read goes once it is read.
-        const bool lettingGo = entry.lettingGo && quiet;
         const bool goes = entry.prepared.valid()
-                              ? lettingGo && ready(entry)
-                              : lettingGo || entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
+                              ? entry.lettingGo && ready(entry)
+                              : entry.lettingGo || entry.lastUsed < oldestKept || entry.sprite.use_count() == 1;
         if (goes) _unreturnedBytes += entry.bytes;
         return goes;
     });
-    if (quiet && !_madePictures && _unreturnedBytes >= kReturnedAfterBytes) {
-        _unreturnedBytes = 0;
-        returnFreedMemory();
-    }
+    returnFreedPixels();
 }
 
 void TextureCache::releaseUnseen() {
@@ -692,6 +691,7 @@ void TextureCache::releaseDrawnOnlySince(long frame) {
         if (goes) _unreturnedBytes += entry.bytes;
         return goes;
     });
+    returnFreedPixels();
 }
 
 void TextureCache::releaseAll() {

@@ -51,13 +51,10 @@ public:
     /// Starts reading a picture off the game's thread, for a texture drawn at up to `scale` later: a screen that is
     /// still to come then finds it made. Only for pictures read from files; others are made as they are met.
     void prepare(const Sprite& sprite, float scale);
-    /// Lets go of a picture read ahead by `prepare` once it is neither drawn nor still being read, after a frame that
-    /// made no new pictures: the screen that it was read for is no longer the next. Drawn or prepared again before
-    /// then, it is kept.
+    /// Lets go of a picture read ahead by `prepare` once it is neither drawn nor still being read: the screen that it
+    /// was read for is no longer the next. Drawn or prepared again before then, it is kept.
     void letGo(const Sprite& sprite);
     /// Call between frames. Uploads at most one prepared picture that is ready, so that idle frames share the work.
-    /// After a frame that made no new pictures, hands the memory freed back to the system once a megabyte or more of
-    /// pictures were decoded or released since it last did.
     void releaseUnused();
     /// Releases at once the textures that the frame drawn since `releaseUnused` did not use, but those of pictures read
     /// ahead since the last call: for the first frame of new scenes, which need none of the old ones'.
@@ -169,6 +166,8 @@ private:
     static Levels levelsOf(const SpriteData& sprite, Variant variant, float scale,
                            std::optional<bool> fromHalf = std::nullopt);
     void install(Entry& entry, Levels levels);
+    /// Hands the memory freed back to the system once enough pictures were decoded or let go of.
+    void returnFreedPixels();
     /// Waits for a prepared picture, if any, and makes its textures.
     void installPrepared(Entry& entry);
     /// An atlas's texture, with its pending patches written, and where on it the atlas lies.
@@ -188,10 +187,8 @@ private:
     /// How often a new set of scenes was first drawn.
     long _scenesChanged = 0;
     mutable std::unordered_set<const SDL_Texture*> _written;
-    /// The pixels decoded, and those of textures let go of, since memory was last handed back to the system.
+    /// The pixels decoded, and those of textures let go of, since memory was last handed back.
     std::size_t _unreturnedBytes = 0;
-    /// Whether pictures were made into textures since the last `releaseUnused`.
-    bool _madePictures = false;
 };
 
 }  // namespace tw

@@ -302,8 +302,7 @@ long residentBytes() {
 }
 
 // The allocator keeps for itself what is freed inside its heap, and new pictures leave megabytes of it behind them as
-// they are decoded (a panel's, a battle's): once a megabyte and more of them are textures, it goes back to the system,
-// after the next frame that makes none rather than on top of those that do.
+// they are decoded (a panel's, a battle's): once a megabyte and more of them are textures, it goes back to the system.
 TEST_F(PictureReadingTest, WhatTheHeapHoldsFreedGoesBackOnceNewPicturesAreMade) {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "the heap is not the system allocator's";
@@ -328,8 +327,6 @@ TEST_F(PictureReadingTest, WhatTheHeapHoldsFreedGoesBackOnceNewPicturesAreMade) 
     const long freed = residentBytes();
     ASSERT_GT(freed, held - kFreed / 4) << "kept by the heap as it is freed";
     root.child(0)->setActive(true);
-    service<Display>().capture();
-    service<Display>().capture();
     service<Display>().capture();
     const long shown = residentBytes();
     // What is left to hand back now.
