@@ -108,10 +108,8 @@ struct Store {
     /// For each file of the save written or read in this run, the sums that it may hold on the disk.
     std::map<fs::path, std::vector<std::string>> sums;
     /// The last failed save wrote the file, and withdrew the older preference copy that would have won over it.
-    bool savedWithoutCopy = false;
+    GDEDataManager::FailedSave lastFailure;
     bool toldSavedWithoutCopy = false;
-    bool folderUnwritable = false;
-    bool overFileSizeLimit = false;
     /// The save file holds the last download, and the save after it wrote its preference copy as well.
     bool downloadInFile = false;
     bool savedSinceDownload = false;
@@ -835,10 +833,11 @@ void count(const Outcome& outcome) {
         held.failureTold = false;
         return;
     }
-    held.savedWithoutCopy = outcome.withoutCopy;
-    held.folderUnwritable = outcome.closed;
-    held.overFileSizeLimit = outcome.tooLarge;
-    if (!held.failureTold || (held.toldSavedWithoutCopy && !held.savedWithoutCopy)) held.failureToTell = true;
+    held.lastFailure = {.savedWithoutCopy = outcome.withoutCopy,
+                        .folderUnwritable = outcome.closed,
+                        .overFileSizeLimit = outcome.tooLarge};
+    if (!held.failureTold || (held.toldSavedWithoutCopy && !held.lastFailure.savedWithoutCopy))
+        held.failureToTell = true;
 }
 
 /// Counts the saves written since the last look, without waiting for one still being written.
@@ -962,7 +961,7 @@ bool GDEDataManager::TakeSaveFailure() {
     if (!store().failureToTell) return false;
     store().failureToTell = false;
     store().failureTold = true;
-    store().toldSavedWithoutCopy = store().savedWithoutCopy;
+    store().toldSavedWithoutCopy = store().lastFailure.savedWithoutCopy;
     return true;
 }
 
@@ -971,19 +970,9 @@ bool GDEDataManager::SaveFailureUntold() {
     return store().failureToTell;
 }
 
-bool GDEDataManager::SavedWithoutCopy() {
+GDEDataManager::FailedSave GDEDataManager::LastFailedSave() {
     finishWrites();
-    return store().savedWithoutCopy;
-}
-
-bool GDEDataManager::FolderUnwritable() {
-    finishWrites();
-    return store().folderUnwritable;
-}
-
-bool GDEDataManager::OverFileSizeLimit() {
-    finishWrites();
-    return store().overFileSizeLimit;
+    return store().lastFailure;
 }
 
 void GDEDataManager::SaveBackup() {

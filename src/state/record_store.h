@@ -44,7 +44,7 @@ public:
     static const std::string& masterDataPath();
 
     /// Writes the save file and its copy in the preferences. The layer is taken at once and written beside the game's
-    /// thread, in the order of the calls; what reads the disk or how a save went (`canSaveFile`, `SavedWithoutCopy`,
+    /// thread, in the order of the calls; what reads the disk or how a save went (`canSaveFile`, `LastFailedSave`,
     /// a load, a download, `ClearSaved`, `GetSavedData`) waits for the writes queued before it, and so does the end
     /// of the game.
     static void Save();
@@ -58,14 +58,18 @@ public:
     static bool TakeSaveFailure();
     /// Whether a failed save is yet to be told, without taking it.
     static bool SaveFailureUntold();
-    /// Whether the last save that failed wrote the save file all the same, with no older copy left to win over it at
-    /// the next start: the kingdom is saved, only its copy in the preferences could not be written.
-    static bool SavedWithoutCopy();
-    /// Whether the last save that failed found the data folder closed to writing (a read-only disk, no permission),
-    /// which no freed space mends.
-    static bool FolderUnwritable();
-    /// Whether the last failed save went past the system's limit on a file's size.
-    static bool OverFileSizeLimit();
+    /// How the last save that failed went.
+    struct FailedSave {
+        /// It wrote the save file all the same, with no older copy left to win over it at the next start: the kingdom
+        /// is saved, only its copy in the preferences could not be written.
+        bool savedWithoutCopy = false;
+        /// It found the data folder closed to writing (a read-only disk, no permission), which no freed space mends.
+        bool folderUnwritable = false;
+        /// It went past the system's limit on a file's size.
+        bool overFileSizeLimit = false;
+    };
+    /// Waits for the writes queued, then answers how the last of them that failed went.
+    static FailedSave LastFailedSave();
     /// Writes no save or backup for the rest of the run: a downloaded save is on disk and waits for the next start,
     /// and the records in memory still hold the old state.
     static void Seal();

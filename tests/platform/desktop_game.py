@@ -20,6 +20,7 @@ import zlib
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+from checking import close_game, fail, wait_for  # noqa: E402
 from real_window import CANVAS, Screen, Window, run  # noqa: E402
 
 LANGUAGES = {"English": "EN", "Chinese (Simplified)": "CN", "Chinese (Traditional)": "CNT"}
@@ -71,16 +72,6 @@ aim CopyCode
 """
 
 
-def fail(message):
-    sys.exit(f"desktop_game: {message}")
-
-
-def wait_for(condition, what, seconds):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.25)
 
 
 def wait_still(area, what, seconds):
@@ -201,16 +192,7 @@ class Game:
         self.window = Window(identifier)
 
     def close(self):
-        if self.process.poll() is not None:
-            fail(f"the game stopped by itself ({self.process.returncode}): {self.process.stderr.read().strip()}")
-        self.process.terminate()
-        try:
-            _, errors = self.process.communicate(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise
-        if self.process.returncode != 0 or "error" in errors:
-            fail(f"closing answered {self.process.returncode}: {errors.strip()}")
+        close_game(self.process)
         # The next launch must not find this one's window.
         time.sleep(0.5)
 

@@ -16,6 +16,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+from checking import close_game, fail, wait_for  # noqa: E402
 from real_window import Screen, Window, run  # noqa: E402
 
 RATE = 44100
@@ -35,18 +36,6 @@ wait 1
 aim musicImage
 aim soundImage
 """
-
-
-def fail(message):
-    sys.exit(f"heard_game: {message}")
-
-
-def wait_for(condition, what, seconds):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.1)
 
 
 class Recording:
@@ -84,7 +73,8 @@ class Game:
         return Window(identifier)
 
     def wait_for_sound(self, what, seconds):
-        wait_for(lambda: self.recording.peak() > AUDIBLE, f"{what}: nothing was heard in {seconds} s", seconds)
+        wait_for(lambda: self.recording.peak() > AUDIBLE, f"{what}: nothing was heard in {seconds} s", seconds,
+                 every=0.1)
 
     def expect_silence(self, what, seconds):
         """Waits out the device's latency, then listens for `seconds`."""
@@ -98,19 +88,11 @@ class Game:
     def expect_sound(self, what):
         """Sound within the device's latency and a little more."""
         start = self.recording.seconds()
-        wait_for(lambda: self.recording.peak(start) > AUDIBLE, f"{what}: still silent", LATENCY_SECONDS * 4)
+        wait_for(lambda: self.recording.peak(start) > AUDIBLE, f"{what}: still silent", LATENCY_SECONDS * 4,
+                 every=0.1)
 
     def close(self):
-        if self.process.poll() is not None:
-            fail(f"the game stopped by itself ({self.process.returncode}): {self.process.stderr.read().strip()}")
-        self.process.terminate()
-        try:
-            _, errors = self.process.communicate(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise
-        if self.process.returncode != 0 or "error" in errors:
-            fail(f"closing answered {self.process.returncode}: {errors.strip()}")
+        close_game(self.process)
 
 
 def points(drive):

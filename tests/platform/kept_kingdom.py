@@ -21,6 +21,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+from checking import fail, wait_for  # noqa: E402
 from real_window import Screen, Window, run  # noqa: E402
 
 KINGDOM = "set playerData.kingdomName Alda\nset playerData.gem 777\n"
@@ -32,16 +33,6 @@ WRITING_CALLS = ("rename", "unlink", "link", "symlink", "mkdir", "truncate", "cr
 WRITING_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND")
 
 
-def fail(message):
-    sys.exit(f"kept_kingdom: {message}")
-
-
-def wait_for(condition, what, seconds):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.25)
 
 
 def drive(drive_program, data, script):

@@ -13,6 +13,11 @@ import tempfile
 import time
 import zlib
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+from checking import close_game, fail, wait_for  # noqa: E402
+
 CANVAS = (1080, 1920)
 # Where the gallery's controls lie on the canvas (y up, origin at the centre).
 STATUS = (0, 606, 600, 40)
@@ -27,10 +32,6 @@ FIRST_ROW = (0, -380, 700, 80)
 
 def run(*command, **options):
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=30, **options).stdout
-
-
-def fail(message):
-    sys.exit(f"real_window: {message}")
 
 
 class Screen:
@@ -99,15 +100,6 @@ def settle():
     time.sleep(0.3)
 
 
-def wait_for(condition, what, seconds=20):
-    """Polls, since a slow machine, or one under the sanitizers, may take a while to draw."""
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.25)
-
-
 def expect_change(window, area, action, what):
     before = Screen().region(window.box(area))
     action()
@@ -170,17 +162,11 @@ def main():
             settle()
             if shot:
                 Screen().save_png(shot, window.bounds())
-            if process.poll() is not None:
-                fail(f"the game stopped by itself ({process.returncode}): {process.stderr.read().strip()}")
-        finally:
-            process.terminate()
-            try:
-                _, errors = process.communicate(timeout=30)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                raise
-    if process.returncode != 0 or "error" in errors:
-        fail(f"closing answered {process.returncode}: {errors.strip()}")
+        except BaseException:
+            process.kill()
+            process.wait()
+            raise
+        close_game(process)
 
 
 if __name__ == "__main__":

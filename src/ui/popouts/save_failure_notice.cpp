@@ -23,10 +23,11 @@ bool failureToTell() {
 }
 
 std::string failureText() {
+    const GDEDataManager::FailedSave failure = GDEDataManager::LastFailedSave();
     // The save file written without its copy holds the kingdom: only the room is short.
-    if (GDEDataManager::SavedWithoutCopy()) return T("SAVE_LOW_SPACE_HINT");
-    if (GDEDataManager::OverFileSizeLimit()) return T("SAVE_FILE_SIZE_LIMIT_HINT");
-    if (!GDEDataManager::FolderUnwritable()) return T("SAVE_FAILED_HINT");
+    if (failure.savedWithoutCopy) return T("SAVE_LOW_SPACE_HINT");
+    if (failure.overFileSizeLimit) return T("SAVE_FILE_SIZE_LIMIT_HINT");
+    if (!failure.folderUnwritable) return T("SAVE_FAILED_HINT");
     // Named, for the player to find: freeing space would not help there.
     const std::filesystem::path& folder = service<LaunchOptions>().dataDir;
     std::error_code ignored;

@@ -69,23 +69,37 @@ Rect shownBounds(const Object& target) {
     return target.canvasBounds();
 }
 
-// The enabled buttons that show on screen while a step runs, other than its target and what holds it or lies in it:
-// those drawn after the last picture that covers the whole screen, as a panel's dimmed backdrop, and not faint.
-// Beside a panel, the map's buildings count by their name plates.
-std::vector<std::pair<std::string, Rect>> controlsInSight(const WMPopoutIntro& intro, const Object& target) {
+// What shows on screen while a step runs, other than its hints: the items drawn after the last picture that covers
+// the whole screen (as a panel's dimmed backdrop), not faint and not empty, each with where it is drawn.
+struct Shown {
+    DrawItem item;
+    Rect drawn;
+};
+
+std::vector<Shown> shownAfterLastCover(const WMPopoutIntro& intro) {
     const Rect whole = intro.object().canvasBounds();
-    std::vector<std::pair<std::string, Rect>> controls;
+    std::vector<Shown> shown;
     for (const DrawItem& item : drawOrder()) {
-        if (!item.graphic) continue;
-        const Object& holder = item.graphic->object();
-        if (holder.isWithin(intro.object())) continue;
+        if (!item.graphic || item.graphic->object().isWithin(intro.object())) continue;
         const bool faint = item.graphic->color.a * item.state.paint.alpha < 0.5f;
         const Rect drawn = item.state.paint.transform.bounds(item.rect).intersection(item.state.paint.clip);
         if (faint || drawn.empty()) continue;
         if (drawn.contains(whole.min) && drawn.contains(whole.max)) {
-            controls.clear();
+            shown.clear();
             continue;
         }
+        shown.push_back({item, drawn});
+    }
+    return shown;
+}
+
+// The enabled buttons in sight while a step runs, other than its target and what holds it or lies in it. Beside a
+// panel, the map's buildings count by their name plates.
+std::vector<std::pair<std::string, Rect>> controlsInSight(const WMPopoutIntro& intro, const Object& target) {
+    const Rect whole = intro.object().canvasBounds();
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const auto& [item, drawn] : shownAfterLastCover(intro)) {
+        const Object& holder = item.graphic->object();
         const Ref<Button> button = holder.get<Button>();
         if (!button || !button->enabled() || !button->interactable || !drawn.overlaps(whole)) continue;
         if (holder.isWithin(target) || target.isWithin(holder)) continue;
@@ -100,22 +114,13 @@ std::vector<std::pair<std::string, Rect>> controlsInSight(const WMPopoutIntro& i
     return controls;
 }
 
-// The words and numbers on show on the target's panel while a step runs, other than the target's own: those drawn
-// after the last picture that covers the whole screen, and not faint. A player reads them with the step.
+// The words and numbers in sight on the target's panel while a step runs, other than the target's own. A player reads
+// them with the step.
 std::vector<std::pair<std::string, Rect>> wordsInSight(const WMPopoutIntro& intro, const Object& target) {
     const Rect whole = intro.object().canvasBounds();
     std::vector<std::pair<std::string, Rect>> words;
-    for (const DrawItem& item : drawOrder()) {
-        if (!item.graphic) continue;
+    for (const auto& [item, drawn] : shownAfterLastCover(intro)) {
         const Object& holder = item.graphic->object();
-        if (holder.isWithin(intro.object())) continue;
-        const bool faint = item.graphic->color.a * item.state.paint.alpha < 0.5f;
-        const Rect drawn = item.state.paint.transform.bounds(item.rect).intersection(item.state.paint.clip);
-        if (faint || drawn.empty()) continue;
-        if (drawn.contains(whole.min) && drawn.contains(whole.max)) {
-            words.clear();
-            continue;
-        }
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (!text || trimmed(text->text()).empty() || holder.isWithin(target) || panelOf(holder) != panelOf(target))
             continue;
