@@ -111,7 +111,13 @@ def told_the_limit(process, case, errors, drive_program, folder):
         return f"{case}: ended ({process.returncode}) without saying that the limit was reached: {said[-500:]}"
     if process.returncode not in (0, 1, -signal.SIGTERM):
         return f"{case}: ended with status {process.returncode}: {said[-500:]}"
+    # The process that showed the box ends with the game, a moment after it, and lets the folder go then.
     kingdom = drive(drive_program, folder / "data", READ_KINGDOM)
+    for _ in range(20):
+        if "another game has the data folder" not in kingdom:
+            break
+        time.sleep(0.25)
+        kingdom = drive(drive_program, folder / "data", READ_KINGDOM)
     if "Alda" not in kingdom or "777" not in kingdom:
         return f"{case}: the kingdom was not kept: {kingdom}"
     return None
