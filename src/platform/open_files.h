@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace tw {
 
@@ -21,6 +23,25 @@ void keepFilesForTheLastWord();
 void releaseFilesForTheLastWord();
 /// Whether they have been given back: nothing else waits for a file then, to leave them to the box.
 bool lastWordDue();
+
+/// How long a file refused for the limit is asked for again: files read side by side are closed within milliseconds.
+inline constexpr int kOpenTries = 400;
+inline constexpr std::chrono::milliseconds kBetweenOpenTries{5};
+
+/// Calls `open` again while the limit on open files refuses it (it throws a `std::system_error` with the limit's
+/// code), for as long as the files read beside it take to be closed, then lets the refusal through. Any other failure
+/// goes through at once.
+template <class Open>
+auto askAgainWhileTheLimitRefuses(Open open) -> decltype(open()) {
+    for (int tries = 1;; ++tries) {
+        try {
+            return open();
+        } catch (const std::system_error& error) {
+            if (!isOpenFilesLimit(error.code()) || tries == kOpenTries || lastWordDue()) throw;
+        }
+        std::this_thread::sleep_for(kBetweenOpenTries);
+    }
+}
 
 /// The refusal, for the player to be told as the limit: what could not be opened, with the system's word for it.
 [[noreturn]] void throwOpenFilesLimit(int error, const std::string& what);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -28,32 +26,20 @@ std::vector<std::string> listAssets(std::string_view folder, std::string_view ex
     return listAssets(service<LaunchOptions>().assetRoot, folder, extension);
 }
 
-namespace {
-
-/// How long a file refused for the limit on open files is asked for again: the pictures are read side by side, and
-/// the files that the others hold are closed within milliseconds.
-constexpr int kOpenTries = 400;
-constexpr std::chrono::milliseconds kBetweenOpenTries{5};
-
-}  // namespace
-
 std::optional<std::string> readAsset(const fs::path& root, std::string_view path) {
     const fs::path file = root / path;
     std::error_code error;
     const auto size = fs::file_size(file, error);
     if (error) return std::nullopt;
-    std::ifstream stream;
-    for (int tries = 1;; ++tries) {
+    // Not missing, nor damaged: told as the limit once it stays.
+    std::ifstream stream = askAgainWhileTheLimitRefuses([&file] {
         errno = 0;
-        stream.open(file, std::ios::binary);
-        if (stream.is_open()) break;
-        const int refusal = errno;
-        if (!isOpenFilesLimit(std::error_code(refusal, std::generic_category()))) return std::nullopt;
-        // Not missing, nor damaged: told as the limit once it stays.
-        if (tries == kOpenTries || lastWordDue())
+        std::ifstream opened(file, std::ios::binary);
+        if (const int refusal = errno;
+            !opened.is_open() && isOpenFilesLimit(std::error_code(refusal, std::generic_category())))
             throwOpenFilesLimit(refusal, fmt::format("cannot open {}", file.string()));
-        std::this_thread::sleep_for(kBetweenOpenTries);
-    }
+        return opened;
+    });
     std::string bytes(size, '\0');
     if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
