@@ -114,7 +114,10 @@ SdlPainter& Display::paint() {
     }
     _painter->beginFrame();
     forgetOtherSizes();
-    for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
+    const std::vector<std::pair<float, bool>> preparedAs = std::exchange(_preparedAs, {});
+    const std::vector<Sprite> prepared = std::exchange(_prepared, {});
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        _painter->prepare(prepared[i], preparedAs[i].first, preparedAs[i].second);
     drawScenes(*_painter);
     // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
     // pictures of the scenes before are no longer needed, and the two sets are never held at once.

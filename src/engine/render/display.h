@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -37,7 +38,13 @@ public:
     /// Starts reading a picture that a screen still to come will show, beside the frames drawn meanwhile, so that the
     /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
     /// met.
-    void prepare(const Sprite& sprite) { _prepared.push_back(sprite); }
+    void prepare(const Sprite& sprite) { prepare(sprite, 1, false); }
+    /// The same for a picture that will be drawn `magnified` times its size on the canvas; `steady` when it is first
+    /// drawn at that size rather than growing to it, so that only the textures that such a frame makes are made.
+    void prepare(const Sprite& sprite, float magnified, bool steady) {
+        _prepared.push_back(sprite);
+        _preparedAs.push_back({magnified, steady});
+    }
     /// The pictures asked for by `prepare` since the last frame was drawn.
     const std::vector<Sprite>& preparing() const { return _prepared; }
     /// Draws the loaded scenes and shows them, unless the window shows the same picture already: a screen where
@@ -77,6 +84,8 @@ private:
     long _framesShown = 0;
     long _framesShownInPart = 0;
     std::vector<Sprite> _prepared;
+    /// For each of `_prepared`: how much it is magnified, and whether it stands at that size.
+    std::vector<std::pair<float, bool>> _preparedAs;
     /// The size of the screen that the last frame was drawn for, how many frames in a row it has kept it, and whether
     /// what was made for the sizes before is still to be let go of.
     Vec2 _drawnSize;
