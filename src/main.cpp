@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <array>
 #include <csignal>
 #include <new>
 #include <optional>
@@ -10,11 +9,11 @@
 #include "core/game.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
-#include "engine/text/localization.h"
 #include "engine/window/window.h"
 #include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/end_requests.h"
+#include "platform/last_word.h"
 #include "platform/log.h"
 #include "platform/open_files.h"
 
@@ -43,12 +42,6 @@ void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const cha
     scene = kNoticeScene;
 }
 
-/// A text in the game's language, or the English one while the texts cannot be had.
-std::string text(const std::string& key, const char* english) {
-    const tw::Localization* texts = tw::Services::current().find<tw::Localization>();
-    return texts && texts->has(key) ? texts->translate(key) : english;
-}
-
 /// Whether the game ends for want of something that the system gives it (memory, files to open), which the player
 /// may be able to give it: told in a box as well, whether or not its window could be opened.
 bool isLimit(const std::exception& error) {
@@ -71,12 +64,7 @@ int cannotGoOn(const std::exception& error, std::optional<tw::Window>& window) {
     // The box waits for the player; meanwhile a request to end the game ends it at once.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     try {
-        const std::string reason = files ? text("OPEN_FILES_LIMIT", "the system's limit on open files was reached.")
-                                   : dynamic_cast<const std::bad_alloc*>(&error)
-                                       ? text("NOT_ENOUGH_MEMORY", "there is not enough memory.")
-                                       : std::string(error.what());
-        const std::string message =
-            tw::fillPlaceholders(text("GAME_CANNOT_GO_ON", "Tarnwick cannot go on: {0}"), std::array{reason});
+        const std::string message = tw::cannotGoOnMessage(error);
         if (window) {
             window->showError(message);
         } else {

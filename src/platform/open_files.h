@@ -17,11 +17,11 @@ bool isOpenFilesLimit(const std::exception& error);
 /// value, which a library may have lost on the way): it is, or the limit leaves fewer than `fewest` files to open now.
 bool openFilesRanShort(int error, int fewest);
 
-/// Keeps a few files open from the start for the box that tells why the game ends: showing it opens files of its own,
-/// which the limit, once reached, would refuse. `releaseFilesForTheLastWord` gives them back for it.
+/// Keeps a file open from the start for the box that tells why the game ends: showing it opens files of its own, which
+/// the limit, once reached, would refuse. `releaseFilesForTheLastWord` gives it back for the box.
 void keepFilesForTheLastWord();
 void releaseFilesForTheLastWord();
-/// Whether they have been given back: nothing else waits for a file then, to leave them to the box.
+/// Whether it has been given back: nothing else waits for a file then, to leave the files to the box.
 bool lastWordDue();
 
 /// How long a file refused for the limit is asked for again: files read side by side are closed within milliseconds.

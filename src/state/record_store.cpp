@@ -695,6 +695,8 @@ struct Outcome {
     bool closed;
     /// The system's limit on a file's size refused the write.
     bool tooLarge;
+    /// The system's limit on open files refused it a file.
+    bool tooManyFiles;
 };
 
 /// The writes of the save, on a thread of their own, in the order they were queued. None is dropped for a newer one,
@@ -791,14 +793,15 @@ private:
             storePreferenceCopy(*write.prefs, write.prefsDisk, bytesToHexText(write.bytes), sumOf(write.bytes),
                                 write.prefsWipes);
             _store.canSaveFile = true;
-            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false};
+            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false, .tooManyFiles = false};
         } catch (const std::exception& error) {
             _store.canSaveFile = false;
             logWarning("{} {}", kSaveError, error.what());
             return {.saved = false,
                     .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr,
                     .closed = closedToWriting(error),
-                    .tooLarge = tooLarge(error)};
+                    .tooLarge = tooLarge(error),
+                    .tooManyFiles = isOpenFilesLimit(error)};
         }
     }
 
@@ -841,7 +844,8 @@ void count(const Outcome& outcome) {
     }
     held.lastFailure = {.savedWithoutCopy = outcome.withoutCopy,
                         .folderUnwritable = outcome.closed,
-                        .overFileSizeLimit = outcome.tooLarge};
+                        .overFileSizeLimit = outcome.tooLarge,
+                        .overOpenFilesLimit = outcome.tooManyFiles};
     if (!held.failureTold || (held.toldSavedWithoutCopy && !held.lastFailure.savedWithoutCopy))
         held.failureToTell = true;
 }
@@ -951,7 +955,11 @@ void GDEDataManager::Save() {
     } catch (const std::exception& error) {
         finishWrites();
         store().canSaveFile = false;
-        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error), .tooLarge = tooLarge(error)});
+        count({.saved = false,
+               .withoutCopy = false,
+               .closed = closedToWriting(error),
+               .tooLarge = tooLarge(error),
+               .tooManyFiles = isOpenFilesLimit(error)});
         logWarning("{} {}", kSaveError, error.what());
         return;
     }

@@ -90,17 +90,30 @@ def check(game, drive_program, folder, case):
         return ended(start(game, folder / "data", case, errors), case, errors)
 
 
-def told_the_limit(process, case, errors, drive_program, folder):
+def end_within(process, pid, seconds):
+    """Waits `seconds` for the game to end by itself ("itself"), then asks it to with a SIGTERM ("asked"); None when even
+    that did not end it."""
     try:
-        process.wait(timeout=SETTLE_SECONDS)
+        process.wait(timeout=seconds)
+        return "itself"
     except subprocess.TimeoutExpired:
-        process.send_signal(signal.SIGTERM)
+        # Playing on, or showing why it cannot: either way a SIGTERM ends it.
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
         try:
             process.wait(timeout=END_SECONDS)
+            return "asked"
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-            return f"{case}: a SIGTERM did not end it"
+            return None
+
+
+def told_the_limit(process, case, errors, drive_program, folder):
+    if not end_within(process, process.pid, SETTLE_SECONDS):
+        return f"{case}: a SIGTERM did not end it"
     errors.seek(0)
     said = errors.read()
     untrue = [words for words in UNTRUE if words in said]
@@ -126,20 +139,10 @@ def told_the_limit(process, case, errors, drive_program, folder):
 def ended(process, case, errors):
     pid = game_of(process, case)
     refused = case[0] != "megabytes"
-    try:
-        process.wait(timeout=STOPPED_SECONDS if refused else SETTLE_SECONDS)
-    except subprocess.TimeoutExpired:
-        # Playing on, or showing why it cannot: either way a SIGTERM ends it.
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=END_SECONDS)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-            return f"{case}: a SIGTERM did not end it"
+    how = end_within(process, pid, STOPPED_SECONDS if refused else SETTLE_SECONDS)
+    if not how:
+        return f"{case}: a SIGTERM did not end it"
+    if how == "asked":
         if refused and process.returncode != 0:
             return f"{case}: neither ended by itself nor answered a SIGTERM (status {process.returncode})"
         return None
