@@ -307,6 +307,39 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
     EXPECT_EQ(manager().GetHeroState(11), 0);
 }
 
+// The cell's battle-seat commands: its own knight, or the one the picker previews, takes the seat being filled, out of
+// the mine it worked at, and the picker closes.
+TEST_F(KnightCell, TheCellsSeatCommandsSeatItsKnightOrThePreviewedOneOutOfItsTeam) {
+    addKnight(11, 100001, 2);
+    addKnight(12, 100001, 3);
+    openHome();
+    BXGameManager& game = BXGameManager::Instance();
+    game.currentMineType = BXConstants::MineType::StoneMine;
+    manager().addToDispatchTeam(0, 12);
+    ASSERT_EQ(manager().GetHeroState(12), 2);
+
+    game.currentHeroTeamIndex = 2;
+    openPicker(KnightSelectType::Battle);
+    ASSERT_TRUE(cellOf(12));
+    cellOf(12)->chooseKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[2], 12);
+    EXPECT_EQ(manager().GetHeroState(12), 1) << "out of the mine, into the battle team";
+    EXPECT_FALSE(pickerOpen());
+    stepSeconds(0.5f);
+
+    // The previewed knight, whichever cell is asked; with nobody previewed, nobody.
+    game.currentHeroTeamIndex = 3;
+    openPicker(KnightSelectType::Battle);
+    ASSERT_TRUE(cellOf(11));
+    cellOf(11)->ChooseCurrentKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[3], 0);
+    EXPECT_TRUE(pickerOpen());
+    cellOf(11)->BtnTapped();
+    picker->items[0]->ChooseCurrentKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[3], 11);
+    EXPECT_FALSE(pickerOpen());
+}
+
 // A dispatch takes the knight out of the team it is in and into the chosen place of the chosen mine; in the picker the
 // mines show again and the picker closes, and a cell outside any picker still moves the knight.
 TEST_F(KnightCell, ADispatchMovesTheKnightFromItsTeamToTheMineAndShowsTheMinesAgain) {
