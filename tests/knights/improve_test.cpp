@@ -13,6 +13,7 @@
 #include "knights/improve/improve_rules.h"
 #include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_heroes_select.h"
+#include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
 #include "state/records/knights.h"
 #include "state/records/player.h"
@@ -120,10 +121,12 @@ TEST_F(ImproveTest, StarUpRefusesInOrderThenPaysAndRisesOnceWhateverIsTappedDuri
     EXPECT_EQ(lastBox(), T("SelectTrainKnight2"));
     clearBoxes();
 
-    // The picker lists knights below five stars; a tap previews and the confirm button chooses.
+    // The picker shows the knights below five stars, each in the cell of its place, and counts the whole roster; a
+    // tap previews and the confirm button chooses.
     topKnight(55, 5);
     starUp->chooseKnightToTrainBtnTapped();
-    EXPECT_EQ(picker->itemsCount, 2);
+    EXPECT_EQ(picker->itemsCount, 3);
+    EXPECT_FALSE(picker->items[2]->object().activeSelf());
     picker->previewKnight(*picker->items[1]);
     picker->ConfirmBtnClick();
     ASSERT_EQ(starUp->traiKnightHashcode, 44);

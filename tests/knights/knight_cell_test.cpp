@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "goals/eh_share_panel.h"
+#include "items/bag/eh_bag_item_detail.h"
 #include "knights/hire/eh_hero_info.h"
 #include "knights/hire/eh_knight_badges.h"
 #include "knights/improve/eh_knights_up_panel.h"
@@ -64,7 +65,8 @@ protected:
     }
     BXSingleItem* cellOf(int hashCode) const {
         for (int i = 0; i < picker->itemsCount; ++i)
-            if (picker->items[i]->itemHashcode == hashCode) return picker->items[i].get();
+            if (picker->items[i]->object().activeSelf() && picker->items[i]->itemHashcode == hashCode)
+                return picker->items[i].get();
         return nullptr;
     }
     bool pickerOpen() const { return BXGameManager::Instance().isSelectKnight; }
@@ -234,21 +236,20 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
         std::function<void()> open;
         int tapped;
         std::function<bool()> handedOver;
+        std::function<void()> beforeTap = [] {};
     };
     const Case cases[] = {
         {KnightSelectType::Train, [&] { train->chooseKnightToTrainBtnTapped(); }, 12,
          [&] { return train->traiKnightHashcode == 12; }},
-        {KnightSelectType::TrainConsume,
+        {KnightSelectType::TrainConsume, [&] { train->pageController->addTrainKnightBtnTapped(); }, 13,
+         [&] { return train->pageController->knightHashcodeArr == std::vector<int>{13}; },
          [&] {
-             train->pageController->addTrainKnightBtnTapped();
-             stepSeconds(0.5f);
              // The fodder list leaves the target out: a preview of it, gone stale, makes it no fodder of its own.
              picker->heroInfo->currentSelectHeroHashCode = train->traiKnightHashcode;
              picker->ConfirmBtnClick();
              EXPECT_TRUE(train->pageController->knightHashcodeArr.empty());
              EXPECT_TRUE(pickerOpen());
-         },
-         13, [&] { return train->pageController->knightHashcodeArr == std::vector<int>{13}; }},
+         }},
         {KnightSelectType::StarUp,
          [&] {
              hub->tap2BtnTapped();
@@ -269,6 +270,13 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
         c.open();
         stepSeconds(0.5f);
         ASSERT_EQ(BXGameManager::Instance().knightSelectType, c.mode);
+        // Nobody is previewed or marked as the list opens, so the confirm before a tap chooses nobody.
+        EXPECT_EQ(picker->heroInfo->currentSelectHeroHashCode, 0);
+        EXPECT_EQ(marked(), 0);
+        picker->ConfirmBtnClick();
+        EXPECT_TRUE(pickerOpen());
+        EXPECT_FALSE(c.handedOver());
+        c.beforeTap();
         BXSingleItem* cell = cellOf(c.tapped);
         ASSERT_TRUE(cell);
         cell->BtnTapped();
@@ -283,9 +291,12 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
         stepSeconds(0.5f);
     }
 
-    // A battle seat is filled by the picker's battle button; its confirm seats nobody.
+    // A battle seat is filled by the picker's battle button, once a knight is tapped; its confirm seats nobody.
     BXGameManager::Instance().currentHeroTeamIndex = 0;
     openPicker(KnightSelectType::Battle);
+    picker->ChooseCurrentKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[0], 0);
+    EXPECT_TRUE(pickerOpen());
     cellOf(11)->BtnTapped();
     EXPECT_EQ(marked(), 11);
     picker->ConfirmBtnClick();
@@ -378,6 +389,65 @@ TEST_F(KnightCell, InTheMissionAndRecruitListsATapDoesNothing) {
         picker->closeBtnTapped();
         stepSeconds(0.5f);
     }
+}
+
+// The roster's state words stand as they are in every language; an unknown state has none.
+TEST(KnightCellText, EachStateHasItsOwnWordAndAnUnknownOneNone) {
+    struct Case {
+        int state;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "空闲中"}, Case{1, "出战中"}, Case{2, "派遣中"}, Case{3, "任务中"}, Case{4, "招募中"},
+                         Case{5, ""}, Case{-1, ""}}) {
+        EXPECT_EQ(BXSingleItem::getStatustext(c.state), c.text) << c.state;
+    }
+}
+
+// A worn piece's detail button shows that piece in full in the item popup, which comes in at full size.
+TEST_F(KnightCell, AWornPiecesDetailButtonShowsThePieceInTheItemPopup) {
+    Object& root = loadScene(R"(
+        <object name="Panels" anchor="fill"><items.Forge/><items.Bag/><items.BagDetail/>
+          <object name="Worn"><BXSingleItem/><image name="frameImg"/><image name="frameBgImg"/><image name="itemImg"/>
+            <text name="levelText"/><text name="nameText"/></object>
+        </object>)");
+    const Ref<EHBagItemDetail> detail = root.find("Panels/BagItemDetail")->get<EHBagItemDetail>();
+    BXSingleItem& cell = *root.find("Panels/Worn")->get<BXSingleItem>();
+    struct Case {
+        BXConstants::ItemsType kind;
+        void (BXSingleItem::*init)(int, int);
+        int id;
+        const char* name;
+        bool wired;
+    };
+    const Case cases[] = {
+        {BXConstants::ItemsType::Armor, &BXSingleItem::InitArmor, 10005, "Copper Tunic", true},
+        {BXConstants::ItemsType::Sword, &BXSingleItem::InitSword, 10001, "Copper Sword", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        detail->object().setActive(false);
+        detail->object().setScale(0.2f);
+        cell.bagItemDetail = c.wired ? detail : Ref<EHBagItemDetail>();
+        cell.itemLevel = 3;
+        (cell.*c.init)(c.id, 2);
+        cell.equipDetailBtnTapped();
+        EXPECT_EQ(detail->equipType, c.kind);
+        EXPECT_EQ(detail->equipItem.get(), &cell);
+        EXPECT_EQ(detail->Name->text(), c.name);
+        EXPECT_EQ(detail->levelText->text(), "Lv.3");
+        EXPECT_FALSE(detail->sellOneBtn->activeSelf()) << "a worn piece is not for sale";
+        stepSeconds(0.6f);
+        EXPECT_TRUE(detail->object().activeSelf());
+        EXPECT_EQ(detail->object().scale, Vec2(1, 1));
+    }
+
+    // A knight's cell has no piece to show.
+    detail->object().setActive(false);
+    cell.InitBattleHero(addKnight(11, 100001, 2));
+    cell.equipDetailBtnTapped();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(detail->object().activeSelf());
+    EXPECT_EQ(detail->equipType, BXConstants::ItemsType::Sword);
 }
 
 }  // namespace

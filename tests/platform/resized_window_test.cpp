@@ -1,7 +1,9 @@
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/render/sdl_painter.h"
 #include "engine/widgets/draw_order.h"
 #include "engine/window/window.h"
+#include "platform/memory.h"
 #include "platform/services.h"
 
 // Last: X's own header defines names that others use.
@@ -55,38 +58,52 @@ protected:
     /// against the same moment drawn afresh at that size, as the driver draws a screenshot: by a painter of its own
     /// that has drawn nothing before, in an unseen window, so that looking leaves the window's painter as it was.
     void expectWholeAtEverySize(const char* where, DriveOptions options, const std::string& script) {
+        SCOPED_TRACE(where);
         Driver driver(std::move(options));
         Window window("Tarnwick", "Sprites/app-icon.png");
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        ASSERT_TRUE(SDL_GetWindowWMInfo(window.sdlWindow(), &info));
-        ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
-        const X x;
-        ASSERT_TRUE(x.sync && x.moveResize && x.getImage);
-        ::Display* display = info.info.x11.display;
-        const ::Window id = info.info.x11.window;
-        const auto resize = [&](Vec2 size) {
-            x.moveResize(display, id, 0, 0, static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
-            x.sync(display, 0);
-            for (int frame = 0; frame < 300 && sizeOf(window) != size; ++frame) window.runFrame(Driver::kFrameSeconds);
-            ASSERT_EQ(sizeOf(window), size) << where;
-        };
-        resize({540, 960});
+        ASSERT_NO_FATAL_FAILURE(findInX(window));
+        ASSERT_NO_FATAL_FAILURE(resize(window, {540, 960}));
         driver.run(script);
-        for (int frame = 0; frame < 60; ++frame) window.runFrame(Driver::kFrameSeconds);
+        runFrames(window, 60);
         for (const Vec2 size : kSizes) {
-            resize(size);
+            ASSERT_NO_FATAL_FAILURE(resize(window, size));
             for (int frame = 0; frame <= kLookedAt.back(); ++frame) {
                 if (frame > 0) window.runFrame(Driver::kFrameSeconds);
                 if (std::ranges::find(kLookedAt, frame) == kLookedAt.end()) continue;
-                expectSame(shownIn(x, display, id, size), drawnAfresh(size),
+                expectSame(shownIn(_x, _display, _id, size), drawnAfresh(size),
                            fmt::format("{}, {} x {}, frame {}", where, size.x, size.y, frame));
             }
         }
         driver.run("wait 0");
     }
 
+    void findInX(const Window& window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_TRUE(SDL_GetWindowWMInfo(window.sdlWindow(), &info));
+        ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+        ASSERT_TRUE(_x.sync && _x.moveResize && _x.getImage);
+        _display = info.info.x11.display;
+        _id = info.info.x11.window;
+    }
+
+    /// As a desktop resizes it, once the game has been told.
+    void resize(Window& window, Vec2 size) {
+        _x.moveResize(_display, _id, 0, 0, static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+        _x.sync(_display, 0);
+        for (int frame = 0; frame < 300 && sizeOf(window) != size; ++frame) window.runFrame(Driver::kFrameSeconds);
+        ASSERT_EQ(sizeOf(window), size);
+    }
+
+    static void runFrames(Window& window, int frames) {
+        for (int frame = 0; frame < frames; ++frame) window.runFrame(Driver::kFrameSeconds);
+    }
+
 private:
+    const X _x;
+    ::Display* _display = nullptr;
+    ::Window _id = 0;
+
     static Bitmap drawnAfresh(Vec2 size) {
         SDL_Window* unseen = SDL_CreateWindow("", 0, 0, static_cast<int>(size.x), static_cast<int>(size.y),
                                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -162,11 +179,43 @@ TEST_F(ResizedWindowTest, ShowsTheWholeFrameAfterEachResizeAtHome) {
     expectWholeAtEverySize("home", {.scene = "HomeScene"}, "until visible SettingsButton\nwait 1");
 }
 
+/// A battle of six knights, one of each career, fought by itself.
+const DriveOptions kBattle{
+    .overrides = {"BXGameController.devTeamIds=1201,301201,101201,201201,401201,501201", "BXGameController.devLevel=9"},
+    .scene = "GameScene"};
+constexpr const char* kIntoAutoBattle = "until visible activeSign\ntap AutoButton\nwait 1";
+
+/// What the process holds in memory, in megabytes.
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Once back at its size, the window holds no more than one never resized: what was made for the other size is let go
+/// of, and the memory freed with it goes back to the system.
+TEST_F(ResizedWindowTest, HoldsNoMoreOnceBackAtItsSize) {
+    Driver driver(kBattle);
+    Window window("Tarnwick", "Sprites/app-icon.png");
+    ASSERT_NO_FATAL_FAILURE(findInX(window));
+    ASSERT_NO_FATAL_FAILURE(resize(window, {540, 960}));
+    driver.run(kIntoAutoBattle);
+    runFrames(window, 60);
+    // What the game holds at its size, without what the allocator kept of what was freed on the way there. The same
+    // play for as long without the resizes ends a tenth of a megabyte above it.
+    returnFreedMemory();
+    const double before = residentMegabytes();
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(540, 960)}) {
+        ASSERT_NO_FATAL_FAILURE(resize(window, size));
+        runFrames(window, 60);
+    }
+    EXPECT_LE(residentMegabytes(), before + 1);
+    driver.run("wait 0");
+}
+
 TEST_F(ResizedWindowTest, ShowsTheWholeFrameAfterEachResizeInBattle) {
-    DriveOptions options{.scene = "GameScene"};
-    options.overrides = {"BXGameController.devTeamIds=1201,301201,101201,201201,401201,501201",
-                         "BXGameController.devLevel=9"};
-    expectWholeAtEverySize("battle", options, "until visible activeSign\ntap AutoButton\nwait 1");
+    expectWholeAtEverySize("battle", kBattle, kIntoAutoBattle);
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ private:
     Vec2 _drawnSize;
     int _framesAtSize = 0;
     bool _forgetting = false;
+    /// Frames until the memory freed since the last letting go is given back; none if 0.
+    int _framesToReturnFreed = 0;
     /// The scenes that the last frame drew.
     std::vector<const void*> _scenes;
 };

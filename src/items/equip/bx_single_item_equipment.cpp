@@ -5,14 +5,17 @@
 #include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/table_cells.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "items/bag/bag_rules.h"
+#include "items/bag/eh_bag_item_detail.h"
 #include "items/bag/eh_equip_up_times.h"
 #include "items/equip/bx_equip_select.h"
 #include "items/equip/equip_rules.h"
 #include "items/upgrade/eh_equip_up_panel.h"
 #include "knights/roster/bx_single_item.h"
+#include "ui/panels/ui_effect_manager.h"
 
 namespace tw {
 
@@ -50,6 +53,20 @@ void BXSingleItem::initEquipment(BXConstants::ItemsType kind, int id, int upLv) 
     frameImg->setSprite(equip::rarityFrame(rarity));
     frameBgImg->setSprite(equip::rarityBack(rarity));
     if (numText) numText->setText(equip::countText(itemNum));
+}
+
+void BXSingleItem::equipDetailBtnTapped() {
+    // A knight's cell holds no piece; the popup would show the last piece it held.
+    if (type == BXConstants::ItemsType::Hero) return;
+    // The popup lives in the home's panels beside the bag; a layout that places both may wire it.
+    if (!bagItemDetail) bagItemDetail = scenes().findFirst<EHBagItemDetail>(Search::All);
+    if (!bagItemDetail) return;
+    EHBagItemDetail& detail = *bagItemDetail;
+    detail.equipType = type;
+    detail.equipItem = Ref<BXSingleItem>(*this);
+    detail.initEquipItemDetail();
+    detail.object().setScale(1);
+    UIEffectManager::Instance().showAnimFadeIn(detail.object());
 }
 
 void BXSingleItem::equipmentTapped() {

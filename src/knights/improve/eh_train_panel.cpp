@@ -105,7 +105,7 @@ void EHTrainPanel::chooseKnightToTrainBtnTapped() {
     heroesSelectPanel->trainPanel = Ref<EHTrainPanel>(*this);
     heroesSelectPanel->object().scale = {1, 1};
     UIEffectManager::Instance().showAnimFadeIn(heroesSelectPanel->object());
-    heroesSelectPanel->trainKnightsInit({}, 0);
+    heroesSelectPanel->heroesInit();
 }
 
 void EHTrainPanel::chooseKnightToTrain(int heroHashcode) {

@@ -45,6 +45,26 @@ bool listed(KnightSelectType mode, const GDEHeroData& hero) {
     }
 }
 
+// The lists that choose a knight to improve keep each knight in the cell of its place and count the whole roster.
+bool inPlace(KnightSelectType mode) {
+    switch (mode) {
+        case KnightSelectType::Train:
+        case KnightSelectType::StarUp:
+        case KnightSelectType::Wake:
+        case KnightSelectType::Replace:
+        case KnightSelectType::Promote: return true;
+        default: return false;
+    }
+}
+
+// The fodder and the new class's lists are filled by the fodder fills alone.
+bool filledAsFodder(KnightSelectType mode) {
+    return mode == KnightSelectType::NewClass || mode == KnightSelectType::TrainConsume ||
+           mode == KnightSelectType::PromoteConsume;
+}
+
+constexpr int kColumns = 3;
+
 // Each list shows its knights with the face of its kind: the live figure where knights are sent away to work, the
 // improvement's own face where one is chosen to improve or to take a potion, the battle face elsewhere.
 void showFace(BXSingleItem& cell, KnightSelectType mode, const GDEHeroData& hero) {
@@ -96,8 +116,10 @@ TW_COMPONENT(BXHeroesSelect) {
     TW_OPTIONAL(confirmBtn);
     TW_OPTIONAL(scrollRect);
     TW_OPTIONAL(dispatchPanel);
+    TW_FIELD(singleKnightHeight);
     TW_OPERATION(heroesInit);
     TW_OPERATION(resetScollViewPosition);
+    TW_OPERATION(showEmptyHeroDetail);
     TW_OPERATION(ChooseCurrentKnightToBattle);
     TW_OPERATION(ConfirmBtnClick);
     TW_OPERATION(closeBtnTapped);
@@ -105,16 +127,20 @@ TW_COMPONENT(BXHeroesSelect) {
 }
 
 void BXHeroesSelect::trainKnightsInit(std::vector<int> listed, int targetHashcode) {
-    _leftOut = std::move(listed);
-    if (targetHashcode != 0) _leftOut.push_back(targetHashcode);
-    heroesInit();
-    _leftOut.clear();
+    fill(
+        [&](const GDEHeroData& hero) {
+            return hero.hashCode() != targetHashcode && std::ranges::find(listed, hero.hashCode()) == listed.end();
+        },
+        false);
 }
 
 void BXHeroesSelect::promoteKnightsInit(std::vector<int> listed, int targetHashcode, int stars) {
-    _onlyStar = stars;
-    trainKnightsInit(std::move(listed), targetHashcode);
-    _onlyStar = 0;
+    fill(
+        [&](const GDEHeroData& hero) {
+            return starOf(hero) == stars && hero.hashCode() != targetHashcode &&
+                   std::ranges::find(listed, hero.hashCode()) == listed.end();
+        },
+        false);
 }
 
 void BXHeroesSelect::chooseKnight(int hashCode) {
@@ -141,25 +167,52 @@ void BXHeroesSelect::chooseKnight(int hashCode) {
 
 void BXHeroesSelect::heroesInit() {
     const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
-    itemsCount = 0;
-    for (const RecordRef<GDEHeroData>& hero : BXDataManager::Instance().GetHeroOwned()) {
-        if (!hero || !listed(mode, *hero) || itemsCount >= static_cast<int>(items.size())) continue;
-        if (std::ranges::find(_leftOut, hero->hashCode()) != _leftOut.end()) continue;
-        if (_onlyStar > 0 && starOf(*hero) != _onlyStar) continue;
-        BXSingleItem& cell = *items[itemsCount++];
+    if (filledAsFodder(mode)) {
+        fill([](const GDEHeroData&) { return false; }, false);
+    } else {
+        fill([mode](const GDEHeroData& hero) { return listed(mode, hero); }, inPlace(mode));
+    }
+}
+
+void BXHeroesSelect::fill(const std::function<bool(const GDEHeroData&)>& listed, bool inPlace) {
+    const KnightSelectType mode = BXGameManager::Instance().knightSelectType;
+    const std::vector<RecordRef<GDEHeroData>>& roster = BXDataManager::Instance().GetHeroOwned();
+    const int cells = static_cast<int>(items.size());
+    std::vector<bool> shown(items.size(), false);
+    int next = 0;
+    for (int place = 0; place < static_cast<int>(roster.size()); ++place) {
+        const int at = inPlace ? place : next;
+        if (at >= cells) break;
+        const RecordRef<GDEHeroData>& hero = roster[place];
+        if (!hero || !listed(*hero)) continue;
+        BXSingleItem& cell = *items[at];
         cell.object().setActive(true);
         showFace(cell, mode, *hero);
-        cell.SetSelectUI_SelectMode(false);
+        shown[at] = true;
+        next = at + 1;
     }
-    for (int i = itemsCount; i < static_cast<int>(items.size()); ++i) items[i]->object().setActive(false);
+    for (int i = 0; i < cells; ++i) {
+        items[i]->SetSelectUI_SelectMode(false);
+        if (!shown[i]) items[i]->object().setActive(false);
+    }
+    itemsCount = inPlace ? std::min(static_cast<int>(roster.size()), cells) : next;
+    // The grid closes up over hidden cells, so the list is as high as the cells it shows: an in-place list sized by
+    // the whole roster would scroll on into rows of nothing.
+    const int shownCells = static_cast<int>(std::count(shown.begin(), shown.end(), true));
+    if (scrollRect && scrollRect->content) {
+        Object& content = *scrollRect->content;
+        content.setSize({content.size().x, static_cast<float>(singleKnightHeight * (shownCells / kColumns + 1))});
+    }
     emptyKnightPanel->setActive(itemsCount == 0);
-    heroInfo->initDataEmpty();
-    heroInfo->object().setActive(false);
     battleBtn->setActive(false);
     if (confirmBtn) confirmBtn->setActive(false);
-    // Where a tap is the choice, nothing is marked before the player taps.
-    if (itemsCount > 0 && !chosenByTap(mode)) previewKnight(*items[0]);
+    showEmptyHeroDetail();
     resetScollViewPosition();
+}
+
+void BXHeroesSelect::showEmptyHeroDetail() {
+    heroInfo->initDataEmpty();
+    heroInfo->object().setActive(false);
 }
 
 void BXHeroesSelect::resetScollViewPosition() {

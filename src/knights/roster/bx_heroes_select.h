@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,6 +17,7 @@ class EHReplaceKnight;
 class EHTrainPanel;
 class FightingTavernPanel;
 class ScrollView;
+struct GDEHeroData;
 
 /// The one knight picker: it lists the knights that the mode in `BXGameManager::knightSelectType` asks for, previews
 /// the tapped one, and its battle button seats that knight in the seat being filled.
@@ -42,16 +44,13 @@ public:
     /// Holds the cells: one for each place of the largest roster, so every knight can be reached.
     Ref<ScrollView> scrollRect;
     int index = 0;
-    /// How many knights the last fill listed.
+    /// What the last fill counted: the knights shown, or the whole roster in a list that keeps each knight in the cell
+    /// of its place.
     int itemsCount = 0;
+    /// The height the list takes for each row of three it counts.
+    int singleKnightHeight = 250;
 
-private:
-    std::vector<int> _leftOut;
-    /// Only knights of exactly this star, when above 0.
-    int _onlyStar = 0;
-
-public:
-    /// Lists the knights of the present mode from the top.
+    /// Lists the knights of the present mode from the top, with nobody previewed.
     void heroesInit();
     void resetScollViewPosition();
     /// Lists every knight but the training's target and the fodder already chosen.
@@ -66,11 +65,18 @@ public:
     /// nothing here.
     void chooseForImprovement(int hashCode);
     void previewKnight(BXSingleItem& cell);
+    /// Nobody previewed: the knight's card is emptied and put away.
+    void showEmptyHeroDetail();
     /// Seats the previewed knight, taking it out of wherever it is first.
     void ChooseCurrentKnightToBattle();
     void closeBtnTapped();
     /// The empty notice's way to the tavern.
     void gotoHireBtnTapped();
+
+private:
+    /// Shows the roster's knights that `listed` takes: in the cell of their place when `inPlace`, else one after
+    /// another from the first cell.
+    void fill(const std::function<bool(const GDEHeroData&)>& listed, bool inPlace);
 };
 
 }  // namespace tw

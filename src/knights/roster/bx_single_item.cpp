@@ -1,6 +1,7 @@
 #include "knights/roster/bx_single_item.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/models/character_model_controller.h"
 #include "core/constants.h"
@@ -42,8 +43,10 @@ TW_COMPONENT(BXSingleItem) {
     TW_OPTIONAL(equipUpTimes);
     TW_OPTIONAL(numText);
     TW_OPTIONAL(characterModel);
+    TW_OPTIONAL(bagItemDetail);
     TW_OPERATION(BtnTapped);
     TW_OPERATION(ConfirmBtnClick);
+    TW_OPERATION(equipDetailBtnTapped);
 }
 
 void BXSingleItem::InitHero(const GDEHeroData& hero) {
@@ -93,6 +96,12 @@ void BXSingleItem::initKnightFace(const GDEHeroData& hero, Face face) {
     }
     CharacterIcon(itemId, EmployerIcon.get(), careerImg.get());
     if (careerImg) dm.addRareKnightTag(*careerImg, itemId, 1);
+}
+
+std::string BXSingleItem::getStatustext(int state) {
+    // Idle, in the battle team, at a mine, on a mission, among the employees.
+    static constexpr const char* kStates[] = {"空闲中", "出战中", "派遣中", "任务中", "招募中"};
+    return state >= 0 && state < static_cast<int>(std::size(kStates)) ? kStates[state] : "";
 }
 
 void BXSingleItem::SetSelectUI_SelectMode(bool shown) {

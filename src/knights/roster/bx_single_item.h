@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/enums.h"
 #include "core/number.h"
 #include "engine/scene/component.h"
@@ -7,6 +9,7 @@
 namespace tw {
 
 class CharacterModelController;
+class EHBagItemDetail;
 class EHEquipUpTimes;
 class EHKnightGemController;
 class EHKnightStar;
@@ -41,6 +44,8 @@ public:
     Ref<CharacterModelController> characterModel;
     Ref<EHEquipUpTimes> equipUpTimes;
     Ref<Text> numText;
+    /// The popup that shows a worn piece in full; the bag's, unless wired.
+    Ref<EHBagItemDetail> bagItemDetail;
 
     BXConstants::ItemsType type = BXConstants::ItemsType::Hero;
     int itemId = 0;
@@ -69,6 +74,10 @@ public:
     /// picker, in the modes where a tap only previews.
     void ConfirmBtnClick();
     void SetSelectUI_SelectMode(bool shown);
+    /// The detail button of a worn piece's cell: the piece in full in the item popup.
+    void equipDetailBtnTapped();
+    /// A knight's state as the roster's own words, the same in every language.
+    static std::string getStatustext(int state);
 
 private:
     enum class Face { Hero, Battle, Knight, Select };
