@@ -351,6 +351,8 @@ TEST_F(BattleManagerTest, ABossComesInWithoutAFrameReadingItsFigure) {
         display.drawFrame();
         return display.painter()->picturesReadByFrame();
     };
+    // The knights stand against the strong enemies of the levels before, so that one comes to wait for its turn.
+    game.DEBUG_GODLIKE = true;
     for (const int level : {10, 50, 100}) {
         game.prepareRun(GameType::Normal, level - 1, Number(0));
         game.isGamePaused = false;
@@ -388,6 +390,7 @@ TEST_F(BattleManagerTest, ABossComesInWithoutAFrameReadingItsFigure) {
         scenes().unload(Ref<Scene>(scenes().active()));
         step();
     }
+    game.DEBUG_GODLIKE = false;
 }
 
 // A hundredth level won at the end of the open pages ends the run with the next level as the best, which stays
