@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 // Under a low limit on open files (`ulimit -n`), a folder of assets is listed whole however deep it goes, and a file
 // that the limit refuses is told as the limit, not as missing. In a child, which the limit would otherwise outlast.
 TEST(AssetsUnderLimits, AFolderIsListedWithTwoFilesToOpenAndARefusedFileIsToldAsTheLimit) {
+#ifdef __SANITIZE_ADDRESS__
+    // The undefined-behaviour checks test whether memory can be read through a pipe of their own, which the limit
+    // refuses: they then report every stream that the child touches as no stream at all.
+    GTEST_SKIP() << "the sanitizers' runtime needs files of its own to open";
+#endif
     std::string name = (fs::temp_directory_path() / "assets-XXXXXX").string();
     const fs::path root = mkdtemp(name.data());
     const std::vector<std::string> files{"layouts/top.xml", "layouts/a/middle.xml", "layouts/a/b/c/d/e/deep.xml",
