@@ -203,9 +203,12 @@ double OnScreen::frame() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-FrameFigures OnScreen::frames(float seconds) {
+FrameFigures OnScreen::frames(float seconds, const std::function<void()>& afterEach) {
     FrameFigures figures;
-    for (long left = std::lround(seconds / kFrameSeconds); left > 0; --left) figures.frames.push_back(frame());
+    for (long left = std::lround(seconds / kFrameSeconds); left > 0; --left) {
+        figures.frames.push_back(frame());
+        if (afterEach) afterEach();
+    }
     return figures;
 }
 

@@ -64,7 +64,8 @@ public:
     void launchToHome();
     /// One frame; answers how long it took, in milliseconds.
     double frame();
-    FrameFigures frames(float seconds);
+    /// Frames for that long; `afterEach` is called after each.
+    FrameFigures frames(float seconds, const std::function<void()>& afterEach = {});
     /// Plays frames until the condition holds; throws after `seconds`.
     FrameFigures until(const std::function<bool()>& condition, const std::string& what, float seconds = 20);
     /// A player's tap on the named object, once it has stopped moving, as the script driver aims it.

@@ -2,9 +2,12 @@
 #include <fmt/format.h>
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/damage/hp_controller.h"
@@ -131,7 +134,7 @@ void openHome(OnScreen& game) {
 
 /// Frames for a while, with the processor time that they took, the frames that were shown (`shown_in_part` of them
 /// only where they changed) and the pixels that those painted again, on average (`damaged_px`).
-FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
+FrameFigures measured(OnScreen& game, float seconds, Counters& counters, const std::function<void()>& afterEach = {}) {
     const Display& display = service<Display>();
     const long shownBefore = display.framesShown();
     const long inPartBefore = display.framesShownInPart();
@@ -141,7 +144,7 @@ FrameFigures measured(OnScreen& game, float seconds, Counters& counters) {
     const long overGroundBefore = painter ? painter->framesOverGround() : 0;
     const long groundsBefore = painter ? painter->groundsPainted() : 0;
     const double processorBefore = processorSeconds();
-    FrameFigures figures = game.frames(seconds);
+    FrameFigures figures = game.frames(seconds, afterEach);
     counters["cpu_s"] = processorSeconds() - processorBefore;
     counters["shown"] = static_cast<double>(display.framesShown() - shownBefore);
     counters["shown_in_part"] = static_cast<double>(display.framesShownInPart() - inPartBefore);
@@ -235,10 +238,13 @@ double percentile99(std::vector<double> frames) {
 
 /// `battleLevels/SPEED`: a minute of six knights in auto battle at a battle speed (0 is x1.2, 2 is x3), winning level
 /// after level from the seventh, none of them falling, a tenth level and its new land among them. The goal: no frame
-/// above three times the median, and the 99th percentile under 20 ms. `worst_at_s` is when the slowest frame came.
+/// above three times the median, and the 99th percentile under 20 ms. `worst_at_s` is when the slowest frame came;
+/// `boss_at_s` when the first tenth level was set up, and `boss_worst_ms` the slowest frame of its first second, in
+/// which its land, its boss and the boss's sound come.
 constexpr float kBattleLevelsSeconds = 60;
 constexpr int kBattleLevelsFirst = 7;
 constexpr const char* kSeasonedExp = "1000000000000";
+constexpr std::size_t kBossFramesWatched = 60;
 const bool kBattleLevels = [] {
     for (const int speed : {0, 2}) {
         const std::string name = fmt::format("battleLevels/{}", speed == 0 ? "x1.2" : "x3");
@@ -261,11 +267,24 @@ const bool kBattleLevels = [] {
             // Measured from the battle seen, once the loader's overlay has left.
             game.until([] { return !WMLoadingSceneController::isTransitingScene; }, "the loader's leaving");
             const int firstLevel = manager.currentLevel;
-            const FrameFigures figures = measured(game, kBattleLevelsSeconds, counters);
+            std::size_t framesDone = 0;
+            std::optional<std::size_t> bossFrame;
+            const auto watch = [&] {
+                if (!bossFrame && manager.currentLevel % 10 == 0) bossFrame = framesDone;
+                ++framesDone;
+            };
+            const FrameFigures figures = measured(game, kBattleLevelsSeconds, counters, watch);
             figures.report(counters);
             counters["p99_ms"] = percentile99(figures.frames);
             const auto worst = std::ranges::max_element(figures.frames);
             counters["worst_at_s"] = static_cast<double>(worst - figures.frames.begin()) * OnScreen::kFrameSeconds;
+            if (bossFrame) {
+                const auto from = figures.frames.begin() + static_cast<long>(*bossFrame);
+                const auto to = figures.frames.begin() +
+                                static_cast<long>(std::min(figures.frames.size(), *bossFrame + kBossFramesWatched));
+                counters["boss_at_s"] = static_cast<double>(*bossFrame) * OnScreen::kFrameSeconds;
+                counters["boss_worst_ms"] = *std::max_element(from, to);
+            }
             counters["first_level"] = firstLevel;
             counters["last_level"] = BXGameManager::Instance().currentLevel;
         });

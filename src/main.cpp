@@ -1,20 +1,21 @@
 #include <fmt/format.h>
 
-#include <array>
 #include <csignal>
 #include <new>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "core/game.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
-#include "engine/text/localization.h"
 #include "engine/window/window.h"
 #include "platform/data_folder_lock.h"
 #include "platform/device.h"
 #include "platform/end_requests.h"
+#include "platform/last_word.h"
 #include "platform/log.h"
+#include "platform/open_files.h"
 
 namespace {
 
@@ -41,25 +42,34 @@ void showNoticeInstead(tw::LaunchOptions& options, std::string& scene, const cha
     scene = kNoticeScene;
 }
 
-/// A text in the game's language, or the English one while the texts cannot be had.
-std::string text(const std::string& key, const char* english) {
-    const tw::Localization* texts = tw::Services::current().find<tw::Localization>();
-    return texts && texts->has(key) ? texts->translate(key) : english;
+/// Whether the game ends for want of something that the system gives it (memory, files to open), which the player
+/// may be able to give it: told in a box as well, whether or not its window could be opened.
+bool isLimit(const std::exception& error) {
+    return dynamic_cast<const std::bad_alloc*>(&error) || tw::isOpenFilesLimit(error);
 }
 
-/// Says why the game cannot go on, on standard error and in a box over its window, and answers the exit status.
-int cannotGoOn(const std::exception& error, const tw::Window& window) {
+/// Says why the game cannot go on, on standard error and in a box over its window (or where its window would be), and
+/// answers the exit status.
+int cannotGoOn(const std::exception& error, std::optional<tw::Window>& window) {
     tw::stopWatchingAnswers();
-    fmt::print(stderr, "tarnwick: {}\n", error.what());
+    const bool files = tw::isOpenFilesLimit(error);
+    if (files) {
+        fmt::print(stderr, "tarnwick: the system's limit on open files was reached ({})\n", error.what());
+        // The box opens files of its own: those kept for it, and those of the window, which it then stands in for.
+        window.reset();
+        tw::releaseFilesForTheLastWord();
+    } else {
+        fmt::print(stderr, "tarnwick: {}\n", error.what());
+    }
     // The box waits for the player; meanwhile a request to end the game ends it at once.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     try {
-        const std::string reason = dynamic_cast<const std::bad_alloc*>(&error)
-                                       ? text("NOT_ENOUGH_MEMORY", "there is not enough memory.")
-                                       : std::string(error.what());
-        const std::string message =
-            tw::fillPlaceholders(text("GAME_CANNOT_GO_ON", "Tarnwick cannot go on: {0}"), std::array{reason});
-        window.showError(message);
+        const std::string message = tw::cannotGoOnMessage(error);
+        if (window) {
+            window->showError(message);
+        } else {
+            tw::Window::showErrorWithoutWindow(message);
+        }
     } catch (...) {
         // Standard error has said it.
     }
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
         // save and a second or two, and a game that has not ended by then is held where it cannot answer.
         tw::endUnansweredRequests(kSecondsToEnd);
         tw::sayWhyOnFaults();
+        tw::keepFilesForTheLastWord();
         // Held until the game has quit and saved, so that no other game plays the same kingdom meanwhile and writes
         // over it when it quits.
         const tw::DataFolderLock lock(options.dataDir);
@@ -100,12 +111,19 @@ int main(int argc, char** argv) {
         tw::provide<tw::Device>(std::make_shared<tw::DesktopDevice>());
         // The layouts are read while the window opens, once the display is connected: connecting may fork, and a child
         // forked while the reading holds an allocator's lock (the sanitizers') would wait on it for ever.
-        tw::Window window("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });
+        std::optional<tw::Window> window;
+        try {
+            window.emplace("Tarnwick", "Sprites/app-icon.png", [&game] { game.readAhead(); });
+        } catch (const std::exception& error) {
+            if (isLimit(error)) return cannotGoOn(error, window);
+            throw;
+        }
         try {
             game.start(scene);
-        } catch (const std::bad_alloc& error) {
-            // Only this tells the player; a scene that is not there is for whoever asked for it.
-            return cannotGoOn(error, window);
+        } catch (const std::exception& error) {
+            // Only these tell the player; a scene that is not there is for whoever asked for it.
+            if (isLimit(error)) return cannotGoOn(error, window);
+            throw;
         }
         try {
             // Only the windowed game is heard; a machine without a sound device plays on silently. The device opens
@@ -113,7 +131,7 @@ int main(int argc, char** argv) {
             // started sounds from then.
             // A loop that stops answering for half a minute is held where it cannot go on.
             tw::watchAnswers(kSecondsAWatch, kWatchesUnanswered);
-            window.run([] { tw::service<tw::Audio>().openDevice(); });
+            window->run([] { tw::service<tw::Audio>().openDevice(); });
             tw::stopWatchingAnswers();
             if (const std::exception_ptr failure = tw::engine().failure()) std::rethrow_exception(failure);
         } catch (const std::exception& error) {
@@ -125,6 +143,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return fail(error.what(), kBadUsage);
     } catch (const std::exception& error) {
+        std::optional<tw::Window> none;
+        if (isLimit(error)) return cannotGoOn(error, none);
         return fail(error.what(), EXIT_FAILURE);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/open_files.h"
 
 namespace tw {
 
@@ -30,7 +31,7 @@ void PlayerPrefs::open() {
     std::optional<std::string> text;
     for (int attempt = 1; attempt <= kReadAttempts; ++attempt) {
         try {
-            text = service<FileSystem>().read(path, kLargestFile);
+            text = askAgainWhileTheLimitRefuses([&path] { return service<FileSystem>().read(path, kLargestFile); });
             break;
         } catch (const FileTooLarge& error) {
             // No preferences of the game's, and no reason to read them again: set aside as damaged.
@@ -38,10 +39,18 @@ void PlayerPrefs::open() {
             return;
         } catch (const std::exception& error) {
             logWarning("the preferences cannot be read: {}", error.what());
-            if (attempt < kReadAttempts) continue;
+            const bool refused = isOpenFilesLimit(error);
+            if (attempt < kReadAttempts && !refused) continue;
             _unreadable = true;
             // A link or a device where the file was is no file to keep: the next write goes in its place.
             if (dynamic_cast<const NotAFile*>(&error)) return;
+            // Refused for the limit on open files (asked for again already), they are sound as far as anyone knows:
+            // left where they are, and never written over.
+            if (refused) {
+                _held = true;
+                _inFile.reset();
+                return;
+            }
             // They may hold the save's copy: kept for whoever can mend them, and never written over.
             try {
                 logWarning("the preferences were moved to {}", service<FileSystem>().setAside(path).string());

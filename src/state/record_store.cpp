@@ -20,6 +20,7 @@
 #include "platform/file_system.h"
 #include "platform/launch_options.h"
 #include "platform/log.h"
+#include "platform/open_files.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "state/defaults.h"
@@ -204,9 +205,10 @@ std::optional<std::string> readPatiently(const fs::path& file,
                                          std::size_t largest = std::numeric_limits<std::size_t>::max()) {
     for (int attempt = 1;; ++attempt) {
         try {
-            return files().read(file, largest);
+            return askAgainWhileTheLimitRefuses([&] { return files().read(file, largest); });
         } catch (const std::system_error& error) {
-            if (attempt == kReadAttempts) throw;
+            // Asked for again already, for as long as the limit is worth waiting on.
+            if (attempt == kReadAttempts || isOpenFilesLimit(error.code())) throw;
             logWarning("{} cannot be read, and is tried again: {}", file.string(), error.what());
         }
     }
@@ -583,9 +585,12 @@ bool loadModData() {
             logWarning("{} {}", kLoadError, error.what());
             unreadable = true;
         } catch (const std::exception& error) {
+            logWarning("{} {}", kLoadError, error.what());
+            // Refused for the limit on open files, it is sound as far as anyone knows: where it is, and before any
+            // older copy.
+            if (isOpenFilesLimit(error)) return true;
             // Damaged or unreadable, the file may be all that is left of the kingdom: it goes aside, never under the
             // next save.
-            logWarning("{} {}", kLoadError, error.what());
             if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
             setAside(file);
         }
@@ -603,6 +608,7 @@ bool loadModData() {
         unreadable = true;
     } catch (const std::exception& error) {
         logWarning("{} {}", kLoadError, error.what());
+        if (isOpenFilesLimit(error)) return true;
         if (dynamic_cast<const std::system_error*>(&error)) unreadable = true;
         setAside(backup);
     }
@@ -689,6 +695,8 @@ struct Outcome {
     bool closed;
     /// The system's limit on a file's size refused the write.
     bool tooLarge;
+    /// The system's limit on open files refused it a file.
+    bool tooManyFiles;
 };
 
 /// The writes of the save, on a thread of their own, in the order they were queued. None is dropped for a newer one,
@@ -785,14 +793,15 @@ private:
             storePreferenceCopy(*write.prefs, write.prefsDisk, bytesToHexText(write.bytes), sumOf(write.bytes),
                                 write.prefsWipes);
             _store.canSaveFile = true;
-            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false};
+            return {.saved = true, .withoutCopy = false, .closed = false, .tooLarge = false, .tooManyFiles = false};
         } catch (const std::exception& error) {
             _store.canSaveFile = false;
             logWarning("{} {}", kSaveError, error.what());
             return {.saved = false,
                     .withoutCopy = dynamic_cast<const SavedWithoutCopyError*>(&error) != nullptr,
                     .closed = closedToWriting(error),
-                    .tooLarge = tooLarge(error)};
+                    .tooLarge = tooLarge(error),
+                    .tooManyFiles = isOpenFilesLimit(error)};
         }
     }
 
@@ -835,7 +844,8 @@ void count(const Outcome& outcome) {
     }
     held.lastFailure = {.savedWithoutCopy = outcome.withoutCopy,
                         .folderUnwritable = outcome.closed,
-                        .overFileSizeLimit = outcome.tooLarge};
+                        .overFileSizeLimit = outcome.tooLarge,
+                        .overOpenFilesLimit = outcome.tooManyFiles};
     if (!held.failureTold || (held.toldSavedWithoutCopy && !held.lastFailure.savedWithoutCopy))
         held.failureToTell = true;
 }
@@ -945,7 +955,11 @@ void GDEDataManager::Save() {
     } catch (const std::exception& error) {
         finishWrites();
         store().canSaveFile = false;
-        count({.saved = false, .withoutCopy = false, .closed = closedToWriting(error), .tooLarge = tooLarge(error)});
+        count({.saved = false,
+               .withoutCopy = false,
+               .closed = closedToWriting(error),
+               .tooLarge = tooLarge(error),
+               .tooManyFiles = isOpenFilesLimit(error)});
         logWarning("{} {}", kSaveError, error.what());
         return;
     }

@@ -67,6 +67,8 @@ public:
         bool folderUnwritable = false;
         /// It went past the system's limit on a file's size.
         bool overFileSizeLimit = false;
+        /// The system's limit on open files refused it a file.
+        bool overOpenFilesLimit = false;
     };
     /// Waits for the writes queued, then answers how the last of them that failed went.
     static FailedSave LastFailedSave();

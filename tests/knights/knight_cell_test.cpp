@@ -10,12 +10,15 @@
 #include "goals/eh_share_panel.h"
 #include "items/bag/eh_bag_item_detail.h"
 #include "knights/hire/eh_hero_info.h"
+#include "knights/hire/eh_hire_panel.h"
 #include "knights/hire/eh_knight_badges.h"
+#include "knights/hire/eh_single_hire_item.h"
 #include "knights/improve/eh_knights_up_panel.h"
 #include "knights/improve/eh_star_up_panel.h"
 #include "knights/improve/eh_train_page_controller.h"
 #include "knights/improve/eh_train_panel.h"
 #include "knights/improve/eh_wake_panel.h"
+#include "knights/roster/bx_hero_detail.h"
 #include "knights/roster/bx_heroes_select.h"
 #include "knights/roster/bx_single_item.h"
 #include "knights/roster/eh_knight_manage_panel.h"
@@ -304,6 +307,39 @@ TEST_F(KnightCell, ATapPreviewsAndMarksAndOnlyTheConfirmHandsTheKnightOver) {
     EXPECT_EQ(manager().GetHeroState(11), 0);
 }
 
+// The cell's battle-seat commands: its own knight, or the one the picker previews, takes the seat being filled, out of
+// the mine it worked at, and the picker closes.
+TEST_F(KnightCell, TheCellsSeatCommandsSeatItsKnightOrThePreviewedOneOutOfItsTeam) {
+    addKnight(11, 100001, 2);
+    addKnight(12, 100001, 3);
+    openHome();
+    BXGameManager& game = BXGameManager::Instance();
+    game.currentMineType = BXConstants::MineType::StoneMine;
+    manager().addToDispatchTeam(0, 12);
+    ASSERT_EQ(manager().GetHeroState(12), 2);
+
+    game.currentHeroTeamIndex = 2;
+    openPicker(KnightSelectType::Battle);
+    ASSERT_TRUE(cellOf(12));
+    cellOf(12)->chooseKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[2], 12);
+    EXPECT_EQ(manager().GetHeroState(12), 1) << "out of the mine, into the battle team";
+    EXPECT_FALSE(pickerOpen());
+    stepSeconds(0.5f);
+
+    // The previewed knight, whichever cell is asked; with nobody previewed, nobody.
+    game.currentHeroTeamIndex = 3;
+    openPicker(KnightSelectType::Battle);
+    ASSERT_TRUE(cellOf(11));
+    cellOf(11)->ChooseCurrentKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[3], 0);
+    EXPECT_TRUE(pickerOpen());
+    cellOf(11)->BtnTapped();
+    picker->items[0]->ChooseCurrentKnightToBattle();
+    EXPECT_EQ(manager().GetHeroTeam()[3], 11);
+    EXPECT_FALSE(pickerOpen());
+}
+
 // A dispatch takes the knight out of the team it is in and into the chosen place of the chosen mine; in the picker the
 // mines show again and the picker closes, and a cell outside any picker still moves the knight.
 TEST_F(KnightCell, ADispatchMovesTheKnightFromItsTeamToTheMineAndShowsTheMinesAgain) {
@@ -381,14 +417,64 @@ TEST_F(KnightCell, InTheMissionAndRecruitListsATapDoesNothing) {
         const int previewed = picker->heroInfo->currentSelectHeroHashCode;
         cellOf(12)->BtnTapped();
         cellOf(11)->BtnTapped();
+        EXPECT_EQ(picker->heroInfo->currentSelectHeroHashCode, previewed);
+        // Nor does the confirm, even on a listed knight's cell.
+        picker->heroInfo->currentSelectHeroHashCode = 12;
         picker->ConfirmBtnClick();
         EXPECT_TRUE(pickerOpen());
-        EXPECT_EQ(picker->heroInfo->currentSelectHeroHashCode, previewed);
         EXPECT_EQ(manager().GetHeroState(11), 1);
         EXPECT_EQ(manager().GetHeroState(12), 0);
         picker->closeBtnTapped();
         stepSeconds(0.5f);
     }
+}
+
+// A knight's cell acts only while a list is open (the flag its opener sets and its close clears), and a tavern slot
+// only while the tavern is: a tap then previews, chooses, moves and closes nothing.
+TEST_F(KnightCell, WithNoListOpenATapOnAKnightOrATavernSlotDoesNothing) {
+    addKnight(11, 100001, 5);
+    addKnight(12, 100001, 3);
+    openHome();
+    BXGameManager& game = BXGameManager::Instance();
+    game.currentMineType = BXConstants::MineType::StoneMine;
+    game.currentHeroTeamIndex = 0;
+    for (const KnightSelectType mode :
+         {KnightSelectType::Battle, KnightSelectType::Train, KnightSelectType::UsePotion, KnightSelectType::Dispatch}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        openPicker(mode);
+        BXSingleItem* cell = cellOf(12);
+        ASSERT_TRUE(cell);
+        game.isSelectKnight = false;
+        cell->BtnTapped();
+        stepSeconds(0.6f);
+        EXPECT_TRUE(picker->object().activeSelf()) << "still open";
+        EXPECT_EQ(picker->heroInfo->currentSelectHeroHashCode, 0);
+        EXPECT_EQ(marked(), 0);
+        EXPECT_EQ(manager().GetHeroState(12), 0);
+        picker->closeBtnTapped();
+        stepSeconds(0.6f);
+    }
+
+    const Ref<EHKnightManagePanel> roster = scenes().findFirst<EHKnightManagePanel>(Search::All);
+    roster->showPanel();
+    stepSeconds(0.6f);
+    ASSERT_EQ(roster->heroDetail->heroHashcode, 11);
+    game.isSelectKnight = false;
+    roster->items[1]->BtnTapped();
+    EXPECT_EQ(roster->heroDetail->heroHashcode, 11);
+    roster->closeBtnTapped();
+    stepSeconds(0.6f);
+
+    const Ref<EHHirePanel> tavern = scenes().findFirst<EHHirePanel>(Search::All);
+    tavern->showPanel();
+    stepSeconds(0.6f);
+    ASSERT_EQ(game.currentEmployerIndex, 0);
+    const int first = tavern->heroInfo->currentSelectHeroId;
+    game.isHireKnignt = false;
+    tavern->hireItems[2]->hireBtnTapped();
+    EXPECT_EQ(game.currentEmployerIndex, 0);
+    EXPECT_EQ(tavern->heroInfo->currentSelectHeroId, first);
+    EXPECT_FALSE(tavern->hireItems[2]->select->activeSelf());
 }
 
 // The roster's state words stand as they are in every language; an unknown state has none.

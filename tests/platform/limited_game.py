@@ -4,7 +4,11 @@ with the system refusing it threads from the Nth on, as a limit on processes doe
 by itself with a reason on standard error and a status other than 0, within seconds; and a SIGTERM always ends it. A
 game refused threads that does not end by itself must answer the SIGTERM as one that plays does: it saves and quits.
 
-Run inside xvfb-run: limited_game.py GAME."""
+With a low limit on open files, a start on a kingdom either plays on and quits with 0 on the SIGTERM, or says that the
+limit was reached: on standard error, where every word of its own is that, and in its box, which waits (a SIGTERM ends
+it) or cannot be shown (status 1). No file is called missing or damaged, nor the display unset, and the kingdom is kept.
+
+Run inside xvfb-run: limited_game.py GAME DRIVE."""
 
 import concurrent.futures
 import os
@@ -22,6 +26,13 @@ STOPPED_SECONDS = 50
 END_SECONDS = 15
 
 
+KINGDOM = "#! --scene HomeScene\nset playerData.kingdomName Alda\nset playerData.gem 777\n"
+READ_KINGDOM = "#! --scene HomeScene\nget playerData.kingdomName\nget playerData.gem\n"
+LIMIT_SAID = "tarnwick: the system's limit on open files was reached"
+# What a file refused for the limit was once told as.
+UNTRUE = ("the picture is missing or damaged", "is missing: install", "(libSDL2_mixer) is missing", "there is no display")
+
+
 def address_space(megabytes):
     def limit():
         size = megabytes << 20
@@ -29,9 +40,20 @@ def address_space(megabytes):
     return limit
 
 
+def open_files(most):
+    def limit():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (most, most))
+    return limit
+
+
 def start(game, folder, case, errors):
     kind, value = case
     command = [game, "--data-dir", str(folder), "--scene", "HomeScene"]
+    if kind == "open files":
+        # Sound through a file, as a device is one more file to open.
+        environment = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull)
+        return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, preexec_fn=open_files(value),
+                                env=environment)
     if kind == "megabytes":
         return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, preexec_fn=address_space(value))
     refused = f"inject=clone,clone3:error=EAGAIN:when={value}+"
@@ -51,18 +73,29 @@ def game_of(process, case):
     return process.pid
 
 
-def check(game, folder, case):
+def drive(drive_program, data, script):
+    result = subprocess.run([drive_program, "--data-dir", str(data), "-"], input=script, capture_output=True,
+                            text=True, timeout=300)
+    return result.stdout if result.returncode == 0 else f"the driver failed: {result.stderr.strip()[-300:]}"
+
+
+def check(game, drive_program, folder, case):
     folder.mkdir()
+    if case[0] == "open files":
+        drive(drive_program, folder / "data", KINGDOM)
     # A file, not a pipe: a game that logs much would wait on a full pipe.
     with open(folder / "errors.txt", "w+") as errors:
+        if case[0] == "open files":
+            return told_the_limit(start(game, folder / "data", case, errors), case, errors, drive_program, folder)
         return ended(start(game, folder / "data", case, errors), case, errors)
 
 
-def ended(process, case, errors):
-    pid = game_of(process, case)
-    refused = case[0] != "megabytes"
+def end_within(process, pid, seconds):
+    """Waits `seconds` for the game to end by itself ("itself"), then asks it to with a SIGTERM ("asked"); None when even
+    that did not end it."""
     try:
-        process.wait(timeout=STOPPED_SECONDS if refused else SETTLE_SECONDS)
+        process.wait(timeout=seconds)
+        return "itself"
     except subprocess.TimeoutExpired:
         # Playing on, or showing why it cannot: either way a SIGTERM ends it.
         try:
@@ -71,10 +104,45 @@ def ended(process, case, errors):
             pass
         try:
             process.wait(timeout=END_SECONDS)
+            return "asked"
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-            return f"{case}: a SIGTERM did not end it"
+            return None
+
+
+def told_the_limit(process, case, errors, drive_program, folder):
+    if not end_within(process, process.pid, SETTLE_SECONDS):
+        return f"{case}: a SIGTERM did not end it"
+    errors.seek(0)
+    said = errors.read()
+    untrue = [words for words in UNTRUE if words in said]
+    if untrue:
+        return f"{case}: said {untrue}: {said[-500:]}"
+    own = [line for line in said.splitlines() if line.startswith("tarnwick: ")]
+    if process.returncode != 0 and (not own or any(not line.startswith(LIMIT_SAID) for line in own)):
+        return f"{case}: ended ({process.returncode}) without saying that the limit was reached: {said[-500:]}"
+    if process.returncode not in (0, 1, -signal.SIGTERM):
+        return f"{case}: ended with status {process.returncode}: {said[-500:]}"
+    # The process that showed the box ends with the game, a moment after it, and lets the folder go then.
+    kingdom = drive(drive_program, folder / "data", READ_KINGDOM)
+    for _ in range(20):
+        if "another game has the data folder" not in kingdom:
+            break
+        time.sleep(0.25)
+        kingdom = drive(drive_program, folder / "data", READ_KINGDOM)
+    if "Alda" not in kingdom or "777" not in kingdom:
+        return f"{case}: the kingdom was not kept: {kingdom}"
+    return None
+
+
+def ended(process, case, errors):
+    pid = game_of(process, case)
+    refused = case[0] != "megabytes"
+    how = end_within(process, pid, STOPPED_SECONDS if refused else SETTLE_SECONDS)
+    if not how:
+        return f"{case}: a SIGTERM did not end it"
+    if how == "asked":
         if refused and process.returncode != 0:
             return f"{case}: neither ended by itself nor answered a SIGTERM (status {process.returncode})"
         return None
@@ -88,11 +156,14 @@ def ended(process, case, errors):
 
 
 def main():
-    game = sys.argv[1]
+    game, drive_program = sys.argv[1:3]
     cases = [("megabytes", size) for size in (540, 560, 580, 600, 640)]
     cases += [("threads from", first) for first in (2, 3, 5, 8)]
+    # From too few to open a window to enough to play.
+    cases += [("open files", most) for most in (6, 7, 8, 9, 10, 11, 12, 14)]
     with tempfile.TemporaryDirectory() as root, concurrent.futures.ThreadPoolExecutor(len(cases)) as pool:
-        results = pool.map(lambda each: check(game, pathlib.Path(root) / str(each[0]), each[1]), enumerate(cases))
+        results = pool.map(lambda each: check(game, drive_program, pathlib.Path(root) / str(each[0]), each[1]),
+                           enumerate(cases))
         failures = [failure for failure in results if failure]
     if failures:
         sys.exit("limited_game: " + "\n".join(failures))

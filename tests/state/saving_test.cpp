@@ -538,6 +538,43 @@ TEST_F(SavingTest, ACopyThatCannotBeReadIsTriedAgainThenSetAsideNeverWrittenOver
     }
 }
 
+// A copy that the limit on open files refuses is not damaged: it is read once the files read beside it are closed,
+// and while the limit stays it is neither set aside nor passed over for an older copy, and nothing is written over it.
+TEST_F(SavingTest, ACopyRefusedForTheLimitOnOpenFilesIsReadOnceItCanBeAndNeverPassedOver) {
+    struct Case {
+        const char* what;
+        bool preferenceCopy;
+        std::string refused;
+        int refusals;
+        // What the start reads, or 0 when it fails; the preference copy holds 1, the save file 2, the backup 3.
+        int gold;
+    };
+    const std::vector<Case> cases = {
+        {"the save file, for a moment", false, std::string(GDEDataManager::kSaveFile), 5, 2},
+        {"the save file, for good", false, std::string(GDEDataManager::kSaveFile), 100000, 0},
+        {"the preferences, for a moment", true, std::string(PlayerPrefs::kFileName), 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        threeCopies();
+        if (!c.preferenceCopy) damagePreferenceCopy("");
+        const std::string refused = read(file(c.refused));
+        {
+            Run run(folder, std::make_shared<UnreadableFile>(c.refused, c.refusals, EMFILE));
+            EXPECT_EQ(GDEDataManager::StartFailed(), c.gold == 0);
+            if (c.gold != 0) {
+                EXPECT_EQ(gold(), c.gold);
+            }
+        }
+        EXPECT_TRUE(FileSystem().read(file(c.refused)) == refused) << "the refused file is where it was, as it was";
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_FALSE(entry.path().filename().string().ends_with("damaged1")) << entry.path() << " was set aside";
+        Run run(folder);
+        EXPECT_EQ(gold(), c.gold == 0 ? 2 : c.gold);
+    }
+}
+
 TEST_F(SavingTest, ALookThatFailsIsNoProofThatTheSaveFileIsAbsent) {
     const fs::path olderInstall = folder / "old/data/user/0" / Device().packageId / "files" / GDEDataManager::kSaveFile;
     struct Case {

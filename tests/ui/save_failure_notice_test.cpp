@@ -138,6 +138,14 @@ TEST(SaveFailureNotice, AFolderClosedToWritingIsNamedInEveryLanguage) {
          "游戏无法保存：系统对文件大小的限制小于存档所需。请放宽这一限制，游戏会继续尝试保存。"},
         {EFBIG, "Chinese (Traditional)",
          "遊戲無法儲存：系統對檔案大小的限制小於存檔所需。請放寬這一限制，遊戲會繼續嘗試儲存。"},
+        // Refused for the limit on open files, this process's or the whole system's: nor this.
+        {EMFILE, "English",
+         "The game could not be saved: the system's limit on open files was reached. Raise that limit, and the game "
+         "goes on trying to save."},
+        {ENFILE, "Chinese (Simplified)",
+         "游戏无法保存：已达到系统允许打开的文件数上限。请放宽这一限制，游戏会继续尝试保存。"},
+        {EMFILE, "Chinese (Traditional)",
+         "遊戲無法儲存：已達到系統允許開啟的檔案數上限。請放寬這一限制，遊戲會繼續嘗試儲存。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.language);

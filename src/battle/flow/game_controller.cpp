@@ -15,6 +15,7 @@
 #include "core/translate.h"
 #include "data/data_manager.h"
 #include "engine/render/display.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -109,6 +110,21 @@ std::vector<int> enemyPool(int level, bool bosses) {
         for (int i = 0; i < weight; ++i) pool.push_back(DataTables::getInteger(row, "id"));
     }
     return pool;
+}
+
+/// A tenth level's place among the hundred, by which its boss is drawn: 10 to 100.
+int bossLevelOf(int level) {
+    return level % 100 == 0 ? 100 : level % 100;
+}
+
+EnemyType bossTypeOf(int bossLevel) {
+    if (bossLevel >= 50 && bossLevel <= 59) return EnemyType::LargeBoss;
+    return bossLevel == 100 ? EnemyType::FinalBoss : EnemyType::MiniBoss;
+}
+
+/// Large and final bosses grow in from nothing where they stand; the others walk in at their size.
+bool growsIn(EnemyType enemyType) {
+    return enemyType != EnemyType::Normal && enemyType != EnemyType::MiniBoss;
 }
 
 std::string levelCaption(int level) {
@@ -232,14 +248,11 @@ void BXGameController::setupEnemies(int currLevel) {
 }
 
 void BXGameController::setupBoss(int currLevel) {
-    const int b = currLevel % 100 == 0 ? 100 : currLevel % 100;
+    const int b = bossLevelOf(currLevel);
     const std::vector<int> pool = enemyPool(b, true);
     if (pool.empty()) return;
     const int id = pool[randomIndex(pool.size())];
-    const EnemyType type = b >= 50 && b <= 59 ? EnemyType::LargeBoss
-                           : b == 100         ? EnemyType::FinalBoss
-                                              : EnemyType::MiniBoss;
-    addEnemy(id, kBossSlot, currentLevelEnvironment, type, true);
+    addEnemy(id, kBossSlot, currentLevelEnvironment, bossTypeOf(b), true);
     if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->playBossCominEffect();
 }
 
@@ -262,7 +275,7 @@ void BXGameController::addEnemy(int enemyId, int index, BattleEnvironment envier
 void BXGameController::ShowEnemyBornAnim(Ref<BXBattleUnit> unit) {
     Object& holder = unit->object();
     holder.setScale(1);
-    if (unit->_enemyType != EnemyType::Normal && unit->_enemyType != EnemyType::MiniBoss) {
+    if (growsIn(unit->_enemyType)) {
         run(IEShowEnemyBornAnim(unit));
         return;
     }
@@ -326,14 +339,41 @@ void BXGameController::CheckEnvironment(int currLevel) {
 }
 
 void BXGameController::prepareLevel(int level) {
-    if (level % 10 == 0)
-        if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->prepareBossComing();
     const BXConstants::BattleEnvironment land = environmentOf(currentChapterEnvironment, level);
+    _figuresAhead.clear();
+    if (level % 10 == 0) {
+        if (const Ref<WMSoundManager> sound = BXGameManager::Instance().audioManager) sound->prepareBossComing();
+        prepareBosses(level, land);
+    }
     const auto index = static_cast<std::size_t>(static_cast<int>(land) - 1);
     if (land == currentLevelEnvironment || index >= backgroundFrontSps.size() || index >= backgroundBackSps.size())
         return;
     service<Display>().prepare(backgroundFrontSps[index]);
     service<Display>().prepare(backgroundBackSps[index]);
+}
+
+void BXGameController::prepareBosses(int level, BXConstants::BattleEnvironment land) {
+    // The pool names each boss that the level may draw (the table gives one to each tenth level); the draw itself is
+    // left to the level's set-up.
+    const int b = bossLevelOf(level);
+    const EnemyType type = bossTypeOf(b);
+    std::vector<int> bosses = enemyPool(b, true);
+    std::ranges::sort(bosses);
+    bosses.erase(std::ranges::unique(bosses).begin(), bosses.end());
+    for (const int id : bosses) {
+        const std::string path = BXBattleUnit::figurePath(BXBattleUnit::enemyImage(id, land, type));
+        if (path.empty()) continue;
+        try {
+            // Kept until the level is set up, so that its figure is not read from its file again then.
+            _figuresAhead.push_back(RigData::load(path));
+        } catch (const std::exception&) {
+            // A missing figure shows nothing when its boss comes, as it would without this.
+            continue;
+        }
+        // At the size it is drawn at, and for a boss that grows in, with every half it passes through.
+        for (const Sprite& picture : _figuresAhead.back()->standingPictures())
+            service<Display>().prepare(picture, BXBattleUnit::figureScaleOf(type), !growsIn(type));
+    }
 }
 
 void BXGameController::CheckBackgroundImage() {

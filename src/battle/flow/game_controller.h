@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/enums.h"
@@ -18,6 +19,7 @@ class BXBattleUnit;
 class Image;
 class LevelBarManager;
 class Text;
+struct RigData;
 
 /// Runs the battle scene: places the team, fills each level with enemies, picks the land, plays the title card and the
 /// fade between levels, and opens the outcome.
@@ -84,7 +86,7 @@ public:
     void CheckEnvironment(int currLevel);
     void CheckBackgroundImage();
     /// Readies what a level brings that is too large to make within a frame: the pictures of its land when that is
-    /// new, and the boss's coming sound on a tenth level.
+    /// new, and on a tenth level the boss's figure and its coming sound.
     void prepareLevel(int level);
     static bool CanMeleeAttack(const BXBattleUnit& performer);
 
@@ -116,10 +118,15 @@ public:
     void refreshGold();
 
 private:
+    /// The figures read ahead for the next level, until it is set up.
+    std::vector<std::shared_ptr<const RigData>> _figuresAhead;
+
     void wake() override;
     void start() override;
     void onDestroy() override;
     void hireDevTeam();
+    /// Reads ahead the figures of the bosses that a tenth level may draw, on its land.
+    void prepareBosses(int level, BattleEnvironment land);
     Sequence hideAnimation();
     Sequence IEStartGame();
     Sequence IEBattleStart();

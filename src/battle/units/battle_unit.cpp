@@ -253,10 +253,8 @@ void BXBattleUnit::initEnemyController(int heroId, BXConstants::BattleEnvironmen
         hasMagicShield = scaled.magicShield;
         refreshIcons();
 
-        const auto modelType = data.getEnemyType(heroId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
-        characterId = data.getCharatorImage(modelType, heroId, enemyType == EnemyType::MiniBoss,
-                                            enemyType == EnemyType::FinalBoss, enemyType == EnemyType::LargeBoss);
-        modelScale = enemyType == EnemyType::MiniBoss ? 1.5f : enemyType == EnemyType::FinalBoss ? 2.0f : 1.0f;
+        characterId = enemyImage(heroId, envierment, enemyType);
+        modelScale = figureScaleOf(enemyType);
         if (loadModel()) {
             Stats stats;
             stats.LEVEL = 1;
@@ -301,6 +299,22 @@ void BXBattleUnit::captureBaseValues() {
     originalMgDamage = holder->MGDamage;
     originalDEF = holder->DEF;
     originalHpRegen = holder->HPRegenPerTurn;
+}
+
+int BXBattleUnit::enemyImage(int enemyId, BXConstants::BattleEnvironment envierment, EnemyType enemyType) {
+    BXDataManager& data = BXDataManager::Instance();
+    const auto modelType = data.getEnemyType(enemyId, BXConstants::CharacterAnimType::Enemy, envierment, enemyType);
+    return data.getCharatorImage(modelType, enemyId, enemyType == EnemyType::MiniBoss,
+                                 enemyType == EnemyType::FinalBoss, enemyType == EnemyType::LargeBoss);
+}
+
+float BXBattleUnit::figureScaleOf(EnemyType enemyType) {
+    return enemyType == EnemyType::MiniBoss ? 1.5f : enemyType == EnemyType::FinalBoss ? 2.0f : 1.0f;
+}
+
+std::string BXBattleUnit::figurePath(int image) {
+    const TableRow* row = BXDataManager::Instance().ReadCharatorImageItem(image);
+    return row ? ModelManager::modelPath(DataTables::getInteger(*row, "modelid")) : std::string();
 }
 
 bool BXBattleUnit::loadModel() {

@@ -164,6 +164,12 @@ public:
 
     void initHeroController(int heroHashcode);
     void initEnemyController(int heroId, BXConstants::BattleEnvironment envierment, EnemyType enemyType);
+    /// The character image that an enemy of the table is drawn with, on that land and as that kind of enemy.
+    static int enemyImage(int enemyId, BXConstants::BattleEnvironment envierment, EnemyType enemyType);
+    /// The rig that the figure of a character image is, by its resource path; empty when there is none.
+    static std::string figurePath(int image);
+    /// How much larger than an ordinary enemy's the figure of that kind of enemy is drawn.
+    static float figureScaleOf(EnemyType enemyType);
     /// Shows the marks of what the enemy resists: blows, spells and a magic shield.
     void refreshIcons();
     void addSkillByCareerType(int careerType, int level);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <future>
 #include <system_error>
@@ -13,12 +14,16 @@
 
 #include "engine/resources/resources.h"
 #include "platform/log.h"
+#include "platform/open_files.h"
 
 namespace tw {
 
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// What opening the sound takes at once: the mixer's libraries one after another, and the device with its server's
+/// socket.
+constexpr int kFilesToOpenTheDevice = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 24;
 constexpr int kNoVoice = -1;
@@ -254,7 +259,13 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::openDevice() {
+    errno = 0;
     const Mixer* mix = Mixer::open();
+    // Sound is not needed to play: a limit on open files that refuses it is said, and the game goes on.
+    if (!mix && openFilesRanShort(errno, kFilesToOpenTheDevice)) {
+        logWarning("playing without sound: the system's limit on open files was reached");
+        return nullptr;
+    }
     if (!mix) {
         logWarning("playing without sound: the sound mixer's library (libSDL2_mixer) is missing");
         return nullptr;
@@ -267,7 +278,11 @@ std::unique_ptr<Speaker> Speaker::openDevice() {
         opened = started && mix->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
     }
     if (opened) return std::make_unique<DeviceSpeaker>(*mix);
-    logWarning("playing without sound: {}", SDL_GetError());
+    if (openFilesRanShort(errno, kFilesToOpenTheDevice)) {
+        logWarning("playing without sound: the system's limit on open files was reached ({})", SDL_GetError());
+    } else {
+        logWarning("playing without sound: {}", SDL_GetError());
+    }
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }

@@ -107,13 +107,18 @@ Vec2 Display::screenSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Display::prepare(const Sprite& sprite) {
+void Display::prepare(const Sprite& sprite, float magnified, bool steady) {
     std::erase(_lettingGo, sprite);
     _prepared.push_back(sprite);
+    _preparedAs.push_back({magnified, steady});
 }
 
 void Display::letGo(const Sprite& sprite) {
-    std::erase(_prepared, sprite);
+    for (std::size_t i = _prepared.size(); i-- > 0;) {
+        if (_prepared[i] != sprite) continue;
+        _prepared.erase(_prepared.begin() + static_cast<std::ptrdiff_t>(i));
+        _preparedAs.erase(_preparedAs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     _lettingGo.push_back(sprite);
 }
 
@@ -130,7 +135,10 @@ SdlPainter& Display::paint() {
     _painter->beginFrame();
     forgetOtherSizes();
     for (const Sprite& sprite : std::exchange(_lettingGo, {})) _painter->letGo(sprite);
-    for (const Sprite& sprite : std::exchange(_prepared, {})) _painter->prepare(sprite);
+    const std::vector<std::pair<float, bool>> preparedAs = std::exchange(_preparedAs, {});
+    const std::vector<Sprite> prepared = std::exchange(_prepared, {});
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        _painter->prepare(prepared[i], preparedAs[i].first, preparedAs[i].second);
     drawScenes(*_painter);
     // The first frame of new scenes lets go of every texture that it did not use, before it makes its own: the
     // pictures of the scenes before are no longer needed, and the two sets are never held at once.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -39,7 +40,10 @@ public:
     /// Starts reading a picture that a screen still to come will show, beside the frames drawn meanwhile, so that the
     /// frame that first shows it need not wait for it. For large pictures: small ones are read together as they are
     /// met.
-    void prepare(const Sprite& sprite);
+    void prepare(const Sprite& sprite) { prepare(sprite, 1, false); }
+    /// The same for a picture that will be drawn `magnified` times its size on the canvas; `steady` when it is first
+    /// drawn at that size rather than growing to it, so that only the textures that such a frame makes are made.
+    void prepare(const Sprite& sprite, float magnified, bool steady);
     /// The pictures asked for by `prepare` since the last frame was drawn.
     const std::vector<Sprite>& preparing() const { return _prepared; }
     /// Lets go of a picture read ahead, once it is read, if nothing draws it meanwhile: the screen that it was read for
@@ -88,6 +92,8 @@ private:
     long _framesShown = 0;
     long _framesShownInPart = 0;
     std::vector<Sprite> _prepared;
+    /// For each of `_prepared`: how much it is magnified, and whether it stands at that size.
+    std::vector<std::pair<float, bool>> _preparedAs;
     std::vector<Sprite> _lettingGo;
     std::optional<long> _releasedSince;
     /// The size of the screen that the last frame was drawn for, how many frames in a row it has kept it, and whether

@@ -63,9 +63,14 @@ public:
         _textures.releaseAll();
         repaintWhole();
     }
-    /// Reads a picture ahead, for the size at which the canvas is shown now. Call after `beginFrame`.
-    void prepare(const Sprite& sprite) { _textures.prepare(sprite, _canvasToWindow.xAxis.x); }
+    /// Reads a picture ahead, for the size at which the canvas is shown now, drawn `magnified` times its size on it.
+    /// Call after `beginFrame`.
+    void prepare(const Sprite& sprite, float magnified = 1, bool steady = false) {
+        _textures.prepare(sprite, _canvasToWindow.xAxis.x * magnified, steady);
+    }
     void letGo(const Sprite& sprite) { _textures.letGo(sprite); }
+    /// The pictures that the last frame read itself, since they were not read ahead.
+    const std::vector<std::string>& picturesReadByFrame() const { return _textures.readByFrame(); }
 
     void drawTriangles(const Sprite& sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                        float magnification) override;

@@ -297,6 +297,7 @@ void TextureCache::keep(const Sprite& sprite, Variant variant) {
 void TextureCache::makeWanted() {
     const std::vector<Wanted> wanted = std::exchange(_wanted, {});
     const std::size_t count = wanted.size();
+    for (const Wanted& each : wanted) _readByFrame.push_back(each.entry->sprite->path);
     std::vector<Levels> made(count);
     std::vector<std::exception_ptr> failures(count);
     std::vector<char> read(count);
@@ -380,7 +381,7 @@ void TextureCache::returnFreedPixels() {
     returnFreedMemory();
 }
 
-void TextureCache::prepare(const Sprite& sprite, float scale) {
+void TextureCache::prepare(const Sprite& sprite, float scale, bool steady) {
     const std::shared_ptr<const SpriteData>& data = sprite.data();
     if (!data || !data->read || !data->fromFile) return;
     Entry& entry = _entries[{data.get(), Variant::Plain}];
@@ -389,11 +390,28 @@ void TextureCache::prepare(const Sprite& sprite, float scale) {
     entry.readAheadSince = _scenesChanged;
     entry.lettingGo = false;
     if (!entry.sprite) entry.sprite = data;
-    if (entry.prepared.valid() || !entry.levels.empty()) return;
-    // All its halves are made: the screen that it is read for may show it growing (the level select does).
+    if (entry.prepared.valid()) return;
+    // A picture already made for another size lacks only the levels of this one, which are read as a frame drawing
+    // it so would read them.
+    std::optional<Reading> leftOut;
+    if (!entry.levels.empty()) {
+        const std::size_t needed = levelFor(scale / entry.pixelsPerUnit);
+        if (entry.levels[needed]) return;
+        if (entry.leftOut && needed > entry.finest) leftOut = entry.leftOut;
+    }
+    // Unless it stands at its size, all its halves are made: the screen that it is read for may show it growing (the
+    // level select does).
     try {
-        entry.prepared =
-            std::async(std::launch::async, [data, scale] { return levelsOf(*data, Variant::Plain, scale); });
+        entry.prepared = std::async(std::launch::async, [data, scale, steady, leftOut] {
+            if (leftOut) {
+                Levels levels = levelsOf(*data, leftOut->variant, leftOut->scale, leftOut->fromHalf);
+                levels.refill = true;
+                return levels;
+            }
+            Levels levels = levelsOf(*data, Variant::Plain, scale);
+            levels.steady = steady;
+            return levels;
+        });
     } catch (const std::system_error&) {
         // No thread to read it on: it is read with the others when it is first drawn.
     }
@@ -646,6 +664,7 @@ TextureCache::Level TextureCache::place(const Bitmap& bitmap) {
 }
 
 void TextureCache::releaseUnused() {
+    _readByFrame.clear();
     std::size_t bytes = 0;
     for (const auto& [key, entry] : _entries) bytes += entry.bytes;
     const long oldestKept = ++_frame - (bytes > kBudgetBytes ? kKeptFramesOverBudget : kKeptFrames);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -48,9 +49,13 @@ public:
     bool hasWanted() const { return !_wanted.empty(); }
     /// Makes every wanted texture, reading their pictures side by side: a new screen lacks dozens at once.
     void makeWanted();
+    /// The pictures that the frame drawn since `releaseUnused` waited to read, not having had them read ahead: for
+    /// telling what a screen still reads in the frame that first shows it.
+    const std::vector<std::string>& readByFrame() const { return _readByFrame; }
     /// Starts reading a picture off the game's thread, for a texture drawn at up to `scale` later: a screen that is
-    /// still to come then finds it made. Only for pictures read from files; others are made as they are met.
-    void prepare(const Sprite& sprite, float scale);
+    /// still to come then finds it made. Only for pictures read from files; others are made as they are met. `steady`:
+    /// it is first drawn at that scale, so only what a frame drawing it so would make is made.
+    void prepare(const Sprite& sprite, float scale, bool steady = false);
     /// Lets go of a picture read ahead by `prepare` once it is neither drawn nor still being read: the screen that it
     /// was read for is no longer the next. Drawn or prepared again before then, it is kept.
     void letGo(const Sprite& sprite);
@@ -182,6 +187,7 @@ private:
     SDL_Renderer* _renderer;
     std::map<std::pair<const SpriteData*, Variant>, Entry> _entries;
     std::vector<Wanted> _wanted;
+    std::vector<std::string> _readByFrame;
     std::vector<std::weak_ptr<SharedPage>> _pages;
     long _frame = 0;
     /// How often a new set of scenes was first drawn.

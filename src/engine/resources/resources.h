@@ -10,7 +10,8 @@ namespace tw {
 
 /// Where a built asset lies: "Data/enemy.csv" under the asset root.
 std::filesystem::path assetPath(std::string_view path);
-/// The bytes of a built asset, or nothing when there is no such file.
+/// The bytes of a built asset, or nothing when there is no such file. A file that the limit on open files refuses is
+/// asked for again for a moment, then the refusal is thrown (`std::system_error`).
 std::optional<std::string> readAsset(std::string_view path);
 /// The paths of all assets in a folder and its sub-folders that end in `extension`, in name order.
 std::vector<std::string> listAssets(std::string_view folder, std::string_view extension);

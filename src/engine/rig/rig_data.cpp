@@ -292,6 +292,15 @@ const RigAnimation* RigData::animation(std::string_view name) const {
     return found == animations.end() ? nullptr : &*found;
 }
 
+std::vector<Sprite> RigData::standingPictures() const {
+    std::vector<Sprite> found;
+    const auto add = [&](const Sprite& sprite) {
+        if (sprite && std::ranges::find(found, sprite) == found.end()) found.push_back(sprite);
+    };
+    for (const RigSlot& slot : slots) add(slot.sprite);
+    return found;
+}
+
 int RigData::boneIndex(std::string_view name) const {
     const auto found = std::ranges::find(bones, name, &RigBone::name);
     return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());

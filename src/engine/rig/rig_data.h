@@ -88,6 +88,8 @@ struct RigData {
     static std::shared_ptr<const RigData> parse(std::string file, std::string_view xml);
 
     const RigAnimation* animation(std::string_view name) const;
+    /// The pictures that the figure shows as it stands, its slots' own, each once; its animations may change them.
+    std::vector<Sprite> standingPictures() const;
     int boneIndex(std::string_view name) const;
     int slotIndex(std::string_view name) const;
 };

@@ -8,6 +8,7 @@
 #include "engine/sequence/sequences.h"
 #include "platform/end_requests.h"
 #include "platform/log.h"
+#include "platform/open_files.h"
 
 namespace tw {
 namespace {
@@ -32,6 +33,12 @@ void reportException(const char* step, const Component* where) {
         noteOutOfMemory();
         // Memory that ran out once runs out again on the next frames, and a game without it is no longer itself.
         if (Engine* running = Services::current().find<Engine>()) running->fail(std::current_exception());
+    } catch (const std::system_error& error) {
+        logError("{}: {}", place, error.what());
+        // A file refused for the limit on open files was waited for already (`readAsset`): the game can read no more of
+        // itself, nor save.
+        if (Engine* running = Services::current().find<Engine>(); running && isOpenFilesLimit(error.code()))
+            running->fail(std::current_exception());
     } catch (const std::exception& error) {
         logError("{}: {}", place, error.what());
     } catch (...) {

@@ -5,11 +5,13 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 
+#include <cerrno>
 #include <cmath>
 #include <new>
 #include <unordered_map>
 
 #include "engine/layout/layout_value.h"
+#include "platform/open_files.h"
 
 namespace tw {
 namespace {
@@ -28,6 +30,9 @@ constexpr float kBoldWeight = 0.012f;
 constexpr float kHeaviestFallback = 0.028f;
 constexpr float kItalicSlant = 0.2f;
 
+/// What looking for a font takes at once: a folder of settings, a file of them and a list of fonts.
+constexpr int kFilesToFindAFont = 3;
+
 constexpr float kSubpixels = 64;
 constexpr float kFixedOne = 0x10000;
 
@@ -37,6 +42,7 @@ struct FaceFile {
 };
 
 FaceFile findFace(const char* family, int weight, const char* package) {
+    errno = 0;
     // Listing, unlike matching, never substitutes another family.
     FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern =
@@ -53,6 +59,9 @@ FaceFile findFace(const char* family, int weight, const char* package) {
     FcObjectSetDestroy(wanted);
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
+    // Its settings and the lists of fonts are files: refused, they list no font at all.
+    if (const int failure = errno; file.path.empty() && openFilesRanShort(failure, kFilesToFindAFont))
+        throwOpenFilesLimit(failure, std::string("cannot look for the font ") + family);
     if (file.path.empty())
         throw std::runtime_error(std::string("the font ") + family + " is missing: install " + package);
     return file;

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -10,6 +16,7 @@
 #include "engine/render/display.h"
 #include "engine/resources/resources.h"
 #include "platform/end_requests.h"
+#include "platform/open_files.h"
 
 namespace tw {
 namespace {
@@ -23,6 +30,8 @@ constexpr std::chrono::microseconds kStillFrame{16'667};
 constexpr float kShareOfDesktop = 0.9f;
 constexpr Vec2 kSmallestSize{270, 480};
 constexpr Vec2 kFallbackSize{540, 960};
+/// What a window takes at once: the display's socket, its authority file, and the graphics library and its driver.
+constexpr int kFilesToReachADisplay = 4;
 
 Vec2 openingSize() {
     SDL_Rect desktop;
@@ -87,18 +96,22 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    errno = 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev")) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    const int failure = errno;
     // A display named and not reached (gone, refused, or out of files to open) is told by its name. SDL's own text is
     // left out: it is often that of an earlier call.
     for (const char* named : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         const char* display = SDL_getenv(named);
         if (display && *display) {
-            throw std::runtime_error(fmt::format("cannot open a window on the display {}", display));
+            const std::string what = fmt::format("cannot open a window on the display {}", display);
+            if (openFilesRanShort(failure, kFilesToReachADisplay)) throwOpenFilesLimit(failure, what);
+            throw std::runtime_error(what);
         }
     }
     throw std::runtime_error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
@@ -116,9 +129,15 @@ Window::Window(const std::string& title, const std::string& icon, const std::fun
     // 540 x 960 with the software renderer).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    errno = 0;
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (!_window) {
+        const int failure = errno;
+        // SDL's text would name the system's refusal a second time.
+        if (openFilesRanShort(failure, kFilesToReachADisplay)) throwOpenFilesLimit(failure, "cannot open a window");
+        throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
     if (const std::optional<Bitmap> picture = Bitmap::decodePlain(readAsset(icon).value_or(""))) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -134,8 +153,33 @@ Window::~Window() {
     service<Display>().attach(nullptr);
 }
 
+namespace {
+
+/// SDL shows its box from a process of its own, which would outlive a game ended meanwhile, holding the kingdom's
+/// lock: the next game would find the kingdom open elsewhere. Only for the box: a link handed to the desktop opens a
+/// program that outlives the game.
+void boxesEndWithTheGame() {
+    static const pid_t game = getpid();
+    static const bool once = [] {
+        pthread_atfork(nullptr, nullptr, [] {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != game) _exit(EXIT_FAILURE);
+        });
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace
+
 void Window::showError(const std::string& message) const {
+    boxesEndWithTheGame();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window.get()), message.c_str(), _window.get());
+}
+
+void Window::showErrorWithoutWindow(const std::string& message) {
+    boxesEndWithTheGame();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarnwick", message.c_str(), nullptr);
 }
 
 Vec2 Window::size() const {

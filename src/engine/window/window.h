@@ -32,6 +32,8 @@ public:
     bool seen() const { return _sight.seen(); }
     /// A box over the window that tells the player of an error, until the player closes it.
     void showError(const std::string& message) const;
+    /// The same box where no window could be opened, for as long as a display can be reached.
+    static void showErrorWithoutWindow(const std::string& message);
     SDL_Window* sdlWindow() const { return _window.get(); }
 
 private:

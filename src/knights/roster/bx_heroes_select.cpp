@@ -274,8 +274,11 @@ void BXHeroesSelect::chooseForImprovement(int hashCode) {
 }
 
 void BXHeroesSelect::ChooseCurrentKnightToBattle() {
+    seatKnight(heroInfo->currentSelectHeroHashCode);
+}
+
+void BXHeroesSelect::seatKnight(int hashCode) {
     BXDataManager& dm = BXDataManager::Instance();
-    const int hashCode = heroInfo->currentSelectHeroHashCode;
     if (hashCode == 0 || !dm.GetHeroOwnedByHashcode(hashCode)) return;
     if (dm.GetHeroState(hashCode) != 0) dm.removeFromTeam(hashCode);
     dm.SetHeroTeam(BXGameManager::Instance().currentHeroTeamIndex, hashCode);

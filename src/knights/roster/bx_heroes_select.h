@@ -69,6 +69,8 @@ public:
     void showEmptyHeroDetail();
     /// Seats the previewed knight, taking it out of wherever it is first.
     void ChooseCurrentKnightToBattle();
+    /// Seats a knight in the battle seat being filled, out of any team it was in, and closes.
+    void seatKnight(int hashCode);
     void closeBtnTapped();
     /// The empty notice's way to the tavern.
     void gotoHireBtnTapped();

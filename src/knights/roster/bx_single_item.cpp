@@ -47,6 +47,8 @@ TW_COMPONENT(BXSingleItem) {
     TW_OPERATION(BtnTapped);
     TW_OPERATION(ConfirmBtnClick);
     TW_OPERATION(equipDetailBtnTapped);
+    TW_OPERATION(chooseKnightToBattle);
+    TW_OPERATION(ChooseCurrentKnightToBattle);
 }
 
 void BXSingleItem::InitHero(const GDEHeroData& hero) {
@@ -154,6 +156,15 @@ void BXSingleItem::ConfirmBtnClick() {
     if (type != BXConstants::ItemsType::Hero) return;
     const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>();
     if (picker) picker->chooseForImprovement(itemHashcode);
+}
+
+void BXSingleItem::chooseKnightToBattle() {
+    if (type != BXConstants::ItemsType::Hero) return;
+    if (const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>()) picker->seatKnight(itemHashcode);
+}
+
+void BXSingleItem::ChooseCurrentKnightToBattle() {
+    if (const Ref<BXHeroesSelect> picker = object().inParents<BXHeroesSelect>()) picker->ChooseCurrentKnightToBattle();
 }
 
 void BXSingleItem::chooseKnightToDispatch() {

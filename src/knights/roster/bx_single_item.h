@@ -74,6 +74,9 @@ public:
     /// picker, in the modes where a tap only previews.
     void ConfirmBtnClick();
     void SetSelectUI_SelectMode(bool shown);
+    /// The battle-seat commands: this cell's knight, or the one previewed in the picker, takes the seat being filled.
+    void chooseKnightToBattle();
+    void ChooseCurrentKnightToBattle();
     /// The detail button of a worn piece's cell: the piece in full in the item popup.
     void equipDetailBtnTapped();
     /// A knight's state as the roster's own words, the same in every language.

@@ -27,6 +27,7 @@ std::string failureText() {
     // The save file written without its copy holds the kingdom: only the room is short.
     if (failure.savedWithoutCopy) return T("SAVE_LOW_SPACE_HINT");
     if (failure.overFileSizeLimit) return T("SAVE_FILE_SIZE_LIMIT_HINT");
+    if (failure.overOpenFilesLimit) return T("SAVE_OPEN_FILES_LIMIT_HINT");
     if (!failure.folderUnwritable) return T("SAVE_FAILED_HINT");
     // Named, for the player to find: freeing space would not help there.
     const std::filesystem::path& folder = service<LaunchOptions>().dataDir;

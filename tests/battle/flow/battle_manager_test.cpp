@@ -21,6 +21,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/speaker.h"
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
+#include "engine/rig/armature.h"
+#include "engine/rig/rig_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/image.h"
@@ -311,8 +314,13 @@ TEST_F(BattleManagerTest, ALevelReadsTheNextLevelsNewLandAndTheBossSoundAhead) {
         game.currentLevel = level;
         controller->CheckEnvironment(level);
         controller->setCurrentLevel();
-        const std::vector<Sprite> prepared(service<Display>().preparing().begin() + static_cast<long>(before),
-                                           service<Display>().preparing().end());
+        // Of the lands' pictures: a boss to come is read ahead too.
+        std::vector<Sprite> prepared;
+        for (auto it = service<Display>().preparing().begin() + static_cast<long>(before);
+             it != service<Display>().preparing().end(); ++it)
+            if (std::ranges::find(controller->backgroundFrontSps, *it) != controller->backgroundFrontSps.end() ||
+                std::ranges::find(controller->backgroundBackSps, *it) != controller->backgroundBackSps.end())
+                prepared.push_back(*it);
         // The next level's land, from the pair as it stands after the level began.
         const int next = level + 1;
         const BXConstants::BattleEnvironment land = controller->currentChapterEnvironment[1 - (next / 10) % 2];
@@ -329,6 +337,60 @@ TEST_F(BattleManagerTest, ALevelReadsTheNextLevelsNewLandAndTheBossSoundAhead) {
         EXPECT_EQ(sounds, next % 10 == 0 ? std::vector<std::string>{"Sound/bossMusic"} : std::vector<std::string>{})
             << "level " << level;
     }
+}
+
+// A tenth level's boss is known from the table before its level begins, and its figure is large: its pictures are read
+// while the level before it is fought, so that no frame from its level's start until it stands in its place waits to
+// read one of them. A boss of level 10 walks in at one and a half times an enemy's size; those of level 50 and 100
+// grow in, to their own sizes.
+TEST_F(BattleManagerTest, ABossComesInWithoutAFrameReadingItsFigure) {
+    BXGameManager& game = BXGameManager::Instance();
+    Display& display = service<Display>();
+    const auto frame = [&] {
+        step();
+        display.drawFrame();
+        return display.painter()->picturesReadByFrame();
+    };
+    // The knights stand against the strong enemies of the levels before, so that one comes to wait for its turn.
+    game.DEBUG_GODLIKE = true;
+    for (const int level : {10, 50, 100}) {
+        game.prepareRun(GameType::Normal, level - 1, Number(0));
+        game.isGamePaused = false;
+        fight();
+        // The level before is fought for a while.
+        for (int i = 0; i < 20; ++i) frame();
+
+        const Ref<BXGameController> controller = BXGameController::Instance();
+        game.currentLevel = level;
+        controller->playNextLevelAnim();
+        controller->setCurrentLevel();
+        Ref<BXBattleUnit> boss;
+        for (const Ref<Object>& child : controller->enemyParent->children())
+            if (const Ref<BXBattleUnit> unit = child->get<BXBattleUnit>(); unit && unit->isBoss) boss = unit;
+        ASSERT_TRUE(boss && boss->armature && boss->armature->rig()) << level;
+        std::set<std::string> figure;
+        const RigData& rig = *boss->armature->rig();
+        for (const RigSlot& slot : rig.slots)
+            if (slot.sprite) figure.insert(slot.sprite.path());
+        for (const RigAnimation& animation : rig.animations)
+            for (const RigSpriteKeys& keys : animation.sprites)
+                for (const auto& [time, sprite] : keys.keys)
+                    if (sprite) figure.insert(sprite.path());
+        ASSERT_FALSE(figure.empty()) << level;
+
+        const Vec2 place = controller->EnemyPositions[2]->canvasPosition();
+        std::vector<std::string> readByFrames;
+        for (int i = 0; i < 60 * 3; ++i)
+            for (const std::string& picture : frame())
+                if (figure.contains(picture)) readByFrames.push_back(picture);
+        EXPECT_NEAR(boss->object().canvasPosition().x, place.x, 1) << level << ": the boss walked in";
+        EXPECT_EQ(boss->object().scale.x, 1) << level << ": the boss has grown";
+        EXPECT_TRUE(boss->object().activeInHierarchy()) << level;
+        EXPECT_EQ(readByFrames, std::vector<std::string>{}) << level;
+        scenes().unload(Ref<Scene>(scenes().active()));
+        step();
+    }
+    game.DEBUG_GODLIKE = false;
 }
 
 // A hundredth level won at the end of the open pages ends the run with the next level as the best, which stays

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/display.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/sprite_data.h"
 #include "engine/widgets/image.h"
 #include "platform/memory.h"
@@ -205,6 +206,56 @@ TEST_F(PictureReadingTest, ALargePictureDrawnSmallerLaterIsReadAgainForIt) {
         EXPECT_NEAR(at(shown, {200 * scale, 200 * scale}).b, 1, 0.02f) << scale;
     }
     EXPECT_EQ(reads, 2);
+}
+
+// A picture read ahead for the size that it will be shown at is not read again by the frame that shows it so: one never
+// shown, and one shown before at another size, whose levels for the new size are read ahead; one that has them already
+// is not read at all.
+TEST_F(PictureReadingTest, APictureReadAheadForItsSizeIsNotReadByTheFrameThatShowsItSo) {
+    struct Case {
+        const char* sprite;
+        float shownBefore;  ///< 0: never shown
+        float readAheadFor;
+        bool steady;
+        int reads;
+    };
+    // Large enough that a half of it shown at its size has a texture of its own, left out until it is shown smaller.
+    Bitmap large(600, 600);
+    std::ranges::fill(large.pixels, Bitmap::Pixel{0, 0, 255, 255});
+    service<SpriteLibrary>().add(Sprite(std::make_shared<SpriteData>(SpriteData{.path = "Sprites/Read/large",
+                                                                                .size = {600, 600},
+                                                                                .read =
+                                                                                    [this, large] {
+                                                                                        ++reads;
+                                                                                        return large;
+                                                                                    },
+                                                                                .fromFile = true})));
+    const Case cases[] = {{"Read/0", 0, 2, true, 1},
+                          {"Read/1", 1, 2, true, 2},
+                          {"Read/large", 1, 0.5f, false, 2},
+                          {"Read/3", 1, 1, true, 1}};
+    Display& display = service<Display>();
+    for (const Case& c : cases) {
+        const std::string label = c.sprite;
+        reads = 0;
+        // Out of sight, a picture is not even read.
+        Object& root = loadScene(
+            fmt::format("<object pos='{} 0'><Image sprite='{}'/></object>", c.shownBefore > 0 ? 0 : 5000, c.sprite));
+        const Ref<Object> image = root.child(0);
+        if (c.shownBefore > 0) image->setScale(c.shownBefore);
+        display.capture();
+        EXPECT_EQ(reads, c.shownBefore > 0 ? 1 : 0) << label;
+        display.prepare(Sprite::load(std::string("Sprites/") + c.sprite), c.readAheadFor, c.steady);
+        display.capture();
+        image->setLocalPosition({0, 0});
+        image->setScale(c.readAheadFor);
+        const Bitmap shown = display.capture();
+        EXPECT_EQ(display.painter()->picturesReadByFrame(), std::vector<std::string>{}) << label;
+        EXPECT_EQ(reads, c.reads) << label;
+        EXPECT_GT(at(shown, {0, 0}).a, 0.9f) << label;
+        image->destroy();
+        step();
+    }
 }
 
 TEST_F(PictureReadingTest, NewScenesLetGoOfThePicturesOfTheScenesBeforeButNotOfThoseReadAheadForThem) {
