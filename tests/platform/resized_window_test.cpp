@@ -196,6 +196,10 @@ double residentMegabytes() {
 /// Once back at its size, the window holds no more than one never resized: what was made for the other size is let go
 /// of, and the memory freed with it goes back to the system.
 TEST_F(ResizedWindowTest, HoldsNoMoreOnceBackAtItsSize) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' allocator holds what is freed in a quarantine of its own and hands nothing back when asked.
+    GTEST_SKIP() << "resident memory under the sanitizers is their allocator's";
+#endif
     Driver driver(kBattle);
     Window window("Tarnwick", "Sprites/app-icon.png");
     ASSERT_NO_FATAL_FAILURE(findInX(window));
